@@ -1,0 +1,241 @@
+#include "routerunner.h"
+
+#include "routefile.h"
+
+#include "platform/vberror.h"
+#include "platform/vbvalue.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <algorithm>
+#include <limits>
+
+namespace {
+
+const QString kSelectingRoute = QStringLiteral("系統選別中");
+const QString kNoRouteData = QStringLiteral("指定した系統のデータがありません...");
+const QString kZeroCount = QStringLiteral("指定した系統はデータの数が0(未登録)の可能性があります...");
+const QString kSectionTooLarge =
+    QStringLiteral("指定した区間はデータの数よりも多いです...\r\n  解決法：正しい区間を入力して下さい.");
+const QString kTruncated = QStringLiteral("指定した系統のデータは%1件目の途中で終わっています。"
+                                          "ファイルが壊れている可能性があります...");
+
+constexpr int kFareCells = 70;
+constexpr int kLampTestMs = 3000;
+
+// Thrown inside the reset for the refusals that carry a message of their own.
+struct Refusal
+{
+    QString message;
+};
+
+int16_t lateNightFare(int16_t fare)
+{
+    if (fare == -1)
+        return fare;
+    const int doubled = 2 * int(fare);
+    return int16_t(std::clamp(doubled, int(std::numeric_limits<int16_t>::min()),
+                              int(std::numeric_limits<int16_t>::max())));
+}
+
+} // namespace
+
+RouteRunner::RouteRunner(DataIo& data, const RunnerPorts& ports) : m_data(data), m_ports(ports) {}
+
+QString RouteRunner::withTrailingSeparator(const QString& folder)
+{
+    if (folder.isEmpty() || folder.endsWith(QLatin1Char('/')) || folder.endsWith(QLatin1Char('\\')))
+        return folder;
+    return folder + QLatin1Char('/');
+}
+
+QString RouteRunner::systemDateText(const QDate& date)
+{
+    return date.toString(QStringLiteral("MM-dd-yyyy"));
+}
+
+void RouteRunner::reset(const QString& routeCodeText, const QString& sectionText)
+{
+    OptionsPort& options = *m_ports.options;
+    const QString fareFolder = withTrailingSeparator(options.fareFolder());
+    const QString announcementFolder = withTrailingSeparator(options.announcementFolder());
+
+    m_ports.sound->playSoundFile(options.soundFile(0), QStringLiteral("S1"), false, 0);
+
+    m_data.RouteCode = routeCodeText;
+    const double section = Vb::numericValue(sectionText);
+    m_data.StartSection = section < 1 ? 1 : section > 300 ? 300 : Vb::toInt16(section);
+
+    const QString routeNumber = QString::number(qint64(Vb::numericValue(m_data.RouteCode)));
+
+    try {
+        m_ports.announcements->loadAnnouncements(announcementFolder, routeNumber);
+        loadRoute(fareFolder + routeNumber + QStringLiteral(".hy3"));
+    } catch (const Refusal& refusal) {
+        m_ports.host->showMessage(refusal.message);
+        return;
+    } catch (const VbError& error) {
+        m_ports.host->showMessage(error.description());
+        return;
+    }
+
+    BoardPort& board = *m_ports.board;
+    const int remembered = board.tsugiwaMode();
+    board.setTsugiwaMode(0);
+    board.setChimei(kSelectingRoute);
+    board.setTsugiwaMode(remembered);
+
+    for (int i = 1; i <= kFareCells; ++i)
+        board.resetFareCell(i, true);
+    m_ports.host->yield();
+    m_ports.host->sleep(kLampTestMs);
+    for (int i = 1; i <= kFareCells; ++i)
+        board.setFareValue(i, QVariant::fromValue<int16_t>(0));
+
+    m_ports.panel->setSteppingEnabled(true);
+
+    if (options.ticketDateOption() == 2)
+        m_data.TicketDate = options.fixedDate();
+    else
+        m_data.TicketDate = systemDateText(m_ports.host->now().date());
+
+    DispData(m_data.CurrentStop + 1);
+}
+
+void RouteRunner::loadRoute(const QString& fileName)
+{
+    const QFileInfo info(fileName);
+    if (!info.exists()) {
+        if (!info.absoluteDir().exists())
+            throw VbError(VbError::PathNotFound);
+        throw Refusal{kNoRouteData};
+    }
+    QFile file(fileName);
+    if (info.isDir() || !file.open(QIODevice::ReadOnly))
+        throw VbError(VbError::PathFileAccessError);
+
+    const int count = RouteFile::readCount(file).value_or(0);
+    if (count == 0)
+        throw Refusal{kZeroCount};
+    if (count - 1 < m_data.StartSection)
+        throw Refusal{kSectionTooLarge};
+    if (count > RouteTable::RowCount)
+        throw VbError(VbError::SubscriptOutOfRange);
+
+    const RouteFile::Records records = RouteFile::readRecords(file, count);
+    file.close();
+    if (records.truncatedAt)
+        throw Refusal{kTruncated.arg(records.truncatedAt)};
+
+    RouteTable& table = m_data.table;
+    table.ClearRouteTable();
+    for (int k = 1; k <= count; ++k) {
+        const StopRecord& stop = records.stops[std::size_t(k - 1)];
+        table.SetRouteCell(k, 1, stop.Chimei);
+        table.SetRouteCell(k, 2, QVariant::fromValue(stop.SeiriNum));
+        for (int c = 3; c <= RouteTable::ColumnCount; ++c)
+            table.SetRouteCell(k, c, QVariant::fromValue(stop.Fare(c - 2)));
+    }
+    m_data.StopCount = int16_t(count);
+    m_data.CurrentStop = int16_t(m_data.StartSection - 1);
+}
+
+void RouteRunner::step(int index)
+{
+    if (index == 0) {
+        if (m_data.CurrentStop == 0)
+            return;
+        --m_data.CurrentStop;
+    } else {
+        if (m_data.CurrentStop + 1 >= m_data.StopCount)
+            return;
+        ++m_data.CurrentStop;
+    }
+    const int row = m_data.CurrentStop + 1;
+    const QString sound = stepSoundFor(row);
+    if (!sound.isNull())
+        m_ports.sound->playSoundFile(sound, QStringLiteral("S2"), m_ports.options->stepSoundSync(), 0);
+    DispData(row);
+}
+
+QString RouteRunner::stepSoundFor(int row) const
+{
+    const OptionsPort& options = *m_ports.options;
+    if (options.stepSoundAlways())
+        return options.soundFile(7);
+    const int k = options.stepSoundColumn() + 1;
+    if (k < 1 || k > StopRecord::FareCount)
+        return {};
+    const int value = m_data.table(row).Fare(k);
+    if (value < 1 || value > 3)
+        return {};
+    return options.soundFile(7 + value);
+}
+
+void RouteRunner::DispData(int n)
+{
+    if (n < 1 || n > RouteTable::RowCount)
+        return;
+    const unsigned generation = ++m_displayGeneration;
+    const StopRecord& stop = m_data.table(n);
+    const OptionsPort& options = *m_ports.options;
+    BoardPort& board = *m_ports.board;
+    PanelPort& panel = *m_ports.panel;
+
+    const bool lateNight = panel.lateNight() == 1;
+    for (int i = std::max<int>(m_data.StartSection, 1); i <= kFareCells; ++i) {
+        const int16_t fare = stop.Fare(i);
+        board.setFareValue(i, QVariant::fromValue(lateNight ? lateNightFare(fare) : fare));
+    }
+
+    auto infoDigit = [&](int check, int list, const QVariant& value) {
+        const int cell = options.infoList(list) + 1;
+        if (options.infoCheck(check) == 1 && cell >= 0 && cell <= kFareCells)
+            board.setFareValue(cell, value);
+    };
+    infoDigit(0, 0, QVariant::fromValue<int16_t>(int16_t(options.infoCheck(4) == 1 ? n - 1 : n)));
+    infoDigit(1, 1, QVariant::fromValue(stop.SeiriNum));
+    infoDigit(2, 2, m_data.RouteCode);
+    const int column = options.infoList(4) + 1;
+    if (column >= 1 && column <= StopRecord::FareCount)
+        infoDigit(3, 3, QVariant::fromValue(stop.Fare(column)));
+
+    const QDateTime now = m_ports.host->now();
+    QString date;
+    switch (options.ticketDateOption()) {
+    case 1: date = m_data.TicketDate; break;
+    case 2: date = options.fixedDate(); break;
+    default: date = systemDateText(now.date()); break;
+    }
+
+    panel.clearPreview();
+    if (options.usePreview() == 1) {
+        TicketRequest request;
+        request.pluginPath = options.pluginPath();
+        request.chimei = stop.Chimei;
+        request.date = date;
+        request.time = now.time().toString(QStringLiteral("HH:mm:ss"));
+        request.routeNumber = int32_t(Vb::numericValue(m_data.RouteCode));
+        request.seiriNum = stop.SeiriNum;
+        request.position = int16_t(n);
+        request.company = int16_t(panel.companyIndex());
+        panel.drawTicket(request);
+    }
+    panel.repaintPreview();
+
+    m_ports.host->yield();
+    // A display started while this one yielded has shown its own stop name already.
+    if (generation != m_displayGeneration)
+        return;
+
+    if (n < 2) {
+        board.setTsugiwaMode(0);
+        board.setChimei(stop.Chimei);
+        board.setTsugiwaMode(options.tsugiwaOption());
+    } else {
+        board.setTsugiwaMode(options.tsugiwaOption());
+        board.setChimei(stop.Chimei);
+    }
+}

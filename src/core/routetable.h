@@ -1,0 +1,26 @@
+#pragma once
+
+#include "stoprecord.h"
+
+#include <QVariant>
+
+#include <array>
+
+// The loaded route: rows 1..301, every row empty until a file fills it.
+class RouteTable
+{
+public:
+    static constexpr int RowCount = 301;
+    static constexpr int ColumnCount = 152;
+
+    // Row 1..301; another row is the range error.
+    const StopRecord& operator()(int row) const;
+
+    void ClearRouteTable();
+    // Column 1 is Chimei, 2 SeiriNum, 3..152 Fare(1..150). A row or column out of range raises
+    // the range error and writes nothing; a number outside 16 bits raises the overflow error.
+    void SetRouteCell(int row, int column, const QVariant& value);
+
+private:
+    std::array<StopRecord, RowCount> m_rows{};
+};
