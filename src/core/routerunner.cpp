@@ -134,9 +134,9 @@ void RouteRunner::loadRoute(const QString& fileName)
     for (int k = 1; k <= count; ++k) {
         const StopRecord& stop = records.stops[std::size_t(k - 1)];
         table.SetRouteCell(k, 1, stop.Chimei);
-        table.SetRouteCell(k, 2, QVariant::fromValue(stop.SeiriNum));
+        table.SetRouteCell(k, 2, stop.SeiriNum);
         for (int c = 3; c <= RouteTable::ColumnCount; ++c)
-            table.SetRouteCell(k, c, QVariant::fromValue(stop.Fare(c - 2)));
+            table.SetRouteCell(k, c, stop.Fare(c - 2));
     }
     m_data.StopCount = int16_t(count);
     m_data.CurrentStop = int16_t(m_data.StartSection - 1);

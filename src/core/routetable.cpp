@@ -15,11 +15,27 @@ void RouteTable::ClearRouteTable()
     m_rows.fill(StopRecord{});
 }
 
-void RouteTable::SetRouteCell(int row, int column, const QVariant& value)
+StopRecord& RouteTable::cell(int row, int column)
 {
     if (row < 1 || row > RowCount || column < 1 || column > ColumnCount)
         throw VbError(VbError::SubscriptOutOfRange);
-    StopRecord& record = m_rows[std::size_t(row - 1)];
+    return m_rows[std::size_t(row - 1)];
+}
+
+void RouteTable::SetRouteCell(int row, int column, int16_t value)
+{
+    StopRecord& record = cell(row, column);
+    if (column == 1)
+        record.Chimei = QString::number(value);
+    else if (column == 2)
+        record.SeiriNum = value;
+    else
+        record.Fare(column - 2) = value;
+}
+
+void RouteTable::SetRouteCell(int row, int column, const QVariant& value)
+{
+    StopRecord& record = cell(row, column);
     if (column == 1)
         record.Chimei = Vb::toText(value);
     else if (column == 2)

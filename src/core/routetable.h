@@ -20,7 +20,10 @@ public:
     // Column 1 is Chimei, 2 SeiriNum, 3..152 Fare(1..150). A row or column out of range raises
     // the range error and writes nothing; a number outside 16 bits raises the overflow error.
     void SetRouteCell(int row, int column, const QVariant& value);
+    void SetRouteCell(int row, int column, int16_t value);
 
 private:
+    StopRecord& cell(int row, int column);
+
     std::array<StopRecord, RowCount> m_rows{};
 };

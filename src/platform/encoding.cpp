@@ -37,7 +37,8 @@ QString decode(const QByteArray& bytes)
 bool canEncode(const QString& text)
 {
     QStringEncoder encoder(kName, QStringConverter::Flag::Stateless);
-    (void)encoder.encode(text);
+    const QByteArray bytes = encoder.encode(text); // the conversion runs only when assigned
+    Q_UNUSED(bytes);
     return !encoder.hasError();
 }
 

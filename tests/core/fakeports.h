@@ -1,0 +1,137 @@
+#pragma once
+
+#include "core/ports.h"
+
+#include <QMap>
+#include <QStringList>
+
+#include <array>
+#include <functional>
+
+// Fakes of the runner's ports that record what the core asked of them.
+struct FakeBoard : BoardPort
+{
+    std::array<QVariant, 71> cells{};
+    std::array<int, 71> lampTests{};
+    int mode = 0;
+    QStringList chimeiCalls;  // each text with the prefix mode in force: "1:name"
+    QStringList log;          // "cell", "lamp", "chimei" in call order, squeezed
+    void note(const QString& what)
+    {
+        if (log.isEmpty() || log.last() != what)
+            log << what;
+    }
+    void setFareValue(int cell, const QVariant& value) override
+    {
+        cells.at(std::size_t(cell)) = value;
+        note(QStringLiteral("cell"));
+    }
+    void resetFareCell(int cell, bool lampTest) override
+    {
+        lampTests.at(std::size_t(cell)) += lampTest ? 1 : 0;
+        cells.at(std::size_t(cell)) = lampTest ? QStringLiteral("8888") : QString();
+        note(QStringLiteral("lamp"));
+    }
+    int tsugiwaMode() const override { return mode; }
+    void setTsugiwaMode(int m) override { mode = (m < 0 || m > 2) ? 0 : m; }
+    void setChimei(const QString& text) override
+    {
+        chimeiCalls << QString::number(mode) + QLatin1Char(':') + text;
+        note(QStringLiteral("chimei"));
+    }
+    int cellInt(int i) const { return cells.at(std::size_t(i)).toInt(); }
+};
+
+struct FakeOptions : OptionsPort
+{
+    QString fares, announcements;
+    std::array<QString, 11> sounds{};
+    bool always = true, sync = false;
+    int column = 0;
+    std::array<int, 5> checks{};
+    std::array<int, 5> lists{};
+    int dateOption = 0;
+    QString fixed = QStringLiteral("2024/03/05");
+    int preview = 0;
+    QString plugin;
+    int tsugiwa = -1;
+
+    QString fareFolder() const override { return fares; }
+    QString announcementFolder() const override { return announcements; }
+    QString soundFile(int n) const override { return sounds.at(std::size_t(n)); }
+    bool stepSoundAlways() const override { return always; }
+    bool stepSoundSync() const override { return sync; }
+    int stepSoundColumn() const override { return column; }
+    int infoCheck(int i) const override { return checks.at(std::size_t(i)); }
+    int infoList(int i) const override { return lists.at(std::size_t(i)); }
+    int ticketDateOption() const override { return dateOption; }
+    QString fixedDate() const override { return fixed; }
+    int usePreview() const override { return preview; }
+    QString pluginPath() const override { return plugin; }
+    int tsugiwaOption() const override { return tsugiwa; }
+};
+
+struct FakePanel : PanelPort
+{
+    int night = 0;
+    int company = -1;
+    bool steppingEnabled = false;
+    int clears = 0, repaints = 0;
+    QList<TicketRequest> tickets;
+    int lateNight() const override { return night; }
+    int companyIndex() const override { return company; }
+    void setSteppingEnabled(bool enabled) override { steppingEnabled = enabled; }
+    void clearPreview() override { ++clears; }
+    void drawTicket(const TicketRequest& request) override { tickets << request; }
+    void repaintPreview() override { ++repaints; }
+};
+
+struct FakeSound : SoundPort
+{
+    QStringList plays; // "slot|path|sync"
+    void playSoundFile(const QString& path, const QString& slot, bool sync, int) override
+    {
+        plays << slot + QLatin1Char('|') + path + QLatin1Char('|') + (sync ? QStringLiteral("sync") : QStringLiteral("async"));
+    }
+};
+
+struct FakeAnnouncements : AnnouncementPort
+{
+    QStringList loads; // "folder|route"
+    void loadAnnouncements(const QString& folder, const QString& route) override
+    {
+        loads << folder + QLatin1Char('|') + route;
+    }
+};
+
+struct FakeHost : HostPort
+{
+    QStringList messages;
+    QList<int> sleeps;
+    int yields = 0;
+    std::function<void()> onYield;
+    QDateTime clock = QDateTime(QDate(2007, 4, 1), QTime(9, 5, 7));
+    void showMessage(const QString& text) override { messages << text; }
+    void yield() override
+    {
+        ++yields;
+        if (onYield) {
+            auto once = std::move(onYield);
+            onYield = nullptr;
+            once();
+        }
+    }
+    void sleep(int ms) override { sleeps << ms; }
+    QDateTime now() const override { return clock; }
+};
+
+struct FakePorts
+{
+    FakeBoard board;
+    FakeOptions options;
+    FakePanel panel;
+    FakeSound sound;
+    FakeAnnouncements announcements;
+    FakeHost host;
+    RunnerPorts ports() { return {&board, &options, &panel, &sound, &announcements, &host}; }
+};

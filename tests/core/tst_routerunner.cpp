@@ -1,0 +1,338 @@
+#include "fakeports.h"
+#include "routefixture.h"
+
+#include "core/routerunner.h"
+
+#include <QDir>
+#include <QTest>
+
+namespace {
+
+const QString kNoData = QStringLiteral("指定した系統のデータがありません...");
+const QString kZero = QStringLiteral("指定した系統はデータの数が0(未登録)の可能性があります...");
+const QString kSection =
+    QStringLiteral("指定した区間はデータの数よりも多いです...\r\n  解決法：正しい区間を入力して下さい.");
+
+} // namespace
+
+class TestRouteRunner : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir m_dir;
+    DataIo m_data;
+    FakePorts m_fake;
+    std::unique_ptr<RouteRunner> m_runner;
+
+    QString path(const QString& name) const { return m_dir.filePath(name); }
+    void writeRoute(const QString& route, int stops)
+    {
+        QVERIFY(writeBytes(path(route + QStringLiteral(".hy3")), RouteFile::write(makeStops(stops, distanceFare))));
+    }
+
+private Q_SLOTS:
+    void init()
+    {
+        QVERIFY(m_dir.isValid());
+        m_data = DataIo{};
+        m_fake = FakePorts{};
+        m_fake.options.fares = m_dir.path();
+        m_fake.options.announcements = QStringLiteral("ann");
+        m_fake.options.sounds[0] = QStringLiteral("route.wav");
+        m_runner = std::make_unique<RouteRunner>(m_data, m_fake.ports());
+        writeRoute(QStringLiteral("12"), 5);
+    }
+
+    void resetLoadsTheRouteAndShowsTheStartingStop()
+    {
+        m_fake.options.tsugiwa = 1;
+        m_fake.board.mode = 1;
+        m_runner->reset(QStringLiteral("00012"), QStringLiteral("003"));
+
+        QVERIFY(m_fake.host.messages.isEmpty());
+        QCOMPARE(m_fake.sound.plays, QStringList{QStringLiteral("S1|route.wav|async")});
+        QCOMPARE(m_fake.announcements.loads, QStringList{QStringLiteral("ann/|12")});
+        QCOMPARE(m_data.RouteCode, QStringLiteral("00012"));
+        QCOMPARE(m_data.StartSection, int16_t(3));
+        QCOMPARE(m_data.StopCount, int16_t(5));
+        QCOMPARE(m_data.CurrentStop, int16_t(2));
+        QCOMPARE(m_fake.host.sleeps, QList<int>{3000});
+        QCOMPARE(m_fake.board.lampTests[1], 1);
+        QCOMPARE(m_fake.board.lampTests[70], 1);
+        QCOMPARE(m_fake.board.log,
+                 (QStringList{QStringLiteral("chimei"), QStringLiteral("lamp"), QStringLiteral("cell"),
+                              QStringLiteral("chimei")}));
+        // "系統選別中" without the prefix, then stop 3 with it; the mode is restored between.
+        QCOMPARE(m_fake.board.chimeiCalls,
+                 (QStringList{QStringLiteral("0:系統選別中"), QStringLiteral("1:停留所3")}));
+        QCOMPARE(m_fake.board.cellInt(1), 0);
+        QCOMPARE(m_fake.board.cellInt(2), 0);
+        QCOMPARE(m_fake.board.cellInt(3), 160);
+        QCOMPARE(m_fake.board.cellInt(1 + 0), 0);
+        QCOMPARE(m_fake.board.cellInt(4), -1);
+        QVERIFY(m_fake.panel.steppingEnabled);
+        QCOMPARE(m_data.TicketDate, QStringLiteral("04-01-2007"));
+    }
+
+    void sectionAndFolderRules_data()
+    {
+        QTest::addColumn<QString>("folderSuffix");
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<QString>("section");
+        QTest::addColumn<int>("start");
+        QTest::newRow("empty section") << QString() << QStringLiteral("12") << QString() << 1;
+        QTest::newRow("section 000") << QStringLiteral("/") << QStringLiteral("012") << QStringLiteral("000") << 1;
+        QTest::newRow("section 4 of 5") << QString() << QStringLiteral("00012") << QStringLiteral("4") << 4;
+        QTest::newRow("section 350 is 300") << QString() << QStringLiteral("301") << QStringLiteral("350") << 300;
+    }
+    void sectionAndFolderRules()
+    {
+        QFETCH(QString, folderSuffix);
+        QFETCH(QString, code);
+        QFETCH(QString, section);
+        QFETCH(int, start);
+        writeRoute(QStringLiteral("301"), 301);
+        m_fake.options.fares = m_dir.path() + folderSuffix;
+        m_runner->reset(code, section);
+        QCOMPARE(m_fake.host.messages, QStringList{});
+        QCOMPARE(int(m_data.StartSection), start);
+        QCOMPARE(int(m_data.CurrentStop), start - 1);
+    }
+
+    void refusedResetKeepsThePreviousRoute_data()
+    {
+        QTest::addColumn<QString>("route");
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("section");
+        QTest::addColumn<QString>("message");
+        const QByteArray zero("\0\0", 2);
+        QByteArray minusOne("\xFF\xFF", 2);
+        QByteArray big = RouteFile::write(makeStops(302, distanceFare));
+        QTest::newRow("missing file") << QStringLiteral("99") << QByteArray() << QStringLiteral("1") << kNoData;
+        QTest::newRow("count 0") << QStringLiteral("20") << zero << QStringLiteral("1") << kZero;
+        QTest::newRow("count -1") << QStringLiteral("21") << minusOne << QStringLiteral("1") << kSection;
+        QTest::newRow("empty file reads count 0") << QStringLiteral("22") << QByteArray("") << QStringLiteral("1")
+                                                   << kZero;
+        QTest::newRow("section equal to count")
+            << QStringLiteral("23") << RouteFile::write(makeStops(5, distanceFare)) << QStringLiteral("5") << kSection;
+        QTest::newRow("302 records") << QStringLiteral("24") << big << QStringLiteral("1")
+                                     << QStringLiteral("インデックスが有効範囲にありません。");
+        QTest::newRow("file ends inside record 3")
+            << QStringLiteral("25") << RouteFile::write(makeStops(4, distanceFare)).left(2 + 2 * 312 + 10)
+            << QStringLiteral("1")
+            << QStringLiteral("指定した系統のデータは3件目の途中で終わっています。ファイルが壊れている可能性があります...");
+    }
+    void refusedResetKeepsThePreviousRoute()
+    {
+        QFETCH(QString, route);
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, section);
+        QFETCH(QString, message);
+        if (!bytes.isNull())
+            QVERIFY(writeBytes(path(route + QStringLiteral(".hy3")), bytes));
+
+        m_runner->reset(QStringLiteral("12"), QStringLiteral("2"));
+        m_runner->step(1);
+        const DataIo before = m_data;
+        const FakeBoard boardBefore = m_fake.board;
+        m_fake.announcements.loads.clear();
+
+        m_runner->reset(route, section);
+
+        QCOMPARE(m_fake.host.messages, QStringList{message});
+        QCOMPARE(m_fake.announcements.loads, QStringList{QStringLiteral("ann/|") + route});
+        QCOMPARE(m_data.RouteCode, route);
+        QVERIFY(m_data.table(3) == before.table(3));
+        QCOMPARE(m_data.StopCount, before.StopCount);
+        QCOMPARE(m_data.CurrentStop, before.CurrentStop);
+        QCOMPARE(m_fake.board.chimeiCalls, boardBefore.chimeiCalls);
+        QCOMPARE(m_fake.board.cells, boardBefore.cells);
+
+        m_runner->step(1); // still steppable on the old route
+        QCOMPARE(int(m_data.CurrentStop), int(before.CurrentStop) + 1);
+    }
+
+    void pathErrorsUseTheirDescriptions()
+    {
+        m_fake.options.fares = path(QStringLiteral("no-such-folder"));
+        m_runner->reset(QStringLiteral("12"), QStringLiteral("1"));
+        QCOMPARE(m_fake.host.messages, QStringList{QStringLiteral("パスが見つかりません。")});
+
+        QVERIFY(QDir(m_dir.path()).mkdir(QStringLiteral("7.hy3")));
+        m_fake.options.fares = m_dir.path();
+        m_runner->reset(QStringLiteral("7"), QStringLiteral("1"));
+        QCOMPARE(m_fake.host.messages.last(), QStringLiteral("パス名またはファイル名が無効です。"));
+    }
+
+    void loadingAShorterRouteEmptiesTheRest()
+    {
+        writeRoute(QStringLiteral("10"), 10);
+        m_runner->reset(QStringLiteral("10"), QStringLiteral("1"));
+        m_runner->reset(QStringLiteral("12"), QStringLiteral("1"));
+        QCOMPARE(m_data.table(5).Chimei, QStringLiteral("停留所5"));
+        QVERIFY(m_data.table(6) == StopRecord{});
+        QVERIFY(m_data.table(10) == StopRecord{});
+    }
+
+    void stepsStopAtBothEnds()
+    {
+        writeRoute(QStringLiteral("2"), 2);
+        m_fake.options.sounds[7] = QStringLiteral("step.wav");
+        m_runner->reset(QStringLiteral("2"), QStringLiteral("1"));
+        m_fake.sound.plays.clear();
+        m_fake.board.chimeiCalls.clear();
+
+        m_runner->step(0);
+        QCOMPARE(m_fake.sound.plays, QStringList{});
+        m_runner->step(1);
+        QCOMPARE(int(m_data.CurrentStop), 1);
+        m_runner->step(1);
+        QCOMPARE(int(m_data.CurrentStop), 1);
+        QCOMPARE(m_fake.sound.plays, QStringList{QStringLiteral("S2|step.wav|async")});
+        QCOMPARE(m_fake.board.chimeiCalls, QStringList{QStringLiteral("0:停留所2")});
+    }
+
+    void stepBeforeAnyResetDoesNothing()
+    {
+        m_runner->step(1);
+        m_runner->step(0);
+        QCOMPARE(m_fake.sound.plays, QStringList{});
+        QCOMPARE(int(m_data.CurrentStop), 0);
+    }
+
+    void stepSoundByColumn_data()
+    {
+        QTest::addColumn<int>("value");
+        QTest::addColumn<QString>("played");
+        QTest::newRow("1") << 1 << QStringLiteral("S2|one.wav|sync");
+        QTest::newRow("2") << 2 << QStringLiteral("S2|two.mid|sync");
+        QTest::newRow("3") << 3 << QStringLiteral("S2|three.wav|sync");
+        QTest::newRow("0") << 0 << QString();
+        QTest::newRow("4") << 4 << QString();
+    }
+    void stepSoundByColumn()
+    {
+        QFETCH(int, value);
+        QFETCH(QString, played);
+        auto stops = makeStops(3, distanceFare);
+        stops[1].Fare(5) = int16_t(value);
+        QVERIFY(writeBytes(path(QStringLiteral("30.hy3")), RouteFile::write(stops)));
+        m_fake.options.always = false;
+        m_fake.options.sync = true;
+        m_fake.options.column = 4;
+        m_fake.options.sounds[8] = QStringLiteral("one.wav");
+        m_fake.options.sounds[9] = QStringLiteral("two.mid");
+        m_fake.options.sounds[10] = QStringLiteral("three.wav");
+        m_runner->reset(QStringLiteral("30"), QStringLiteral("1"));
+        m_fake.sound.plays.clear();
+        m_runner->step(1);
+        QCOMPARE(m_fake.sound.plays, played.isEmpty() ? QStringList{} : QStringList{played});
+        QCOMPARE(int(m_data.CurrentStop), 1);
+    }
+
+    void lateNightDoublesAndSaturates_data()
+    {
+        QTest::addColumn<int>("fare");
+        QTest::addColumn<int>("shown");
+        QTest::newRow("180") << 180 << 360;
+        QTest::newRow("marker -1") << -1 << -1;
+        QTest::newRow("0") << 0 << 0;
+        QTest::newRow("-2") << -2 << -4;
+        QTest::newRow("20000 saturates") << 20000 << 32767;
+        QTest::newRow("-20000 saturates") << -20000 << -32768;
+    }
+    void lateNightDoublesAndSaturates()
+    {
+        QFETCH(int, fare);
+        QFETCH(int, shown);
+        auto stops = makeStops(2, [&](int, int) { return int16_t(fare); });
+        QVERIFY(writeBytes(path(QStringLiteral("40.hy3")), RouteFile::write(stops)));
+        m_runner->reset(QStringLiteral("40"), QStringLiteral("1"));
+        QCOMPARE(m_fake.board.cellInt(70), fare);
+        m_fake.panel.night = 1;
+        m_runner->step(1);
+        QCOMPARE(m_fake.board.cellInt(1), shown);
+        QCOMPARE(m_fake.board.cellInt(70), shown);
+    }
+
+    void infoDigitsOverwriteInOrder()
+    {
+        m_fake.options.checks = {1, 1, 1, 1, 1};
+        m_fake.options.lists = {0, 1, 2, 2, 4}; // cells 1, 2, 3 (twice), fare 5
+        m_runner->reset(QStringLiteral("00012"), QStringLiteral("1"));
+        QCOMPARE(m_fake.board.cellInt(1), 0); // position counted from 0
+        QCOMPARE(m_fake.board.cellInt(2), 1); // SeiriNum of stop 1
+        QCOMPARE(m_fake.board.cells[3].toInt(), -1); // fare 5 of stop 1 overwrote the route code
+        m_fake.options.checks[3] = 0;
+        m_runner->step(1);
+        QCOMPARE(m_fake.board.cellInt(1), 1);
+        QCOMPARE(m_fake.board.cells[3], QVariant(QStringLiteral("00012")));
+        m_fake.options.checks[4] = 0;
+        m_runner->step(0);
+        QCOMPARE(m_fake.board.cellInt(1), 1);
+    }
+
+    void prefixNeverOnTheFirstRow()
+    {
+        m_fake.options.tsugiwa = 2;
+        m_runner->reset(QStringLiteral("12"), QStringLiteral("1"));
+        m_runner->step(1);
+        m_runner->step(0);
+        QCOMPARE(m_fake.board.chimeiCalls.mid(1),
+                 (QStringList{QStringLiteral("0:停留所1"), QStringLiteral("2:停留所2"), QStringLiteral("0:停留所1")}));
+        QCOMPARE(m_fake.board.mode, 2);
+    }
+
+    void ticketPreview_data()
+    {
+        QTest::addColumn<int>("preview");
+        QTest::addColumn<int>("dateOption");
+        QTest::addColumn<QString>("date");
+        QTest::newRow("off") << 0 << 0 << QString();
+        QTest::newRow("greyed box is off") << 2 << 0 << QString();
+        QTest::newRow("system date") << 1 << 0 << QStringLiteral("12-31-2008");
+        QTest::newRow("date of the reset") << 1 << 1 << QStringLiteral("04-01-2007");
+        QTest::newRow("fixed date") << 1 << 2 << QStringLiteral("2024/03/05");
+    }
+    void ticketPreview()
+    {
+        QFETCH(int, preview);
+        QFETCH(int, dateOption);
+        QFETCH(QString, date);
+        m_fake.options.preview = preview;
+        m_fake.options.dateOption = dateOption;
+        m_fake.options.plugin = QStringLiteral("plain.4SP");
+        m_fake.panel.company = 2;
+        m_runner->reset(QStringLiteral("0012"), QStringLiteral("2"));
+        m_fake.host.clock = QDateTime(QDate(2008, 12, 31), QTime(23, 59, 58));
+        m_runner->step(1);
+        QCOMPARE(m_fake.panel.clears, 2);
+        QCOMPARE(m_fake.panel.repaints, 2);
+        if (date.isEmpty()) {
+            QVERIFY(m_fake.panel.tickets.isEmpty());
+            return;
+        }
+        const TicketRequest& t = m_fake.panel.tickets.last();
+        QCOMPARE(t.pluginPath, QStringLiteral("plain.4SP"));
+        QCOMPARE(t.chimei, QStringLiteral("停留所3"));
+        QCOMPARE(t.date, date);
+        QCOMPARE(t.time, QStringLiteral("23:59:58"));
+        QCOMPARE(t.routeNumber, 12);
+        QCOMPARE(t.seiriNum, int16_t(3));
+        QCOMPARE(t.position, int16_t(3));
+        QCOMPARE(t.company, int16_t(2));
+    }
+
+    void aDisplayStartedDuringTheYieldKeepsItsName()
+    {
+        m_runner->reset(QStringLiteral("12"), QStringLiteral("1"));
+        m_fake.board.chimeiCalls.clear();
+        m_fake.host.onYield = [this] { m_runner->step(1); }; // a click waiting in the queue
+        m_runner->step(1);
+        QCOMPARE(int(m_data.CurrentStop), 2);
+        QCOMPARE(m_fake.board.chimeiCalls, QStringList{QStringLiteral("0:停留所3")});
+    }
+};
+
+QTEST_APPLESS_MAIN(TestRouteRunner)
+#include "tst_routerunner.moc"
