@@ -2,6 +2,7 @@
 
 #include "keypadpanel.h"
 #include "listentrypanel.h"
+#include "reversedscrollbar.h"
 #include "ticketpreview.h"
 #include "twips.h"
 #include "versiontext.h"
@@ -18,7 +19,6 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QMessageBox>
-#include <QScrollBar>
 
 #include <cstdlib>
 
@@ -158,11 +158,11 @@ void frmCtl::buildScrollSettings()
     struct Bar
     {
         const char16_t* caption;
-        int captionLeft, captionTop, barLeft, barTop, barWidth, minimum, maximum, value;
+        int captionLeft, captionTop, barLeft, barTop, barWidth, left, right, value;
     };
     const Bar bars[2] = {
-        {u"ｽｸﾛｰﾙ速度", 120, 150, 120, 405, 1440, 1, 2000, 1},
-        {u"ｽｸﾛｰﾙ間隔", 135, 630, 135, 900, 1410, 0, 3000, 0},
+        {u"ｽｸﾛｰﾙ速度", 120, 150, 120, 405, 1440, 2000, 1, 1},
+        {u"ｽｸﾛｰﾙ間隔", 135, 630, 135, 900, 1410, 3000, 0, 0},
     };
     for (int i = 0; i < 2; ++i) {
         const Bar& bar = bars[i];
@@ -176,15 +176,10 @@ void frmCtl::buildScrollSettings()
         placeTwips(box, bar.barLeft + bar.barWidth - 555, bar.captionTop - 15, 555, 255);
         m_label1[std::size_t(i)] = box;
 
-        // The largest value sits at the left end.
-        auto* scroll = new QScrollBar(Qt::Horizontal, m_frame6);
-        scroll->setInvertedAppearance(true);
-        scroll->setRange(bar.minimum, bar.maximum);
-        scroll->setSingleStep(1);
-        scroll->setPageStep(1);
+        auto* scroll = new ReversedScrollBar(bar.left, bar.right, m_frame6);
         scroll->setValue(bar.value);
         placeTwips(scroll, bar.barLeft, bar.barTop, bar.barWidth, 180);
-        connect(scroll, &QScrollBar::valueChanged, this, [this, i] { scrollChanged(i); });
+        connect(scroll, &ReversedScrollBar::valueChanged, this, [this, i] { scrollChanged(i); });
         m_hscroll1[std::size_t(i)] = scroll;
     }
 
@@ -344,9 +339,9 @@ void frmCtl::displayClearClicked(bool on)
 
 void frmCtl::scrollChanged(int index)
 {
-    m_label1[std::size_t(index)]->setText(QString::number(m_hscroll1[std::size_t(index)]->value()));
-    m_board.setSpeed(m_hscroll1[0]->value());
-    m_board.setScrollStartWait(m_hscroll1[1]->value());
+    m_label1[std::size_t(index)]->setText(QString::number(m_hscroll1[std::size_t(index)]->Value()));
+    m_board.setSpeed(m_hscroll1[0]->Value());
+    m_board.setScrollStartWait(m_hscroll1[1]->Value());
 }
 
 void frmCtl::showOptions()

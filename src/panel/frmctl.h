@@ -14,6 +14,7 @@
 class EntryFrame;
 class KeypadPanel;
 class ListEntryPanel;
+class ReversedScrollBar;
 class TicketPreview;
 class QButtonGroup;
 class QCheckBox;
@@ -23,7 +24,6 @@ class QGroupBox;
 class QLabel;
 class QListWidget;
 class QPushButton;
-class QScrollBar;
 
 // The operator's console "集中操作盤": route entry, reset, stepping, display clear, backlight,
 // scroll settings, late-night fare, announcements, options, version, exit, and the ticket preview.
@@ -90,7 +90,7 @@ public:
     QGroupBox* Frame2() const { return m_frame2; }
     QPushButton* Option4(int index) const { return m_option4.at(std::size_t(index)); }
     QFrame* Frame6() const { return m_frame6; }
-    QScrollBar* HScroll1(int index) const { return m_hscroll1.at(std::size_t(index)); }
+    ReversedScrollBar* HScroll1(int index) const { return m_hscroll1.at(std::size_t(index)); }
     QLabel* Label1(int index) const { return m_label1.at(std::size_t(index)); }
     QCheckBox* Check2() const { return m_check2; }
     QGroupBox* grpM_Tape() const { return m_tapeGroup; }
@@ -147,7 +147,7 @@ private:
     QButtonGroup* m_backlight = nullptr;
     std::array<QPushButton*, 3> m_option4{};
     QFrame* m_frame6 = nullptr;
-    std::array<QScrollBar*, 2> m_hscroll1{};
+    std::array<ReversedScrollBar*, 2> m_hscroll1{};
     std::array<QLabel*, 2> m_label1{};
     QCheckBox* m_check2 = nullptr;
     QGroupBox* m_tapeGroup = nullptr;
