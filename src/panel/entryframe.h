@@ -7,12 +7,12 @@
 class EntryFrame : public QFrame
 {
     Q_OBJECT
-public:
+  public:
     explicit EntryFrame(QWidget* parent = nullptr);
 
-Q_SIGNALS:
+  Q_SIGNALS:
     void backgroundDoubleClicked();
 
-protected:
+  protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
 };

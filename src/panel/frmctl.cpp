@@ -185,6 +185,7 @@ void frmCtl::buildScrollSettings()
 
     m_check2 = new QCheckBox(QStringLiteral("深夜料金"), m_frame6);
     setColors(m_check2, 0x800000, 0xC0FFFF);
+    m_check2->setBackgroundRole(QPalette::Window);
     placeTwips(m_check2, 105, 1125, 1515, 270);
 }
 
@@ -304,7 +305,8 @@ void frmCtl::check4Clicked()
     const bool open = m_check4->isChecked();
     setOuterWidthTwips(open ? OpenWidthTwips : ClosedWidthTwips);
     m_check4->setText(open ? QStringLiteral("<<") : QStringLiteral(">>"));
-    m_check4->setToolTip(open ? QStringLiteral("整理券プレビューを隠します") : QStringLiteral("整理券プレビューを開きます"));
+    m_check4->setToolTip(open ? QStringLiteral("整理券プレビューを隠します")
+                              : QStringLiteral("整理券プレビューを開きます"));
 }
 
 void frmCtl::setOuterWidthTwips(int twips)

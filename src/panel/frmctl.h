@@ -30,7 +30,7 @@ class QPushButton;
 class frmCtl : public QWidget, public PanelPort
 {
     Q_OBJECT
-public:
+  public:
     static constexpr int DesignWidthTwips = 5295;
     static constexpr int DesignHeightTwips = 2595;
     static constexpr int ClosedWidthTwips = 5385; // outer width, preview pane closed
@@ -105,17 +105,17 @@ public:
     TicketPreview* picSeirikenPrev() const { return m_preview; }
     QComboBox* Combo1() const { return m_combo1; }
 
-Q_SIGNALS:
+  Q_SIGNALS:
     void backlightClicked(int index); // Option4(index)
     void tapeBackClicked();
     void tapeNextClicked();
     void tapeStopClicked();
     void tapeSetClicked();
 
-protected:
+  protected:
     void closeEvent(QCloseEvent* event) override;
 
-private:
+  private:
     void buildEntryPanels();
     void buildStepping();
     void buildBacklight();

@@ -13,7 +13,7 @@ class QPushButton;
 class KeypadPanel : public EntryFrame
 {
     Q_OBJECT
-public:
+  public:
     enum class Target { RouteCode, Section };
     static constexpr int RouteCodeLimit = 5;
     static constexpr int SectionLimit = 3;
@@ -35,12 +35,12 @@ public:
     static QRegion keyRegion();
     void shapeKeys();
 
-Q_SIGNALS:
+  Q_SIGNALS:
     // Before the key takes effect.
     void keyPressed(int index);
     void resetClicked();
 
-private:
+  private:
     void pressKey(int index);
 
     std::array<QPushButton*, 12> m_keys{};

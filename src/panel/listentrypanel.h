@@ -11,7 +11,7 @@ class QPushButton;
 class ListEntryPanel : public EntryFrame
 {
     Q_OBJECT
-public:
+  public:
     explicit ListEntryPanel(QWidget* parent = nullptr);
 
     QListWidget* List2(int index) const { return m_list2.at(std::size_t(index)); }
@@ -22,12 +22,12 @@ public:
     QString routeCodeText() const;
     QString sectionText() const;
 
-Q_SIGNALS:
+  Q_SIGNALS:
     void routeListClicked();
     void sectionListClicked();
     void resetClicked();
 
-private:
+  private:
     QListWidget* makeList(int left, int width);
 
     std::array<QListWidget*, 5> m_list2{};

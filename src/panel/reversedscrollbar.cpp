@@ -4,7 +4,7 @@
 
 // The bar itself runs from -leftValue to -rightValue, so that its natural direction is ours.
 ReversedScrollBar::ReversedScrollBar(int leftValue, int rightValue, QWidget* parent)
-    : QWidget(parent), m_left(leftValue), m_right(rightValue), m_bar(new QScrollBar(Qt::Horizontal, this))
+    : QWidget(parent), m_bar(new QScrollBar(Qt::Horizontal, this))
 {
     m_bar->setRange(-leftValue, -rightValue);
     m_bar->setSingleStep(1);

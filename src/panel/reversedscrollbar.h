@@ -9,23 +9,19 @@ class QScrollBar;
 class ReversedScrollBar : public QWidget
 {
     Q_OBJECT
-public:
+  public:
     ReversedScrollBar(int leftValue, int rightValue, QWidget* parent = nullptr);
 
     int Value() const;
     void setValue(int value);
-    int leftValue() const { return m_left; }
-    int rightValue() const { return m_right; }
     QScrollBar* bar() const { return m_bar; }
 
-Q_SIGNALS:
+  Q_SIGNALS:
     void valueChanged(int value);
 
-protected:
+  protected:
     void resizeEvent(QResizeEvent* event) override;
 
-private:
-    int m_left;
-    int m_right;
+  private:
     QScrollBar* m_bar;
 };

@@ -11,7 +11,7 @@ class QAction;
 class TicketPreview : public QWidget
 {
     Q_OBJECT
-public:
+  public:
     explicit TicketPreview(QWidget* parent = nullptr);
 
     QImage& picture() { return m_picture; }
@@ -24,11 +24,11 @@ public:
     void clear();
     void copyToClipboard() const;
 
-protected:
+  protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
 
-private:
+  private:
     QImage m_picture;
     QMenu* m_menu = nullptr;
     QAction* m_copy = nullptr;

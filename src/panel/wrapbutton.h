@@ -6,9 +6,9 @@
 class WrapButton : public QPushButton
 {
     Q_OBJECT
-public:
+  public:
     explicit WrapButton(const QString& text, QWidget* parent = nullptr);
 
-protected:
+  protected:
     void paintEvent(QPaintEvent* event) override;
 };

@@ -24,7 +24,7 @@ struct EventLog
 
 class FakeBoardPort : public BoardPort
 {
-public:
+  public:
     QMap<int, QVariant> fares;
     QStringList chimei;
     int mode = 0;
@@ -37,7 +37,7 @@ public:
 
 class FakeConsole : public ConsoleBoard
 {
-public:
+  public:
     explicit FakeConsole(EventLog& log) : m_log(log) {}
     bool timer1 = true;
     bool timeVisible = false;
@@ -58,13 +58,13 @@ public:
     void setBoardEnabled(bool enabled) override { boardEnabled = enabled; }
     void setBoardCaption(const QString& text) override { caption = text; }
 
-private:
+  private:
     EventLog& m_log;
 };
 
 class FakeOptions : public OptionsPort
 {
-public:
+  public:
     QString folder;
     int preview = 0;
     QString fareFolder() const override { return folder; }
@@ -92,7 +92,7 @@ struct SoundCall
 
 class FakeSound : public SoundPort
 {
-public:
+  public:
     QList<SoundCall> calls;
     void playSoundFile(const QString& path, const QString& slot, bool sync, int pauseMs) override
     {
@@ -102,14 +102,14 @@ public:
 
 class FakeAnnouncements : public AnnouncementPort
 {
-public:
+  public:
     QStringList routes;
     void loadAnnouncements(const QString&, const QString& route) override { routes << route; }
 };
 
 class FakeHost : public HostPort
 {
-public:
+  public:
     QStringList messages;
     QList<int> sleeps;
     void showMessage(const QString& text) override { messages << text; }

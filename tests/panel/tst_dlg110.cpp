@@ -14,15 +14,15 @@ class TestDlg110 : public QObject
 {
     Q_OBJECT
 
-private Q_SLOTS:
+  private Q_SLOTS:
     void showsTextUntilOk_data()
     {
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("shown");
         QTest::newRow("lines") << QStringLiteral("機種：482\r\nバージョン：1.0.0\r\n\r\n開発：東京①\r\n")
                                << QStringLiteral("機種：482\nバージョン：1.0.0\n\n開発：東京①");
-        QTest::newRow("wave dash and half-width kana") << QStringLiteral("2007～2031 ﾊﾞｰｼﾞｮﾝ")
-                                                       << QStringLiteral("2007～2031 ﾊﾞｰｼﾞｮﾝ");
+        QTest::newRow("wave dash and half-width kana")
+            << QStringLiteral("2007～2031 ﾊﾞｰｼﾞｮﾝ") << QStringLiteral("2007～2031 ﾊﾞｰｼﾞｮﾝ");
         QTest::newRow("empty") << QString() << QString();
     }
     void showsTextUntilOk()

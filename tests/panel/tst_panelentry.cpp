@@ -15,7 +15,7 @@ class TestPanelEntry : public QObject
 {
     Q_OBJECT
 
-private:
+  private:
     static void press(frmCtl& panel, const QList<int>& keys)
     {
         for (int key : keys)
@@ -44,7 +44,7 @@ private:
         QCOMPARE(rig.boardPort.chimei.last(), fixtureStops()[std::size_t(stop - 1)].Chimei);
     }
 
-private Q_SLOTS:
+  private Q_SLOTS:
     void initTestCase() { useJapaneseFaces(); }
 
     void keypadEntry_data()
@@ -52,26 +52,35 @@ private Q_SLOTS:
         QTest::addColumn<QList<int>>("keys");
         QTest::addColumn<QString>("route");
         QTest::addColumn<QString>("section");
+        QTest::addColumn<bool>("routeTarget");
         const int R = KeypadPanel::RouteKey;
         const int S = KeypadPanel::SectionKey;
-        QTest::newRow("route code stops at five") << QList<int>{R, 1, 2, 3, 4, 5, 6} << "12345" << "";
-        QTest::newRow("digits first go to the section") << QList<int>{1, 2, 3, 4} << "" << "123";
-        QTest::newRow("section key empties the section") << QList<int>{7, S, 8} << "" << "8";
-        QTest::newRow("route key empties the route code") << QList<int>{R, 1, 2, R, 3} << "3" << "";
-        QTest::newRow("both fields") << QList<int>{S, 4, R, 0, 0, 1, 2} << "0012" << "4";
-        QTest::newRow("field keys alone") << QList<int>{R, S} << "" << "";
+        QTest::newRow("route code stops at five") << QList<int>{R, 1, 2, 3, 4, 5, 6} << "12345"
+                                                  << "" << true;
+        QTest::newRow("digits first go to the section") << QList<int>{1, 2, 3, 4} << ""
+                                                        << "123" << false;
+        QTest::newRow("section key empties the section") << QList<int>{7, S, 8} << ""
+                                                         << "8" << false;
+        QTest::newRow("route key empties the route code") << QList<int>{R, 1, 2, R, 3} << "3"
+                                                          << "" << true;
+        QTest::newRow("both fields") << QList<int>{S, 4, R, 0, 0, 1, 2} << "0012"
+                                     << "4" << true;
+        QTest::newRow("field keys alone") << QList<int>{R, S} << ""
+                                          << "" << false;
     }
     void keypadEntry()
     {
         QFETCH(QList<int>, keys);
         QFETCH(QString, route);
         QFETCH(QString, section);
+        QFETCH(bool, routeTarget);
         PanelRig rig;
         showPanel(rig);
         press(*rig.panel, keys);
         QCOMPARE(rig.panel->Label2(0)->text(), route);
         QCOMPARE(rig.panel->Label2(2)->text(), section);
         QCOMPARE(rig.panel->Label2(1)->text(), QStringLiteral("-"));
+        QCOMPARE(rig.panel->keypadPanel()->KeypadTarget() == KeypadPanel::Target::RouteCode, routeTarget);
         // Every key rings the key sound, field keys included.
         QCOMPARE(rig.sound.calls.size(), keys.size());
         for (const SoundCall& call : rig.sound.calls) {
@@ -121,10 +130,12 @@ private Q_SLOTS:
         QTest::addColumn<QList<int>>("sectionRows");
         QTest::addColumn<QString>("routeCode");
         QTest::addColumn<int>("startSection");
-        QTest::newRow("every list chosen") << QList<int>{0, 0, 0, 1, 2} << QList<int>{0, 0, 2} << "00012" << 2;
-        QTest::newRow("unchosen lists add nothing") << QList<int>{-1, -1, -1, 1, 2} << QList<int>{-1, -1, -1}
-                                                    << "12" << 1;
-        QTest::newRow("gaps are skipped") << QList<int>{1, -1, 2, -1, -1} << QList<int>{-1, 1, -1} << "12" << 1;
+        QTest::newRow("every list chosen")
+            << QList<int>{0, 0, 0, 1, 2} << QList<int>{0, 0, 2} << "00012" << 2;
+        QTest::newRow("unchosen lists add nothing")
+            << QList<int>{-1, -1, -1, 1, 2} << QList<int>{-1, -1, -1} << "12" << 1;
+        QTest::newRow("gaps are skipped")
+            << QList<int>{1, -1, 2, -1, -1} << QList<int>{-1, 1, -1} << "12" << 1;
     }
     void listReset()
     {
@@ -251,12 +262,13 @@ private Q_SLOTS:
         QVERIFY(!rig.console.timer1);
         QCOMPARE(rig.console.timeValues.value(0, QStringLiteral("x")), QString());
         QCOMPARE(rig.console.timeValues.value(1, QStringLiteral("x")), QString());
-        const QList<QWidget*> locked{rig.panel->Frame1(0), rig.panel->Frame1(1), rig.panel->Command2(0),
+        const QList<QWidget*> locked{rig.panel->Frame1(0),   rig.panel->Frame1(1),   rig.panel->Command2(0),
                                      rig.panel->Command2(1), rig.panel->grpM_Tape(), rig.panel->Frame6()};
         for (QWidget* widget : locked)
             QVERIFY2(!widget->isEnabled(), widget->metaObject()->className());
-        for (QWidget* widget : QList<QWidget*>{rig.panel->Check1(), rig.panel->Option4(1), rig.panel->Check4(),
-                                               rig.panel->Command4(), rig.panel->Command8()})
+        for (QWidget* widget :
+             QList<QWidget*>{rig.panel->Check1(), rig.panel->Option4(1), rig.panel->Check4(),
+                             rig.panel->Command4(), rig.panel->Command8()})
             QVERIFY(widget->isEnabled());
         // A key of the disabled keypad does nothing.
         QTest::mouseClick(rig.panel->CommandButton1(5), Qt::LeftButton);
@@ -298,7 +310,8 @@ private Q_SLOTS:
         QCOMPARE(panel.EntryPanel(), 0);
 
         if (target == QLatin1String("background"))
-            QTest::mouseDClick(panel.Frame1(frame), Qt::LeftButton, {}, panel.Frame1(frame)->mapFrom(&panel, probe));
+            QTest::mouseDClick(panel.Frame1(frame), Qt::LeftButton, {},
+                               panel.Frame1(frame)->mapFrom(&panel, probe));
         else if (target == QLatin1String("key"))
             QTest::mouseDClick(panel.CommandButton1(4), Qt::LeftButton);
         else

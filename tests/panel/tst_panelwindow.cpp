@@ -25,7 +25,7 @@ class TestPanelWindow : public QObject
 {
     Q_OBJECT
 
-private:
+  private:
     static void showPanel(PanelRig& rig)
     {
         rig.panel->move(100, 50);
@@ -33,7 +33,7 @@ private:
         QVERIFY(QTest::qWaitForWindowExposed(rig.panel.get()));
     }
 
-private Q_SLOTS:
+  private Q_SLOTS:
     void initTestCase() { useJapaneseFaces(); }
 
     void windowAndLoad()
@@ -278,7 +278,7 @@ private Q_SLOTS:
         QVERIFY(!menu->isVisible());
         QTest::mousePress(panel.picSeirikenPrev(), Qt::RightButton, {}, QPoint(30, 30));
         QTRY_VERIFY(menu->isVisible());
-        QCOMPARE(menu->actions().size(), 1);
+        QCOMPARE(menu->actions(), QList<QAction*>{panel.picSeirikenPrev()->MnuHideCopy()});
         QCOMPARE(menu->actions().first()->text(), QStringLiteral("コピー(&C)"));
         QGuiApplication::clipboard()->setText(QStringLiteral("old"));
         menu->actions().first()->trigger();
@@ -313,7 +313,8 @@ private Q_SLOTS:
         PanelRig* rigPtr = nullptr;
         QStringList during;
         hooks.showOptions = [&] {
-            during << (rigPtr->console.boardEnabled ? QStringLiteral("board on") : QStringLiteral("board off"))
+            during << (rigPtr->console.boardEnabled ? QStringLiteral("board on")
+                                                    : QStringLiteral("board off"))
                    << (rigPtr->panel->isEnabled() ? QStringLiteral("panel on") : QStringLiteral("panel off"));
             rigPtr->log.add(QStringLiteral("options"));
         };

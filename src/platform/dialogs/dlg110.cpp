@@ -21,7 +21,8 @@ int Call_dlg110(QWidget* owner, int mode, const QByteArray& textCp932)
 
     auto* icon = new QLabel(&dialog);
     const int iconSize = dialog.style()->pixelMetric(QStyle::PM_MessageBoxIconSize, nullptr, &dialog);
-    icon->setPixmap(dialog.style()->standardIcon(QStyle::SP_MessageBoxInformation, nullptr, &dialog)
+    icon->setPixmap(dialog.style()
+                        ->standardIcon(QStyle::SP_MessageBoxInformation, nullptr, &dialog)
                         .pixmap(iconSize, iconSize));
     icon->setAlignment(Qt::AlignTop);
 
