@@ -1,0 +1,51 @@
+#pragma once
+
+#include "entryframe.h"
+
+#include <QRegion>
+
+#include <array>
+
+class QLabel;
+class QPushButton;
+
+// Frame1(1): the keypad, the typed route code and section, and its reset button.
+class KeypadPanel : public EntryFrame
+{
+    Q_OBJECT
+  public:
+    enum class Target { RouteCode, Section };
+    static constexpr int RouteCodeLimit = 5;
+    static constexpr int SectionLimit = 3;
+    static constexpr int RouteKey = 10;   // "系統"
+    static constexpr int SectionKey = 11; // "区間"
+
+    explicit KeypadPanel(QWidget* parent = nullptr);
+
+    QPushButton* CommandButton1(int index) const { return m_keys.at(std::size_t(index)); }
+    QLabel* Label2(int index) const { return m_label2.at(std::size_t(index)); }
+    QLabel* Label9() const { return m_label9; }
+    QPushButton* Command1() const { return m_reset; }
+    Target KeypadTarget() const { return m_target; }
+
+    QString routeCodeText() const;
+    QString sectionText() const;
+
+    // The rounded outline of a key, in the key's pixels.
+    static QRegion keyRegion();
+    void shapeKeys();
+
+  Q_SIGNALS:
+    // Before the key takes effect.
+    void keyPressed(int index);
+    void resetClicked();
+
+  private:
+    void pressKey(int index);
+
+    std::array<QPushButton*, 12> m_keys{};
+    std::array<QLabel*, 3> m_label2{};
+    QLabel* m_label9 = nullptr;
+    QPushButton* m_reset = nullptr;
+    Target m_target = Target::Section;
+};

@@ -1,0 +1,87 @@
+#include "listentrypanel.h"
+
+#include "twips.h"
+
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+
+namespace {
+
+constexpr int kListTop = 915;
+constexpr int kListHeight = 315;
+
+QString joinedSelection(const auto& lists)
+{
+    QString text;
+    for (const QListWidget* list : lists) {
+        const QList<QListWidgetItem*> selected = list->selectedItems();
+        if (!selected.isEmpty())
+            text += selected.first()->text();
+    }
+    return text;
+}
+
+} // namespace
+
+ListEntryPanel::ListEntryPanel(QWidget* parent) : EntryFrame(parent)
+{
+    auto* heading = new QLabel(QStringLiteral("系統設定"), this);
+    placeTwips(heading, 105, 195, 1845, 255);
+    heading->setAlignment(Qt::AlignCenter);
+    auto* route = new QLabel(QStringLiteral("系　統"), this);
+    placeTwips(route, 90, 645, 975, 240);
+    route->setAlignment(Qt::AlignCenter);
+    auto* section = new QLabel(QStringLiteral("区間"), this);
+    placeTwips(section, 1230, 645, 705, 240);
+    section->setAlignment(Qt::AlignCenter);
+
+    const int routeLefts[5] = {90, 285, 480, 675, 870};
+    for (int i = 0; i < 5; ++i) {
+        QListWidget* list = makeList(routeLefts[i], 465);
+        connect(list, &QListWidget::itemClicked, this, &ListEntryPanel::routeListClicked);
+        m_list2[std::size_t(i)] = list;
+    }
+    const int sectionLefts[3] = {1230, 1470, 1710};
+    for (int i = 0; i < 3; ++i) {
+        QListWidget* list = makeList(sectionLefts[i], 225);
+        connect(list, &QListWidget::itemClicked, this, &ListEntryPanel::sectionListClicked);
+        m_list3[std::size_t(i)] = list;
+    }
+    // Created after the route lists, so it lies over their right edge as a divider.
+    auto* divider = new QWidget(this);
+    divider->setAutoFillBackground(true);
+    placeTwips(divider, 1065, 825, 165, 465);
+
+    m_reset = new QPushButton(QStringLiteral("リセット"), this);
+    placeTwips(m_reset, 105, 1455, 1845, 315);
+    connect(m_reset, &QPushButton::clicked, this, &ListEntryPanel::resetClicked);
+}
+
+QListWidget* ListEntryPanel::makeList(int left, int width)
+{
+    auto* list = new QListWidget(this);
+    QFont font(QStringLiteral("ＭＳ ゴシック"));
+    font.setPointSizeF(12.75);
+    list->setFont(font);
+    for (int digit = 0; digit <= 9; ++digit)
+        list->addItem(QString::number(digit));
+    list->setSelectionMode(QAbstractItemView::SingleSelection);
+    // The lists are one entry high: the wheel and the arrow keys roll the digits.
+    list->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    list->setCurrentRow(-1);
+    list->clearSelection();
+    placeTwips(list, left, kListTop, width, kListHeight);
+    return list;
+}
+
+QString ListEntryPanel::routeCodeText() const
+{
+    return joinedSelection(m_list2);
+}
+
+QString ListEntryPanel::sectionText() const
+{
+    return joinedSelection(m_list3);
+}

@@ -1,0 +1,88 @@
+// Writes pictures of the control panel to the folder given as the first argument:
+// panel-keypad.png, panel-lists.png and panel-preview.png. Run it on a real display or Xvfb.
+#include "panelrig.h"
+
+#include "panel/keypadpanel.h"
+#include "panel/ticketpreview.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QListWidget>
+#include <QPainter>
+#include <QPushButton>
+#include <QTest>
+
+namespace {
+
+void drawSampleTicket(QImage& picture, const TicketRequest& request)
+{
+    QPainter painter(&picture);
+    painter.setPen(Qt::black);
+    painter.drawRect(picture.rect().adjusted(2, 2, -3, -3));
+    QFont font(QStringLiteral("ＭＳ ゴシック"));
+    font.setPixelSize(14);
+    painter.setFont(font);
+    painter.drawText(QRect(8, 6, picture.width() - 16, 20), Qt::AlignLeft,
+                     QStringLiteral("ヌバラ交通  整理券"));
+    font.setPixelSize(36);
+    font.setBold(true);
+    painter.setFont(font);
+    painter.drawText(QRect(8, 26, picture.width() - 16, 40), Qt::AlignCenter,
+                     QString::number(request.seiriNum));
+    font.setPixelSize(11);
+    font.setBold(false);
+    painter.setFont(font);
+    painter.drawText(QRect(8, 70, picture.width() - 16, 16), Qt::AlignLeft,
+                     request.chimei + QStringLiteral("  ") + request.date);
+}
+
+bool save(QWidget& widget, const QString& path)
+{
+    QTest::qWait(200);
+    return widget.grab().save(path);
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    useJapaneseFaces();
+    const QDir out(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QDir::currentPath());
+
+    PanelHooks hooks;
+    hooks.drawTicket = drawSampleTicket;
+    PanelRig rig(std::move(hooks));
+    rig.options.preview = 1;
+    frmCtl& panel = *rig.panel;
+    panel.load();
+    panel.Combo1()->addItems({QStringLiteral("ヌバラ交通"), QStringLiteral("ヌバラ観光")});
+    panel.Combo1()->setCurrentIndex(0);
+    panel.show();
+    if (!QTest::qWaitForWindowExposed(&panel))
+        return 1;
+
+    for (int key : {KeypadPanel::RouteKey, 1, 2, KeypadPanel::SectionKey, 1})
+        panel.CommandButton1(key)->click();
+    panel.Command1(1)->click();
+    panel.Command2(1)->click();
+    bool ok = save(panel, out.filePath(QStringLiteral("panel-keypad.png")));
+
+    panel.setEntryPanel(1);
+    const int rows[5] = {0, 0, 0, 1, 2};
+    for (int i = 0; i < 5; ++i) {
+        panel.List2(i)->setCurrentRow(rows[i]);
+        panel.List2(i)->scrollToItem(panel.List2(i)->currentItem(), QAbstractItemView::PositionAtTop);
+    }
+    for (int i = 0; i < 3; ++i) {
+        panel.List3(i)->setCurrentRow(i == 2 ? 2 : 0);
+        panel.List3(i)->scrollToItem(panel.List3(i)->currentItem(), QAbstractItemView::PositionAtTop);
+    }
+    ok = save(panel, out.filePath(QStringLiteral("panel-lists.png"))) && ok;
+
+    panel.setEntryPanel(0);
+    panel.setCheck4Value(1);
+    ok = save(panel, out.filePath(QStringLiteral("panel-preview.png"))) && ok;
+    return ok ? 0 : 1;
+}

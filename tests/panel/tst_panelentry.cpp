@@ -1,0 +1,333 @@
+#include "panelrig.h"
+
+#include "panel/entryframe.h"
+#include "panel/keypadpanel.h"
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QtTest>
+
+// Route entry, reset, stepping and display clear, driven by clicks.
+class TestPanelEntry : public QObject
+{
+    Q_OBJECT
+
+  private:
+    static void press(frmCtl& panel, const QList<int>& keys)
+    {
+        for (int key : keys)
+            QTest::mouseClick(panel.CommandButton1(key), Qt::LeftButton);
+    }
+    static void pick(QListWidget* list, int row)
+    {
+        QListWidgetItem* item = list->item(row);
+        list->scrollToItem(item, QAbstractItemView::PositionAtTop);
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(item).center());
+    }
+    static void showPanel(PanelRig& rig)
+    {
+        rig.panel->show();
+        QVERIFY(QTest::qWaitForWindowExposed(rig.panel.get()));
+    }
+    static void keypadReset(PanelRig& rig)
+    {
+        press(*rig.panel, {KeypadPanel::RouteKey, 1, 2, KeypadPanel::SectionKey, 1});
+        QTest::mouseClick(rig.panel->Command1(1), Qt::LeftButton);
+    }
+    static void expectStop(PanelRig& rig, int stop, int fromCell = 1)
+    {
+        for (int cell = fromCell; cell <= 70; cell += 23)
+            QCOMPARE(rig.boardPort.fares.value(cell).toInt(), 100 * stop + cell);
+        QCOMPARE(rig.boardPort.chimei.last(), fixtureStops()[std::size_t(stop - 1)].Chimei);
+    }
+
+  private Q_SLOTS:
+    void initTestCase() { useJapaneseFaces(); }
+
+    void keypadEntry_data()
+    {
+        QTest::addColumn<QList<int>>("keys");
+        QTest::addColumn<QString>("route");
+        QTest::addColumn<QString>("section");
+        QTest::addColumn<bool>("routeTarget");
+        const int R = KeypadPanel::RouteKey;
+        const int S = KeypadPanel::SectionKey;
+        QTest::newRow("route code stops at five") << QList<int>{R, 1, 2, 3, 4, 5, 6} << "12345"
+                                                  << "" << true;
+        QTest::newRow("digits first go to the section") << QList<int>{1, 2, 3, 4} << ""
+                                                        << "123" << false;
+        QTest::newRow("section key empties the section") << QList<int>{7, S, 8} << ""
+                                                         << "8" << false;
+        QTest::newRow("route key empties the route code") << QList<int>{R, 1, 2, R, 3} << "3"
+                                                          << "" << true;
+        QTest::newRow("both fields") << QList<int>{S, 4, R, 0, 0, 1, 2} << "0012"
+                                     << "4" << true;
+        QTest::newRow("field keys alone") << QList<int>{R, S} << ""
+                                          << "" << false;
+    }
+    void keypadEntry()
+    {
+        QFETCH(QList<int>, keys);
+        QFETCH(QString, route);
+        QFETCH(QString, section);
+        QFETCH(bool, routeTarget);
+        PanelRig rig;
+        showPanel(rig);
+        press(*rig.panel, keys);
+        QCOMPARE(rig.panel->Label2(0)->text(), route);
+        QCOMPARE(rig.panel->Label2(2)->text(), section);
+        QCOMPARE(rig.panel->Label2(1)->text(), QStringLiteral("-"));
+        QCOMPARE(rig.panel->keypadPanel()->KeypadTarget() == KeypadPanel::Target::RouteCode, routeTarget);
+        // Every key rings the key sound, field keys included.
+        QCOMPARE(rig.sound.calls.size(), keys.size());
+        for (const SoundCall& call : rig.sound.calls) {
+            QCOMPARE(call.path, QStringLiteral("sound1.wav"));
+            QCOMPARE(call.slot, QStringLiteral("S1"));
+            QCOMPARE(call.sync, false);
+            QCOMPARE(call.pause, 0);
+        }
+    }
+
+    void keypadResetShowsFirstStop()
+    {
+        PanelRig rig;
+        showPanel(rig);
+        QVERIFY(!rig.panel->Command2(0)->isEnabled());
+        QVERIFY(!rig.panel->Command2(1)->isEnabled());
+        QVERIFY(!rig.panel->Check1()->isEnabled());
+        keypadReset(rig);
+        QCOMPARE(rig.host.messages, QStringList());
+        QCOMPARE(rig.host.sleeps, QList<int>{3000});
+        QCOMPARE(rig.announcements.routes, QStringList{QStringLiteral("12")});
+        QVERIFY(rig.boardPort.chimei.contains(QStringLiteral("系統選別中")));
+        QCOMPARE(rig.data.RouteCode, QStringLiteral("12"));
+        QCOMPARE(int(rig.data.StopCount), 3);
+        expectStop(rig, 1);
+        QVERIFY(rig.panel->Command2(0)->isEnabled());
+        QVERIFY(rig.panel->Command2(1)->isEnabled());
+        QVERIFY(rig.panel->Check1()->isEnabled());
+        // The reset leaves the typed values as they stand.
+        QCOMPARE(rig.panel->Label2(0)->text(), QStringLiteral("12"));
+    }
+
+    void failedResetKeepsSteppingDisabled()
+    {
+        PanelRig rig;
+        showPanel(rig);
+        press(*rig.panel, {KeypadPanel::RouteKey, 9, 9});
+        QTest::mouseClick(rig.panel->Command1(1), Qt::LeftButton);
+        QCOMPARE(rig.host.messages, QStringList{QStringLiteral("指定した系統のデータがありません...")});
+        QVERIFY(!rig.panel->Command2(1)->isEnabled());
+        QVERIFY(!rig.panel->Check1()->isEnabled());
+    }
+
+    void listReset_data()
+    {
+        QTest::addColumn<QList<int>>("routeRows");
+        QTest::addColumn<QList<int>>("sectionRows");
+        QTest::addColumn<QString>("routeCode");
+        QTest::addColumn<int>("startSection");
+        QTest::newRow("every list chosen")
+            << QList<int>{0, 0, 0, 1, 2} << QList<int>{0, 0, 2} << "00012" << 2;
+        QTest::newRow("unchosen lists add nothing")
+            << QList<int>{-1, -1, -1, 1, 2} << QList<int>{-1, -1, -1} << "12" << 1;
+        QTest::newRow("gaps are skipped")
+            << QList<int>{1, -1, 2, -1, -1} << QList<int>{-1, 1, -1} << "12" << 1;
+    }
+    void listReset()
+    {
+        QFETCH(QList<int>, routeRows);
+        QFETCH(QList<int>, sectionRows);
+        QFETCH(QString, routeCode);
+        QFETCH(int, startSection);
+        PanelRig rig;
+        showPanel(rig);
+        rig.panel->setEntryPanel(1);
+        for (int i = 0; i < 5; ++i)
+            if (routeRows[i] >= 0)
+                pick(rig.panel->List2(i), routeRows[i]);
+        for (int i = 0; i < 3; ++i)
+            if (sectionRows[i] >= 0)
+                pick(rig.panel->List3(i), sectionRows[i]);
+        QTest::mouseClick(rig.panel->Command1(0), Qt::LeftButton);
+        QCOMPARE(rig.data.RouteCode, routeCode);
+        QCOMPARE(int(rig.data.StartSection), startSection);
+        expectStop(rig, startSection, startSection);
+        if (startSection > 1)
+            QCOMPARE(rig.boardPort.fares.value(1).toInt(), 0);
+    }
+
+    void listsStartEmpty()
+    {
+        PanelRig rig;
+        for (int i = 0; i < 8; ++i) {
+            QListWidget* list = i < 5 ? rig.panel->List2(i) : rig.panel->List3(i - 5);
+            QCOMPARE(list->count(), 10);
+            QCOMPARE(list->item(0)->text(), QStringLiteral("0"));
+            QCOMPARE(list->item(9)->text(), QStringLiteral("9"));
+            QVERIFY(list->selectedItems().isEmpty());
+        }
+    }
+
+    void listSounds_data()
+    {
+        QTest::addColumn<bool>("routeList");
+        QTest::addColumn<int>("index");
+        QTest::addColumn<QString>("sound");
+        for (int i = 0; i < 5; ++i)
+            QTest::addRow("List2(%d)", i) << true << i << "sound1.wav";
+        for (int i = 0; i < 3; ++i)
+            QTest::addRow("List3(%d)", i) << false << i << "sound0.wav";
+    }
+    void listSounds()
+    {
+        QFETCH(bool, routeList);
+        QFETCH(int, index);
+        QFETCH(QString, sound);
+        PanelRig rig;
+        showPanel(rig);
+        rig.panel->setEntryPanel(1);
+        pick(routeList ? rig.panel->List2(index) : rig.panel->List3(index), 4);
+        QCOMPARE(rig.sound.calls.size(), 1);
+        QCOMPARE(rig.sound.calls[0].path, sound);
+        QCOMPARE(rig.sound.calls[0].slot, QStringLiteral("S1"));
+        QCOMPARE(rig.sound.calls[0].sync, false);
+    }
+
+    void stepping()
+    {
+        PanelRig rig;
+        showPanel(rig);
+        keypadReset(rig);
+        rig.sound.calls.clear();
+        QTest::mouseClick(rig.panel->Command2(1), Qt::LeftButton);
+        expectStop(rig, 2, 4);
+        QTest::mouseClick(rig.panel->Command2(1), Qt::LeftButton);
+        expectStop(rig, 3);
+        QTest::mouseClick(rig.panel->Command2(1), Qt::LeftButton); // at the end: nothing
+        QCOMPARE(rig.sound.calls.size(), 2);
+        QTest::mouseClick(rig.panel->Command2(0), Qt::LeftButton);
+        QTest::mouseClick(rig.panel->Command2(0), Qt::LeftButton);
+        expectStop(rig, 1);
+        QCOMPARE(int(rig.data.CurrentStop), 0);
+        QCOMPARE(rig.sound.calls.size(), 4);
+        QCOMPARE(rig.sound.calls.last().slot, QStringLiteral("S2"));
+    }
+
+    void lateNightDoublesAtNextDisplay()
+    {
+        PanelRig rig;
+        showPanel(rig);
+        keypadReset(rig);
+        QCOMPARE(rig.panel->lateNight(), 0);
+        QTest::mouseClick(rig.panel->Check2(), Qt::LeftButton);
+        QCOMPARE(rig.panel->lateNight(), 1);
+        QCOMPARE(rig.boardPort.fares.value(5).toInt(), 105); // unchanged until the next display
+        QTest::mouseClick(rig.panel->Command2(1), Qt::LeftButton);
+        QCOMPARE(rig.boardPort.fares.value(5).toInt(), 2 * 205);
+        QCOMPARE(rig.boardPort.fares.value(3).toInt(), -1);
+        QTest::mouseClick(rig.panel->Check2(), Qt::LeftButton);
+        QTest::mouseClick(rig.panel->Command2(0), Qt::LeftButton);
+        QCOMPARE(rig.boardPort.fares.value(5).toInt(), 105);
+    }
+
+    void displayClear_data()
+    {
+        QTest::addColumn<bool>("clockShown");
+        QTest::addColumn<bool>("speech");
+        QTest::newRow("no clock, no speech") << false << false;
+        QTest::newRow("clock and speech") << true << true;
+    }
+    void displayClear()
+    {
+        QFETCH(bool, clockShown);
+        QFETCH(bool, speech);
+        PanelHooks hooks;
+        hooks.speechAvailable = [speech] { return speech; };
+        PanelRig rig(std::move(hooks));
+        rig.console.timeVisible = clockShown;
+        rig.panel->setTapeGroupEnabled(speech);
+        showPanel(rig);
+        keypadReset(rig);
+        QTest::mouseClick(rig.panel->Command2(1), Qt::LeftButton);
+        rig.log.entries.clear();
+
+        QTest::mouseClick(rig.panel->Check1(), Qt::LeftButton);
+        QCOMPARE(rig.log.entries, QStringList{QStringLiteral("setChimei:")});
+        QCOMPARE(rig.console.degitReset.size(), 70);
+        QVERIFY(!rig.console.degitReset.values().contains(true));
+        QVERIFY(!rig.console.timer1);
+        QCOMPARE(rig.console.timeValues.value(0, QStringLiteral("x")), QString());
+        QCOMPARE(rig.console.timeValues.value(1, QStringLiteral("x")), QString());
+        const QList<QWidget*> locked{rig.panel->Frame1(0),   rig.panel->Frame1(1),   rig.panel->Command2(0),
+                                     rig.panel->Command2(1), rig.panel->grpM_Tape(), rig.panel->Frame6()};
+        for (QWidget* widget : locked)
+            QVERIFY2(!widget->isEnabled(), widget->metaObject()->className());
+        for (QWidget* widget :
+             QList<QWidget*>{rig.panel->Check1(), rig.panel->Option4(1), rig.panel->Check4(),
+                             rig.panel->Command4(), rig.panel->Command8()})
+            QVERIFY(widget->isEnabled());
+        // A key of the disabled keypad does nothing.
+        QTest::mouseClick(rig.panel->CommandButton1(5), Qt::LeftButton);
+        QCOMPARE(rig.panel->Label2(2)->text(), QStringLiteral("1"));
+
+        rig.boardPort.fares.clear();
+        QTest::mouseClick(rig.panel->Check1(), Qt::LeftButton);
+        const QList<QWidget*> unlocked = locked.mid(0, 4) << rig.panel->Frame6();
+        for (QWidget* widget : unlocked)
+            QVERIFY(widget->isEnabled());
+        QCOMPARE(rig.panel->grpM_Tape()->isEnabled(), speech);
+        QCOMPARE(rig.console.timer1, clockShown);
+        expectStop(rig, 2, 4);
+    }
+
+    void entryPanelSwitch_data()
+    {
+        QTest::addColumn<int>("frame");
+        QTest::addColumn<QString>("target");
+        QTest::addColumn<int>("front");
+        QTest::newRow("keypad background") << 1 << "background" << 0;
+        QTest::newRow("keypad key") << 1 << "key" << 1;
+        QTest::newRow("keypad value box") << 1 << "label" << 1;
+    }
+    void entryPanelSwitch()
+    {
+        QFETCH(int, frame);
+        QFETCH(QString, target);
+        QFETCH(int, front);
+        PanelRig rig;
+        showPanel(rig);
+        frmCtl& panel = *rig.panel;
+        const QPoint probe(5, 150); // background of both panels
+        auto frontPanel = [&] {
+            QWidget* hit = panel.childAt(probe);
+            return panel.Frame1(1) == hit || panel.Frame1(1)->isAncestorOf(hit) ? 1 : 0;
+        };
+        QCOMPARE(frontPanel(), 1);
+        QCOMPARE(panel.EntryPanel(), 0);
+
+        if (target == QLatin1String("background"))
+            QTest::mouseDClick(panel.Frame1(frame), Qt::LeftButton, {},
+                               panel.Frame1(frame)->mapFrom(&panel, probe));
+        else if (target == QLatin1String("key"))
+            QTest::mouseDClick(panel.CommandButton1(4), Qt::LeftButton);
+        else
+            QTest::mouseDClick(panel.keypadPanel()->Label9(), Qt::LeftButton, {}, QPoint(3, 3));
+        QCOMPARE(frontPanel(), front);
+        QCOMPARE(panel.EntryPanel(), front == 0 ? 1 : 0);
+
+        if (front == 0) {
+            QTest::mouseDClick(panel.Frame1(0), Qt::LeftButton, {}, panel.Frame1(0)->mapFrom(&panel, probe));
+            QCOMPARE(frontPanel(), 1);
+            QCOMPARE(panel.EntryPanel(), 0);
+        }
+        panel.setEntryPanel(7); // not a panel: ignored
+        QCOMPARE(panel.EntryPanel(), 0);
+    }
+};
+
+QTEST_MAIN(TestPanelEntry)
+#include "tst_panelentry.moc"

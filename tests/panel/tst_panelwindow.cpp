@@ -1,0 +1,406 @@
+#include "panelrig.h"
+
+#include "panel/keypadpanel.h"
+#include "panel/reversedscrollbar.h"
+#include "panel/ticketpreview.h"
+
+#include "platform/apilib.h"
+#include "platform/encoding.h"
+
+#include <QClipboard>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QMenu>
+#include <QPainter>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QScrollBar>
+#include <QSignalSpy>
+#include <QtTest>
+
+// The window as a whole: load, scroll settings, backlight, announcements group, preview pane,
+// options, version and exit.
+class TestPanelWindow : public QObject
+{
+    Q_OBJECT
+
+  private:
+    static void showPanel(PanelRig& rig)
+    {
+        rig.panel->move(100, 50);
+        rig.panel->show();
+        QVERIFY(QTest::qWaitForWindowExposed(rig.panel.get()));
+    }
+
+  private Q_SLOTS:
+    void initTestCase() { useJapaneseFaces(); }
+
+    void windowAndLoad()
+    {
+        PanelHooks hooks;
+        int speechChecks = 0;
+        hooks.checkSpeechEngine = [&speechChecks] { ++speechChecks; };
+        PanelRig rig(std::move(hooks));
+        frmCtl& panel = *rig.panel;
+        QCOMPARE(panel.windowTitle(), QStringLiteral("集中操作盤"));
+        QCOMPARE(panel.size(), QSize(353, 173));
+        QVERIFY(panel.windowFlags() & Qt::Tool);
+        QVERIFY(panel.windowFlags() & Qt::WindowCloseButtonHint);
+        QVERIFY(!(panel.windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
+        QCOMPARE(panel.palette().color(QPalette::Window), QColor(Qt::black));
+        QVERIFY(panel.CommandButton1(0)->mask().isEmpty());
+
+        panel.load();
+        QCOMPARE(rig.console.caption, QStringLiteral("ヌバラ・システム - 型番:") + ExecutableBaseName());
+        QCOMPARE(speechChecks, 1);
+        for (int i = 0; i < 12; ++i)
+            QCOMPARE(panel.CommandButton1(i)->mask(), KeypadPanel::keyRegion());
+    }
+
+    void keyOutline_data()
+    {
+        QTest::addColumn<QPoint>("pixel");
+        QTest::addColumn<bool>("inside");
+        QTest::newRow("top-left corner cut") << QPoint(2, 2) << false;
+        QTest::newRow("next to the corner") << QPoint(3, 2) << true;
+        QTest::newRow("left edge lost") << QPoint(1, 10) << false;
+        QTest::newRow("last column") << QPoint(27, 10) << true;
+        QTest::newRow("right of 27") << QPoint(28, 10) << false;
+        QTest::newRow("last row") << QPoint(10, 24) << true;
+        QTest::newRow("below 24") << QPoint(10, 25) << false;
+        QTest::newRow("bottom-right corner cut") << QPoint(27, 24) << false;
+    }
+    void keyOutline()
+    {
+        QFETCH(QPoint, pixel);
+        QFETCH(bool, inside);
+        QCOMPARE(KeypadPanel::keyRegion().contains(pixel), inside);
+    }
+
+    void designPlaces_data()
+    {
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<QRect>("pixels");
+        QTest::newRow("Frame1(0)") << "Frame1(0)" << QRect(2, -4, 133, 175);
+        QTest::newRow("key 7") << "key7" << QRect(22, 38, 30, 26);
+        QTest::newRow("key 0") << "key0" << QRect(22, 121, 30, 27);
+        QTest::newRow("route key") << "key10" << QRect(54, 121, 30, 26);
+        QTest::newRow("Command2(1)") << "Command2(1)" << QRect(182, 33, 46, 50);
+        QTest::newRow("HScroll1(0)") << "HScroll1(0)" << QRect(8, 27, 96, 12);
+        QTest::newRow("picSeirikenPrev") << "preview" << QRect(361, 26, 220, 93);
+    }
+    void designPlaces()
+    {
+        QFETCH(QString, control);
+        QFETCH(QRect, pixels);
+        PanelRig rig;
+        frmCtl& panel = *rig.panel;
+        const QMap<QString, QWidget*> controls{
+            {QStringLiteral("Frame1(0)"), panel.Frame1(0)},
+            {QStringLiteral("key7"), panel.CommandButton1(7)},
+            {QStringLiteral("key0"), panel.CommandButton1(0)},
+            {QStringLiteral("key10"), panel.CommandButton1(10)},
+            {QStringLiteral("Command2(1)"), panel.Command2(1)},
+            {QStringLiteral("HScroll1(0)"), panel.HScroll1(0)},
+            {QStringLiteral("preview"), panel.picSeirikenPrev()},
+        };
+        QCOMPARE(controls.value(control)->geometry(), pixels);
+    }
+
+    void scrollBarsAreReversed_data()
+    {
+        QTest::addColumn<int>("bar");
+        QTest::addColumn<int>("start");
+        QTest::addColumn<double>("clickAt"); // fraction of the bar's width
+        QTest::addColumn<int>("expected");
+        QTest::newRow("speed to the right end") << 0 << 2 << 0.98 << 1;
+        QTest::newRow("speed stops at the right end") << 0 << 2 << 0.98 << -1;
+        QTest::newRow("speed to the left end") << 0 << 1999 << 0.02 << 2000;
+        QTest::newRow("speed track right of the thumb") << 0 << 1000 << 0.8 << 999;
+        QTest::newRow("interval to the right end") << 1 << 1 << 0.98 << 0;
+        QTest::newRow("interval to the left end") << 1 << 2999 << 0.02 << 3000;
+        QTest::newRow("interval track left of the thumb") << 1 << 1500 << 0.2 << 1501;
+    }
+    void scrollBarsAreReversed()
+    {
+        QFETCH(int, bar);
+        QFETCH(int, start);
+        QFETCH(double, clickAt);
+        QFETCH(int, expected);
+        PanelRig rig;
+        showPanel(rig);
+        ReversedScrollBar* scroll = rig.panel->HScroll1(bar);
+        scroll->setValue(start);
+        QScrollBar* track = scroll->bar();
+        const QPoint place(int(track->width() * clickAt), track->height() / 2);
+        QTest::mouseClick(track, Qt::LeftButton, {}, place);
+        if (expected < 0) { // a second click past the end
+            QTest::mouseClick(track, Qt::LeftButton, {}, place);
+            expected = 1;
+        }
+        QCOMPARE(scroll->Value(), expected);
+        QCOMPARE(rig.panel->Label1(bar)->text(), QString::number(expected));
+        QCOMPARE(rig.console.speed, rig.panel->HScroll1(0)->Value());
+        QCOMPARE(rig.console.wait, rig.panel->HScroll1(1)->Value());
+        QCOMPARE(bar == 0 ? rig.console.speed : rig.console.wait, expected);
+    }
+
+    void scrollBarsStartAndRestore()
+    {
+        PanelRig rig;
+        QCOMPARE(rig.panel->HScroll1(0)->Value(), 1);
+        QCOMPARE(rig.panel->HScroll1(1)->Value(), 0);
+        QCOMPARE(rig.panel->Label1(0)->text(), QStringLiteral("1"));
+        QCOMPARE(rig.panel->Label1(1)->text(), QStringLiteral("0"));
+        QCOMPARE(rig.console.speed, -1); // the display keeps its own values until a change
+        rig.panel->HScroll1(1)->setValue(1500);
+        QCOMPARE(rig.panel->Label1(1)->text(), QStringLiteral("1500"));
+        QCOMPARE(rig.console.speed, 1);
+        QCOMPARE(rig.console.wait, 1500);
+    }
+
+    void backlightButtons()
+    {
+        PanelRig rig;
+        showPanel(rig);
+        QSignalSpy spy(rig.panel.get(), &frmCtl::backlightClicked);
+        QVERIFY(rig.panel->Option4(0)->isChecked());
+        QTest::mouseClick(rig.panel->Option4(2), Qt::LeftButton);
+        QTest::mouseClick(rig.panel->Option4(2), Qt::LeftButton);
+        QTest::mouseClick(rig.panel->Option4(1), Qt::LeftButton);
+        QCOMPARE(spy.size(), 3);
+        QCOMPARE(spy[0].at(0).toInt(), 2);
+        QCOMPARE(spy[1].at(0).toInt(), 2);
+        QCOMPARE(spy[2].at(0).toInt(), 1);
+        QVERIFY(rig.panel->Option4(1)->isChecked());
+        QVERIFY(!rig.panel->Option4(0)->isChecked() && !rig.panel->Option4(2)->isChecked());
+    }
+
+    void announcementGroup()
+    {
+        PanelRig rig;
+        showPanel(rig);
+        frmCtl& panel = *rig.panel;
+        QCOMPARE(panel.grpM_Tape()->title(), QStringLiteral("音合使用不可"));
+        QVERIFY(!panel.grpM_Tape()->isEnabled());
+        const QList<QPushButton*> buttons{panel.cmdTapeBack(), panel.cmdTapeNext(), panel.cmdTapeStop(),
+                                          panel.cmdTapeSet()};
+        QCOMPARE(buttons[3]->text(), QStringLiteral("調整"));
+        panel.setTapeGroupEnabled(true);
+        panel.setTapeGroupCaption(QStringLiteral("音合使用可"));
+        QCOMPARE(panel.grpM_Tape()->title(), QStringLiteral("音合使用可"));
+        for (QPushButton* button : buttons)
+            QVERIFY(!button->isEnabled());
+        panel.setTapeButtonsEnabled(true);
+
+        QSignalSpy back(&panel, &frmCtl::tapeBackClicked);
+        QSignalSpy next(&panel, &frmCtl::tapeNextClicked);
+        QSignalSpy stop(&panel, &frmCtl::tapeStopClicked);
+        QSignalSpy set(&panel, &frmCtl::tapeSetClicked);
+        QTest::mouseClick(buttons[1], Qt::LeftButton);
+        QTest::mouseClick(buttons[1], Qt::LeftButton);
+        QTest::mouseClick(buttons[2], Qt::LeftButton);
+        QCOMPARE(back.size(), 0);
+        QCOMPARE(next.size(), 2);
+        QCOMPARE(stop.size(), 1);
+        QCOMPARE(set.size(), 0);
+    }
+
+    void previewToggle()
+    {
+        PanelRig rig;
+        showPanel(rig);
+        frmCtl& panel = *rig.panel;
+        const int left = panel.frameGeometry().x();
+        QCOMPARE(panel.Check4()->text(), QStringLiteral(">>"));
+        QCOMPARE(panel.Check4()->toolTip(), QStringLiteral("整理券プレビューを開きます"));
+        QVERIFY(panel.picSeirikenPrev()->geometry().left() >= panel.width());
+
+        struct Expect
+        {
+            int value;
+            int widthTwips;
+            const char16_t* caption;
+            const char16_t* tip;
+        };
+        const Expect steps[] = {{1, 9000, u"<<", u"整理券プレビューを隠します"},
+                                {0, 5385, u">>", u"整理券プレビューを開きます"},
+                                {1, 9000, u"<<", u"整理券プレビューを隠します"}};
+        for (const Expect& step : steps) {
+            QTest::mouseClick(panel.Check4(), Qt::LeftButton);
+            QCOMPARE(panel.check4Value(), step.value);
+            QCOMPARE(panel.frameGeometry().width(), twipsToPx(step.widthTwips));
+            QCOMPARE(panel.frameGeometry().x(), left);
+            QCOMPARE(panel.height(), 173);
+            QCOMPARE(panel.Check4()->text(), QString::fromUtf16(step.caption));
+            QCOMPARE(panel.Check4()->toolTip(), QString::fromUtf16(step.tip));
+        }
+        QVERIFY(panel.picSeirikenPrev()->geometry().right() < panel.width());
+        // Restoring the same value changes nothing; another value runs the toggle.
+        panel.setCheck4Value(1);
+        QCOMPARE(panel.frameGeometry().width(), 600);
+        panel.setCheck4Value(0);
+        QCOMPARE(panel.frameGeometry().width(), 359);
+        QCOMPARE(panel.Check4()->text(), QStringLiteral(">>"));
+    }
+
+    void ticketDrawnAndCopied()
+    {
+        PanelHooks hooks;
+        QList<TicketRequest> requests;
+        hooks.drawTicket = [&requests](QImage& picture, const TicketRequest& request) {
+            requests << request;
+            QPainter(&picture).fillRect(10, 10, 40, 20, Qt::red);
+        };
+        PanelRig rig(std::move(hooks));
+        rig.options.preview = 1;
+        frmCtl& panel = *rig.panel;
+        panel.Combo1()->addItems({QStringLiteral("ヌバラ交通"), QStringLiteral("ヌバラ観光")});
+        panel.Combo1()->setCurrentIndex(1);
+        showPanel(rig);
+        panel.setCheck4Value(1);
+        for (int key : {KeypadPanel::RouteKey, 1, 2})
+            QTest::mouseClick(panel.CommandButton1(key), Qt::LeftButton);
+        QTest::mouseClick(panel.Command1(1), Qt::LeftButton);
+
+        QCOMPARE(requests.size(), 1);
+        QCOMPARE(requests[0].chimei, QStringLiteral("市役所前"));
+        QCOMPARE(requests[0].company, int16_t(1));
+        QCOMPARE(requests[0].routeNumber, 12);
+        const QImage picture = panel.picSeirikenPrev()->picture();
+        QCOMPARE(picture.size(), QSize(220, 93));
+        QCOMPARE(picture.pixelColor(20, 20), QColor(Qt::red));
+        QCOMPARE(picture.pixelColor(100, 60), QColor(Qt::white));
+
+        QMenu* menu = panel.picSeirikenPrev()->MnuHide();
+        QTest::mouseClick(panel.picSeirikenPrev(), Qt::LeftButton, {}, QPoint(30, 30));
+        QVERIFY(!menu->isVisible());
+        QTest::mousePress(panel.picSeirikenPrev(), Qt::RightButton, {}, QPoint(30, 30));
+        QTRY_VERIFY(menu->isVisible());
+        QCOMPARE(menu->actions(), QList<QAction*>{panel.picSeirikenPrev()->MnuHideCopy()});
+        QCOMPARE(menu->actions().first()->text(), QStringLiteral("コピー(&C)"));
+        QGuiApplication::clipboard()->setText(QStringLiteral("old"));
+        menu->actions().first()->trigger();
+        menu->close();
+        const QImage copied = QGuiApplication::clipboard()->image();
+        QCOMPARE(copied.size(), picture.size());
+        QCOMPARE(copied.pixelColor(20, 20), QColor(Qt::red));
+        QVERIFY(QGuiApplication::clipboard()->text().isEmpty());
+
+        // Without the preview option the next display leaves the picture blank.
+        rig.options.preview = 0;
+        QTest::mouseClick(panel.Command2(1), Qt::LeftButton);
+        QCOMPARE(requests.size(), 1);
+        QCOMPARE(panel.picSeirikenPrev()->picture().pixelColor(20, 20), QColor(Qt::white));
+    }
+
+    void previewSizeKeepsDrawing()
+    {
+        PanelRig rig;
+        QPainter(&rig.panel->picSeirikenPrev()->picture()).fillRect(0, 0, 5, 5, Qt::blue);
+        rig.panel->setPreviewPictureSize(300, 120);
+        const QImage& picture = rig.panel->picSeirikenPrev()->picture();
+        QCOMPARE(picture.size(), QSize(300, 120));
+        QCOMPARE(rig.panel->picSeirikenPrev()->size(), QSize(300, 120));
+        QCOMPARE(picture.pixelColor(2, 2), QColor(Qt::blue));
+        QCOMPARE(picture.pixelColor(280, 110), QColor(Qt::white));
+    }
+
+    void optionsDialog()
+    {
+        PanelHooks hooks;
+        PanelRig* rigPtr = nullptr;
+        QStringList during;
+        hooks.showOptions = [&] {
+            during << (rigPtr->console.boardEnabled ? QStringLiteral("board on")
+                                                    : QStringLiteral("board off"))
+                   << (rigPtr->panel->isEnabled() ? QStringLiteral("panel on") : QStringLiteral("panel off"));
+            rigPtr->log.add(QStringLiteral("options"));
+        };
+        PanelRig rig(std::move(hooks));
+        rigPtr = &rig;
+        showPanel(rig);
+        for (int key : {KeypadPanel::RouteKey, 1, 2, KeypadPanel::SectionKey, 2})
+            QTest::mouseClick(rig.panel->CommandButton1(key), Qt::LeftButton);
+        QTest::mouseClick(rig.panel->Command1(1), Qt::LeftButton);
+        rig.log.entries.clear();
+        QTest::mouseClick(rig.panel->Command4(), Qt::LeftButton);
+        QCOMPARE(during, (QStringList{QStringLiteral("board off"), QStringLiteral("panel off")}));
+        QVERIFY(rig.console.boardEnabled);
+        QVERIFY(rig.panel->isEnabled());
+        QCOMPARE(rig.log.entries, (QStringList{QStringLiteral("options"), QStringLiteral("setChimei:"),
+                                               QStringLiteral("setChimei:駅前")}));
+    }
+
+    void versionBox()
+    {
+        PanelHooks hooks;
+        QWidget* owner = nullptr;
+        int mode = 0;
+        QByteArray text;
+        bool boardDuring = true;
+        PanelRig* rigPtr = nullptr;
+        hooks.showVersion = [&](QWidget* o, int m, const QByteArray& t) {
+            owner = o;
+            mode = m;
+            text = t;
+            boardDuring = rigPtr->console.boardEnabled;
+        };
+        PanelRig rig(std::move(hooks));
+        rigPtr = &rig;
+        showPanel(rig);
+        QTest::mouseClick(rig.panel->Command8(), Qt::LeftButton);
+        QCOMPARE(owner, rig.panel.get());
+        QCOMPARE(mode, 1);
+        QVERIFY(!boardDuring);
+        QVERIFY(rig.console.boardEnabled);
+
+        const QString decoded = Cp932::decode(text);
+        QVERIFY(decoded.endsWith(QStringLiteral("\r\n")));
+        const QStringList lines = decoded.chopped(2).split(QStringLiteral("\r\n"));
+        QCOMPARE(lines.size(), 5);
+        QCOMPARE(lines[0], QStringLiteral("機種：") + ExecutableBaseName());
+        QVERIFY2(QRegularExpression(QStringLiteral("^バージョン：\\d+\\.\\d+\\.\\d+  ServiceRelease 1$"))
+                     .match(lines[1])
+                     .hasMatch(),
+                 qPrintable(lines[1]));
+        QCOMPARE(lines[2], QString());
+        QVERIFY(!lines[3].isEmpty());
+        QVERIFY(lines[4].endsWith(QStringLiteral("2007-2031"))); // the fake clock's year
+        QCOMPARE(decoded.count(QLatin1Char('\n')), decoded.count(QStringLiteral("\r\n")));
+    }
+
+    void exitQuestion()
+    {
+        PanelHooks hooks;
+        QList<bool> answers{false, true};
+        PanelRig* rigPtr = nullptr;
+        hooks.ask = [&](QWidget*, const QString& text, const QString& caption) {
+            rigPtr->log.add(QStringLiteral("ask:") + text + QLatin1Char('|') + caption);
+            return answers.takeFirst();
+        };
+        hooks.closeAllSounds = [&] { rigPtr->log.add(QStringLiteral("closeAllSounds")); };
+        hooks.releaseSpeechEngine = [&] { rigPtr->log.add(QStringLiteral("releaseSpeechEngine")); };
+        hooks.saveSettings = [&] { rigPtr->log.add(QStringLiteral("saveSettings")); };
+        hooks.endProgram = [&] { rigPtr->log.add(QStringLiteral("end")); };
+        PanelRig rig(std::move(hooks));
+        rigPtr = &rig;
+        showPanel(rig);
+        const QString question = QStringLiteral("ask:ヌバラを終了しますか？|ヌバラの終了確認");
+
+        QVERIFY(!rig.panel->close());
+        QVERIFY(rig.panel->isVisible());
+        QCOMPARE(rig.log.entries, QStringList{question});
+
+        rig.log.entries.clear();
+        QVERIFY(rig.panel->close());
+        QCOMPARE(rig.log.entries,
+                 (QStringList{question, QStringLiteral("setChimei:"), QStringLiteral("closeAllSounds"),
+                              QStringLiteral("releaseSpeechEngine"), QStringLiteral("saveSettings"),
+                              QStringLiteral("end")}));
+    }
+};
+
+QTEST_MAIN(TestPanelWindow)
+#include "tst_panelwindow.moc"
