@@ -32,7 +32,8 @@ public:
     {
         const double d = v.toDouble();
         if (!v.isDouble() || !std::isfinite(d) || d != std::floor(d) || d < low || d > high) {
-            fail(where, QStringLiteral("an integer from %1 to %2 is expected").arg(low).arg(high));
+            fail(where, low == high ? QStringLiteral("%1 is expected").arg(low)
+                                    : QStringLiteral("an integer from %1 to %2 is expected").arg(low).arg(high));
             return low;
         }
         return int(d);
@@ -170,6 +171,10 @@ QString readComment(Json& json, const QJsonValue& value)
         return {};
     if (value.isString())
         return json.text(value, at, kMaxCommentChars);
+    if (!value.isArray()) {
+        json.fail(at, QStringLiteral("a text or a list of lines is expected"));
+        return {};
+    }
     QStringList lines;
     const QJsonArray a = json.array(value, at, 0, 500);
     for (qsizetype i = 0; i < a.size() && json.ok(); ++i)
@@ -267,7 +272,7 @@ TicketTemplateResult parseTicketTemplate(QByteArrayView bytes)
     const QJsonDocument doc = QJsonDocument::fromJson(bytes.toByteArray(), &parseError);
     if (doc.isNull() || !doc.isObject()) {
         result.error = doc.isNull() ? QStringLiteral("not JSON: %1 at byte %2").arg(parseError.errorString()).arg(parseError.offset)
-                                    : QStringLiteral("the top level is no object");
+                                    : QStringLiteral("the top level is not an object");
         return result;
     }
     const QJsonObject root = doc.object();
