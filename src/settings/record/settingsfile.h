@@ -1,0 +1,35 @@
+#pragma once
+
+#include "platform/vberror.h"
+#include "settings/record/settingsrecord.h"
+
+#include <QString>
+
+#include <optional>
+
+// folder + "/" + baseName + ".in4", with one separator only when folder already ends with one.
+QString settingsFilePath(const QString& folder, const QString& baseName);
+// The settings file of the running program: its own folder and executable base name.
+QString settingsFilePath();
+
+// Writes the whole record through a temporary file that replaces the old one only when every
+// byte is written, so a failing save (no permission, disk full) keeps the previous file.
+std::optional<VbError> writeSettingsFile(const QString& path, const SettingsRecord& record);
+
+struct SettingsReadResult
+{
+    enum Status {
+        NoFile, // missing, or a name that cannot be a file: nothing read, nothing to report
+        Failed, // error holds what to report; record is the starting record
+        Read,   // record is the starting record with fieldsRead fields read over it
+    };
+    Status status = NoFile;
+    SettingsRecord record;
+    int fieldsRead = 0;
+    std::optional<VbError> error;
+};
+
+SettingsReadResult readSettingsFile(const QString& path, const SettingsRecord& start);
+
+// "エラー Code:<number>\r\n内容:<description>", the text of the settings load and save message.
+QString settingsErrorText(const VbError& error);
