@@ -16,6 +16,7 @@ class KeypadPanel;
 class ListEntryPanel;
 class ReversedScrollBar;
 class TicketPreview;
+struct SettingsRecord;
 class QButtonGroup;
 class QCheckBox;
 class QComboBox;
@@ -59,6 +60,10 @@ class frmCtl : public QWidget, public PanelPort
     int check4Value() const;
     // Opens (1) or closes (0) the preview pane when the value changes.
     void setCheck4Value(int value);
+
+    // Fields 66 to 72 of the settings record; a value a control refuses raises its VbError.
+    void GetCtrlDataInfo(SettingsRecord& record) const;
+    void SetCtrlDataInfo(const SettingsRecord& record);
 
     // The announcement group, driven by the announcement module.
     void setTapeGroupEnabled(bool enabled);
