@@ -174,6 +174,22 @@ private Q_SLOTS:
         QCOMPARE(framesAbove(c.finish(), 0.001), 0);
     }
 
+    void fallsBackToDummyWithoutADevice()
+    {
+        qputenv("SDL_AUDIODRIVER", "no-such-driver");
+        AudioMixer mixer;
+        QVERIFY(mixer.hasDevice());
+        QCOMPARE(mixer.driverName(), QStringLiteral("dummy"));
+        MidiRenderer midi;
+        SdlSoundDevice device(mixer, midi);
+        SoundPlayer player(device, QStringLiteral("482"));
+        QElapsedTimer clock;
+        clock.start();
+        player.PlaySoundFile(m_short, QStringLiteral("S2"), true, 0);
+        QVERIFY(clock.elapsed() >= 250); // played at the real pace into nothing
+        QVERIFY(!mixer.isPlaying(QStringLiteral("482S2")));
+    }
+
     void wavIsConvertedToTheMixRate()
     {
         const auto pcm = decodeWav(levelWav(0.25, 0.5, 22050));
