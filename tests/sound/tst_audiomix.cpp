@@ -5,10 +5,12 @@
 #include "sound/midirenderer.h"
 #include "sound/sdlsounddevice.h"
 #include "sound/soundplayer.h"
+#include "sound/soundsystem.h"
 #include "sound/wavdecoder.h"
 
 #include <QDir>
 #include <QElapsedTimer>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -66,6 +68,7 @@ class TestAudioMix : public QObject
 private Q_SLOTS:
     void initTestCase()
     {
+        QStandardPaths::setTestModeEnabled(true);
         m_long = m_dir.filePath(QStringLiteral("long.wav"));
         m_short = m_dir.filePath(QStringLiteral("short tone.wav"));
         QVERIFY(writeBytes(m_long, levelWav(0.25, 1.0)));
@@ -188,6 +191,25 @@ private Q_SLOTS:
         player.PlaySoundFile(m_short, QStringLiteral("S2"), true, 0);
         QVERIFY(clock.elapsed() >= 250); // played at the real pace into nothing
         QVERIFY(!mixer.isPlaying(QStringLiteral("482S2")));
+    }
+
+    void soundSystemWiresPlayerAndSpeech()
+    {
+        Capture probe(m_dir); // sets the disk driver for the system below
+        probe.finish();
+        SoundSystem system;
+        system.player().CloseAllSounds();
+        system.player().PlaySoundFile(m_short, QStringLiteral("S1"), false, 0);
+        QVERIFY(system.mixer().isPlaying(system.player().alias(QStringLiteral("S1"))));
+        bool dialogShown = false;
+        auto engine = system.speechFactory([&](EspeakSpeechEngine&, QObject*, const QString&) { dialogShown = true; })();
+        QVERIFY(engine);
+        engine->speak(QStringLiteral("駅前です。"));
+        QCOMPARE(engine->state(), int(SpeechEngine::Speaking));
+        engine->showSettingsDialog(nullptr, QStringLiteral("音声の調節"));
+        QVERIFY(dialogShown);
+        system.player().CloseAllSounds();
+        QVERIFY(!system.mixer().isPlaying(system.player().alias(QStringLiteral("S1"))));
     }
 
     void wavIsConvertedToTheMixRate()
