@@ -32,7 +32,6 @@ public:
     // Says text with voice, without changing the kept voice (the dialog's test button).
     void speakWith(const QString& text, const VoiceSettings& voice);
     QStringList variants() const { return JapaneseSpeech::variants(); }
-    JapaneseSpeech& speech() { return *m_speech; }
 
 private:
     EspeakSpeechEngine(AudioMixer& mixer, std::unique_ptr<JapaneseSpeech> speech, QString settingsFile);

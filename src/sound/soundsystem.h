@@ -16,7 +16,6 @@ public:
 
     AudioMixer& mixer() { return m_mixer; }
     SoundPlayer& player() { return m_player; }
-    SdlSoundDevice& device() { return m_device; }
 
     // For AnnouncementTape: creates the speech engine on this mixer, with the given settings dialog
     // (VoiceSettingsDialog::showModal from nubara_sound_ui).

@@ -43,7 +43,7 @@ struct SpeechLog
 {
     QStringList spoken;
     int stops = 0;
-    int failState = false;
+    bool failState = false;
     QString dialogCaption;
     QObject* dialogOwner = nullptr;
     bool destroyed = false;
