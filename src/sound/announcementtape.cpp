@@ -1,0 +1,173 @@
+#include "announcementtape.h"
+
+#include "platform/apilib.h"
+#include "sound/announcementfile.h"
+
+QString AnnouncementTape::captionAvailable()
+{
+    return QStringLiteral("音合使用可");
+}
+
+QString AnnouncementTape::captionUnavailable()
+{
+    return QStringLiteral("音合使用不可");
+}
+
+QString AnnouncementTape::settingsCaption()
+{
+    return QStringLiteral("音声の調節");
+}
+
+QString AnnouncementTape::readingsFileName()
+{
+    return QStringLiteral("readings.csv");
+}
+
+AnnouncementTape::AnnouncementTape(TapeView& view, TapeOptions& options, SoundPort& sound,
+                                   SpeechFactory createEngine, StepFunction step, OsInfoFunction osInfo)
+    : m_view(view),
+      m_options(options),
+      m_sound(sound),
+      m_createEngine(std::move(createEngine)),
+      m_step(std::move(step)),
+      m_osInfo(osInfo ? std::move(osInfo) : OsInfoFunction(&GetOsInfo))
+{
+}
+
+AnnouncementTape::~AnnouncementTape() = default;
+
+bool AnnouncementTape::isVista() const
+{
+    return m_osInfo() == QLatin1String("Windows Vista");
+}
+
+void AnnouncementTape::CheckSpeechEngine()
+{
+    if (!isVista() && m_createEngine)
+        m_engine = m_createEngine();
+    if (m_engine) {
+        m_view.setGroupEnabled(true);
+        m_view.setGroupCaption(captionAvailable());
+        m_available = true;
+        return;
+    }
+    m_available = false;
+    m_view.setGroupCaption(captionUnavailable());
+    m_view.setGroupEnabled(false);
+}
+
+void AnnouncementTape::LoadAnnouncements(const QString& folder, const QString& route)
+{
+    if (isVista())
+        return;
+    m_readings = ReadingDictionary::load(folder + readingsFileName());
+    AnnouncementFileResult file = readAnnouncementFile(folder + route + QStringLiteral("tp.csv"));
+    m_position = 0;
+    if (!file.ok) {
+        m_entries.clear();
+        m_view.setGroupEnabled(false);
+        return;
+    }
+    m_entries = std::move(file.entries);
+    if (m_available) {
+        m_view.setGroupEnabled(true);
+        m_view.setButtonsEnabled(true);
+    }
+}
+
+const AnnouncementEntry* AnnouncementTape::entry(int i) const
+{
+    if (i < 1 || i > count())
+        return nullptr;
+    return &m_entries.at(i - 1);
+}
+
+int16_t AnnouncementTape::stepLink(int i) const
+{
+    const AnnouncementEntry* e = entry(i);
+    return e != nullptr ? e->stepLink : int16_t(0);
+}
+
+int16_t AnnouncementTape::soundFlag(int i) const
+{
+    const AnnouncementEntry* e = entry(i);
+    return e != nullptr ? e->soundFlag : int16_t(0);
+}
+
+void AnnouncementTape::playPreSound(int flag, bool always, const QString& slot)
+{
+    QString file;
+    if (always)
+        file = m_options.soundFile(3);
+    else if (flag >= 1 && flag <= 3)
+        file = m_options.soundFile(3 + flag);
+    else
+        return;
+    m_sound.playSoundFile(file, slot, m_options.preSoundSync(), 0);
+}
+
+void AnnouncementTape::AnnounceNext()
+{
+    ++m_position;
+    if (m_position > count()) {
+        m_position = count();
+        return;
+    }
+    playPreSound(soundFlag(m_position), m_options.preSoundAlways(), QStringLiteral("S3"));
+    SpeakAnnouncement(m_position);
+}
+
+void AnnouncementTape::AnnounceBack()
+{
+    --m_position;
+    if (m_position < 1) {
+        m_position = 1;
+        return;
+    }
+    playPreSound(soundFlag(m_position), false, QStringLiteral("S2"));
+    SpeakAnnouncement(m_position);
+}
+
+void AnnouncementTape::SpeakAnnouncement(int i)
+{
+    if (!m_engine)
+        return;
+    m_engine->stop();
+    const AnnouncementEntry* e = entry(i);
+    m_engine->speak(e != nullptr ? m_readings.apply(e->text) : QString());
+    if (m_engine->state() == SpeechEngine::Failed)
+        m_engine->stop();
+}
+
+void AnnouncementTape::StopAnnouncement()
+{
+    if (m_engine)
+        m_engine->stop();
+}
+
+void AnnouncementTape::ShowVoiceSettings()
+{
+    if (m_engine)
+        m_engine->showSettingsDialog(m_view.dialogOwner(), settingsCaption());
+}
+
+void AnnouncementTape::ReleaseSpeechEngine()
+{
+    if (m_engine)
+        m_engine->stop();
+    m_engine.reset();
+}
+
+void AnnouncementTape::cmdTapeNextClick()
+{
+    AnnounceNext();
+    if (stepLink(m_position) == 1 && m_step)
+        m_step(1);
+}
+
+void AnnouncementTape::cmdTapeBackClick()
+{
+    AnnounceBack();
+    if (stepLink(m_position) == 1 && m_step)
+        m_step(0);
+}

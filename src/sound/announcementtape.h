@@ -1,0 +1,80 @@
+#pragma once
+
+#include "core/ports.h"
+#include "sound/announcemententry.h"
+#include "sound/readingdictionary.h"
+#include "sound/speechengine.h"
+#include "sound/tapeview.h"
+
+#include <QList>
+#include <QString>
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+
+// mdlM_Tape: the announcement list of the current route, its position, and the four buttons of the
+// announcement group. Bad announcement files are never reported; they disable the group.
+class AnnouncementTape : public AnnouncementPort
+{
+public:
+    using SpeechFactory = std::function<std::unique_ptr<SpeechEngine>()>;
+    // The panel's data step: 1 forward, 0 back.
+    using StepFunction = std::function<void(int index)>;
+    using OsInfoFunction = std::function<QString()>;
+
+    static QString captionAvailable();   // "音合使用可"
+    static QString captionUnavailable(); // "音合使用不可"
+    static QString settingsCaption();    // "音声の調節"
+    static QString readingsFileName();   // "readings.csv"
+
+    AnnouncementTape(TapeView& view, TapeOptions& options, SoundPort& sound, SpeechFactory createEngine,
+                     StepFunction step, OsInfoFunction osInfo = {});
+    ~AnnouncementTape() override;
+
+    void CheckSpeechEngine();
+    void LoadAnnouncements(const QString& folder, const QString& route);
+    void loadAnnouncements(const QString& folder, const QString& route) override
+    {
+        LoadAnnouncements(folder, route);
+    }
+    void AnnounceNext();
+    void AnnounceBack();
+    void SpeakAnnouncement(int i);
+    void StopAnnouncement();
+    void ShowVoiceSettings();
+    void ReleaseSpeechEngine();
+
+    // Click handlers of cmdTapeNext, cmdTapeBack, cmdTapeStop and cmdTapeSet.
+    void cmdTapeNextClick();
+    void cmdTapeBackClick();
+    void cmdTapeStopClick() { StopAnnouncement(); }
+    void cmdTapeSetClick() { ShowVoiceSettings(); }
+
+    // True when the speech engine was created; the panel enables the group by it after display clear.
+    bool available() const { return m_available; }
+    int count() const { return int(m_entries.size()); }
+    int position() const { return m_position; }
+    // 0 for numbers outside 1..count.
+    int16_t stepLink(int i) const;
+    int16_t soundFlag(int i) const;
+    const AnnouncementEntry* entry(int i) const;
+    const ReadingDictionary& readings() const { return m_readings; }
+
+private:
+    bool isVista() const;
+    void playPreSound(int flag, bool always, const QString& slot);
+
+    TapeView& m_view;
+    TapeOptions& m_options;
+    SoundPort& m_sound;
+    SpeechFactory m_createEngine;
+    StepFunction m_step;
+    OsInfoFunction m_osInfo;
+
+    std::unique_ptr<SpeechEngine> m_engine;
+    bool m_available = false;
+    QList<AnnouncementEntry> m_entries;
+    int m_position = 0;
+    ReadingDictionary m_readings;
+};

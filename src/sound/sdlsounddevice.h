@@ -1,0 +1,29 @@
+#pragma once
+
+#include "sound/audiomixer.h"
+#include "sound/midirenderer.h"
+#include "sound/sounddevice.h"
+
+#include <QHash>
+
+#include <memory>
+
+// Sound devices on the program's mixer: a WAV file is decoded and a MIDI file rendered when it is
+// opened; playing starts the samples under the alias.
+class SdlSoundDevice : public SoundDevice
+{
+public:
+    SdlSoundDevice(AudioMixer& mixer, MidiRenderer& midi);
+
+    bool open(const QString& alias, const QString& path, SoundKind kind) override;
+    bool play(const QString& alias, bool wait) override;
+    void stop(const QString& alias) override;
+    void close(const QString& alias) override;
+
+    bool isOpen(const QString& alias) const { return m_open.contains(alias); }
+
+private:
+    AudioMixer& m_mixer;
+    MidiRenderer& m_midi;
+    QHash<QString, std::shared_ptr<const PcmBuffer>> m_open;
+};

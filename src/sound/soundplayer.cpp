@@ -1,0 +1,46 @@
+#include "soundplayer.h"
+
+#include "platform/apilib.h"
+#include "sound/eventwait.h"
+
+SoundPlayer::SoundPlayer(SoundDevice& device, QString aliasPrefix)
+    : m_device(device), m_prefix(aliasPrefix.isNull() ? ExecutableBaseName() : std::move(aliasPrefix))
+{
+}
+
+bool SoundPlayer::kindOf(const QString& path, SoundKind* kind)
+{
+    const QString ending = path.right(3).toUpper().trimmed();
+    if (ending == QLatin1String("WAV"))
+        *kind = SoundKind::WaveAudio;
+    else if (ending == QLatin1String("MID"))
+        *kind = SoundKind::Sequencer;
+    else
+        return false;
+    return true;
+}
+
+void SoundPlayer::playSoundFile(const QString& path, const QString& slot, bool sync, int pauseMs)
+{
+    if (path.isEmpty() || !FileExists(path))
+        return;
+    const QString name = alias(slot);
+    m_device.close(name);
+    SoundKind kind;
+    if (!kindOf(path, &kind))
+        return;
+    m_device.open(name, path, kind);
+    if (sync) {
+        m_device.play(name, true);
+        waitExcludingInput(pauseMs);
+    } else {
+        m_device.stop(name);
+        m_device.play(name, false);
+    }
+}
+
+void SoundPlayer::CloseAllSounds()
+{
+    for (const char* slot : {"S1", "S2", "S3", "S4"})
+        m_device.close(alias(QLatin1String(slot)));
+}

@@ -1,0 +1,260 @@
+#include "soundfixtures.h"
+
+#include "sound/audiomixer.h"
+#include "sound/eventwait.h"
+#include "sound/midirenderer.h"
+#include "sound/sdlsounddevice.h"
+#include "sound/soundplayer.h"
+#include "sound/soundsystem.h"
+#include "sound/wavdecoder.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+
+namespace {
+
+constexpr int Rate = 48000;
+
+// One mixer writing to a file, with the sound player on top; the capture is read after it closes.
+struct Capture
+{
+    explicit Capture(const QTemporaryDir& dir) : file(dir.filePath(QStringLiteral("out.raw")))
+    {
+        captureAudioTo(file);
+        mixer = std::make_unique<AudioMixer>();
+        device = std::make_unique<SdlSoundDevice>(*mixer, midi);
+        player = std::make_unique<SoundPlayer>(*device, QStringLiteral("482"));
+    }
+    std::vector<float> finish()
+    {
+        player.reset();
+        device.reset();
+        mixer.reset();
+        return capturedLeft(file);
+    }
+
+    QString file;
+    MidiRenderer midi;
+    std::unique_ptr<AudioMixer> mixer;
+    std::unique_ptr<SdlSoundDevice> device;
+    std::unique_ptr<SoundPlayer> player;
+};
+
+int lastFrameAbove(const std::vector<float>& left, double level)
+{
+    for (std::size_t i = left.size(); i-- > 0;)
+        if (std::fabs(left[i]) > level)
+            return int(i);
+    return -1;
+}
+
+} // namespace
+
+class TestAudioMix : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir m_dir;
+    QString m_long;  // level 0.25, 1 s
+    QString m_short; // level 0.5, 0.3 s
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        QStandardPaths::setTestModeEnabled(true);
+        m_long = m_dir.filePath(QStringLiteral("long.wav"));
+        m_short = m_dir.filePath(QStringLiteral("short tone.wav"));
+        QVERIFY(writeBytes(m_long, levelWav(0.25, 1.0)));
+        QVERIFY(writeBytes(m_short, levelWav(0.5, 0.3)));
+        Capture probe(m_dir);
+        QCOMPARE(probe.mixer->driverName(), QStringLiteral("disk"));
+    }
+
+    void secondPlayOnASlotCutsTheFirst()
+    {
+        Capture c(m_dir);
+        c.player->PlaySoundFile(m_long, QStringLiteral("S1"), false, 0);
+        c.player->PlaySoundFile(m_short, QStringLiteral("S1"), false, 0);
+        waitExcludingInput(700);
+        const auto left = c.finish();
+        QVERIFY(framesAt(left, 0.5) > int(0.25 * Rate));
+        QCOMPARE(framesAt(left, 0.75), 0);
+        // At most the one buffer mixed between the two calls holds the first sound.
+        QVERIFY(framesAt(left, 0.25) <= 2048);
+        const int end = lastFrameAbove(left, 0.01);
+        QVERIFY(end > 0);
+        QCOMPARE(left[std::size_t(end)], 0.5f);
+    }
+
+    void slotsOverlap()
+    {
+        Capture c(m_dir);
+        c.player->PlaySoundFile(m_long, QStringLiteral("S3"), false, 0);
+        c.player->PlaySoundFile(m_short, QStringLiteral("S2"), false, 0);
+        waitExcludingInput(1200);
+        const auto left = c.finish();
+        QVERIFY(framesAt(left, 0.75) > int(0.25 * Rate));
+        QVERIFY(framesAt(left, 0.25) > int(0.6 * Rate)); // the first went on alone
+    }
+
+    void syncPlayReturnsAfterTheSound_data()
+    {
+        QTest::addColumn<int>("pause");
+        QTest::newRow("no pause") << 0;
+        QTest::newRow("pause 200 ms") << 200;
+    }
+    void syncPlayReturnsAfterTheSound()
+    {
+        QFETCH(int, pause);
+        Capture c(m_dir);
+        QElapsedTimer clock;
+        clock.start();
+        c.player->PlaySoundFile(m_short, QStringLiteral("S2"), true, pause);
+        const qint64 took = clock.elapsed();
+        QVERIFY(!c.mixer->isPlaying(QStringLiteral("482S2")));
+        QVERIFY2(took >= 300 + pause - 30, qPrintable(QString::number(took)));
+        QVERIFY2(took < 300 + pause + 1500, qPrintable(QString::number(took)));
+        c.player->PlaySoundFile(m_long, QStringLiteral("S3"), false, 0);
+        waitExcludingInput(200);
+        const auto left = c.finish();
+        QVERIFY(framesAt(left, 0.5) >= int(0.3 * Rate) - 64); // played to its end
+        QCOMPARE(framesAt(left, 0.75), 0);                   // before the next one began
+    }
+
+    void unknownEndingCutsTheSlot()
+    {
+        const QString midi = m_dir.filePath(QStringLiteral("tune.midi"));
+        QVERIFY(writeBytes(midi, oneNoteMidi(500)));
+        Capture c(m_dir);
+        c.player->PlaySoundFile(m_long, QStringLiteral("S1"), false, 0);
+        waitExcludingInput(200);
+        c.player->PlaySoundFile(midi, QStringLiteral("S1"), false, 0);
+        QVERIFY(!c.device->isOpen(QStringLiteral("482S1")));
+        waitExcludingInput(600);
+        const auto left = c.finish();
+        const int heard = framesAt(left, 0.25);
+        QVERIFY(heard > int(0.1 * Rate));
+        QVERIFY(heard < int(0.5 * Rate));
+        QCOMPARE(framesAbove(left, 0.01), heard); // and nothing else
+    }
+
+    void midiPlaysThroughTheSequencer()
+    {
+        const QString midi = m_dir.filePath(QStringLiteral("tune.mid"));
+        QVERIFY(writeBytes(midi, oneNoteMidi(300)));
+        Capture c(m_dir);
+        c.player->PlaySoundFile(midi, QStringLiteral("S1"), true, 0);
+        const auto left = c.finish();
+        QVERIFY(framesAbove(left, 0.02) > int(0.1 * Rate));
+    }
+
+    void missingOrDamagedFilesAreSilent_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("text named wav") << QByteArray("not a wave file") << "bad.wav";
+        QTest::newRow("truncated wav") << levelWav(0.5, 0.5).left(30) << "cut.wav";
+        QTest::newRow("empty mid") << QByteArray() << "empty.mid";
+        QTest::newRow("garbage mid") << QByteArray("MThd\0\0\0\6garbagegarbage", 22) << "junk.mid";
+    }
+    void missingOrDamagedFilesAreSilent()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, name);
+        const QString path = m_dir.filePath(name);
+        QVERIFY(writeBytes(path, bytes));
+        Capture c(m_dir);
+        c.player->PlaySoundFile(path, QStringLiteral("S2"), true, 0);
+        c.player->PlaySoundFile(path, QStringLiteral("S1"), false, 0);
+        waitExcludingInput(100);
+        QCOMPARE(framesAbove(c.finish(), 0.001), 0);
+    }
+
+    void fallsBackToDummyWithoutADevice()
+    {
+        qputenv("SDL_AUDIODRIVER", "no-such-driver");
+        AudioMixer mixer;
+        QVERIFY(mixer.hasDevice());
+        QCOMPARE(mixer.driverName(), QStringLiteral("dummy"));
+        MidiRenderer midi;
+        SdlSoundDevice device(mixer, midi);
+        SoundPlayer player(device, QStringLiteral("482"));
+        QElapsedTimer clock;
+        clock.start();
+        player.PlaySoundFile(m_short, QStringLiteral("S2"), true, 0);
+        QVERIFY(clock.elapsed() >= 250); // played at the real pace into nothing
+        QVERIFY(!mixer.isPlaying(QStringLiteral("482S2")));
+    }
+
+    void soundSystemWiresPlayerAndSpeech()
+    {
+        Capture probe(m_dir); // sets the disk driver for the system below
+        probe.finish();
+        SoundSystem system;
+        system.player().CloseAllSounds();
+        system.player().PlaySoundFile(m_short, QStringLiteral("S1"), false, 0);
+        QVERIFY(system.mixer().isPlaying(system.player().alias(QStringLiteral("S1"))));
+        bool dialogShown = false;
+        auto engine = system.speechFactory([&](EspeakSpeechEngine&, QObject*, const QString&) { dialogShown = true; })();
+        QVERIFY(engine);
+        engine->speak(QStringLiteral("駅前です。"));
+        QCOMPARE(engine->state(), int(SpeechEngine::Speaking));
+        engine->showSettingsDialog(nullptr, QStringLiteral("音声の調節"));
+        QVERIFY(dialogShown);
+        system.player().CloseAllSounds();
+        QVERIFY(!system.mixer().isPlaying(system.player().alias(QStringLiteral("S1"))));
+    }
+
+    void wavIsConvertedToTheMixRate()
+    {
+        const auto pcm = decodeWav(levelWav(0.25, 0.5, 22050));
+        QVERIFY(pcm.has_value());
+        QVERIFY(std::abs(int(pcm->frames()) - Rate / 2) < 64);
+        QVERIFY(std::fabs(pcm->samples[pcm->samples.size() / 2] - 0.25f) < 0.002f);
+    }
+
+    void midiRendersToSilence()
+    {
+        MidiRenderer renderer;
+        QVERIFY(renderer.ready());
+        const auto pcm = renderer.render(oneNoteMidi(1000));
+        QVERIFY(pcm.has_value());
+        QVERIFY(pcm->seconds() >= 1.0);
+        QVERIFY(pcm->seconds() < 7.0);
+        const auto peak = *std::max_element(pcm->samples.begin(), pcm->samples.end());
+        QVERIFY(peak > 0.05f);
+        // The release tail is rendered until it dies away.
+        const std::vector<float> end(pcm->samples.end() - 1024, pcm->samples.end());
+        QCOMPARE(framesAbove(end, 0.001), 0);
+        QVERIFY(!renderer.render(QByteArray("RIFF....WAVE")).has_value());
+        QVERIFY(!MidiRenderer(QStringLiteral("/nonexistent.sf2")).render(oneNoteMidi(100)).has_value());
+    }
+
+    void bundledSamplesPlay_data()
+    {
+        QTest::addColumn<QString>("name");
+        for (const char* name : {"chime.wav", "click.wav", "step.wav", "jingle.mid"})
+            QTest::newRow(name) << QString::fromUtf8(name);
+    }
+    void bundledSamplesPlay()
+    {
+        QFETCH(QString, name);
+        const QString path = QStringLiteral(NUBARA_SAMPLES "/sounds/") + name;
+        QVERIFY(QFileInfo(path).size() < 200 * 1024);
+        MidiRenderer renderer;
+        const auto pcm = name.endsWith(QLatin1String(".mid")) ? renderer.renderFile(path) : decodeWavFile(path);
+        QVERIFY(pcm.has_value());
+        QVERIFY(pcm->seconds() > 0.02 && pcm->seconds() < 8.0);
+        QVERIFY(framesAbove(pcm->samples, 0.05) > 0);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestAudioMix)
+#include "tst_audiomix.moc"

@@ -1,0 +1,47 @@
+#include "platform/encoding.h"
+#include "sound/readingdictionary.h"
+
+#include <QTest>
+
+class TestReadingDictionary : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void applies_data()
+    {
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("expected");
+        const QString table = QStringLiteral("新田橋,しんでんばし\r\n新田,にった\r\n北浜町,きたはまちょう\r\n");
+        QTest::newRow("UTF-8") << table.toUtf8() << QStringLiteral("次は新田橋です") << QStringLiteral("次はしんでんばしです");
+        QTest::newRow("UTF-8 with byte order mark")
+            << QByteArray("\xEF\xBB\xBF") + table.toUtf8() << QStringLiteral("新田橋") << QStringLiteral("しんでんばし");
+        QTest::newRow("code page 932") << Cp932::encode(table) << QStringLiteral("北浜町と新田")
+                                       << QStringLiteral("きたはまちょうとにった");
+        QTest::newRow("longest written form first, whatever the order")
+            << QStringLiteral("新田,にった\n新田橋,しんでんばし\n").toUtf8() << QStringLiteral("新田橋新田")
+            << QStringLiteral("しんでんばしにった");
+        QTest::newRow("comments, blanks and non-kana readings skipped")
+            << QStringLiteral("# 書き方,読み\n\n駅前,station\n  \"駅前\" , \"えきまえ\" \n桜台,\n").toUtf8()
+            << QStringLiteral("駅前桜台") << QStringLiteral("えきまえ桜台");
+        QTest::newRow("later line wins") << QStringLiteral("桜台,さくらだい\n桜台,サクラダイ\n").toUtf8()
+                                         << QStringLiteral("桜台") << QStringLiteral("サクラダイ");
+        QTest::newRow("empty dictionary") << QByteArray() << QStringLiteral("新田橋") << QStringLiteral("新田橋");
+    }
+    void applies()
+    {
+        QFETCH(QByteArray, file);
+        QFETCH(QString, text);
+        QFETCH(QString, expected);
+        QCOMPARE(ReadingDictionary::parse(file).apply(text), expected);
+    }
+
+    void missingFileIsEmpty()
+    {
+        QVERIFY(ReadingDictionary::load(QStringLiteral("/nonexistent/readings.csv")).isEmpty());
+    }
+};
+
+QTEST_APPLESS_MAIN(TestReadingDictionary)
+#include "tst_readingdictionary.moc"
