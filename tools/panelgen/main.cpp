@@ -115,7 +115,6 @@ int main(int argc, char** argv)
     p.setFont(small);
     p.setPen(QColor(120, 120, 124));
     p.drawText(QRect(14, 50, 96, 14), Qt::AlignCenter, QStringLiteral("NUBARA  482"));
-    p.drawText(QRect(560, 30, 50, 14), Qt::AlignCenter, QStringLiteral("円"));
     p.end();
     return image.save(out) ? 0 : 1;
 }
