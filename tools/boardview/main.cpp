@@ -1,4 +1,5 @@
 // Shows the fare board with the built-in panel, the labels １ to ７０ and sample fares.
+// Arguments: [stop name] [scroll speed]
 #include "board/form1.h"
 #include "board/mdl482_000.h"
 #include "controls/chimeictl_dx.h"
@@ -24,6 +25,8 @@ int main(int argc, char** argv)
     }
     board.Option4_Click(0, {});
     board.ChimeiCtl()->setTsugiwaMode(1);
+    if (args.size() > 2)
+        board.ChimeiCtl()->setSpeed(int16_t(args[2].toInt()));
     board.ChimeiCtl()->SetChimei(args.size() > 1 ? args[1] : QStringLiteral("中央郵便局前"));
     board.move(0, 0);
     board.show();
