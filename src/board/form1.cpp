@@ -1,0 +1,306 @@
+#include "form1.h"
+
+#include "controls/chimeictl_dx.h"
+#include "controls/m_degit.h"
+#include "platform/apilib.h"
+#include "platform/colorref.h"
+#include "platform/vberror.h"
+
+#include <QFile>
+#include <QImageReader>
+#include <QLabel>
+#include <QMessageBox>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QTime>
+#include <QWindow>
+
+// The panel picture lives in this static library; its resource needs an explicit start.
+static void initBoardResources()
+{
+    Q_INIT_RESOURCE(board);
+}
+
+namespace {
+
+// Layout in twips.
+constexpr int columnLefts[] = {735, 1545, 2370, 3195, 4020, 4830, 5655, 6480, 7290, 8145};
+constexpr int cellTops[] = {1905, 2505, 3090, 3675, 4260, 4845, 5460};
+constexpr int labelTops[] = {1665, 2250, 2835, 3435, 4020, 4590, 5190};
+constexpr int labelShiftRow4 = 15;
+
+QString fullWidth(const QString& digits)
+{
+    QString out;
+    for (QChar c : digits)
+        out += (c >= QLatin1Char('0') && c <= QLatin1Char('9')) ? QChar(c.unicode() - u'0' + 0xFF10) : c;
+    return out;
+}
+
+QRect twipRect(int left, int top, int width, int height)
+{
+    return {twipsToPx(left), twipsToPx(top), twipsToPx(width), twipsToPx(height)};
+}
+
+// Loads a picture file; the failures raise the classic picture errors.
+QImage loadPicture(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        switch (file.error()) {
+        case QFileDevice::PermissionsError: throw VbError(VbError::PathFileAccessError);
+        case QFileDevice::OpenError: throw VbError(VbError::FileNotFound);
+        default: throw VbError(VbError::DeviceIoError);
+        }
+    }
+    QImageReader reader(&file);
+    reader.setDecideFormatFromContent(true);
+    const QImage image = reader.read();
+    if (image.isNull()) {
+        if (reader.error() == QImageReader::DeviceError)
+            throw VbError(VbError::DeviceIoError);
+        throw VbError(VbError::InvalidPicture);
+    }
+    return image.convertToFormat(QImage::Format_RGB32);
+}
+
+} // namespace
+
+Form1::Form1(QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint)
+{
+    setFixedSize(boardWidth, boardHeight);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+
+    for (int k = 0; k <= fareCells; ++k) {
+        auto* cell = new M_Degit(this);
+        m_degit[size_t(k)] = cell;
+        connect(cell, &M_Degit::DblClick, this, [this, k] { cellDoubleClicked(k); });
+    }
+    m_degit[0]->setGeometry(twipRect(2100, 30, 780, 300));
+    m_degit[0]->hide();
+
+    QFont labelFont(QStringLiteral("ＭＳ Ｐゴシック"));
+    labelFont.setPixelSize(16); // 12 points
+    labelFont.setBold(true);
+    for (int k = 1; k <= fareCells; ++k) {
+        const int row = (k - 1) / 10;
+        const int column = k - 10 * row - 1;
+        m_degit[size_t(k)]->readProperties({{QStringLiteral("DegitStyle"), 1}});
+        m_degit[size_t(k)]->setGeometry(twipRect(columnLefts[column], cellTops[row], 780, 300));
+
+        auto* label = new QLabel(fullWidth(QString::number(column + 1)), this);
+        label->setFont(labelFont);
+        label->setAlignment(Qt::AlignCenter);
+        const int shift = row == 3 ? labelShiftRow4 : 0;
+        label->setGeometry(twipRect(columnLefts[column] - shift, labelTops[row], 780, 240));
+        label->hide();
+        m_labels[size_t(k)] = label;
+    }
+    setLabelColor(0x00FFFFFF);
+
+    const int clockLefts[] = {5445, 5850};
+    for (int i = 0; i < 2; ++i) {
+        auto* cell = new M_Degit(this);
+        cell->readProperties({{QStringLiteral("Keta"), 2}});
+        cell->setGeometry(twipRect(clockLefts[i], 30, 390, 300));
+        cell->hide();
+        m_timeDegit[size_t(i)] = cell;
+    }
+
+    m_chimei = new ChimeiCtl_DX(this);
+    m_chimei->readProperties({{QStringLiteral("BackColor"), 4210752}, {QStringLiteral("ForeColor"), 8438015}});
+    m_chimei->setGeometry(twipRect(1770, 382, 6480, 840));
+
+    m_timer1.setInterval(1000);
+    connect(&m_timer1, &QTimer::timeout, this, [this] { showClock(QTime::currentTime()); });
+
+    m_imgRes[0] = builtInPanel();
+    applyRoundedMask();
+}
+
+Form1::~Form1() = default;
+
+M_Degit* Form1::Degit(int index) const
+{
+    return index >= 0 && index <= fareCells ? m_degit[size_t(index)] : nullptr;
+}
+
+M_Degit* Form1::TimeDegit(int index) const
+{
+    return index == 0 || index == 1 ? m_timeDegit[size_t(index)] : nullptr;
+}
+
+QLabel* Form1::lblSeiriNum(int index) const
+{
+    return index >= 1 && index <= fareCells ? m_labels[size_t(index)] : nullptr;
+}
+
+void Form1::showClock(const QTime& time)
+{
+    m_timeDegit[0]->setValue(QVariant::fromValue<qint16>(qint16(time.hour())));
+    m_timeDegit[1]->setValue(QVariant::fromValue<qint16>(qint16(time.minute())));
+}
+
+void Form1::GetFormInfo(int32_t& left, int32_t& top) const
+{
+    left = pxToTwips(x());
+    top = pxToTwips(y());
+}
+
+void Form1::SetFormInfo(int32_t left, int32_t top)
+{
+    move(twipsToPx(left), twipsToPx(top));
+}
+
+void Form1::setPicture(const QImage& picture)
+{
+    m_picture = picture;
+    update();
+}
+
+QImage Form1::imgRes(int index) const
+{
+    if (index < 0 || index > 2)
+        throw VbError(VbError::SubscriptOutOfRange);
+    return m_imgRes[size_t(index)];
+}
+
+void Form1::setImgRes(int index, const QImage& picture)
+{
+    if (index < 0 || index > 2)
+        throw VbError(VbError::SubscriptOutOfRange);
+    m_imgRes[size_t(index)] = picture;
+}
+
+QImage Form1::builtInPanel()
+{
+    initBoardResources();
+    static const QImage panel = QImage(QStringLiteral(":/board/panel482.gif")).convertToFormat(QImage::Format_RGB32);
+    return panel;
+}
+
+void Form1::useBuiltInPanel()
+{
+    setPicture(m_imgRes[0]);
+    m_imgRes[1] = m_imgRes[0];
+    m_imgRes[2] = m_imgRes[0];
+}
+
+void Form1::Option4_Click(int16_t index, const BacklightOptions& options)
+{
+    try {
+        if (options.individualPanels && options.userPanelSelected) {
+            if (FileExists(options.path))
+                setPicture(loadPicture(options.path));
+        } else {
+            setPicture(imgRes(index));
+        }
+    } catch (const VbError& error) {
+        showErrorBox(QStringLiteral("エラー"), backlightErrorText(error.number()));
+    }
+    setLabelColor(options.labelColor);
+}
+
+QString Form1::backlightErrorText(int number)
+{
+    QString text = QStringLiteral("エラーです。\r\n\r\nエラーコード：") + QString::number(number);
+    switch (number) {
+    case 7: case 28: case 51:
+        text += QStringLiteral("　内部的なエラーです。みずなら舎へ報告してください。エラー場所：frmCtl.Option4_Click()");
+        break;
+    case 53: case 75: case 76:
+        text += QStringLiteral("　画像ファイルが見つからないか、指定している場所が不正です。");
+        break;
+    case 57: case 68:
+        text += QStringLiteral("　デバイスエラーもしくは準備が出来ていません。");
+        break;
+    case 481:
+        text += QStringLiteral("　指定した画像の内容が不正です。この部分では扱えません。");
+        break;
+    default: break;
+    }
+    return text;
+}
+
+void Form1::setLabelColor(int32_t color)
+{
+    for (int k = 1; k <= fareCells; ++k) {
+        QLabel* label = m_labels[size_t(k)];
+        QPalette palette = label->palette();
+        palette.setColor(QPalette::WindowText, colorFromRef(color));
+        label->setPalette(palette);
+    }
+}
+
+void Form1::setMessageBox(MessageBox box)
+{
+    m_messageBox = std::move(box);
+}
+
+void Form1::showErrorBox(const QString& title, const QString& text) const
+{
+    if (m_messageBox) {
+        m_messageBox(title, text);
+        return;
+    }
+    QMessageBox box(QMessageBox::Critical, title, text, QMessageBox::Ok, const_cast<Form1*>(this));
+    box.exec();
+}
+
+QColor Form1::backgroundGrey()
+{
+    return {240, 240, 240};
+}
+
+void Form1::cellDoubleClicked(int index)
+{
+    M_Degit* clicked = m_degit[size_t(index)];
+    if (!clicked->UserSet())
+        return;
+    Q_EMIT formatDialogStarted();
+    if (clicked->ShowSetDlg() == 1) {
+        const int16_t zeroMode = clicked->ZeroMode();
+        const int16_t shift = clicked->Shift();
+        const int16_t fillZero = clicked->FillZero();
+        for (int j = 1; j <= fareCells; ++j) {
+            M_Degit* cell = m_degit[size_t(j)];
+            const QVariant value = cell->Value();
+            cell->setShift(shift);
+            cell->setFillZero(fillZero);
+            cell->setZeroMode(zeroMode);
+            cell->setValue(value);
+        }
+    }
+    Q_EMIT formatDialogFinished();
+}
+
+void Form1::applyRoundedMask()
+{
+    // A 3 x 3 rounding takes one pixel off each corner.
+    const int w = width(), h = height();
+    setMask(QRegion(0, 1, w, h - 2) + QRegion(1, 0, w - 2, h));
+}
+
+void Form1::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.fillRect(rect(), backgroundGrey());
+    painter.drawImage(0, 0, m_picture);
+}
+
+void Form1::mousePressEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton && !childAt(event->position().toPoint())) {
+        event->accept();
+        startWindowMove();
+        return;
+    }
+    QWidget::mousePressEvent(event);
+}
+
+void Form1::startWindowMove()
+{
+    if (QWindow* window = windowHandle())
+        window->startSystemMove();
+}

@@ -1,0 +1,91 @@
+#pragma once
+
+#include "backlightoptions.h"
+
+#include <QImage>
+#include <QTimer>
+#include <QWidget>
+
+#include <array>
+#include <cstdint>
+#include <functional>
+
+class ChimeiCtl_DX;
+class M_Degit;
+class QLabel;
+class QTime;
+
+// The fare board: a borderless window cut to a rounded rectangle, with the panel picture behind 70 fare
+// cells under their ticket-number labels and the stop-name display. Dragging the background moves it.
+class Form1 : public QWidget
+{
+    Q_OBJECT
+
+public:
+    static constexpr int boardWidth = 621;
+    static constexpr int boardHeight = 409;
+    static constexpr int fareCells = 70;
+
+    // title, text; shown with the error icon.
+    using MessageBox = std::function<void(const QString& title, const QString& text)>;
+
+    explicit Form1(QWidget* parent = nullptr);
+    ~Form1() override;
+
+    M_Degit* Degit(int index) const;     // 0..70; 0 is the hidden extra cell
+    M_Degit* TimeDegit(int index) const; // 0 hours, 1 minutes
+    QLabel* lblSeiriNum(int index) const; // 1..70
+    ChimeiCtl_DX* ChimeiCtl() const { return m_chimei; }
+    QTimer* Timer1() { return &m_timer1; }
+
+    // The clock: hour and minute of time into the two clock cells.
+    void showClock(const QTime& time);
+
+    // Left and top edge in twips.
+    void GetFormInfo(int32_t& left, int32_t& top) const;
+    void SetFormInfo(int32_t left, int32_t top);
+
+    // The board's picture, drawn unscaled from the top-left; the rest stays grey.
+    const QImage& picture() const { return m_picture; }
+    void setPicture(const QImage& picture);
+    // The built-in pictures per backlight state, 0..2.
+    QImage imgRes(int index) const;
+    void setImgRes(int index, const QImage& picture);
+    static QImage builtInPanel();
+    // Shows the built-in panel of imgRes(0) and copies it into imgRes(1) and imgRes(2).
+    void useBuiltInPanel();
+
+    // Applies backlight state index (0 OFF, 1 ON1, 2 ON2): panel picture and label colour.
+    void Option4_Click(int16_t index, const BacklightOptions& options);
+    void setLabelColor(int32_t color);
+
+    void setMessageBox(MessageBox box);
+    void showErrorBox(const QString& title, const QString& text) const;
+
+    static QString backlightErrorText(int number);
+    static QColor backgroundGrey();
+
+Q_SIGNALS:
+    // Around the format dialog of a cell; the control panel is disabled in between.
+    void formatDialogStarted();
+    void formatDialogFinished();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    // Hands the drag to the window system.
+    virtual void startWindowMove();
+
+private:
+    void cellDoubleClicked(int index);
+    void applyRoundedMask();
+
+    std::array<M_Degit*, fareCells + 1> m_degit{};
+    std::array<M_Degit*, 2> m_timeDegit{};
+    std::array<QLabel*, fareCells + 1> m_labels{};
+    ChimeiCtl_DX* m_chimei = nullptr;
+    QTimer m_timer1;
+    QImage m_picture;
+    std::array<QImage, 3> m_imgRes;
+    MessageBox m_messageBox;
+};

@@ -1,0 +1,88 @@
+#include "mdl482_000.h"
+
+#include "controls/m_degit.h"
+#include "form1.h"
+#include "platform/vberror.h"
+
+#include <QLabel>
+
+namespace mdl482_000 {
+
+void ClearFareCells(Form1& form)
+{
+    for (int k = 1; k <= Form1::fareCells; ++k)
+        form.Degit(k)->setValue(QVariant::fromValue<qint16>(0));
+}
+
+QString seirikenNumberText(int number, bool leadingZero)
+{
+    QString digits = QString::number(number < 0 ? -number : number);
+    if (leadingZero && digits.size() < 2)
+        digits.prepend(QLatin1Char('0'));
+    QString out;
+    for (QChar c : digits)
+        out += QChar(c.unicode() - u'0' + 0xFF10);
+    return out;
+}
+
+QString seirikenErrorText(const VbError& error)
+{
+    return QStringLiteral("エラーです！\r\n\r\nコード：") + QString::number(error.number())
+           + QStringLiteral("\r\n\r\n内容：") + error.description()
+           + QStringLiteral("\r\n\r\nモジュール：IniIO-SeirikenNumSet( )");
+}
+
+void SeirikenNumSet(Form1& form, int16_t scheme, int16_t leadingZero)
+{
+    try {
+        QString first;
+        switch (scheme) {
+        case 2: case 3: first = QStringLiteral("な し"); break;
+        case 4: case 5: first = QStringLiteral("無 券"); break;
+        case 6: case 7: first = QStringLiteral("券なし"); break;
+        case 8: case 9: first = QStringLiteral("券無し"); break;
+        default: break;
+        }
+        QLabel* label1 = form.lblSeiriNum(1);
+        QFont font = label1->font();
+        font.setFamily(QStringLiteral("ＭＳ Ｐゴシック"));
+        label1->setFont(font);
+        if (scheme >= 2 && scheme <= 11)
+            label1->setText(first);
+        if (uint16_t(scheme) > 11)
+            return;
+
+        // The first label written and the number it gets.
+        int from = 1, number = 1;
+        if (scheme == 1)
+            number = 0;
+        else if (scheme >= 2) {
+            from = 2;
+            number = scheme % 2 == 0 ? 1 : 2;
+        }
+        for (int k = from; k <= Form1::fareCells; ++k, ++number)
+            form.lblSeiriNum(k)->setText(seirikenNumberText(number, leadingZero != 0));
+    } catch (const VbError& error) {
+        form.showErrorBox(QStringLiteral("エラー！"), seirikenErrorText(error));
+    }
+}
+
+QStringList seirikenSchemeItems()
+{
+    static const char* const prefixes[] = {
+        "1,2,3...", "0,1,2...", "「なし」、1,2...", "「なし」、2,3...", "「無券」、1,2...", "「無券」、2,3...",
+        "「券なし」、1,2...", "「券なし」、2,3...", "「券無し」、1,2...", "「券無し」、2,3...", "(無地)、1,2...",
+        "(無地)、2,3...",
+    };
+    QStringList items;
+    for (int scheme = 0; scheme < 12; ++scheme) {
+        const int highest = scheme == 0 || (scheme >= 3 && scheme % 2 == 1) ? 70 : 69;
+        QString item = QString::fromUtf8(prefixes[scheme]) + QLatin1Char(' ') + QString::number(highest);
+        if (scheme == 0)
+            item += QStringLiteral(" （既定の表示）");
+        items << item;
+    }
+    return items;
+}
+
+} // namespace mdl482_000

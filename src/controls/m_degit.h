@@ -1,0 +1,81 @@
+#pragma once
+
+#include <QImage>
+#include <QVariant>
+#include <QVariantMap>
+#include <QWidget>
+
+#include <cstdint>
+
+// An LED digit cell: unlit "8"s with the value lit over them, right-aligned, in one of three segment faces.
+// The picture is rebuilt only by the setters that redraw; paint requests show the kept picture.
+class M_Degit : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit M_Degit(QWidget* parent = nullptr);
+
+    int32_t BaseForeColor() const { return m_baseForeColor; }
+    void setBaseForeColor(int32_t color);
+    int32_t DegitForeColor() const { return m_degitForeColor; }
+    void setDegitForeColor(int32_t color);
+    int16_t FillZero() const { return m_fillZero; }
+    void setFillZero(int16_t digits);
+    int16_t ZeroMode() const { return m_zeroMode; }
+    void setZeroMode(int16_t mode);
+    int16_t Shift() const { return m_shift; }
+    void setShift(int16_t positions);
+    int16_t Keta() const { return m_keta; }
+    void setKeta(int16_t digits);
+    int16_t DegitSize() const { return m_degitSize; }
+    void setDegitSize(int16_t size);
+    int16_t DegitStyle() const { return m_degitStyle; }
+    void setDegitStyle(int16_t style);
+    // A qint16, a double or a QString.
+    QVariant Value() const { return m_value; }
+    void setValue(const QVariant& value);
+    bool UserSet() const { return m_userSet; }
+    void setUserSet(bool userSet);
+    int32_t BackColor() const { return m_backColor; }
+    void setBackColor(int32_t color);
+
+    // nMode true (-1) lights every segment, anything else blanks the cell; the format is kept.
+    void ResetDegit(int16_t nMode);
+    // Opens the format dialog; 1 when confirmed. The returned values are taken as they are.
+    int ShowSetDlg();
+
+    // The saved property set; readProperties stores without limits, resizing or redrawing.
+    void readProperties(const QVariantMap& properties);
+    QVariantMap writeProperties() const;
+
+    const QImage& picture() const { return m_picture; }
+    QSize sizeHint() const override;
+
+Q_SIGNALS:
+    void DblClick();
+    void propertyChanged(const QString& name);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+
+private:
+    void redraw();
+    void resizeToClass();
+    QString visibleText() const;
+
+    int32_t m_baseForeColor;
+    int32_t m_degitForeColor;
+    int16_t m_fillZero = 0;
+    int16_t m_zeroMode = 0;
+    int16_t m_shift = 0;
+    int16_t m_keta;
+    int16_t m_degitSize = 0;
+    int16_t m_degitStyle = 0;
+    QVariant m_value;
+    bool m_userSet = true;
+    int32_t m_backColor;
+    QImage m_picture;
+};

@@ -1,0 +1,203 @@
+#include "board/form1.h"
+#include "controls/japanesefaces.h"
+
+#include <QLabel>
+#include <QPainter>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+struct Fixture
+{
+    Form1 board;
+    QStringList titles;
+    QStringList messages;
+    QTemporaryDir dir;
+
+    Fixture()
+    {
+        board.setMessageBox([this](const QString& title, const QString& text) {
+            titles << title;
+            messages << text;
+        });
+        board.useBuiltInPanel();
+    }
+
+    QString file(const QString& name, const QByteArray& bytes) const
+    {
+        const QString path = dir.filePath(name);
+        QFile f(path);
+        f.open(QIODevice::WriteOnly);
+        f.write(bytes);
+        return path;
+    }
+
+    QString picture(const QString& name, QSize size, const QColor& colour, const char* format) const
+    {
+        QImage image(size, QImage::Format_RGB32);
+        image.fill(colour);
+        const QString path = dir.filePath(name);
+        if (!image.save(path, format))
+            qFatal("cannot write %s", qPrintable(path));
+        return path;
+    }
+
+    QColor labelColour(int k) const { return board.lblSeiriNum(k)->palette().color(QPalette::WindowText); }
+
+    QImage shown()
+    {
+        QImage image(board.size(), QImage::Format_RGB32);
+        board.render(&image, {}, {}, QWidget::DrawWindowBackground);
+        return image;
+    }
+};
+
+BacklightOptions user(const QString& path, int32_t colour = 0x00C0FFC0)
+{
+    return {colour, true, true, path};
+}
+
+} // namespace
+
+class TestBacklight : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase() { installJapaneseFaceSubstitutes(); }
+    void builtInForEveryState_data();
+    void builtInForEveryState();
+    void builtInWhenUserOptionIsOff();
+    void userPicture_data();
+    void userPicture();
+    void missingFileKeepsPicture_data();
+    void missingFileKeepsPicture();
+    void noPictureGives481();
+    void errorTexts_data();
+    void errorTexts();
+};
+
+void TestBacklight::builtInForEveryState_data()
+{
+    QTest::addColumn<int>("state");
+    QTest::addColumn<int>("colour");
+    QTest::newRow("OFF") << 0 << 0x00FFFFFF;
+    QTest::newRow("ON1") << 1 << 0x00C0FFC0;
+    QTest::newRow("ON2") << 2 << 0x00C0FFC0;
+}
+
+void TestBacklight::builtInForEveryState()
+{
+    QFETCH(int, state);
+    QFETCH(int, colour);
+    Fixture f;
+    f.board.setPicture({});
+    f.board.Option4_Click(int16_t(state), {colour, false, true, QString()});
+    QCOMPARE(f.board.picture(), Form1::builtInPanel());
+    for (int k : {1, 35, 70})
+        QCOMPARE(f.labelColour(k), QColor(colour & 0xFF, (colour >> 8) & 0xFF, (colour >> 16) & 0xFF));
+    QVERIFY(f.messages.isEmpty());
+}
+
+void TestBacklight::builtInWhenUserOptionIsOff()
+{
+    Fixture f;
+    const QString red = f.picture(QStringLiteral("red.bmp"), {621, 409}, Qt::red, "BMP");
+    f.board.Option4_Click(1, {0x00C0FFC0, true, false, red});
+    QCOMPARE(f.board.picture(), Form1::builtInPanel());
+    f.board.Option4_Click(1, {0x00C0FFC0, false, true, red});
+    QCOMPARE(f.board.picture(), Form1::builtInPanel());
+}
+
+void TestBacklight::userPicture_data()
+{
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<QByteArray>("format");
+    QTest::newRow("large bmp") << QSize(800, 600) << QByteArray("BMP");
+    QTest::newRow("small png") << QSize(320, 200) << QByteArray("PNG");
+    QTest::newRow("jpeg") << QSize(621, 410) << QByteArray("JPEG");
+}
+
+void TestBacklight::userPicture()
+{
+    QFETCH(QSize, size);
+    QFETCH(QByteArray, format);
+    Fixture f;
+    const QString path = f.picture(QStringLiteral("panel.") + QString::fromLatin1(format.toLower()), size,
+                                   QColor(0, 0, 255), format.constData());
+    f.board.Option4_Click(2, user(path));
+    QVERIFY(f.messages.isEmpty());
+    QCOMPARE(f.board.picture().size(), size);
+
+    const QImage shown = f.shown();
+    const auto blueish = [](QColor c) { return c.blue() > 200 && c.red() < 40; };
+    QVERIFY(blueish(shown.pixelColor(5, 5)));
+    const QPoint farCorner(620, 405);
+    const bool covered = size.width() > farCorner.x() && size.height() > farCorner.y();
+    QCOMPARE(blueish(shown.pixelColor(farCorner)), covered);
+    if (!covered)
+        QCOMPARE(shown.pixelColor(farCorner), Form1::backgroundGrey());
+}
+
+void TestBacklight::missingFileKeepsPicture_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::newRow("no file") << QStringLiteral("missing.bmp");
+    QTest::newRow("empty path") << QString();
+    QTest::newRow("folder") << QStringLiteral(".");
+}
+
+void TestBacklight::missingFileKeepsPicture()
+{
+    QFETCH(QString, path);
+    Fixture f;
+    const QString full = path.isEmpty() ? path : f.dir.filePath(path);
+    f.board.Option4_Click(1, user(full, 0x000000FF));
+    QCOMPARE(f.board.picture(), Form1::builtInPanel());
+    QVERIFY(f.messages.isEmpty());
+    QCOMPARE(f.labelColour(12), QColor(255, 0, 0));
+}
+
+void TestBacklight::noPictureGives481()
+{
+    Fixture f;
+    const QString path = f.file(QStringLiteral("notes.bmp"), "this is no picture\r\n");
+    f.board.Option4_Click(0, user(path, 0x0000FF00));
+    QCOMPARE(f.messages.size(), 1);
+    QCOMPARE(f.titles[0], QStringLiteral("エラー"));
+    QCOMPARE(f.messages[0],
+             QStringLiteral("エラーです。\r\n\r\nエラーコード：481　指定した画像の内容が不正です。この部分では扱えません。"));
+    QCOMPARE(f.board.picture(), Form1::builtInPanel());
+    QCOMPARE(f.labelColour(70), QColor(0, 255, 0));
+}
+
+void TestBacklight::errorTexts_data()
+{
+    QTest::addColumn<int>("number");
+    QTest::addColumn<QString>("tail");
+    const QString internal = QStringLiteral("　内部的なエラーです。みずなら舎へ報告してください。エラー場所：frmCtl.Option4_Click()");
+    const QString file = QStringLiteral("　画像ファイルが見つからないか、指定している場所が不正です。");
+    const QString device = QStringLiteral("　デバイスエラーもしくは準備が出来ていません。");
+    QTest::newRow("7") << 7 << internal;
+    QTest::newRow("28") << 28 << internal;
+    QTest::newRow("51") << 51 << internal;
+    QTest::newRow("53") << 53 << file;
+    QTest::newRow("75") << 75 << file;
+    QTest::newRow("76") << 76 << file;
+    QTest::newRow("57") << 57 << device;
+    QTest::newRow("68") << 68 << device;
+    QTest::newRow("52") << 52 << QString();
+    QTest::newRow("9") << 9 << QString();
+}
+
+void TestBacklight::errorTexts()
+{
+    QFETCH(int, number);
+    QFETCH(QString, tail);
+    QCOMPARE(Form1::backlightErrorText(number),
+             QStringLiteral("エラーです。\r\n\r\nエラーコード：") + QString::number(number) + tail);
+}
+
+QTEST_MAIN(TestBacklight)
+#include "tst_backlight.moc"
