@@ -104,6 +104,7 @@ QWidget* OptionPagePanel::buildPanelFrame()
     m_option3[0] = new WrapRadio(QStringLiteral("内蔵しているパネルを自動で割り当てる"), frame);
     m_option3[1] = new WrapRadio(QStringLiteral("個別に設定する"), frame);
     m_option3[0]->setChecked(true);
+    exclusiveGroup({m_option3[0], m_option3[1]}, frame);
     layout->addWidget(m_option3[0]);
     layout->addWidget(m_option3[1]);
 
@@ -118,6 +119,7 @@ QWidget* OptionPagePanel::buildPanelFrame()
         m_option3[size_t(spec.builtIn)] = new QRadioButton(QStringLiteral("内蔵"), box);
         m_option3[size_t(spec.user)] = new QRadioButton(QStringLiteral("ユーザーパネル"), box);
         m_option3[size_t(spec.builtIn)]->setChecked(true);
+        exclusiveGroup({m_option3[size_t(spec.builtIn)], m_option3[size_t(spec.user)]}, box);
         auto* choices = new QHBoxLayout;
         choices->addWidget(m_option3[size_t(spec.builtIn)]);
         choices->addWidget(m_option3[size_t(spec.user)]);

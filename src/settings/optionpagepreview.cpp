@@ -101,6 +101,7 @@ QWidget* OptionPagePreview::buildDateFrame()
     m_option4[1] = new WrapRadio(QStringLiteral("システムの日付を使用（系統設定した時点の日付を保持）"), frame);
     m_option4[2] = new QRadioButton(QStringLiteral("右記の日付に固定"), frame);
     m_option4[0]->setChecked(true);
+    exclusiveGroup({m_option4[0], m_option4[1], m_option4[2]}, frame);
     layout->addWidget(m_option4[0]);
     layout->addWidget(m_option4[1]);
     auto* note = noteLabel(

@@ -25,6 +25,7 @@ QGroupBox* playFrame(std::array<QRadioButton*, 2>& options, const QString& sync,
     layout->setSpacing(8);
     options[0] = new WrapRadio(sync, frame);
     options[1] = new WrapRadio(async, frame);
+    exclusiveGroup({options[0], options[1]}, frame);
     layout->addWidget(options[0], 1);
     layout->addWidget(options[1], 1);
     return frame;
@@ -136,6 +137,7 @@ QWidget* OptionPageSound::buildStepPanel()
                                                 "（指定した列のデータの内容が1～3以外の場合はサウンドは鳴りません）"),
                                  panel);
     layout->addWidget(m_option2[1]);
+    exclusiveGroup({m_option2[0], m_option2[1]}, panel);
 
     auto* byValue = new QGridLayout;
     byValue->setContentsMargins(20, 0, 0, 0);
@@ -181,6 +183,7 @@ QWidget* OptionPageSound::buildAnnouncePanel()
                                                 "（フラグの内容が1～3以外の場合はサウンドは鳴りません）"),
                                  panel);
     layout->addWidget(m_option2[3]);
+    exclusiveGroup({m_option2[2], m_option2[3]}, panel);
 
     auto* byFlag = new QGridLayout;
     byFlag->setContentsMargins(20, 0, 0, 0);

@@ -1,5 +1,6 @@
 #include "settings/pageutil.h"
 
+#include <QButtonGroup>
 #include <QLabel>
 #include <QPushButton>
 
@@ -16,4 +17,11 @@ QPushButton* dotsButton(QWidget* parent)
     auto* button = new QPushButton(QStringLiteral("..."), parent);
     button->setFixedWidth(26);
     return button;
+}
+
+void exclusiveGroup(std::initializer_list<QAbstractButton*> buttons, QWidget* owner)
+{
+    auto* group = new QButtonGroup(owner);
+    for (QAbstractButton* button : buttons)
+        group->addButton(button);
 }

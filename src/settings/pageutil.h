@@ -2,6 +2,9 @@
 
 #include <QString>
 
+#include <initializer_list>
+
+class QAbstractButton;
 class QLabel;
 class QPushButton;
 class QWidget;
@@ -9,3 +12,5 @@ class QWidget;
 // Small builders shared by the option pages.
 QLabel* noteLabel(const QString& text, QWidget* parent);
 QPushButton* dotsButton(QWidget* parent);
+// Makes the option buttons one exclusive group (nested groups under one parent would otherwise mix).
+void exclusiveGroup(std::initializer_list<QAbstractButton*> buttons, QWidget* owner);
