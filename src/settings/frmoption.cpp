@@ -61,6 +61,8 @@ frmOption::frmOption(QWidget* parent)
     QPalette grey = palette();
     grey.setColor(QPalette::Window, colorFromRef(0x00C0C0C0));
     grey.setColor(QPalette::Button, colorFromRef(0x00C0C0C0));
+    for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+        grey.setColor(QPalette::Disabled, role, colorFromRef(0x00808080));
     setPalette(grey);
     setAutoFillBackground(true);
 

@@ -65,7 +65,7 @@ QWidget* OptionPageDigits::buildInfoFrame()
     auto* frame = new QGroupBox(QStringLiteral("情報用数字の設定"), this);
     auto* rows = new QVBoxLayout(frame);
     rows->setContentsMargins(10, 6, 10, 6);
-    rows->setSpacing(4);
+    rows->setSpacing(3);
     for (auto& list : m_combo4) {
         list = new QComboBox(frame);
         list->setFixedWidth(58);
@@ -86,14 +86,17 @@ QWidget* OptionPageDigits::buildInfoFrame()
         }
         row->addWidget(m_combo4[size_t(i)]);
         row->addWidget(new QLabel(cellTail, frame));
+        row->addStretch(1);
+        rows->addLayout(row);
         if (i == 0) {
             m_check3[4] = new QCheckBox(QStringLiteral("0から数える"), frame);
             m_check3[4]->setEnabled(false);
-            row->addSpacing(12);
-            row->addWidget(m_check3[4]);
+            auto* countRow = new QHBoxLayout;
+            countRow->setContentsMargins(22, 0, 0, 2);
+            countRow->addWidget(m_check3[4]);
+            countRow->addStretch(1);
+            rows->addLayout(countRow);
         }
-        row->addStretch(1);
-        rows->addLayout(row);
     }
     for (int i = 0; i < 4; ++i)
         connect(m_check3[size_t(i)], &QCheckBox::stateChanged, this, [this, i] { Check3_Click(i); });

@@ -21,8 +21,8 @@ OptionPagePreview::OptionPagePreview(OptionChoosers& choosers, QWidget* parent)
 {
     m_chkUseSeiriPrev = new QCheckBox(QStringLiteral("整理券プレビュー機能を使用する"), this);
     auto* page = new QVBoxLayout(this);
-    page->setContentsMargins(8, 10, 8, 6);
-    page->setSpacing(4);
+    page->setContentsMargins(8, 8, 8, 4);
+    page->setSpacing(2);
     page->addWidget(m_chkUseSeiriPrev);
     page->addWidget(buildPluginFrame());
     page->addWidget(buildDateFrame());
@@ -73,7 +73,7 @@ QWidget* OptionPagePreview::buildPluginFrame()
     grey.setColor(QPalette::Base, colorFromRef(0x00C0C0C0));
     m_txtPlginComment->setPalette(grey);
     for (QWidget* box : {static_cast<QWidget*>(m_list1), static_cast<QWidget*>(m_txtPlginComment)})
-        box->setFixedHeight(84);
+        box->setFixedHeight(66);
     grid->addWidget(m_list1, 3, 0);
     grid->addWidget(m_txtPlginComment, 3, 1);
     grid->setColumnStretch(0, 1);

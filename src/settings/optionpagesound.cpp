@@ -21,7 +21,8 @@ QGroupBox* playFrame(std::array<QRadioButton*, 2>& options, const QString& sync,
 {
     auto* frame = new QGroupBox(QStringLiteral("再生方法"), parent);
     auto* layout = new QHBoxLayout(frame);
-    layout->setContentsMargins(6, 0, 6, 2);
+    layout->setAlignment(Qt::AlignTop);
+    layout->setContentsMargins(6, 0, 6, 1);
     layout->setSpacing(8);
     options[0] = new WrapRadio(sync, frame);
     options[1] = new WrapRadio(async, frame);
@@ -34,8 +35,8 @@ QGroupBox* playFrame(std::array<QRadioButton*, 2>& options, const QString& sync,
 QVBoxLayout* panelLayout(QWidget* panel)
 {
     auto* layout = new QVBoxLayout(panel);
-    layout->setContentsMargins(6, 2, 6, 4);
-    layout->setSpacing(2);
+    layout->setContentsMargins(6, 0, 6, 2);
+    layout->setSpacing(1);
     return layout;
 }
 } // namespace
@@ -56,9 +57,17 @@ OptionPageSound::OptionPageSound(OptionChoosers& choosers, QWidget* parent)
         });
     }
 
+    // Box 2 belongs to no sound; it stays as a control (the settings file stores it) but is never shown.
+    m_txtSelectSound[2]->hide();
+    m_cmdSelectSound[2]->hide();
+    for (int n = 0; n < 11; ++n) {
+        m_txtSelectSound[size_t(n)]->setFixedHeight(20);
+        m_cmdSelectSound[size_t(n)]->setFixedHeight(20);
+    }
+
     auto* page = new QVBoxLayout(this);
-    page->setContentsMargins(8, 10, 8, 4);
-    page->setSpacing(3);
+    page->setContentsMargins(8, 8, 8, 2);
+    page->setSpacing(2);
     auto* always = new QGridLayout;
     always->setHorizontalSpacing(4);
     always->setVerticalSpacing(2);
@@ -77,7 +86,7 @@ OptionPageSound::OptionPageSound(OptionChoosers& choosers, QWidget* parent)
     switches->setSpacing(2);
     for (int i : {1, 0}) {
         m_option5[size_t(i)]->setCheckable(true);
-        m_option5[size_t(i)]->setFixedSize(160, 22);
+        m_option5[size_t(i)]->setFixedSize(160, 21);
         group->addButton(m_option5[size_t(i)], i);
         switches->addWidget(m_option5[size_t(i)]);
     }
@@ -151,6 +160,7 @@ QWidget* OptionPageSound::buildStepPanel()
     column->addWidget(new QLabel(QStringLiteral("運賃データの"), panel));
     column->addWidget(m_combo1);
     column->addWidget(new QLabel(QStringLiteral("列目"), panel));
+    column->addSpacing(14);
     byValue->addLayout(column, 0, 0);
     byValue->addWidget(new QLabel(QStringLiteral("のデータが、"), panel), 1, 0, Qt::AlignRight | Qt::AlignTop);
     for (int v = 0; v < 3; ++v) {

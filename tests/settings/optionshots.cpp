@@ -27,6 +27,7 @@ int main(int argc, char** argv)
     // Show the hidden parts too: per-state panel frames and the plug-in frames.
     dialog.option3(1)->setChecked(true);
     dialog.chkUseSeiriPrev()->setChecked(true);
+    dialog.check3(0)->setChecked(true);
     auto* cell = new QLabel(QStringLiteral("123"), dialog.previewSlot());
     cell->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     cell->setStyleSheet(QStringLiteral("background:#808080;color:#f8d272;font:bold 14px monospace"));
@@ -42,6 +43,9 @@ int main(int argc, char** argv)
             shot.save(out.filePath(QStringLiteral("options-page%1.png").arg(page - 1)));
         }
         if (page == 6) {
+            dialog.option1(4)->click();
+            dialog.option5(0)->click();
+            dialog.grab().save(out.filePath(QStringLiteral("options-page4-announce.png")));
             app.quit();
             return;
         }
