@@ -25,7 +25,8 @@ void ColorButton::paintEvent(QPaintEvent*)
     QStyleOptionButton option;
     initStyleOption(&option);
     painter.drawControl(QStyle::CE_PushButtonBevel, option);
-    const QRect face = style()->subElementRect(QStyle::SE_PushButtonContents, &option, this).adjusted(1, 1, -1, -1);
+    const QRect face =
+        style()->subElementRect(QStyle::SE_PushButtonContents, &option, this).adjusted(1, 1, -1, -1);
     painter.fillRect(face, colorFromRef(m_colour));
     if (hasFocus()) {
         QStyleOptionFocusRect focus;

@@ -8,15 +8,15 @@
 class ColorButton : public QPushButton
 {
     Q_OBJECT
-public:
+  public:
     explicit ColorButton(int32_t colour, QWidget* parent = nullptr);
 
     int32_t BackColor() const { return m_colour; }
     void setBackColor(int32_t colour);
 
-protected:
+  protected:
     void paintEvent(QPaintEvent* event) override;
 
-private:
+  private:
     int32_t m_colour;
 };

@@ -6,10 +6,10 @@
 // stores it. frmOption owns the one instance.
 class CustomColorTable
 {
-public:
+  public:
     CustomColorArray& colors() { return m_colors; }
     const CustomColorArray& colors() const { return m_colors; }
 
-private:
+  private:
     CustomColorArray m_colors{};
 };

@@ -18,6 +18,7 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDate>
+#include <QFont>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
@@ -57,6 +58,7 @@ frmOption::frmOption(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), m_choosers(this)
 {
     setWindowTitle(QStringLiteral("オプション"));
+    setFont(QFont(QStringLiteral("ＭＳ Ｐゴシック"), 9));
     setFixedSize(twipsToPx(9570), twipsToPx(5610));
     QPalette grey = palette();
     grey.setColor(QPalette::Window, colorFromRef(0x00C0C0C0));
@@ -74,13 +76,17 @@ frmOption::frmOption(QWidget* parent)
     m_chimei = new OptionPageChimei(m_choosers);
     m_sound = new OptionPageSound(m_choosers);
     m_preview = new OptionPagePreview(m_choosers);
-    for (QWidget* page : std::initializer_list<QWidget*>{m_folders, m_panel, m_digits, m_chimei, m_sound, m_preview})
+    for (QWidget* page :
+         std::initializer_list<QWidget*>{m_folders, m_panel, m_digits, m_chimei, m_sound, m_preview})
         m_pages->addWidget(page);
     connect(m_digits, &OptionPageDigits::previewColorsChanged, this, &frmOption::previewColorsChanged);
 
-    const QString captions[6] = {QStringLiteral("運賃データと\u3000放送用データ"), QStringLiteral("パネルと整理券番号表示"),
-                                 QStringLiteral("デジタル部品と情報用数字"),       QStringLiteral("停名の設定"),
-                                 QStringLiteral("サウンド"), QStringLiteral("\u3000\u3000整理券\u3000\u3000\u3000プレビュー")};
+    const QString captions[6] = {QStringLiteral("運賃データと\u3000放送用データ"),
+                                 QStringLiteral("パネルと整理券番号表示"),
+                                 QStringLiteral("デジタル部品と情報用数字"),
+                                 QStringLiteral("停名の設定"),
+                                 QStringLiteral("サウンド"),
+                                 QStringLiteral("\u3000\u3000整理券\u3000\u3000\u3000プレビュー")};
     auto* group = new QButtonGroup(this);
     const int buttonHeight = 50;
     for (int i = 0; i < 6; ++i) {
@@ -119,13 +125,14 @@ void frmOption::Form_Load()
 void frmOption::AddComboItem()
 {
     static const char16_t* const prefixes[12] = {
-        u"1,2,3...",         u"0,1,2...",         u"「なし」、1,2...",   u"「なし」、2,3...",
-        u"「無券」、1,2...", u"「無券」、2,3...", u"「券なし」、1,2...", u"「券なし」、2,3...",
+        u"1,2,3...",           u"0,1,2...",           u"「なし」、1,2...",   u"「なし」、2,3...",
+        u"「無券」、1,2...",   u"「無券」、2,3...",   u"「券なし」、1,2...", u"「券なし」、2,3...",
         u"「券無し」、1,2...", u"「券無し」、2,3...", u"(無地)、1,2...",     u"(無地)、2,3..."};
     static const int highest[12] = {70, 69, 69, 70, 69, 70, 69, 70, 69, 70, 69, 70};
     QComboBox* list = m_panel->combo2();
     for (int scheme = 0; scheme < 12; ++scheme) {
-        QString text = QString::fromUtf16(prefixes[scheme]) + QLatin1Char(' ') + QString::number(highest[scheme]);
+        QString text =
+            QString::fromUtf16(prefixes[scheme]) + QLatin1Char(' ') + QString::number(highest[scheme]);
         if (scheme == 0)
             text += QStringLiteral(" （既定の表示）");
         list->addItem(text);
@@ -209,65 +216,227 @@ int frmOption::currentPage() const
 
 // OptionsPort
 
-QString frmOption::fareFolder() const { return text2(0)->text(); }
-QString frmOption::announcementFolder() const { return text2(1)->text(); }
-QString frmOption::soundFile(int n) const { return txtSelectSound(n)->text(); }
-bool frmOption::stepSoundAlways() const { return option2(0)->isChecked(); }
-bool frmOption::stepSoundSync() const { return option6(0)->isChecked(); }
-int frmOption::stepSoundColumn() const { return combo1()->currentIndex(); }
-int frmOption::infoCheck(int i) const { return checkValue(check3(i)); }
-int frmOption::infoList(int i) const { return combo4(i)->currentIndex(); }
-int frmOption::ticketDateOption() const { return selectedIndex({option4(0), option4(1), option4(2)}); }
-QString frmOption::fixedDate() const { return label10()->text(); }
-int frmOption::usePreview() const { return checkValue(chkUseSeiriPrev()); }
-QString frmOption::pluginPath() const { return txtSeiriPlgDir()->text(); }
-int frmOption::tsugiwaOption() const { return combo6()->currentIndex(); }
+QString frmOption::fareFolder() const
+{
+    return text2(0)->text();
+}
+QString frmOption::announcementFolder() const
+{
+    return text2(1)->text();
+}
+QString frmOption::soundFile(int n) const
+{
+    return txtSelectSound(n)->text();
+}
+bool frmOption::stepSoundAlways() const
+{
+    return option2(0)->isChecked();
+}
+bool frmOption::stepSoundSync() const
+{
+    return option6(0)->isChecked();
+}
+int frmOption::stepSoundColumn() const
+{
+    return combo1()->currentIndex();
+}
+int frmOption::infoCheck(int i) const
+{
+    return checkValue(check3(i));
+}
+int frmOption::infoList(int i) const
+{
+    return combo4(i)->currentIndex();
+}
+int frmOption::ticketDateOption() const
+{
+    return selectedIndex({option4(0), option4(1), option4(2)});
+}
+QString frmOption::fixedDate() const
+{
+    return label10()->text();
+}
+int frmOption::usePreview() const
+{
+    return checkValue(chkUseSeiriPrev());
+}
+QString frmOption::pluginPath() const
+{
+    return txtSeiriPlgDir()->text();
+}
+int frmOption::tsugiwaOption() const
+{
+    return combo6()->currentIndex();
+}
 
 // Controls
 
-QLineEdit* frmOption::text2(int i) const { return m_folders->text2(i); }
-QPushButton* frmOption::command3(int i) const { return m_folders->command3(i); }
-QPushButton* frmOption::command10(int i) const { return m_folders->command10(i); }
+QLineEdit* frmOption::text2(int i) const
+{
+    return m_folders->text2(i);
+}
+QPushButton* frmOption::command3(int i) const
+{
+    return m_folders->command3(i);
+}
+QPushButton* frmOption::command10(int i) const
+{
+    return m_folders->command10(i);
+}
 
-QCheckBox* frmOption::check1() const { return m_panel->check1(); }
-QCheckBox* frmOption::check2() const { return m_panel->check2(); }
-QComboBox* frmOption::combo2() const { return m_panel->combo2(); }
-ColorButton* frmOption::command5(int i) const { return m_panel->command5(i); }
-QRadioButton* frmOption::option3(int i) const { return m_panel->option3(i); }
-QLineEdit* frmOption::txtSelectPanel(int i) const { return m_panel->txtSelectPanel(i); }
-QPushButton* frmOption::command6(int i) const { return m_panel->command6(i); }
-QWidget* frmOption::seiriFrame() const { return m_panel->seiriFrame(); }
-QWidget* frmOption::panelStateFrame(int state) const { return m_panel->stateFrame(state); }
+QCheckBox* frmOption::check1() const
+{
+    return m_panel->check1();
+}
+QCheckBox* frmOption::check2() const
+{
+    return m_panel->check2();
+}
+QComboBox* frmOption::combo2() const
+{
+    return m_panel->combo2();
+}
+ColorButton* frmOption::command5(int i) const
+{
+    return m_panel->command5(i);
+}
+QRadioButton* frmOption::option3(int i) const
+{
+    return m_panel->option3(i);
+}
+QLineEdit* frmOption::txtSelectPanel(int i) const
+{
+    return m_panel->txtSelectPanel(i);
+}
+QPushButton* frmOption::command6(int i) const
+{
+    return m_panel->command6(i);
+}
+QWidget* frmOption::seiriFrame() const
+{
+    return m_panel->seiriFrame();
+}
+QWidget* frmOption::panelStateFrame(int state) const
+{
+    return m_panel->stateFrame(state);
+}
 
-ColorButton* frmOption::command8(int i) const { return m_digits->command8(i); }
-QCheckBox* frmOption::check3(int i) const { return m_digits->check3(i); }
-QComboBox* frmOption::combo4(int i) const { return m_digits->combo4(i); }
-QWidget* frmOption::previewSlot() const { return m_digits->previewSlot(); }
+ColorButton* frmOption::command8(int i) const
+{
+    return m_digits->command8(i);
+}
+QCheckBox* frmOption::check3(int i) const
+{
+    return m_digits->check3(i);
+}
+QComboBox* frmOption::combo4(int i) const
+{
+    return m_digits->combo4(i);
+}
+QWidget* frmOption::previewSlot() const
+{
+    return m_digits->previewSlot();
+}
 
-ColorButton* frmOption::command9(int i) const { return m_chimei->command9(i); }
-QComboBox* frmOption::combo3() const { return m_chimei->combo3(); }
-QComboBox* frmOption::combo5() const { return m_chimei->combo5(); }
-QComboBox* frmOption::combo6() const { return m_chimei->combo6(); }
-QCheckBox* frmOption::check4() const { return m_chimei->check4(); }
-QCheckBox* frmOption::check5() const { return m_chimei->check5(); }
+ColorButton* frmOption::command9(int i) const
+{
+    return m_chimei->command9(i);
+}
+QComboBox* frmOption::combo3() const
+{
+    return m_chimei->combo3();
+}
+QComboBox* frmOption::combo5() const
+{
+    return m_chimei->combo5();
+}
+QComboBox* frmOption::combo6() const
+{
+    return m_chimei->combo6();
+}
+QCheckBox* frmOption::check4() const
+{
+    return m_chimei->check4();
+}
+QCheckBox* frmOption::check5() const
+{
+    return m_chimei->check5();
+}
 
-QLineEdit* frmOption::txtSelectSound(int n) const { return m_sound->txtSelectSound(n); }
-QPushButton* frmOption::cmdSelectSound(int n) const { return m_sound->cmdSelectSound(n); }
-QRadioButton* frmOption::option2(int i) const { return m_sound->option2(i); }
-QRadioButton* frmOption::option6(int i) const { return m_sound->option6(i); }
-QRadioButton* frmOption::option7(int i) const { return m_sound->option7(i); }
-QPushButton* frmOption::option5(int i) const { return m_sound->option5(i); }
-QComboBox* frmOption::combo1() const { return m_sound->combo1(); }
-int frmOption::soundSubPanel() const { return m_sound->subPanel(); }
+QLineEdit* frmOption::txtSelectSound(int n) const
+{
+    return m_sound->txtSelectSound(n);
+}
+QPushButton* frmOption::cmdSelectSound(int n) const
+{
+    return m_sound->cmdSelectSound(n);
+}
+QRadioButton* frmOption::option2(int i) const
+{
+    return m_sound->option2(i);
+}
+QRadioButton* frmOption::option6(int i) const
+{
+    return m_sound->option6(i);
+}
+QRadioButton* frmOption::option7(int i) const
+{
+    return m_sound->option7(i);
+}
+QPushButton* frmOption::option5(int i) const
+{
+    return m_sound->option5(i);
+}
+QComboBox* frmOption::combo1() const
+{
+    return m_sound->combo1();
+}
+int frmOption::soundSubPanel() const
+{
+    return m_sound->subPanel();
+}
 
-QCheckBox* frmOption::chkUseSeiriPrev() const { return m_preview->chkUseSeiriPrev(); }
-QLineEdit* frmOption::txtSeiriPlgDir() const { return m_preview->txtSeiriPlgDir(); }
-QPushButton* frmOption::command1() const { return m_preview->command1(); }
-QPushButton* frmOption::command11() const { return m_preview->command11(); }
-QPushButton* frmOption::command7() const { return m_preview->command7(); }
-QListWidget* frmOption::list1() const { return m_preview->list1(); }
-QPlainTextEdit* frmOption::txtPlginComment() const { return m_preview->txtPlginComment(); }
-QRadioButton* frmOption::option4(int i) const { return m_preview->option4(i); }
-QLabel* frmOption::label10() const { return m_preview->label10(); }
-QWidget* frmOption::pluginFrame() const { return m_preview->pluginFrame(); }
-QWidget* frmOption::dateFrame() const { return m_preview->dateFrame(); }
+QCheckBox* frmOption::chkUseSeiriPrev() const
+{
+    return m_preview->chkUseSeiriPrev();
+}
+QLineEdit* frmOption::txtSeiriPlgDir() const
+{
+    return m_preview->txtSeiriPlgDir();
+}
+QPushButton* frmOption::command1() const
+{
+    return m_preview->command1();
+}
+QPushButton* frmOption::command11() const
+{
+    return m_preview->command11();
+}
+QPushButton* frmOption::command7() const
+{
+    return m_preview->command7();
+}
+QListWidget* frmOption::list1() const
+{
+    return m_preview->list1();
+}
+QPlainTextEdit* frmOption::txtPlginComment() const
+{
+    return m_preview->txtPlginComment();
+}
+QRadioButton* frmOption::option4(int i) const
+{
+    return m_preview->option4(i);
+}
+QLabel* frmOption::label10() const
+{
+    return m_preview->label10();
+}
+QWidget* frmOption::pluginFrame() const
+{
+    return m_preview->pluginFrame();
+}
+QWidget* frmOption::dateFrame() const
+{
+    return m_preview->dateFrame();
+}

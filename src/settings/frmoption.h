@@ -30,10 +30,10 @@ class QStackedWidget;
 // What the backlight routine reads of the options for one backlight state.
 struct BacklightChoice
 {
-    int32_t labelColour = 0;    // Command5(state)
-    bool individual = false;    // panel mode "個別に設定する" (Option3(1))
-    bool userPicture = false;   // the state's user-picture option
-    QString picturePath;        // txtSelectPanel(state)
+    int32_t labelColour = 0;  // Command5(state)
+    bool individual = false;  // panel mode "個別に設定する" (Option3(1))
+    bool userPicture = false; // the state's user-picture option
+    QString picturePath;      // txtSelectPanel(state)
 };
 
 // The options dialog, created once and only hidden. Its controls are the live store of every option:
@@ -41,7 +41,7 @@ struct BacklightChoice
 class frmOption : public QDialog, public OptionsPort
 {
     Q_OBJECT
-public:
+  public:
     explicit frmOption(QWidget* parent = nullptr);
     ~frmOption() override;
 
@@ -131,19 +131,19 @@ public:
     QWidget* pluginFrame() const;
     QWidget* dateFrame() const;
 
-public Q_SLOTS:
+  public Q_SLOTS:
     // There is no way out but OK: Escape and the window's close request do nothing.
     void reject() override {}
 
-Q_SIGNALS:
+  Q_SIGNALS:
     void previewColorsChanged(int32_t back, int32_t base, int32_t lit);
     // After OK applied the options and hid the dialog.
     void optionsApplied();
 
-protected:
+  protected:
     void closeEvent(QCloseEvent* event) override;
 
-private:
+  private:
     void Form_Load();
     void Command4_Click();
 

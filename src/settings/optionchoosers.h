@@ -28,7 +28,7 @@ struct OptionDialogs
 // Shared by the pages of the options dialog: the choosers with the dialog as owner and the custom colours.
 class OptionChoosers
 {
-public:
+  public:
     explicit OptionChoosers(QWidget* owner);
 
     OptionDialogs& dialogs() { return m_dialogs; }
@@ -46,7 +46,7 @@ public:
     // ignored without a message. Returns whether the browser was asked.
     bool openFolder(const QString& text);
 
-private:
+  private:
     QWidget* m_owner;
     OptionDialogs m_dialogs;
     CustomColorTable m_customColors;

@@ -39,8 +39,10 @@ OptionPageChimei::OptionPageChimei(OptionChoosers& choosers, QWidget* parent)
     nameGrid->addWidget(colorButton(0, 0x00808080, nameFrame), 0, 1, Qt::AlignLeft);
     nameGrid->addWidget(caption(QStringLiteral("文字色："), nameFrame), 1, 0);
     nameGrid->addWidget(colorButton(1, 0x0000FFFF, nameFrame), 1, 1, Qt::AlignLeft);
-    m_combo3 = list({QStringLiteral("ゴシック体"), QStringLiteral("明朝体"), QStringLiteral("漢字はゴシック、それ以外は明朝"),
-                     QStringLiteral("漢字は明朝、それ以外はゴシック"), QStringLiteral("英数字はゴシック、それ以外は明朝")},
+    m_combo3 = list({QStringLiteral("ゴシック体"), QStringLiteral("明朝体"),
+                     QStringLiteral("漢字はゴシック、それ以外は明朝"),
+                     QStringLiteral("漢字は明朝、それ以外はゴシック"),
+                     QStringLiteral("英数字はゴシック、それ以外は明朝")},
                     nameFrame);
     nameGrid->addWidget(caption(QStringLiteral("フォントオプション："), nameFrame), 2, 0);
     nameGrid->addWidget(m_combo3, 2, 1, 1, 2, Qt::AlignLeft);
@@ -57,8 +59,8 @@ OptionPageChimei::OptionPageChimei(OptionChoosers& choosers, QWidget* parent)
     prefixGrid->addWidget(m_combo6, 0, 1, 1, 2, Qt::AlignLeft);
     prefixGrid->addWidget(caption(QStringLiteral("「次は」の文字色："), prefixFrame), 1, 0);
     prefixGrid->addWidget(colorButton(2, 0x0000FFFF, prefixFrame), 1, 1, Qt::AlignLeft);
-    m_combo5 = list({QStringLiteral("すべてゴシック体"), QStringLiteral("「は」だけ明朝体"), QStringLiteral("すべて明朝体"),
-                     QStringLiteral("「は」だけゴシック体")},
+    m_combo5 = list({QStringLiteral("すべてゴシック体"), QStringLiteral("「は」だけ明朝体"),
+                     QStringLiteral("すべて明朝体"), QStringLiteral("「は」だけゴシック体")},
                     prefixFrame);
     prefixGrid->addWidget(caption(QStringLiteral("フォントオプション："), prefixFrame), 2, 0);
     prefixGrid->addWidget(m_combo5, 2, 1, 1, 2, Qt::AlignLeft);

@@ -13,7 +13,7 @@ class QComboBox;
 class OptionPageChimei : public QGroupBox
 {
     Q_OBJECT
-public:
+  public:
     OptionPageChimei(OptionChoosers& choosers, QWidget* parent = nullptr);
 
     ColorButton* command9(int i) const { return m_command9.at(size_t(i)); }
@@ -23,7 +23,7 @@ public:
     QCheckBox* check4() const { return m_check4; }
     QCheckBox* check5() const { return m_check5; }
 
-private:
+  private:
     ColorButton* colorButton(int index, int32_t colour, QWidget* frame);
     static QComboBox* list(const QStringList& items, QWidget* frame);
 

@@ -19,16 +19,17 @@ OptionPageDigits::OptionPageDigits(OptionChoosers& choosers, QWidget* parent)
     page->setSpacing(6);
     page->addWidget(buildColorFrame());
     page->addWidget(buildInfoFrame());
-    page->addWidget(noteLabel(QStringLiteral("デジタル数字の桁ずらし、ゼロ埋めの設定は各部品をダブルクリックして設定してください。"
-                                             "また、これら情報用数字は運賃の表示よりも優先されます。"),
-                              this));
+    page->addWidget(noteLabel(
+        QStringLiteral("デジタル数字の桁ずらし、ゼロ埋めの設定は各部品をダブルクリックして設定してください。"
+                       "また、これら情報用数字は運賃の表示よりも優先されます。"),
+        this));
     page->addStretch(1);
 }
 
 QWidget* OptionPageDigits::buildColorFrame()
 {
-    auto* frame =
-        new QGroupBox(QStringLiteral("デジタル部品の背景色と文字色（時計つきの場合はこの部分も同色となります）"), this);
+    auto* frame = new QGroupBox(
+        QStringLiteral("デジタル部品の背景色と文字色（時計つきの場合はこの部分も同色となります）"), this);
     auto* grid = new QGridLayout(frame);
     grid->setContentsMargins(10, 6, 10, 6);
     grid->setVerticalSpacing(3);
@@ -72,8 +73,9 @@ QWidget* OptionPageDigits::buildInfoFrame()
         list->setMaxVisibleItems(15);
         list->setEnabled(false);
     }
-    const QString heads[4] = {QStringLiteral("停留所の順番（区間・個数）を、"), QStringLiteral("整理券番号を、"),
-                              QStringLiteral("系統番号を、"), QStringLiteral("データの")};
+    const QString heads[4] = {QStringLiteral("停留所の順番（区間・個数）を、"),
+                              QStringLiteral("整理券番号を、"), QStringLiteral("系統番号を、"),
+                              QStringLiteral("データの")};
     const QString cellTail = QStringLiteral("コマ目に表示する。");
     for (int i = 0; i < 4; ++i) {
         m_check3[size_t(i)] = new QCheckBox(heads[i], frame);

@@ -14,7 +14,7 @@ class QComboBox;
 class OptionPageDigits : public QGroupBox
 {
     Q_OBJECT
-public:
+  public:
     OptionPageDigits(OptionChoosers& choosers, QWidget* parent = nullptr);
 
     ColorButton* command8(int i) const { return m_command8.at(size_t(i)); }
@@ -23,11 +23,11 @@ public:
     // Room of the preview cell M_Degit1 (52 x 20 pixels, a zero-margin layout to add the cell to).
     QWidget* previewSlot() const { return m_previewSlot; }
 
-Q_SIGNALS:
+  Q_SIGNALS:
     // The three colours of Command8(0..2) for the preview cell: BackColor, BaseForeColor, DegitForeColor.
     void previewColorsChanged(int32_t back, int32_t base, int32_t lit);
 
-private:
+  private:
     QWidget* buildColorFrame();
     QWidget* buildInfoFrame();
     void Check3_Click(int index);

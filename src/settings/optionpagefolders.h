@@ -12,14 +12,14 @@ class QPushButton;
 class OptionPageFolders : public QGroupBox
 {
     Q_OBJECT
-public:
+  public:
     OptionPageFolders(OptionChoosers& choosers, QWidget* parent = nullptr);
 
     QLineEdit* text2(int i) const { return m_text2.at(size_t(i)); }
     QPushButton* command3(int i) const { return m_command3.at(size_t(i)); }
     QPushButton* command10(int i) const { return m_command10.at(size_t(i)); }
 
-private:
+  private:
     OptionChoosers& m_choosers;
     std::array<QLineEdit*, 2> m_text2{};
     std::array<QPushButton*, 2> m_command3{};

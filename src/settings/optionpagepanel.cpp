@@ -45,10 +45,12 @@ OptionPagePanel::OptionPagePanel(OptionChoosers& choosers, QWidget* parent)
     page->setContentsMargins(8, 12, 8, 6);
     page->setSpacing(4);
     page->addLayout(columns, 1);
-    page->addWidget(noteLabel(QStringLiteral("※ユーザーパネルには、現在の機種に対応の画像をご使用ください。"
-                                             "大きいパネルの場合、はみ出た部分（右・下）が切り取られます。"
-                                             "逆に小さいパネルの場合は左上から表示され、余白部分はグレーになりますのでご注意ください。"),
-                              this));
+    page->addWidget(noteLabel(
+        QStringLiteral(
+            "※ユーザーパネルには、現在の機種に対応の画像をご使用ください。"
+            "大きいパネルの場合、はみ出た部分（右・下）が切り取られます。"
+            "逆に小さいパネルの場合は左上から表示され、余白部分はグレーになりますのでご注意ください。"),
+        this));
 
     connect(m_check1, &QCheckBox::stateChanged, this,
             [this](int state) { m_seiriFrame->setEnabled(state == Qt::Checked); });
@@ -64,8 +66,10 @@ QWidget* OptionPagePanel::buildLabelFrame()
     auto* layout = new QVBoxLayout(frame);
     layout->setContentsMargins(6, 4, 6, 6);
     layout->setSpacing(3);
-    layout->addWidget(noteLabel(
-        QStringLiteral("※ユーザーパネルに直接番号をデザインしている場合には上記チェックをOFFにしてください。"), frame));
+    layout->addWidget(
+        noteLabel(QStringLiteral(
+                      "※ユーザーパネルに直接番号をデザインしている場合には上記チェックをOFFにしてください。"),
+                  frame));
     layout->addSpacing(4);
     layout->addWidget(new QLabel(QStringLiteral("整理券番号のバックライトカラー(文字色)"), frame));
 
@@ -132,10 +136,11 @@ QWidget* OptionPagePanel::buildPanelFrame()
         layout->addWidget(box);
 
         connect(m_command6[size_t(state)], &QPushButton::clicked, this, [this, state] {
-            const QString path = m_choosers.chooseFile(
-                {QStringLiteral("ビットマップ(*.bmp)"), QStringLiteral("*.bmp"), QStringLiteral("GIF画像(*.gif)"),
-                 QStringLiteral("*.gif"), QStringLiteral("JPEG画像(*.jpg)"), QStringLiteral("*.jpg")},
-                QStringLiteral("パネル画像の選択"));
+            const QString path =
+                m_choosers.chooseFile({QStringLiteral("ビットマップ(*.bmp)"), QStringLiteral("*.bmp"),
+                                       QStringLiteral("GIF画像(*.gif)"), QStringLiteral("*.gif"),
+                                       QStringLiteral("JPEG画像(*.jpg)"), QStringLiteral("*.jpg")},
+                                      QStringLiteral("パネル画像の選択"));
             if (!path.isEmpty())
                 m_txtSelectPanel[size_t(state)]->setText(path);
         });

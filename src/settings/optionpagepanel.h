@@ -17,7 +17,7 @@ class QRadioButton;
 class OptionPagePanel : public QGroupBox
 {
     Q_OBJECT
-public:
+  public:
     OptionPagePanel(OptionChoosers& choosers, QWidget* parent = nullptr);
 
     QCheckBox* check1() const { return m_check1; }
@@ -35,7 +35,7 @@ public:
     // Option3 index of the user-picture option of a backlight state (6 for OFF, 2 for ON1, 5 for ON2).
     static int userOptionIndex(int state);
 
-private:
+  private:
     QWidget* buildLabelFrame();
     QWidget* buildPanelFrame();
     void Option3_Click();

@@ -49,8 +49,11 @@ QWidget* OptionPagePreview::buildPluginFrame()
     grid->setContentsMargins(8, 2, 8, 4);
     grid->setHorizontalSpacing(8);
     grid->setVerticalSpacing(1);
-    grid->addWidget(new QLabel(QStringLiteral("整理券プラグイン（整理券プレビューを使用しない場合は、何も入れないでください）："), frame),
-                    0, 0, 1, 2);
+    grid->addWidget(
+        new QLabel(QStringLiteral(
+                       "整理券プラグイン（整理券プレビューを使用しない場合は、何も入れないでください）："),
+                   frame),
+        0, 0, 1, 2);
     auto* pathRow = new QHBoxLayout;
     pathRow->setSpacing(2);
     m_txtSeiriPlgDir = new QLineEdit(frame);
@@ -80,8 +83,9 @@ QWidget* OptionPagePreview::buildPluginFrame()
     grid->setColumnStretch(1, 1);
 
     connect(m_command1, &QPushButton::clicked, this, [this] {
-        const QString path = m_choosers.chooseFile({QStringLiteral("整理券プラグイン(*.4SP)"), QStringLiteral("*.4SP")},
-                                                   QStringLiteral("プラグインの選択"));
+        const QString path =
+            m_choosers.chooseFile({QStringLiteral("整理券プラグイン(*.4SP)"), QStringLiteral("*.4SP")},
+                                  QStringLiteral("プラグインの選択"));
         if (!path.isEmpty() && m_pluginChosen)
             m_pluginChosen(path);
     });
@@ -91,22 +95,24 @@ QWidget* OptionPagePreview::buildPluginFrame()
 
 QWidget* OptionPagePreview::buildDateFrame()
 {
-    auto* frame =
-        new QGroupBox(QStringLiteral("日付の設定（整理券プラグインが日付の印字をサポートしているときに有効）"), this);
+    auto* frame = new QGroupBox(
+        QStringLiteral("日付の設定（整理券プラグインが日付の印字をサポートしているときに有効）"), this);
     m_dateFrame = frame;
     auto* layout = new QVBoxLayout(frame);
     layout->setContentsMargins(8, 2, 8, 4);
     layout->setSpacing(1);
-    m_option4[0] = new WrapRadio(QStringLiteral("システムの日付を使用（整理券印字と同時に日付を更新、デフォルト）"), frame);
-    m_option4[1] = new WrapRadio(QStringLiteral("システムの日付を使用（系統設定した時点の日付を保持）"), frame);
+    m_option4[0] = new WrapRadio(
+        QStringLiteral("システムの日付を使用（整理券印字と同時に日付を更新、デフォルト）"), frame);
+    m_option4[1] =
+        new WrapRadio(QStringLiteral("システムの日付を使用（系統設定した時点の日付を保持）"), frame);
     m_option4[2] = new QRadioButton(QStringLiteral("右記の日付に固定"), frame);
     m_option4[0]->setChecked(true);
     exclusiveGroup({m_option4[0], m_option4[1], m_option4[2]}, frame);
     layout->addWidget(m_option4[0]);
     layout->addWidget(m_option4[1]);
-    auto* note = noteLabel(
-        QStringLiteral("系統設定した際の日付が保持され、日付が途中で変わっても次回系統設定するまで整理券の日付変更を行いません。"),
-        frame);
+    auto* note = noteLabel(QStringLiteral("系統設定した際の日付が保持され、日付が途中で変わっても次回系統設定"
+                                          "するまで整理券の日付変更を行いません。"),
+                           frame);
     note->setContentsMargins(22, 0, 0, 2);
     layout->addWidget(note);
 

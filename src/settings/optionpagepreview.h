@@ -19,7 +19,7 @@ class QRadioButton;
 class OptionPagePreview : public QGroupBox
 {
     Q_OBJECT
-public:
+  public:
     OptionPagePreview(OptionChoosers& choosers, QWidget* parent = nullptr);
 
     QCheckBox* chkUseSeiriPrev() const { return m_chkUseSeiriPrev; }
@@ -40,7 +40,7 @@ public:
     // "yyyy/mm/dd" of a date record: year in decimal, month and day as two digits.
     static QString fixedDateText(const SystemTime& date);
 
-private:
+  private:
     QWidget* buildPluginFrame();
     QWidget* buildDateFrame();
     void Command11_Click();

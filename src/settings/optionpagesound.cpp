@@ -49,9 +49,10 @@ OptionPageSound::OptionPageSound(OptionChoosers& choosers, QWidget* parent)
         m_txtSelectSound[size_t(n)] = new QLineEdit(this);
         m_cmdSelectSound[size_t(n)] = dotsButton(this);
         connect(m_cmdSelectSound[size_t(n)], &QPushButton::clicked, this, [this, n] {
-            const QString path = m_choosers.chooseFile({QStringLiteral("Waveサウンド(*.wav)"), QStringLiteral("*.wav"),
-                                                        QStringLiteral("MIDIサウンド(*.mid)"), QStringLiteral("*.mid")},
-                                                       QStringLiteral("サウンドの選択"));
+            const QString path =
+                m_choosers.chooseFile({QStringLiteral("Waveサウンド(*.wav)"), QStringLiteral("*.wav"),
+                                       QStringLiteral("MIDIサウンド(*.mid)"), QStringLiteral("*.mid")},
+                                      QStringLiteral("サウンドの選択"));
             if (!path.isEmpty())
                 m_txtSelectSound[size_t(n)]->setText(path);
         });
@@ -71,7 +72,8 @@ OptionPageSound::OptionPageSound(OptionChoosers& choosers, QWidget* parent)
     auto* always = new QGridLayout;
     always->setHorizontalSpacing(4);
     always->setVerticalSpacing(2);
-    const QString fixedCaptions[2] = {QStringLiteral("系統設定時のサウンド："), QStringLiteral("リセット時のサウンド：")};
+    const QString fixedCaptions[2] = {QStringLiteral("系統設定時のサウンド："),
+                                      QStringLiteral("リセット時のサウンド：")};
     for (int n = 0; n < 2; ++n) {
         always->addWidget(new QLabel(fixedCaptions[n], this), n, 0);
         always->addWidget(soundRow(n, this), n, 1);
@@ -97,9 +99,9 @@ OptionPageSound::OptionPageSound(OptionChoosers& choosers, QWidget* parent)
     m_subPanels->addWidget(buildAnnouncePanel());
     m_subPanels->addWidget(buildStepPanel());
     page->addWidget(m_subPanels, 1);
-    page->addWidget(noteLabel(
-        QStringLiteral("「放送前のサウンド」再生時は、停名のスクロールが停止することがありますので、あらかじめご了承ください。"),
-        this));
+    page->addWidget(noteLabel(QStringLiteral("「放送前のサウンド」再生時は、停名のスクロールが停止することが"
+                                             "ありますので、あらかじめご了承ください。"),
+                              this));
 
     for (int i = 0; i < 2; ++i)
         connect(m_option5[size_t(i)], &QPushButton::toggled, this, [this, i](bool on) {
@@ -131,7 +133,8 @@ QWidget* OptionPageSound::buildStepPanel()
 {
     auto* panel = new QGroupBox(QStringLiteral("送り・戻し時のサウンド"));
     auto* layout = panelLayout(panel);
-    layout->addWidget(playFrame(m_option6, QStringLiteral("同期再生(サウンドが完全に再生された後で運賃切り替え)"),
+    layout->addWidget(playFrame(m_option6,
+                                QStringLiteral("同期再生(サウンドが完全に再生された後で運賃切り替え)"),
                                 QStringLiteral("非同期再生(サウンドを再生しながら運賃切り替え)"), panel));
     m_option6[1]->setChecked(true);
 
@@ -142,9 +145,10 @@ QWidget* OptionPageSound::buildStepPanel()
     alwaysRow->addWidget(soundRow(7, panel), 1);
     layout->addLayout(alwaysRow);
 
-    m_option2[1] = new WrapRadio(QStringLiteral("運賃データ(*.hy3)の特定の列のデータから判断して、以下の指定したサウンドを鳴らす"
-                                                "（指定した列のデータの内容が1～3以外の場合はサウンドは鳴りません）"),
-                                 panel);
+    m_option2[1] = new WrapRadio(
+        QStringLiteral("運賃データ(*.hy3)の特定の列のデータから判断して、以下の指定したサウンドを鳴らす"
+                       "（指定した列のデータの内容が1～3以外の場合はサウンドは鳴りません）"),
+        panel);
     layout->addWidget(m_option2[1]);
     exclusiveGroup({m_option2[0], m_option2[1]}, panel);
 
@@ -162,7 +166,8 @@ QWidget* OptionPageSound::buildStepPanel()
     column->addWidget(new QLabel(QStringLiteral("列目"), panel));
     column->addSpacing(14);
     byValue->addLayout(column, 0, 0);
-    byValue->addWidget(new QLabel(QStringLiteral("のデータが、"), panel), 1, 0, Qt::AlignRight | Qt::AlignTop);
+    byValue->addWidget(new QLabel(QStringLiteral("のデータが、"), panel), 1, 0,
+                       Qt::AlignRight | Qt::AlignTop);
     for (int v = 0; v < 3; ++v) {
         byValue->addWidget(new QLabel(QStringLiteral("「%1」の場合").arg(v + 1), panel), v, 1);
         byValue->addWidget(soundRow(8 + v, panel), v, 2);
@@ -175,8 +180,8 @@ QWidget* OptionPageSound::buildStepPanel()
 
 QWidget* OptionPageSound::buildAnnouncePanel()
 {
-    auto* panel = new QGroupBox(
-        QStringLiteral("放送前のサウンド：※音声合成放送機能が有効でない場合は以下の設定は意味を持ちません。"));
+    auto* panel = new QGroupBox(QStringLiteral(
+        "放送前のサウンド：※音声合成放送機能が有効でない場合は以下の設定は意味を持ちません。"));
     auto* layout = panelLayout(panel);
     layout->addWidget(playFrame(m_option7, QStringLiteral("同期再生(サウンドが完全に再生された後で放送開始)"),
                                 QStringLiteral("非同期再生(サウンドを再生しながら放送開始)"), panel));
@@ -189,9 +194,10 @@ QWidget* OptionPageSound::buildAnnouncePanel()
     alwaysRow->addWidget(soundRow(3, panel), 1);
     layout->addLayout(alwaysRow);
 
-    m_option2[3] = new WrapRadio(QStringLiteral("放送データ(*.Tp.csv)内のフラグから判断して、以下の指定したサウンドを鳴らす"
-                                                "（フラグの内容が1～3以外の場合はサウンドは鳴りません）"),
-                                 panel);
+    m_option2[3] = new WrapRadio(
+        QStringLiteral("放送データ(*.Tp.csv)内のフラグから判断して、以下の指定したサウンドを鳴らす"
+                       "（フラグの内容が1～3以外の場合はサウンドは鳴りません）"),
+        panel);
     layout->addWidget(m_option2[3]);
     exclusiveGroup({m_option2[2], m_option2[3]}, panel);
 

@@ -15,7 +15,7 @@ class QStackedWidget;
 class OptionPageSound : public QGroupBox
 {
     Q_OBJECT
-public:
+  public:
     OptionPageSound(OptionChoosers& choosers, QWidget* parent = nullptr);
 
     QLineEdit* txtSelectSound(int n) const { return m_txtSelectSound.at(size_t(n)); }
@@ -28,7 +28,7 @@ public:
     // Index of the sub-panel in front: 1 the step sounds, 0 the pre-announcement sounds.
     int subPanel() const;
 
-private:
+  private:
     QWidget* buildStepPanel();
     QWidget* buildAnnouncePanel();
     QWidget* soundRow(int n, QWidget* parent);

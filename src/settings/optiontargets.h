@@ -6,7 +6,7 @@
 // panel. The application implements it over Form1 and frmCtl; SetProp calls it in its fixed order.
 class OptionTargets
 {
-public:
+  public:
     virtual ~OptionTargets() = default;
 
     // The 70 ticket-number labels lblSeiriNum(1..70).

@@ -6,12 +6,12 @@
 class WrapButton : public QPushButton
 {
     Q_OBJECT
-public:
+  public:
     explicit WrapButton(const QString& caption, QWidget* parent = nullptr);
 
     // The caption as drawn: ideographic-space runs replaced by line breaks, empty lines dropped.
     static QString displayText(const QString& caption);
 
-protected:
+  protected:
     void paintEvent(QPaintEvent* event) override;
 };

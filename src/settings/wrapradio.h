@@ -6,7 +6,7 @@
 class WrapRadio : public QRadioButton
 {
     Q_OBJECT
-public:
+  public:
     explicit WrapRadio(const QString& caption, QWidget* parent = nullptr);
 
     QSize sizeHint() const override;
@@ -14,10 +14,10 @@ public:
     bool hasHeightForWidth() const override { return true; }
     int heightForWidth(int width) const override;
 
-protected:
+  protected:
     void paintEvent(QPaintEvent* event) override;
     bool hitButton(const QPoint& pos) const override;
 
-private:
+  private:
     int indicatorRoom() const;
 };

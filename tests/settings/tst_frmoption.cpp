@@ -23,12 +23,15 @@ namespace {
 // Records every call as one line of text.
 class RecordingTargets : public OptionTargets
 {
-public:
+  public:
     QStringList calls;
     int state = 0;
 
     void setSeiriLabelsVisible(bool v) override { add(QStringLiteral("visible %1").arg(v)); }
-    void SeirikenNumSet(int16_t scheme, int16_t flag) override { add(QStringLiteral("numset %1 %2").arg(scheme).arg(flag)); }
+    void SeirikenNumSet(int16_t scheme, int16_t flag) override
+    {
+        add(QStringLiteral("numset %1 %2").arg(scheme).arg(flag));
+    }
     void setSeiriLabelsColor(int32_t c) override { add(QStringLiteral("labelcolor %1").arg(hex(c))); }
     int backlightState() const override { return state; }
     void setFareCellColors(int cell, int32_t b, int32_t f, int32_t l) override
@@ -49,7 +52,7 @@ public:
     void setChimeiTsugiwaBold(bool b) override { add(QStringLiteral("TsugiwaBold %1").arg(b)); }
     void applyBacklight(int16_t s) override { add(QStringLiteral("backlight %1").arg(s)); }
 
-private:
+  private:
     void add(const QString& call) { calls.append(call); }
     static QString hex(int32_t c) { return QString::number(c, 16); }
 };
@@ -76,7 +79,7 @@ struct FakeChoosers
     int32_t colour = -1; // -1: cancel
     QString file;
     QString folder;
-    QDate date;          // invalid: cancel
+    QDate date; // invalid: cancel
     QByteArray lastFilter;
     QString lastTitle;
     QList<QUrl> opened;
@@ -117,12 +120,13 @@ struct FakeChoosers
 class TestFrmOption : public QObject
 {
     Q_OBJECT
-private Q_SLOTS:
+  private Q_SLOTS:
     void windowAndPageButtons();
     void pageCaptions_data();
     void pageCaptions();
     void pageMemoryAndOk();
     void escapeDoesNotClose();
+    void okEndsModalShow();
     void check1EnablesItsFrame();
     void check3EnablesItsLists_data();
     void check3EnablesItsLists();
@@ -178,12 +182,16 @@ void TestFrmOption::pageCaptions_data()
     QTest::addColumn<int>("page");
     QTest::addColumn<QString>("button");
     QTest::addColumn<QString>("title");
-    QTest::newRow("0") << 0 << QStringLiteral("運賃データと\u3000放送用データ") << QStringLiteral("運賃データと放送用データ");
-    QTest::newRow("1") << 1 << QStringLiteral("パネルと整理券番号表示") << QStringLiteral("パネルと整理券番号表示");
-    QTest::newRow("2") << 2 << QStringLiteral("デジタル部品と情報用数字") << QStringLiteral("デジタル部品と情報用数字");
+    QTest::newRow("0") << 0 << QStringLiteral("運賃データと\u3000放送用データ")
+                       << QStringLiteral("運賃データと放送用データ");
+    QTest::newRow("1") << 1 << QStringLiteral("パネルと整理券番号表示")
+                       << QStringLiteral("パネルと整理券番号表示");
+    QTest::newRow("2") << 2 << QStringLiteral("デジタル部品と情報用数字")
+                       << QStringLiteral("デジタル部品と情報用数字");
     QTest::newRow("3") << 3 << QStringLiteral("停名の設定") << QStringLiteral("停名の設定");
     QTest::newRow("4") << 4 << QStringLiteral("サウンド")
-                       << QStringLiteral("サウンド（鳴らさなくてもいい項目にはファイル名を入れないで下さい）");
+                       << QStringLiteral(
+                              "サウンド（鳴らさなくてもいい項目にはファイル名を入れないで下さい）");
     QTest::newRow("5") << 5 << QStringLiteral("\u3000\u3000整理券\u3000\u3000\u3000プレビュー")
                        << QStringLiteral("整理券プレビュー");
 }
@@ -227,6 +235,23 @@ void TestFrmOption::escapeDoesNotClose()
     QVERIFY(dialog.isVisible());
     QVERIFY(!dialog.close());
     QVERIFY(dialog.isVisible());
+}
+
+void TestFrmOption::okEndsModalShow()
+{
+    frmOption dialog;
+    RecordingTargets targets;
+    dialog.setTargets(&targets);
+    bool wasModal = false;
+    QTimer::singleShot(0, &dialog, [&] {
+        wasModal = dialog.isModal() && dialog.isVisible();
+        QTest::keyClick(&dialog, Qt::Key_Escape); // ignored
+        dialog.command4()->click();
+    });
+    dialog.exec();
+    QVERIFY(wasModal);
+    QVERIFY(dialog.isHidden());
+    QCOMPARE(targets.calls.last(), QStringLiteral("backlight 0"));
 }
 
 void TestFrmOption::check1EnablesItsFrame()
@@ -347,11 +372,13 @@ void TestFrmOption::listContents_data()
                                            QStringLiteral("英数字はゴシック、それ以外は明朝")}
                             << -1;
     QTest::newRow("Combo5") << QStringLiteral("Combo5")
-                            << QStringList{QStringLiteral("すべてゴシック体"), QStringLiteral("「は」だけ明朝体"),
-                                           QStringLiteral("すべて明朝体"), QStringLiteral("「は」だけゴシック体")}
+                            << QStringList{QStringLiteral("すべてゴシック体"),
+                                           QStringLiteral("「は」だけ明朝体"), QStringLiteral("すべて明朝体"),
+                                           QStringLiteral("「は」だけゴシック体")}
                             << -1;
     QTest::newRow("Combo6") << QStringLiteral("Combo6")
-                            << QStringList{QStringLiteral("「次は」表示なし"), QStringLiteral("「次は」を表示（「は」が小さい）"),
+                            << QStringList{QStringLiteral("「次は」表示なし"),
+                                           QStringLiteral("「次は」を表示（「は」が小さい）"),
                                            QStringLiteral("「次は」を表示（同じ大きさ）")}
                             << -1;
 }
@@ -378,11 +405,11 @@ void TestFrmOption::schemeItems()
     frmOption dialog;
     const QStringList expected = {
         QStringLiteral("1,2,3... 70 （既定の表示）"), QStringLiteral("0,1,2... 69"),
-        QStringLiteral("「なし」、1,2... 69"),       QStringLiteral("「なし」、2,3... 70"),
-        QStringLiteral("「無券」、1,2... 69"),       QStringLiteral("「無券」、2,3... 70"),
-        QStringLiteral("「券なし」、1,2... 69"),     QStringLiteral("「券なし」、2,3... 70"),
-        QStringLiteral("「券無し」、1,2... 69"),     QStringLiteral("「券無し」、2,3... 70"),
-        QStringLiteral("(無地)、1,2... 69"),         QStringLiteral("(無地)、2,3... 70")};
+        QStringLiteral("「なし」、1,2... 69"),        QStringLiteral("「なし」、2,3... 70"),
+        QStringLiteral("「無券」、1,2... 69"),        QStringLiteral("「無券」、2,3... 70"),
+        QStringLiteral("「券なし」、1,2... 69"),      QStringLiteral("「券なし」、2,3... 70"),
+        QStringLiteral("「券無し」、1,2... 69"),      QStringLiteral("「券無し」、2,3... 70"),
+        QStringLiteral("(無地)、1,2... 69"),          QStringLiteral("(無地)、2,3... 70")};
     QCOMPARE(itemsOf(dialog.combo2()), expected);
     QCOMPARE(dialog.combo2()->currentIndex(), 0);
 }
@@ -409,7 +436,9 @@ void TestFrmOption::colourDefaults()
     frmOption dialog;
     const int index = button.section(QLatin1Char('/'), 1).toInt();
     const int family = button.section(QLatin1Char('/'), 0, 0).toInt();
-    ColorButton* b = family == 5 ? dialog.command5(index) : family == 8 ? dialog.command8(index) : dialog.command9(index);
+    ColorButton* b = family == 5   ? dialog.command5(index)
+                     : family == 8 ? dialog.command8(index)
+                                   : dialog.command9(index);
     QCOMPARE(b->BackColor(), colour);
     QVERIFY(b->text().isEmpty());
 }
@@ -422,10 +451,10 @@ void TestFrmOption::optionDefaults()
     QVERIFY(dialog.option6(1)->isChecked() && !dialog.option6(0)->isChecked());
     QVERIFY(dialog.option7(0)->isChecked() && !dialog.option7(1)->isChecked());
     QVERIFY(dialog.option4(0)->isChecked());
-    QVERIFY(dialog.option3(0)->isChecked() && dialog.option3(7)->isChecked() && dialog.option3(3)->isChecked() &&
-            dialog.option3(4)->isChecked());
-    QVERIFY(!dialog.option3(1)->isChecked() && !dialog.option3(2)->isChecked() && !dialog.option3(5)->isChecked() &&
-            !dialog.option3(6)->isChecked());
+    QVERIFY(dialog.option3(0)->isChecked() && dialog.option3(7)->isChecked() &&
+            dialog.option3(3)->isChecked() && dialog.option3(4)->isChecked());
+    QVERIFY(!dialog.option3(1)->isChecked() && !dialog.option3(2)->isChecked() &&
+            !dialog.option3(5)->isChecked() && !dialog.option3(6)->isChecked());
     QCOMPARE(checkValue(dialog.check2()), 0);
     QCOMPARE(checkValue(dialog.check4()), 0);
     QCOMPARE(checkValue(dialog.check5()), 0);
@@ -441,12 +470,15 @@ void TestFrmOption::optionDefaults()
 void TestFrmOption::optionGroupsAreSeparate()
 {
     frmOption dialog;
-    const QList<QList<QRadioButton*>> groups = {
-        {dialog.option3(0), dialog.option3(1)}, {dialog.option3(7), dialog.option3(6)},
-        {dialog.option3(3), dialog.option3(2)}, {dialog.option3(4), dialog.option3(5)},
-        {dialog.option2(0), dialog.option2(1)}, {dialog.option2(2), dialog.option2(3)},
-        {dialog.option6(0), dialog.option6(1)}, {dialog.option7(0), dialog.option7(1)},
-        {dialog.option4(0), dialog.option4(1), dialog.option4(2)}};
+    const QList<QList<QRadioButton*>> groups = {{dialog.option3(0), dialog.option3(1)},
+                                                {dialog.option3(7), dialog.option3(6)},
+                                                {dialog.option3(3), dialog.option3(2)},
+                                                {dialog.option3(4), dialog.option3(5)},
+                                                {dialog.option2(0), dialog.option2(1)},
+                                                {dialog.option2(2), dialog.option2(3)},
+                                                {dialog.option6(0), dialog.option6(1)},
+                                                {dialog.option7(0), dialog.option7(1)},
+                                                {dialog.option4(0), dialog.option4(1), dialog.option4(2)}};
     const QList<QRadioButton*> all = dialog.findChildren<QRadioButton*>();
     QCOMPARE(all.size(), 19);
     for (const auto& group : groups) {
@@ -483,13 +515,21 @@ void TestFrmOption::setPropOrder()
     dialog.setTargets(&targets);
     dialog.SetProp();
 
-    QStringList expected = {QStringLiteral("visible 1"), QStringLiteral("numset 0 0"), QStringLiteral("labelcolor ffffff")};
+    QStringList expected = {QStringLiteral("visible 1"), QStringLiteral("numset 0 0"),
+                            QStringLiteral("labelcolor ffffff")};
     for (int cell = 1; cell <= 70; ++cell)
         expected.append(QStringLiteral("degit %1 808080 969696 72d2f8").arg(cell));
-    expected += {QStringLiteral("time 0 808080 969696 72d2f8"), QStringLiteral("time 1 808080 969696 72d2f8"),
-                 QStringLiteral("BackColor 808080"), QStringLiteral("ForeColor ffff"), QStringLiteral("FontMode -1"),
-                 QStringLiteral("FontBold 0"), QStringLiteral("TsugiwaMode -1"), QStringLiteral("TsugiwaColor ffff"),
-                 QStringLiteral("TsugiwaFontMode -1"), QStringLiteral("TsugiwaBold 0"), QStringLiteral("backlight 0")};
+    expected += {QStringLiteral("time 0 808080 969696 72d2f8"),
+                 QStringLiteral("time 1 808080 969696 72d2f8"),
+                 QStringLiteral("BackColor 808080"),
+                 QStringLiteral("ForeColor ffff"),
+                 QStringLiteral("FontMode -1"),
+                 QStringLiteral("FontBold 0"),
+                 QStringLiteral("TsugiwaMode -1"),
+                 QStringLiteral("TsugiwaColor ffff"),
+                 QStringLiteral("TsugiwaFontMode -1"),
+                 QStringLiteral("TsugiwaBold 0"),
+                 QStringLiteral("backlight 0")};
     QCOMPARE(targets.calls, expected);
 }
 
@@ -548,8 +588,9 @@ void TestFrmOption::setPropReadsControls()
     QCOMPARE(targets.calls.at(72), QStringLiteral("degit 70 10101 20202 30303"));
     QCOMPARE(targets.calls.at(74), QStringLiteral("time 1 10101 20202 30303"));
     QCOMPARE(targets.calls.mid(75, 8),
-             (QStringList{QStringLiteral("BackColor aa"), QStringLiteral("ForeColor bb00"), QStringLiteral("FontMode 4"),
-                          QStringLiteral("FontBold 1"), QStringLiteral("TsugiwaMode 2"), QStringLiteral("TsugiwaColor cc0000"),
+             (QStringList{QStringLiteral("BackColor aa"), QStringLiteral("ForeColor bb00"),
+                          QStringLiteral("FontMode 4"), QStringLiteral("FontBold 1"),
+                          QStringLiteral("TsugiwaMode 2"), QStringLiteral("TsugiwaColor cc0000"),
                           QStringLiteral("TsugiwaFontMode 3"), QStringLiteral("TsugiwaBold 0")}));
 
     // OK applies the same way.
@@ -660,11 +701,12 @@ void TestFrmOption::browserButton()
     QFile file(temp.filePath(QStringLiteral("x.hy3")));
     QVERIFY(file.open(QIODevice::WriteOnly));
     file.close();
-    const QHash<QString, QString> texts = {{QStringLiteral("folder"), temp.path()},
-                                           {QStringLiteral("file"), file.fileName()},
-                                           {QStringLiteral("missing"), temp.filePath(QStringLiteral("nothing"))},
-                                           {QStringLiteral("empty"), QString()},
-                                           {QStringLiteral("command"), QStringLiteral("xdg-open /")}};
+    const QHash<QString, QString> texts = {
+        {QStringLiteral("folder"), temp.path()},
+        {QStringLiteral("file"), file.fileName()},
+        {QStringLiteral("missing"), temp.filePath(QStringLiteral("nothing"))},
+        {QStringLiteral("empty"), QString()},
+        {QStringLiteral("command"), QStringLiteral("xdg-open /")}};
     for (int row = 0; row < 2; ++row) {
         frmOption dialog;
         FakeChoosers fake;
@@ -705,9 +747,11 @@ void TestFrmOption::fileChoosers_data()
     const QStringList pictures = {QStringLiteral("ビットマップ(*.bmp)"), QStringLiteral("GIF画像(*.gif)"),
                                   QStringLiteral("JPEG画像(*.jpg)")};
     for (int n : {0, 1, 3, 7, 10})
-        QTest::addRow("sound %d", n) << QStringLiteral("sound") << n << sounds << QStringLiteral("サウンドの選択");
+        QTest::addRow("sound %d", n) << QStringLiteral("sound") << n << sounds
+                                     << QStringLiteral("サウンドの選択");
     for (int i = 0; i < 3; ++i)
-        QTest::addRow("panel %d", i) << QStringLiteral("panel") << i << pictures << QStringLiteral("パネル画像の選択");
+        QTest::addRow("panel %d", i) << QStringLiteral("panel") << i << pictures
+                                     << QStringLiteral("パネル画像の選択");
 }
 
 void TestFrmOption::fileChoosers()
@@ -819,7 +863,8 @@ void TestFrmOption::pluginButtons()
     QCOMPARE(dialog.txtSeiriPlgDir()->text(), QString()); // the handler decides
 
     dialog.txtSeiriPlgDir()->setText(QStringLiteral("/p/ticket.4SP"));
-    dialog.list1()->addItems({QStringLiteral("日付の印字 ---> 可能"), QStringLiteral("時刻の印字 ---> 不可")});
+    dialog.list1()->addItems(
+        {QStringLiteral("日付の印字 ---> 可能"), QStringLiteral("時刻の印字 ---> 不可")});
     dialog.txtPlginComment()->setPlainText(QStringLiteral("remarks"));
     dialog.command11()->click();
     QCOMPARE(dialog.txtSeiriPlgDir()->text(), QString());
@@ -845,7 +890,8 @@ void TestFrmOption::wrapButtonLines_data()
 {
     QTest::addColumn<QString>("caption");
     QTest::addColumn<QString>("shown");
-    QTest::newRow("one space") << QStringLiteral("運賃データと\u3000放送用データ") << QStringLiteral("運賃データと\n放送用データ");
+    QTest::newRow("one space") << QStringLiteral("運賃データと\u3000放送用データ")
+                               << QStringLiteral("運賃データと\n放送用データ");
     QTest::newRow("leading runs") << QStringLiteral("\u3000\u3000整理券\u3000\u3000\u3000プレビュー")
                                   << QStringLiteral("整理券\nプレビュー");
     QTest::newRow("none") << QStringLiteral("サウンド") << QStringLiteral("サウンド");

@@ -8,7 +8,7 @@
 class TestResourceDialogs : public QObject
 {
     Q_OBJECT
-private Q_SLOTS:
+  private Q_SLOTS:
     void nameFilters_data();
     void nameFilters();
     void filterBytesAreNulSeparatedCp932();
@@ -25,17 +25,21 @@ void TestResourceDialogs::nameFilters_data()
     QTest::newRow("pattern in description")
         << Nb3FilterBytes({QStringLiteral("GIF画像(*.gif)"), QStringLiteral("*.gif")})
         << QStringList{QStringLiteral("GIF画像(*.gif)")};
-    QTest::newRow("three pairs")
-        << Nb3FilterBytes({QStringLiteral("ビットマップ(*.bmp)"), QStringLiteral("*.bmp"), QStringLiteral("GIF画像(*.gif)"),
-                           QStringLiteral("*.gif"), QStringLiteral("JPEG画像(*.jpg)"), QStringLiteral("*.jpg")})
-        << QStringList{QStringLiteral("ビットマップ(*.bmp)"), QStringLiteral("GIF画像(*.gif)"), QStringLiteral("JPEG画像(*.jpg)")};
+    QTest::newRow("three pairs") << Nb3FilterBytes(
+                                        {QStringLiteral("ビットマップ(*.bmp)"), QStringLiteral("*.bmp"),
+                                         QStringLiteral("GIF画像(*.gif)"), QStringLiteral("*.gif"),
+                                         QStringLiteral("JPEG画像(*.jpg)"), QStringLiteral("*.jpg")})
+                                 << QStringList{QStringLiteral("ビットマップ(*.bmp)"),
+                                                QStringLiteral("GIF画像(*.gif)"),
+                                                QStringLiteral("JPEG画像(*.jpg)")};
     QTest::newRow("description without pattern text")
         << QByteArray("Sounds\0*.wav\0\0", 14) << QStringList{QStringLiteral("Sounds (*.wav)")};
-    QTest::newRow("several patterns")
-        << QByteArray("Pictures\0*.bmp;*.gif\0\0", 22) << QStringList{QStringLiteral("Pictures (*.bmp *.gif)")};
-    QTest::newRow("odd count drops the last") << QByteArray("A\0*.a\0B\0\0", 10) << QStringList{QStringLiteral("A (*.a)")};
-    QTest::newRow("stops at the empty text") << QByteArray("A\0*.a\0\0B\0*.b\0\0", 14)
-                                             << QStringList{QStringLiteral("A (*.a)")};
+    QTest::newRow("several patterns") << QByteArray("Pictures\0*.bmp;*.gif\0\0", 22)
+                                      << QStringList{QStringLiteral("Pictures (*.bmp *.gif)")};
+    QTest::newRow("odd count drops the last")
+        << QByteArray("A\0*.a\0B\0\0", 10) << QStringList{QStringLiteral("A (*.a)")};
+    QTest::newRow("stops at the empty text")
+        << QByteArray("A\0*.a\0\0B\0*.b\0\0", 14) << QStringList{QStringLiteral("A (*.a)")};
     QTest::newRow("missing final NULs") << QByteArray("A\0*.a", 5) << QStringList{QStringLiteral("A (*.a)")};
     QTest::newRow("empty") << QByteArray() << QStringList();
     QTest::newRow("only NUL") << QByteArray(1, '\0') << QStringList();

@@ -32,7 +32,8 @@ QStringList Nb3NameFilters(const QByteArray& filter)
     QStringList filters;
     for (qsizetype i = 0; i + 1 < texts.size(); i += 2) {
         const QString& description = texts.at(i);
-        const QString patterns = texts.at(i + 1).split(QLatin1Char(';'), Qt::SkipEmptyParts).join(QLatin1Char(' '));
+        const QString patterns =
+            texts.at(i + 1).split(QLatin1Char(';'), Qt::SkipEmptyParts).join(QLatin1Char(' '));
         if (description.endsWith(QLatin1Char('(') + patterns + QLatin1Char(')')))
             filters.append(description);
         else
