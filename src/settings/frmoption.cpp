@@ -11,7 +11,7 @@
 #include "settings/optionpagepreview.h"
 #include "settings/optionpagesound.h"
 #include "settings/optiontargets.h"
-#include "settings/wrapbutton.h"
+#include "controls/wrapbutton.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>

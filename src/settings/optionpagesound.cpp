@@ -2,7 +2,7 @@
 
 #include "settings/optionchoosers.h"
 #include "settings/pageutil.h"
-#include "settings/wrapbutton.h"
+#include "controls/wrapbutton.h"
 #include "settings/wrapradio.h"
 
 #include <QButtonGroup>

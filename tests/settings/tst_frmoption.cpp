@@ -3,7 +3,7 @@
 #include "settings/colorbutton.h"
 #include "settings/frmoption.h"
 #include "settings/optiontargets.h"
-#include "settings/wrapbutton.h"
+#include "controls/wrapbutton.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -1,4 +1,4 @@
-#include "settings/wrapbutton.h"
+#include "controls/wrapbutton.h"
 
 #include <QRegularExpression>
 #include <QStyleOptionButton>
