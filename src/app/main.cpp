@@ -1,3 +1,4 @@
+#include "appicon.h"
 #include "program.h"
 
 #include "controls/japanesefaces.h"
@@ -9,6 +10,7 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("nubara"));
     QApplication::setApplicationDisplayName(QStringLiteral("ヌバラ"));
+    QApplication::setWindowIcon(appIcon());
     installJapaneseFaceSubstitutes();
 
     Program program;
