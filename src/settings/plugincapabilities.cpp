@@ -19,9 +19,9 @@ QStringList pluginCapabilityLines(const PluginInfo& info)
     lines.append(QStringLiteral("バーコード印字 ") + yesNo(info.CanBarcode == 1));
     if (info.CanBarcode == 1) {
         lines.append(QStringLiteral("バーコード本数 ---> ") + QString::number(info.BarcodeCount));
-        lines.append(QStringLiteral("バーコード系統方式 ") + (info.BarcodeRouteMode == 1
-                                                                 ? QStringLiteral("---> 連番式")
-                                                                 : QStringLiteral("---> 系統番号＋往復フラグ")));
+        lines.append(QStringLiteral("バーコード系統方式 ") +
+                     (info.BarcodeRouteMode == 1 ? QStringLiteral("---> 連番式")
+                                                 : QStringLiteral("---> 系統番号＋往復フラグ")));
         lines.append(QStringLiteral("設定可能な系統範囲 ---> 1 \uFF5E ") + QString::number(info.MaxRouteNo));
         lines.append(QStringLiteral("停留所認識範囲 ---> ") + QString::number(info.StopRangeFrom) +
                      QStringLiteral(" \uFF5E ") + QString::number(info.StopRangeTo));

@@ -36,34 +36,49 @@ struct Field
     std::function<QString(const SettingsRecord&)> value;
 };
 
-#define FIELD(n, member) Field{n, #member, [](const SettingsRecord& r) { return text(r.member); }}
+#define FIELD(n, member)                                                                                     \
+    Field                                                                                                    \
+    {                                                                                                        \
+        n, #member, [](const SettingsRecord& r) { return text(r.member); }                                   \
+    }
 
 // Fields 1 to 65 in the order SetOptionInfo applies them.
 const QList<Field>& fieldsInApplyOrder()
 {
     static const QList<Field> fields = {
-        FIELD(1, fareFolder),          FIELD(2, announcementFolder), FIELD(3, autoLabels),
-        FIELD(4, labelColorOff),       FIELD(5, labelColorOn1),      FIELD(6, labelColorOn2),
-        FIELD(7, labelScheme),         FIELD(8, labelLeadingZero),   FIELD(9, panelsAuto),
-        FIELD(10, panelsOneByOne),     FIELD(11, offPanelBuiltIn),   FIELD(12, offPanelUser),
-        FIELD(13, on1PanelBuiltIn),    FIELD(14, on1PanelUser),      FIELD(15, on2PanelBuiltIn),
-        FIELD(16, on2PanelUser),       FIELD(17, offPanelFile),      FIELD(18, on1PanelFile),
-        FIELD(19, on2PanelFile),       FIELD(20, cellBackColor),     FIELD(21, cellUnlitColor),
-        FIELD(22, cellLitColor),       FIELD(23, showPosition),      FIELD(24, positionCell),
-        FIELD(25, positionFromZero),   FIELD(26, showTicketNumber),  FIELD(27, ticketNumberCell),
-        FIELD(28, showRouteNumber),    FIELD(29, routeNumberCell),   FIELD(30, showDataColumn),
-        FIELD(31, dataColumn),         FIELD(32, dataColumnCell),    FIELD(33, chimeiBackColor),
-        FIELD(34, chimeiTextColor),    FIELD(35, chimeiFont),        FIELD(36, chimeiBold),
-        FIELD(37, tsugiwaMode),        FIELD(38, tsugiwaColor),      FIELD(39, tsugiwaFont),
-        FIELD(40, tsugiwaBold),        FIELD(41, routeSound),        FIELD(42, resetSound),
-        FIELD(45, stepSoundSync),      FIELD(46, stepSoundAsync),    FIELD(43, stepSoundAlways),
-        FIELD(44, stepSoundByColumn),  FIELD(47, stepSound),         FIELD(48, stepSoundColumn),
-        FIELD(49, stepSound1),         FIELD(50, stepSound2),        FIELD(51, stepSound3),
-        FIELD(54, preSoundSync),       FIELD(55, preSoundAsync),     FIELD(52, preSoundAlways),
-        FIELD(53, preSoundByFlag),     FIELD(56, preSound),          FIELD(57, preSound1),
-        FIELD(58, preSound2),          FIELD(59, preSound3),         FIELD(60, usePreview),
-        FIELD(61, pluginFile),         FIELD(62, dateSystemEachPrint), FIELD(63, dateSystemAtRoute),
-        FIELD(64, dateFixed),          FIELD(65, fixedDate),
+        FIELD(1, fareFolder),         FIELD(2, announcementFolder),
+        FIELD(3, autoLabels),         FIELD(4, labelColorOff),
+        FIELD(5, labelColorOn1),      FIELD(6, labelColorOn2),
+        FIELD(7, labelScheme),        FIELD(8, labelLeadingZero),
+        FIELD(9, panelsAuto),         FIELD(10, panelsOneByOne),
+        FIELD(11, offPanelBuiltIn),   FIELD(12, offPanelUser),
+        FIELD(13, on1PanelBuiltIn),   FIELD(14, on1PanelUser),
+        FIELD(15, on2PanelBuiltIn),   FIELD(16, on2PanelUser),
+        FIELD(17, offPanelFile),      FIELD(18, on1PanelFile),
+        FIELD(19, on2PanelFile),      FIELD(20, cellBackColor),
+        FIELD(21, cellUnlitColor),    FIELD(22, cellLitColor),
+        FIELD(23, showPosition),      FIELD(24, positionCell),
+        FIELD(25, positionFromZero),  FIELD(26, showTicketNumber),
+        FIELD(27, ticketNumberCell),  FIELD(28, showRouteNumber),
+        FIELD(29, routeNumberCell),   FIELD(30, showDataColumn),
+        FIELD(31, dataColumn),        FIELD(32, dataColumnCell),
+        FIELD(33, chimeiBackColor),   FIELD(34, chimeiTextColor),
+        FIELD(35, chimeiFont),        FIELD(36, chimeiBold),
+        FIELD(37, tsugiwaMode),       FIELD(38, tsugiwaColor),
+        FIELD(39, tsugiwaFont),       FIELD(40, tsugiwaBold),
+        FIELD(41, routeSound),        FIELD(42, resetSound),
+        FIELD(45, stepSoundSync),     FIELD(46, stepSoundAsync),
+        FIELD(43, stepSoundAlways),   FIELD(44, stepSoundByColumn),
+        FIELD(47, stepSound),         FIELD(48, stepSoundColumn),
+        FIELD(49, stepSound1),        FIELD(50, stepSound2),
+        FIELD(51, stepSound3),        FIELD(54, preSoundSync),
+        FIELD(55, preSoundAsync),     FIELD(52, preSoundAlways),
+        FIELD(53, preSoundByFlag),    FIELD(56, preSound),
+        FIELD(57, preSound1),         FIELD(58, preSound2),
+        FIELD(59, preSound3),         FIELD(60, usePreview),
+        FIELD(61, pluginFile),        FIELD(62, dateSystemEachPrint),
+        FIELD(63, dateSystemAtRoute), FIELD(64, dateFixed),
+        FIELD(65, fixedDate),
     };
     return fields;
 }
@@ -144,19 +159,44 @@ SettingsRecord nonDefaultRecord()
 void setField(SettingsRecord& r, int field, int16_t value)
 {
     switch (field) {
-    case 3: r.autoLabels = value; break;
-    case 7: r.labelScheme = value; break;
-    case 23: r.showPosition = value; break;
-    case 24: r.positionCell = value; break;
-    case 31: r.dataColumn = value; break;
-    case 32: r.dataColumnCell = value; break;
-    case 35: r.chimeiFont = value; break;
-    case 36: r.chimeiBold = value; break;
-    case 37: r.tsugiwaMode = value; break;
-    case 39: r.tsugiwaFont = value; break;
-    case 48: r.stepSoundColumn = value; break;
-    case 60: r.usePreview = value; break;
-    default: QFAIL("no such field in the test");
+    case 3:
+        r.autoLabels = value;
+        break;
+    case 7:
+        r.labelScheme = value;
+        break;
+    case 23:
+        r.showPosition = value;
+        break;
+    case 24:
+        r.positionCell = value;
+        break;
+    case 31:
+        r.dataColumn = value;
+        break;
+    case 32:
+        r.dataColumnCell = value;
+        break;
+    case 35:
+        r.chimeiFont = value;
+        break;
+    case 36:
+        r.chimeiBold = value;
+        break;
+    case 37:
+        r.tsugiwaMode = value;
+        break;
+    case 39:
+        r.tsugiwaFont = value;
+        break;
+    case 48:
+        r.stepSoundColumn = value;
+        break;
+    case 60:
+        r.usePreview = value;
+        break;
+    default:
+        QFAIL("no such field in the test");
     }
 }
 
@@ -213,8 +253,7 @@ class SizePanel : public PluginPanel
     }
 };
 
-const QString barcodeSample =
-    QStringLiteral(NUBARA_SAMPLES "/tickets/seiriken_barcode.4SP");
+const QString barcodeSample = QStringLiteral(NUBARA_SAMPLES "/tickets/seiriken_barcode.4SP");
 
 } // namespace
 
@@ -489,15 +528,16 @@ void TestOptionInfo::handlersRun()
     frmOption dialog;
     const SettingsRecord start = recordOf(dialog);
     auto states = [&] {
-        return QList<bool>{dialog.seiriFrame()->isEnabled(),     dialog.combo4(0)->isEnabled(),
-                           dialog.check3(4)->isEnabled(),        dialog.combo4(1)->isEnabled(),
-                           dialog.combo4(2)->isEnabled(),        dialog.combo4(3)->isEnabled(),
-                           dialog.combo4(4)->isEnabled(),        !dialog.panelStateFrame(0)->isHidden(),
+        return QList<bool>{dialog.seiriFrame()->isEnabled(),       dialog.combo4(0)->isEnabled(),
+                           dialog.check3(4)->isEnabled(),          dialog.combo4(1)->isEnabled(),
+                           dialog.combo4(2)->isEnabled(),          dialog.combo4(3)->isEnabled(),
+                           dialog.combo4(4)->isEnabled(),          !dialog.panelStateFrame(0)->isHidden(),
                            dialog.panelStateFrame(2)->isEnabled(), !dialog.pluginFrame()->isHidden(),
                            dialog.dateFrame()->isEnabled()};
     };
     const QList<bool> atStart = states();
-    QCOMPARE(atStart, (QList<bool>{true, false, false, false, false, false, false, false, false, false, false}));
+    QCOMPARE(atStart,
+             (QList<bool>{true, false, false, false, false, false, false, false, false, false, false}));
     dialog.SetOptionInfo(nonDefaultRecord());
     // Check1 off; Check3(1) greyed keeps its list disabled.
     QCOMPARE(states(), (QList<bool>{false, true, true, false, true, true, true, true, true, true, true}));

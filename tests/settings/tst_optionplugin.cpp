@@ -16,8 +16,7 @@
 
 namespace {
 
-const QString barcodeSample =
-    QStringLiteral(NUBARA_SAMPLES "/tickets/seiriken_barcode.4SP");
+const QString barcodeSample = QStringLiteral(NUBARA_SAMPLES "/tickets/seiriken_barcode.4SP");
 
 class FakePanel : public PluginPanel
 {
@@ -123,13 +122,12 @@ void TestOptionPlugin::capabilityLines_data()
 {
     QTest::addColumn<QJsonObject>("info");
     QTest::addColumn<QStringList>("lines");
-    QTest::newRow("no barcode") << QJsonObject{}
-                                << QStringList{QStringLiteral("日付の印字 ") + yes,
-                                               QStringLiteral("時刻の印字 ") + yes,
-                                               QStringLiteral("系統番号の印字 ") + yes,
-                                               QStringLiteral("停名の印字 ") + yes,
-                                               QStringLiteral("バーコード印字 ") + no,
-                                               QStringLiteral("社名切り替え:") + no};
+    QTest::newRow("no barcode") << QJsonObject{} << QStringList{QStringLiteral("日付の印字 ") + yes,
+                                                                QStringLiteral("時刻の印字 ") + yes,
+                                                                QStringLiteral("系統番号の印字 ") + yes,
+                                                                QStringLiteral("停名の印字 ") + yes,
+                                                                QStringLiteral("バーコード印字 ") + no,
+                                                                QStringLiteral("社名切り替え:") + no};
     QTest::newRow("values 2")
         << QJsonObject{{QStringLiteral("CanDate"), 2},    {QStringLiteral("CanTime"), 0},
                        {QStringLiteral("CanRouteNo"), 2}, {QStringLiteral("CanStopName"), 2},
@@ -153,8 +151,8 @@ void TestOptionPlugin::capabilityLines_data()
                        QStringLiteral("停留所認識範囲 ---> 1 \uFF5E 999"),
                        QStringLiteral("社名切り替え:") + yes};
     QTest::newRow("barcode, route and flag")
-        << QJsonObject{{QStringLiteral("CanBarcode"), 1},       {QStringLiteral("BarcodeCount"), 0},
-                       {QStringLiteral("MaxRouteNo"), 0},       {QStringLiteral("BarcodeRouteMode"), 2},
+        << QJsonObject{{QStringLiteral("CanBarcode"), 1},        {QStringLiteral("BarcodeCount"), 0},
+                       {QStringLiteral("MaxRouteNo"), 0},        {QStringLiteral("BarcodeRouteMode"), 2},
                        {QStringLiteral("StopRangeFrom"), 32767}, {QStringLiteral("StopRangeTo"), 32767}}
         << QStringList{QStringLiteral("日付の印字 ") + yes,
                        QStringLiteral("時刻の印字 ") + yes,
@@ -197,10 +195,10 @@ void TestOptionPlugin::panelAndRemarks()
     QFETCH(int, corpSwitch);
     QFETCH(QStringList, companies);
     QTemporaryDir dir;
-    const QString path = writeTemplate(
-        dir, QStringLiteral("t.4SP"),
-        {{QStringLiteral("CanCorpSwitch"), corpSwitch}, {QStringLiteral("PrevWidth"), 201},
-         {QStringLiteral("PrevHeight"), 77}});
+    const QString path = writeTemplate(dir, QStringLiteral("t.4SP"),
+                                       {{QStringLiteral("CanCorpSwitch"), corpSwitch},
+                                        {QStringLiteral("PrevWidth"), 201},
+                                        {QStringLiteral("PrevHeight"), 77}});
     frmOption dialog;
     FakePanel panel;
     dialog.setPluginPanel(&panel);
@@ -231,7 +229,8 @@ void TestOptionPlugin::refusedChangesNothing()
     else if (kind == QStringLiteral("bytes"))
         path = writeBytes(dir, QStringLiteral("b.4SP"), QByteArray("MZ\x90\x00\x03", 5));
     else if (kind == QStringLiteral("format"))
-        path = writeBytes(dir, QStringLiteral("f.4SP"), R"({"format":"other","version":1,"info":{},"items":[]})");
+        path = writeBytes(dir, QStringLiteral("f.4SP"),
+                          R"({"format":"other","version":1,"info":{},"items":[]})");
     else if (kind == QStringLiteral("range"))
         path = writeTemplate(dir, QStringLiteral("r.4SP"), {{QStringLiteral("PrevWidth"), 0}});
 
@@ -292,8 +291,9 @@ void TestOptionPlugin::chooser()
         QCOMPARE(itemsOf(&panel.list), QStringList{QStringLiteral("前の社")});
         QCOMPARE(chooser.errors, QStringList());
     } else if (answer == QStringLiteral("rejected")) {
-        QCOMPARE(chooser.errors, QStringList{QStringLiteral(
-                                     "プラグインロードエラー|指定したファイルはプラグインでないか、内容が不正です")});
+        QCOMPARE(chooser.errors,
+                 QStringList{QStringLiteral(
+                     "プラグインロードエラー|指定したファイルはプラグインでないか、内容が不正です")});
         QCOMPARE(dialog.txtSeiriPlgDir()->text(), basic);
         QCOMPARE(itemsOf(dialog.list1()), lines);
         QCOMPARE(dialog.txtPlginComment()->toPlainText(), QStringLiteral("一行目\n二行目"));
@@ -304,8 +304,9 @@ void TestOptionPlugin::chooser()
         QCOMPARE(dialog.txtSeiriPlgDir()->text(), barcodeSample);
         QCOMPARE(dialog.list1()->count(), 10);
         QVERIFY(dialog.txtPlginComment()->toPlainText().startsWith(QStringLiteral("バーコード付き整理券")));
-        QCOMPARE(itemsOf(&panel.list), (QStringList{QStringLiteral("ヌバラ交通"), QStringLiteral("みどり台バス"),
-                                                    QStringLiteral("さくら観光自動車")}));
+        QCOMPARE(itemsOf(&panel.list),
+                 (QStringList{QStringLiteral("ヌバラ交通"), QStringLiteral("みどり台バス"),
+                              QStringLiteral("さくら観光自動車")}));
         QCOMPARE(panel.sizes, (QList<QSize>{QSize(150, 60), QSize(220, 112)}));
     }
 }
