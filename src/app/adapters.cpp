@@ -184,3 +184,13 @@ bool TapeOptionsAdapter::preSoundSync() const
 {
     return m_options.option7(0)->isChecked();
 }
+
+QComboBox* PluginPanelAdapter::companyList()
+{
+    return m_panel.Combo1();
+}
+
+void PluginPanelAdapter::setPreviewPictureSize(int width, int height)
+{
+    m_panel.setPreviewPictureSize(width, height);
+}

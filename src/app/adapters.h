@@ -2,6 +2,7 @@
 
 #include "panel/consoleboard.h"
 #include "settings/optiontargets.h"
+#include "settings/pluginpanel.h"
 #include "sound/tapeview.h"
 
 class Form1;
@@ -81,4 +82,16 @@ public:
 
 private:
     frmOption& m_options;
+};
+
+// The control panel's company list and preview picture, as the plug-in page fills them.
+class PluginPanelAdapter : public PluginPanel
+{
+public:
+    explicit PluginPanelAdapter(frmCtl& panel) : m_panel(panel) {}
+    QComboBox* companyList() override;
+    void setPreviewPictureSize(int width, int height) override;
+
+private:
+    frmCtl& m_panel;
 };

@@ -9,7 +9,6 @@ int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("nubara"));
-    QApplication::setApplicationDisplayName(QStringLiteral("ヌバラ"));
     QApplication::setWindowIcon(appIcon());
     installJapaneseFaceSubstitutes();
 

@@ -21,7 +21,7 @@ SettingsRecord mdlIniIoEx::gather() const
         const M_Degit* cell = m_board.Degit(i);
         record.cells[std::size_t(i - 1)] = CellRecord{cell->Shift(), cell->ZeroMode(), cell->FillZero()};
     }
-    //TMP m_options.GetOptionInfo(record);
+    m_options.GetOptionInfo(record);
     m_panel.GetCtrlDataInfo(record);
     m_board.GetFormInfo(record.boardLeft, record.boardTop);
     record.customColors = m_options.customColors().colors();
@@ -80,7 +80,7 @@ void mdlIniIoEx::apply(const SettingsRecord& r)
     chimei->setTsugiwaBold(r.tsugiwaBold != 0);
     chimei->setTsugiwaFontMode(r.tsugiwaFont);
 
-    //TMP m_options.SetOptionInfo(r);
+    m_options.SetOptionInfo(r);
     m_panel.SetCtrlDataInfo(r);
     m_board.SetFormInfo(r.boardLeft, r.boardTop);
     m_options.SetProp();

@@ -59,6 +59,8 @@ Program::Program(ProgramConfig config)
 
     m_targets = std::make_unique<OptionTargetsAdapter>(*m_board, *m_panel, *m_options);
     m_options->setTargets(m_targets.get());
+    m_pluginPanel = std::make_unique<PluginPanelAdapter>(*m_panel);
+    m_options->setPluginPanel(m_pluginPanel.get());
 
     QObject::connect(m_board.get(), &Form1::formatDialogStarted, m_panel.get(), [this] { m_panel->setEnabled(false); });
     QObject::connect(m_board.get(), &Form1::formatDialogFinished, m_panel.get(), [this] { m_panel->setEnabled(true); });

@@ -63,5 +63,6 @@ private:
     std::unique_ptr<AnnouncementTape> m_tape;
     std::unique_ptr<frmCtl> m_panel;
     std::unique_ptr<OptionTargetsAdapter> m_targets;
+    std::unique_ptr<PluginPanelAdapter> m_pluginPanel;
     std::unique_ptr<mdlIniIoEx> m_settings;
 };

@@ -80,6 +80,7 @@ frmOption::frmOption(QWidget* parent)
          std::initializer_list<QWidget*>{m_folders, m_panel, m_digits, m_chimei, m_sound, m_preview})
         m_pages->addWidget(page);
     connect(m_digits, &OptionPageDigits::previewColorsChanged, this, &frmOption::previewColorsChanged);
+    m_preview->setPluginChosen([this](const QString& path) { Command1_Chosen(path); });
 
     const QString captions[6] = {QStringLiteral("運賃データと\u3000放送用データ"),
                                  QStringLiteral("パネルと整理券番号表示"),
@@ -192,11 +193,6 @@ void frmOption::Command4_Click()
 void frmOption::closeEvent(QCloseEvent* event)
 {
     event->ignore();
-}
-
-void frmOption::setPluginChosen(std::function<void(const QString&)> handler)
-{
-    m_preview->setPluginChosen(std::move(handler));
 }
 
 BacklightChoice frmOption::backlightChoice(int state) const

@@ -6,7 +6,6 @@
 #include <QDialog>
 
 #include <array>
-#include <functional>
 
 class ColorButton;
 class OptionPageChimei;
@@ -16,6 +15,7 @@ class OptionPagePanel;
 class OptionPagePreview;
 class OptionPageSound;
 class OptionTargets;
+class PluginPanel;
 class QButtonGroup;
 class QCheckBox;
 class QComboBox;
@@ -26,6 +26,7 @@ class QPlainTextEdit;
 class QPushButton;
 class QRadioButton;
 class QStackedWidget;
+struct SettingsRecord;
 
 // What the backlight routine reads of the options for one backlight state.
 struct BacklightChoice
@@ -50,12 +51,23 @@ class frmOption : public QDialog, public OptionsPort
     // Applies the display options to the targets; does nothing while no targets are set.
     void SetProp();
     void AddComboItem();
+    // Copies fields 1 to 65 of the record from the controls; the other fields are left alone.
+    void GetOptionInfo(SettingsRecord& record) const;
+    // Puts fields 1 to 65 into the controls as a user would, so their change handlers run, then loads
+    // the plug-in of field 61. A value a control refuses (a list index the list does not have, a check
+    // value outside 0..2) throws VbError 380; what was applied before stays.
+    // Option buttons: a true value selects the button (clearing its partners), a false one is left to
+    // its partners, so one button of each group stays selected: in a pair stored both true the later
+    // field wins, a pair stored both false keeps the selection it had.
+    void SetOptionInfo(const SettingsRecord& record);
+    // Loads the plug-in's remarks and capability list, sizes the panel's preview picture and fills its
+    // company list; 2 when loaded, 0 (nothing changed) for an empty path or no valid plug-in.
+    int SetPlgin(const QString& strFileName);
 
     // The board and control panel SetProp acts on; not owned.
     void setTargets(OptionTargets* targets) { m_targets = targets; }
-    // Called by Command1 ("...", choose plug-in) with the chosen path; the plug-in check and loading
-    // (SetPlgin, the company list, the error box) belong to the handler.
-    void setPluginChosen(std::function<void(const QString&)> handler);
+    // The control panel's preview picture and company list the plug-in goes into; not owned.
+    void setPluginPanel(PluginPanel* panel) { m_pluginPanel = panel; }
     BacklightChoice backlightChoice(int state) const;
 
     // The chooser dialogs (tests replace them) and the program-wide custom colours.
@@ -146,9 +158,11 @@ class frmOption : public QDialog, public OptionsPort
   private:
     void Form_Load();
     void Command4_Click();
+    void Command1_Chosen(const QString& path);
 
     OptionChoosers m_choosers;
     OptionTargets* m_targets = nullptr;
+    PluginPanel* m_pluginPanel = nullptr;
     std::array<QPushButton*, 6> m_option1{};
     QPushButton* m_command4 = nullptr;
     QStackedWidget* m_pages = nullptr;

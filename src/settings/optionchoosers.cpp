@@ -7,6 +7,7 @@
 
 #include <QDesktopServices>
 #include <QFileInfo>
+#include <QMessageBox>
 
 OptionDialogs OptionDialogs::standard()
 {
@@ -16,6 +17,9 @@ OptionDialogs OptionDialogs::standard()
     dialogs.folderDlg = Nb3FolderDlg;
     dialogs.dateDlg = Call_dlg111;
     dialogs.openUrl = [](const QUrl& url) { QDesktopServices::openUrl(url); };
+    dialogs.errorBox = [](QWidget* owner, const QString& text, const QString& title) {
+        QMessageBox::critical(owner, title, text);
+    };
     return dialogs;
 }
 

@@ -21,6 +21,8 @@ struct OptionDialogs
     std::function<QString(QWidget*, const QString&)> folderDlg;
     std::function<int(QWidget*, SystemTime&)> dateDlg;
     std::function<void(const QUrl&)> openUrl;
+    // A message box with the error icon and an OK button.
+    std::function<void(QWidget*, const QString& text, const QString& title)> errorBox;
 
     static OptionDialogs standard();
 };

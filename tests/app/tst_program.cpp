@@ -150,6 +150,28 @@ private Q_SLOTS:
         QCOMPARE(m_ends, 1);
         QVERIFY(QFile::exists(m_dir.filePath(QStringLiteral("482.in4"))));
     }
+
+    void settingsSurviveARestart()
+    {
+        QFile::remove(m_dir.filePath(QStringLiteral("482.in4")));
+        {
+            auto program = makeProgram();
+            program->options().text2(0)->setText(m_dir.path() + QStringLiteral("/運賃"));
+            program->options().command8(2)->setBackColor(0x000000FF);
+            program->panel().setEntryPanel(1);
+            program->panel().Check2()->setChecked(true);
+            program->board().Degit(5)->setZeroMode(2);
+            m_answers = {true};
+            program->panel().close();
+        }
+        auto program = makeProgram();
+        QCOMPARE(m_host.messages, QStringList{});
+        QCOMPARE(program->options().text2(0)->text(), m_dir.path() + QStringLiteral("/運賃"));
+        QCOMPARE(program->board().Degit(70)->DegitForeColor(), 0x000000FF);
+        QCOMPARE(program->panel().EntryPanel(), 1);
+        QVERIFY(program->panel().Check2()->isChecked());
+        QCOMPARE(program->board().Degit(5)->ZeroMode(), int16_t(2));
+    }
 };
 
 QTEST_MAIN(TestProgram)

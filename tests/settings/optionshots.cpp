@@ -1,4 +1,5 @@
-// Shows each page of the options dialog and saves it as docs/images/options-page<N>.png.
+// Shows each page of the options dialog and saves it as docs/images/options-page<N>.png, then page 5
+// with the barcode sample plug-in loaded as options-page5-plugin.png.
 // Usage: optionshots <output folder>
 
 #include "settings/frmoption.h"
@@ -9,6 +10,7 @@
 #include <QFont>
 #include <QLabel>
 #include <QLayout>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
@@ -45,6 +47,11 @@ int main(int argc, char** argv)
             dialog.option1(4)->click();
             dialog.option5(0)->click();
             dialog.grab().save(out.filePath(QStringLiteral("options-page4-announce.png")));
+            const QString plugin = QStringLiteral(NUBARA_SAMPLES "/tickets/seiriken_barcode.4SP");
+            if (dialog.SetPlgin(plugin) != 0)
+                dialog.txtSeiriPlgDir()->setText(plugin);
+            dialog.option1(5)->click();
+            dialog.grab().save(out.filePath(QStringLiteral("options-page5-plugin.png")));
             app.quit();
             return;
         }

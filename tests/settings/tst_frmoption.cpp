@@ -850,17 +850,11 @@ void TestFrmOption::pluginButtons()
     frmOption dialog;
     FakeChoosers fake;
     fake.install(dialog);
-    QStringList chosen;
-    dialog.setPluginChosen([&](const QString& path) { chosen.append(path); });
     dialog.chkUseSeiriPrev()->click();
     dialog.command1()->click(); // cancelled
     QCOMPARE(fake.lastTitle, QStringLiteral("プラグインの選択"));
     QCOMPARE(Nb3NameFilters(fake.lastFilter), QStringList{QStringLiteral("整理券プラグイン(*.4SP)")});
-    QVERIFY(chosen.isEmpty());
-    fake.file = QStringLiteral("/p/ticket.4SP");
-    dialog.command1()->click();
-    QCOMPARE(chosen, QStringList{QStringLiteral("/p/ticket.4SP")});
-    QCOMPARE(dialog.txtSeiriPlgDir()->text(), QString()); // the handler decides
+    QCOMPARE(dialog.txtSeiriPlgDir()->text(), QString());
 
     dialog.txtSeiriPlgDir()->setText(QStringLiteral("/p/ticket.4SP"));
     dialog.list1()->addItems(
