@@ -21,7 +21,7 @@ for _ in $(seq "$runs"); do
     sleep 0.005
   done
   times+=($(( ($(date +%s%N) - start) / 1000000 )))
-  kill "$pid" 2>/dev/null || true
-  while kill -0 "$pid" 2>/dev/null; do sleep 0.01; done
+  kill "$pid"
+  wait "$pid" 2>/dev/null || true
 done
 printf '%s\n' "${times[@]}" | sort -n | awk '{a[NR]=$1} END {printf "start-up to both windows shown: median %d ms over %d runs (min %d, max %d)\n", a[int((NR+1)/2)], NR, a[1], a[NR]}'

@@ -52,6 +52,9 @@ AudioMixer::~AudioMixer()
 
 bool AudioMixer::openDevice()
 {
+    // SDL would otherwise turn SIGINT and SIGTERM into quit events nobody reads, and the program
+    // could no longer be ended by a signal.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
         return false;
     m_subsystem = true;
