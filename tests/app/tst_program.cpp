@@ -6,10 +6,12 @@
 #include "controls/m_degit.h"
 #include "core/routefile.h"
 #include "panel/frmctl.h"
+#include "panel/ticketpreview.h"
 #include "settings/colorbutton.h"
 #include "settings/frmoption.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -85,6 +87,14 @@ private Q_SLOTS:
         file.write(RouteFile::write(sampleRoute()));
     }
 
+    void init()
+    {
+        m_host = RecordingHost{};
+        m_questions.clear();
+        m_answers.clear();
+        m_ends = 0;
+    }
+
     void anOperatorRunsARouteAndExits()
     {
         auto program = makeProgram();
@@ -149,6 +159,53 @@ private Q_SLOTS:
         QCOMPARE(m_questions, QStringList(2, QStringLiteral("ヌバラの終了確認|ヌバラを終了しますか？")));
         QCOMPARE(m_ends, 1);
         QVERIFY(QFile::exists(m_dir.filePath(QStringLiteral("482.in4"))));
+    }
+
+    void theTicketPreviewDrawsTheSamplePlugin()
+    {
+        auto program = makeProgram();
+        frmOption& options = program->options();
+        frmCtl& panel = program->panel();
+        options.text2(0)->setText(m_dir.path());
+        options.chkUseSeiriPrev()->setChecked(true);
+        const QString plugin = QStringLiteral(NUBARA_SAMPLES "/tickets/seiriken_barcode.4SP");
+        QCOMPARE(options.SetPlgin(plugin), 2);
+        options.txtSeiriPlgDir()->setText(plugin);
+        QCOMPARE(panel.Combo1()->count(), 3);
+        panel.Combo1()->setCurrentIndex(1);
+        panel.runner().reset(QStringLiteral("12"), QStringLiteral("1"));
+
+        const QImage& ticket = panel.picSeirikenPrev()->picture();
+        QCOMPARE(ticket.size(), QSize(220, 112));
+        int ink = 0;
+        for (int y = 0; y < ticket.height(); ++y)
+            for (int x = 0; x < ticket.width(); ++x)
+                ink += qGray(ticket.pixel(x, y)) < 128 ? 1 : 0;
+        QVERIFY2(ink > 500, qPrintable(QString::number(ink)));
+
+        options.chkUseSeiriPrev()->setChecked(false);
+        panel.DispData(1);
+        QCOMPARE(ticket.pixel(110, 56), qRgb(255, 255, 255));
+        m_answers = {true};
+        panel.close();
+    }
+
+    void aFailingSaveIsReportedAndTheProgramStillEnds()
+    {
+        ProgramConfig config;
+        QFile blocker(m_dir.filePath(QStringLiteral("not-a-folder")));
+        QVERIFY(blocker.open(QIODevice::WriteOnly));
+        blocker.close();
+        config.settingsFile = m_dir.filePath(QStringLiteral("not-a-folder/482.in4"));
+        config.host = &m_host;
+        config.ask = [](QWidget*, const QString&, const QString&) { return true; };
+        config.endProgram = [this] { ++m_ends; };
+        Program program(config);
+        program.start();
+        program.panel().close();
+        QCOMPARE(m_ends, 1);
+        QCOMPARE(m_host.messages.size(), 1);
+        QVERIFY2(m_host.messages[0].startsWith(QStringLiteral("エラー Code:")), qPrintable(m_host.messages[0]));
     }
 
     void settingsSurviveARestart()
