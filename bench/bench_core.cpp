@@ -18,14 +18,7 @@ static void BM_LoadRoute301(benchmark::State& state)
         buffer.open(QIODevice::ReadOnly);
         const int count = RouteFile::readCount(buffer).value_or(0);
         const RouteFile::Records records = RouteFile::readRecords(buffer, count);
-        table.ClearRouteTable();
-        for (int k = 1; k <= count; ++k) {
-            const StopRecord& stop = records.stops[std::size_t(k - 1)];
-            table.SetRouteCell(k, 1, stop.Chimei);
-            table.SetRouteCell(k, 2, stop.SeiriNum);
-            for (int c = 3; c <= RouteTable::ColumnCount; ++c)
-                table.SetRouteCell(k, c, stop.Fare(c - 2));
-        }
+        table.fill(records.stops);
         benchmark::DoNotOptimize(table);
     }
 }

@@ -67,22 +67,4 @@ void SeirikenNumSet(Form1& form, int16_t scheme, int16_t leadingZero)
     }
 }
 
-QStringList seirikenSchemeItems()
-{
-    static const char* const prefixes[] = {
-        "1,2,3...", "0,1,2...", "「なし」、1,2...", "「なし」、2,3...", "「無券」、1,2...", "「無券」、2,3...",
-        "「券なし」、1,2...", "「券なし」、2,3...", "「券無し」、1,2...", "「券無し」、2,3...", "(無地)、1,2...",
-        "(無地)、2,3...",
-    };
-    QStringList items;
-    for (int scheme = 0; scheme < 12; ++scheme) {
-        const int highest = scheme == 0 || (scheme >= 3 && scheme % 2 == 1) ? 70 : 69;
-        QString item = QString::fromUtf8(prefixes[scheme]) + QLatin1Char(' ') + QString::number(highest);
-        if (scheme == 0)
-            item += QStringLiteral(" （既定の表示）");
-        items << item;
-    }
-    return items;
-}
-
 } // namespace mdl482_000

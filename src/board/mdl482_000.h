@@ -18,9 +18,6 @@ void ClearFareCells(Form1& form);
 // Another scheme changes only label 1's font. Errors are reported in the board's error box.
 void SeirikenNumSet(Form1& form, int16_t scheme, int16_t leadingZero);
 
-// The twelve items of the scheme list, in scheme order.
-QStringList seirikenSchemeItems();
-
 // A label number in full-width digits.
 QString seirikenNumberText(int number, bool leadingZero);
 

@@ -129,15 +129,7 @@ void RouteRunner::loadRoute(const QString& fileName)
     if (records.truncatedAt)
         throw Refusal{kTruncated.arg(records.truncatedAt)};
 
-    RouteTable& table = m_data.table;
-    table.ClearRouteTable();
-    for (int k = 1; k <= count; ++k) {
-        const StopRecord& stop = records.stops[std::size_t(k - 1)];
-        table.SetRouteCell(k, 1, stop.Chimei);
-        table.SetRouteCell(k, 2, stop.SeiriNum);
-        for (int c = 3; c <= RouteTable::ColumnCount; ++c)
-            table.SetRouteCell(k, c, stop.Fare(c - 2));
-    }
+    m_data.table.fill(records.stops);
     m_data.StopCount = int16_t(count);
     m_data.CurrentStop = int16_t(m_data.StartSection - 1);
 }

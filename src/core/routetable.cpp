@@ -43,3 +43,15 @@ void RouteTable::SetRouteCell(int row, int column, const QVariant& value)
     else
         record.Fare(column - 2) = Vb::toInt16(value);
 }
+
+void RouteTable::fill(const std::vector<StopRecord>& stops)
+{
+    ClearRouteTable();
+    for (int k = 1; k <= int(stops.size()); ++k) {
+        const StopRecord& stop = stops[std::size_t(k - 1)];
+        SetRouteCell(k, 1, stop.Chimei);
+        SetRouteCell(k, 2, stop.SeiriNum);
+        for (int c = 3; c <= ColumnCount; ++c)
+            SetRouteCell(k, c, stop.Fare(c - 2));
+    }
+}

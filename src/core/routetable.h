@@ -5,6 +5,7 @@
 #include <QVariant>
 
 #include <array>
+#include <vector>
 
 // The loaded route: rows 1..301, every row empty until a file fills it.
 class RouteTable
@@ -21,6 +22,9 @@ public:
     // the range error and writes nothing; a number outside 16 bits raises the overflow error.
     void SetRouteCell(int row, int column, const QVariant& value);
     void SetRouteCell(int row, int column, int16_t value);
+
+    // ClearRouteTable, then rows 1..n from the stops, cell by cell with SetRouteCell.
+    void fill(const std::vector<StopRecord>& stops);
 
 private:
     StopRecord& cell(int row, int column);

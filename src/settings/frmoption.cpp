@@ -1,5 +1,6 @@
 #include "settings/frmoption.h"
 
+#include "core/seirikenschemes.h"
 #include "platform/apilib.h"
 #include "platform/colorref.h"
 #include "settings/checkvalue.h"
@@ -125,20 +126,8 @@ void frmOption::Form_Load()
 
 void frmOption::AddComboItem()
 {
-    static const char16_t* const prefixes[12] = {
-        u"1,2,3...",           u"0,1,2...",           u"「なし」、1,2...",   u"「なし」、2,3...",
-        u"「無券」、1,2...",   u"「無券」、2,3...",   u"「券なし」、1,2...", u"「券なし」、2,3...",
-        u"「券無し」、1,2...", u"「券無し」、2,3...", u"(無地)、1,2...",     u"(無地)、2,3..."};
-    static const int highest[12] = {70, 69, 69, 70, 69, 70, 69, 70, 69, 70, 69, 70};
-    QComboBox* list = m_panel->combo2();
-    for (int scheme = 0; scheme < 12; ++scheme) {
-        QString text =
-            QString::fromUtf16(prefixes[scheme]) + QLatin1Char(' ') + QString::number(highest[scheme]);
-        if (scheme == 0)
-            text += QStringLiteral(" （既定の表示）");
-        list->addItem(text);
-    }
-    list->setCurrentIndex(0);
+    m_panel->combo2()->addItems(seirikenSchemeItems());
+    m_panel->combo2()->setCurrentIndex(0);
 }
 
 QString frmOption::GetPathString(const QString& strDefPath)

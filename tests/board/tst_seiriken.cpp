@@ -1,5 +1,6 @@
 #include "board/form1.h"
 #include "board/mdl482_000.h"
+#include "core/seirikenschemes.h"
 #include "controls/japanesefaces.h"
 #include "platform/vberror.h"
 
@@ -126,7 +127,7 @@ void TestSeiriken::numberText()
 
 void TestSeiriken::listItems()
 {
-    const QStringList items = mdl482_000::seirikenSchemeItems();
+    const QStringList items = seirikenSchemeItems();
     QCOMPARE(items.size(), 12);
     QCOMPARE(items[0], QStringLiteral("1,2,3... 70 （既定の表示）"));
     QCOMPARE(items[1], QStringLiteral("0,1,2... 69"));
