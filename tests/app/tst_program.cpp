@@ -6,6 +6,7 @@
 #include "controls/m_degit.h"
 #include "core/routefile.h"
 #include "panel/frmctl.h"
+#include "panel/reversedscrollbar.h"
 #include "panel/ticketpreview.h"
 #include "settings/colorbutton.h"
 #include "settings/frmoption.h"
@@ -16,6 +17,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
@@ -210,24 +212,54 @@ private Q_SLOTS:
 
     void settingsSurviveARestart()
     {
-        QFile::remove(m_dir.filePath(QStringLiteral("482.in4")));
+        const QString file = m_dir.filePath(QStringLiteral("482.in4"));
+        QFile::remove(file);
         {
             auto program = makeProgram();
-            program->options().text2(0)->setText(m_dir.path() + QStringLiteral("/運賃"));
-            program->options().command8(2)->setBackColor(0x000000FF);
+            frmOption& options = program->options();
+            options.text2(0)->setText(m_dir.path() + QStringLiteral("/運賃"));
+            options.text2(1)->setText(QStringLiteral("放送"));
+            options.command8(2)->setBackColor(0x000000FF);
+            options.command9(2)->setBackColor(0x00123456);
+            options.combo6()->setCurrentIndex(1);
+            options.txtSelectSound(7)->setText(QStringLiteral("/音/step.wav"));
+            options.option6(0)->setChecked(true);
+            options.check3(2)->setChecked(true);
+            options.combo4(2)->setCurrentIndex(69);
+            options.customColors().colors()[16] = 0x00ABCDEF;
             program->panel().setEntryPanel(1);
             program->panel().Check2()->setChecked(true);
+            program->panel().setCheck4Value(1);
+            program->panel().HScroll1(0)->setValue(1234);
             program->board().Degit(5)->setZeroMode(2);
+            program->board().Degit(70)->setShift(3);
             m_answers = {true};
             program->panel().close();
         }
+        QFile saved(file);
+        QVERIFY(saved.open(QIODevice::ReadOnly));
+        const QByteArray first = saved.readAll();
+        saved.close();
+
         auto program = makeProgram();
         QCOMPARE(m_host.messages, QStringList{});
         QCOMPARE(program->options().text2(0)->text(), m_dir.path() + QStringLiteral("/運賃"));
+        QCOMPARE(program->options().combo4(2)->currentIndex(), 69);
         QCOMPARE(program->board().Degit(70)->DegitForeColor(), 0x000000FF);
+        QCOMPARE(program->board().ChimeiCtl()->TsugiwaColor(), 0x00123456);
         QCOMPARE(program->panel().EntryPanel(), 1);
         QVERIFY(program->panel().Check2()->isChecked());
+        QCOMPARE(program->panel().HScroll1(0)->Value(), 1234);
+        QCOMPARE(program->board().ChimeiCtl()->Speed(), int16_t(1234));
         QCOMPARE(program->board().Degit(5)->ZeroMode(), int16_t(2));
+        QCOMPARE(program->board().Degit(70)->Shift(), int16_t(3));
+        QCOMPARE(program->options().customColors().colors()[16], 0x00ABCDEF);
+
+        // Saved again unchanged, the file is the same to the byte.
+        m_answers = {true};
+        program->panel().close();
+        QVERIFY(saved.open(QIODevice::ReadOnly));
+        QCOMPARE(saved.readAll(), first);
     }
 };
 
