@@ -20,8 +20,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         std::abort();
     if (!piece.isEmpty() && piece != bytes.mid(start - 1, length))
         std::abort();
-    // Encoding a decoded text and decoding again is stable.
-    if (Cp932::decode(Cp932::encode(Cp932::decode(bytes))) != Cp932::decode(bytes))
+    // After one pass through the bytes (bad characters become "?"), text and bytes are stable.
+    const QString once = Cp932::decode(bytes);
+    if (Cp932::decode(Cp932::encode(once)) != once)
         std::abort();
     Cp932::canEncode(text);
     return 0;
