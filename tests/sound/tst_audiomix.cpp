@@ -163,6 +163,17 @@ private Q_SLOTS:
         QTest::newRow("truncated wav") << levelWav(0.5, 0.5).left(30) << "cut.wav";
         QTest::newRow("empty mid") << QByteArray() << "empty.mid";
         QTest::newRow("garbage mid") << QByteArray("MThd\0\0\0\6garbagegarbage", 22) << "junk.mid";
+        QTest::newRow("wave header, garbage format")
+            << QByteArray("RIFF\x24\0\0\0WAVEfmt \x10\0\0\0", 20) + QByteArray(16, '\xEE') +
+                   QByteArray("data\0\0\0\0", 8)
+            << "format.wav";
+        QTest::newRow("wave with no channels, huge data size")
+            << QByteArray("RIFF\xFF\xFF\xFF\x7FWAVEfmt \x10\0\0\0\x01\0\0\0\x80\xBB\0\0\0\0\0\0\0\0\x10\0"
+                          "data\xFF\xFF\xFF\x7F\x01\x02", 46)
+            << "huge.wav";
+        QTest::newRow("bytes named mid") << QByteArray(300, '\x90') << "noise.mid";
+        QTest::newRow("track length past the end")
+            << QByteArray("MThd\0\0\0\6\0\0\0\1\0\x60MTrk\x7F\xFF\xFF\xFF\0\x90\x3C\x40", 30) << "long.mid";
     }
     void missingOrDamagedFilesAreSilent()
     {
