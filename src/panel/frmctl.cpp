@@ -6,7 +6,7 @@
 #include "ticketpreview.h"
 #include "twips.h"
 #include "versiontext.h"
-#include "wrapbutton.h"
+#include "controls/wrapbutton.h"
 
 #include "platform/colorref.h"
 #include "platform/dialogs/dlg110.h"

@@ -1,0 +1,84 @@
+#pragma once
+
+#include "panel/consoleboard.h"
+#include "settings/optiontargets.h"
+#include "sound/tapeview.h"
+
+class Form1;
+class frmCtl;
+class frmOption;
+
+// The board as the control panel drives it.
+class ConsoleBoardAdapter : public ConsoleBoard
+{
+public:
+    explicit ConsoleBoardAdapter(Form1& board) : m_board(board) {}
+    void setChimei(const QString& text) override;
+    void resetDegit(int cell, bool lampTest) override;
+    void setTimer1Enabled(bool enabled) override;
+    bool timeDegitVisible() const override;
+    void setTimeDegitValue(int index, const QString& value) override;
+    void setSpeed(int speed) override;
+    void setScrollStartWait(int ms) override;
+    void setBoardEnabled(bool enabled) override;
+    void setBoardCaption(const QString& caption) override;
+
+private:
+    Form1& m_board;
+};
+
+// What the options apply routine changes on the board and reads from the control panel.
+class OptionTargetsAdapter : public OptionTargets
+{
+public:
+    OptionTargetsAdapter(Form1& board, frmCtl& panel, frmOption& options)
+        : m_board(board), m_panel(panel), m_options(options)
+    {
+    }
+    void setSeiriLabelsVisible(bool visible) override;
+    void SeirikenNumSet(int16_t scheme, int16_t leadingZero) override;
+    void setSeiriLabelsColor(int32_t colour) override;
+    int backlightState() const override;
+    void setFareCellColors(int cell, int32_t back, int32_t base, int32_t lit) override;
+    void setClockCellColors(int index, int32_t back, int32_t base, int32_t lit) override;
+    void setChimeiBackColor(int32_t colour) override;
+    void setChimeiForeColor(int32_t colour) override;
+    void setChimeiFontMode(int mode) override;
+    void setChimeiFontBold(bool bold) override;
+    void setChimeiTsugiwaMode(int mode) override;
+    void setChimeiTsugiwaColor(int32_t colour) override;
+    void setChimeiTsugiwaFontMode(int mode) override;
+    void setChimeiTsugiwaBold(bool bold) override;
+    void applyBacklight(int16_t state) override;
+
+private:
+    Form1& m_board;
+    frmCtl& m_panel;
+    frmOption& m_options;
+};
+
+// The announcement group of the control panel; the panel is set once it exists.
+class TapeViewAdapter : public TapeView
+{
+public:
+    void setPanel(frmCtl* panel) { m_panel = panel; }
+    void setGroupEnabled(bool enabled) override;
+    void setGroupCaption(const QString& caption) override;
+    void setButtonsEnabled(bool enabled) override;
+    QObject* dialogOwner() const override;
+
+private:
+    frmCtl* m_panel = nullptr;
+};
+
+class TapeOptionsAdapter : public TapeOptions
+{
+public:
+    explicit TapeOptionsAdapter(frmOption& options) : m_options(options) {}
+    QString soundFile(int n) const override;
+    bool preSoundAlways() const override;
+    bool preSoundSync() const override;
+
+private:
+    frmOption& m_options;
+};

@@ -1,0 +1,87 @@
+#include "mdliniioex.h"
+
+#include "board/form1.h"
+#include "controls/chimeictl_dx.h"
+#include "controls/m_degit.h"
+#include "core/ports.h"
+#include "panel/frmctl.h"
+#include "settings/frmoption.h"
+#include "settings/record/settingsfile.h"
+
+mdlIniIoEx::mdlIniIoEx(Form1& board, frmCtl& panel, frmOption& options, HostPort& host, const QString& path)
+    : m_board(board), m_panel(panel), m_options(options), m_host(host),
+      m_path(path.isEmpty() ? settingsFilePath() : path)
+{
+}
+
+SettingsRecord mdlIniIoEx::gather() const
+{
+    SettingsRecord record;
+    for (int i = 1; i <= Form1::fareCells; ++i) {
+        const M_Degit* cell = m_board.Degit(i);
+        record.cells[std::size_t(i - 1)] = CellRecord{cell->Shift(), cell->ZeroMode(), cell->FillZero()};
+    }
+    //TMP m_options.GetOptionInfo(record);
+    m_panel.GetCtrlDataInfo(record);
+    m_board.GetFormInfo(record.boardLeft, record.boardTop);
+    record.customColors = m_options.customColors().colors();
+    return record;
+}
+
+void mdlIniIoEx::SaveSettings()
+{
+    if (const std::optional<VbError> error = writeSettingsFile(m_path, gather()))
+        m_host.showMessage(settingsErrorText(*error));
+}
+
+void mdlIniIoEx::LoadSettings()
+{
+    // Fields a short file does not hold keep what the windows show now.
+    const SettingsReadResult read = readSettingsFile(m_path, gather());
+    if (read.status == SettingsReadResult::NoFile)
+        return;
+    if (read.status == SettingsReadResult::Failed) {
+        m_host.showMessage(settingsErrorText(*read.error));
+        return;
+    }
+    try {
+        apply(read.record);
+    } catch (const VbError& error) {
+        m_host.showMessage(settingsErrorText(error));
+    }
+}
+
+void mdlIniIoEx::apply(const SettingsRecord& r)
+{
+    m_options.customColors().colors() = r.customColors;
+    for (int i = 1; i <= Form1::fareCells; ++i) {
+        M_Degit* cell = m_board.Degit(i);
+        const CellRecord& format = r.cells[std::size_t(i - 1)];
+        cell->setZeroMode(format.ZeroMode);
+        cell->setShift(format.Shift);
+        cell->setFillZero(format.FillZero);
+        cell->setBackColor(r.cellBackColor);
+        cell->setBaseForeColor(r.cellUnlitColor);
+        cell->setDegitForeColor(r.cellLitColor);
+        cell->setValue(QStringLiteral(" "));
+    }
+    for (int i = 0; i < 2; ++i) {
+        M_Degit* cell = m_board.TimeDegit(i);
+        cell->setBackColor(r.cellBackColor);
+        cell->setBaseForeColor(r.cellUnlitColor);
+        cell->setDegitForeColor(r.cellLitColor);
+        cell->setValue(QStringLiteral(" "));
+    }
+    ChimeiCtl_DX* chimei = m_board.ChimeiCtl();
+    chimei->setBackColor(r.chimeiBackColor);
+    chimei->setForeColor(r.chimeiTextColor);
+    chimei->setTsugiwaMode(r.tsugiwaMode);
+    chimei->setTsugiwaColor(r.tsugiwaColor);
+    chimei->setTsugiwaBold(r.tsugiwaBold != 0);
+    chimei->setTsugiwaFontMode(r.tsugiwaFont);
+
+    //TMP m_options.SetOptionInfo(r);
+    m_panel.SetCtrlDataInfo(r);
+    m_board.SetFormInfo(r.boardLeft, r.boardTop);
+    m_options.SetProp();
+}

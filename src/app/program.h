@@ -1,0 +1,67 @@
+#pragma once
+
+#include "adapters.h"
+#include "qthost.h"
+
+#include "board/form1boardport.h"
+#include "core/dataio.h"
+#include "sound/soundsystem.h"
+
+#include <QString>
+
+#include <functional>
+#include <memory>
+
+class Form1;
+class M_Degit;
+class frmCtl;
+class frmOption;
+class mdlIniIoEx;
+
+struct ProgramConfig
+{
+    QString settingsFile;          // empty: the settings file beside the executable
+    HostPort* host = nullptr;      // empty: message boxes, the message queue and the clock of Qt
+    std::function<bool(QWidget*, const QString&, const QString&)> ask; // empty: a Yes/No box
+    std::function<void()> endProgram; // empty: the process ends at once
+};
+
+// The whole program: the three windows, the route core, sound and speech, wired together.
+class Program
+{
+public:
+    explicit Program(ProgramConfig config = {});
+    ~Program();
+
+    // The board's load: builds the defaults, shows both windows and applies the settings file.
+    void start();
+
+    Form1& board() { return *m_board; }
+    frmCtl& panel() { return *m_panel; }
+    frmOption& options() { return *m_options; }
+    DataIo& data() { return m_data; }
+    AnnouncementTape& tape() { return *m_tape; }
+    SoundSystem& sound() { return m_sound; }
+
+private:
+    void SetModelDefaults();
+    void placeWindows();
+    void drawTicket(QImage& picture, const TicketRequest& request) const;
+
+    ProgramConfig m_config;
+    DataIo m_data;
+    QtHost m_qtHost;
+    HostPort* m_host;
+    SoundSystem m_sound;
+    std::unique_ptr<Form1> m_board;
+    std::unique_ptr<Form1BoardPort> m_boardPort;
+    std::unique_ptr<ConsoleBoardAdapter> m_consoleBoard;
+    std::unique_ptr<frmOption> m_options;
+    M_Degit* m_previewCell = nullptr;
+    TapeViewAdapter m_tapeView;
+    std::unique_ptr<TapeOptionsAdapter> m_tapeOptions;
+    std::unique_ptr<AnnouncementTape> m_tape;
+    std::unique_ptr<frmCtl> m_panel;
+    std::unique_ptr<OptionTargetsAdapter> m_targets;
+    std::unique_ptr<mdlIniIoEx> m_settings;
+};

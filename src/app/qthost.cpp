@@ -1,0 +1,29 @@
+#include "qthost.h"
+
+#include <QCoreApplication>
+#include <QEventLoop>
+#include <QMessageBox>
+#include <QTimer>
+
+QString QtHost::title()
+{
+    return QStringLiteral("ヌバラ");
+}
+
+void QtHost::showMessage(const QString& text)
+{
+    QMessageBox box(QMessageBox::NoIcon, title(), text, QMessageBox::Ok, m_owner);
+    box.exec();
+}
+
+void QtHost::yield()
+{
+    QCoreApplication::processEvents();
+}
+
+void QtHost::sleep(int ms)
+{
+    QEventLoop loop;
+    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+    loop.exec(QEventLoop::ExcludeUserInputEvents);
+}

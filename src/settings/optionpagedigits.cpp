@@ -1,0 +1,127 @@
+#include "settings/optionpagedigits.h"
+
+#include "settings/colorbutton.h"
+#include "settings/optionchoosers.h"
+#include "settings/pageutil.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QVBoxLayout>
+
+OptionPageDigits::OptionPageDigits(OptionChoosers& choosers, QWidget* parent)
+    : QGroupBox(QStringLiteral("デジタル部品と情報用数字"), parent), m_choosers(choosers)
+{
+    auto* page = new QVBoxLayout(this);
+    page->setContentsMargins(8, 12, 8, 6);
+    page->setSpacing(6);
+    page->addWidget(buildColorFrame());
+    page->addWidget(buildInfoFrame());
+    page->addWidget(noteLabel(
+        QStringLiteral("デジタル数字の桁ずらし、ゼロ埋めの設定は各部品をダブルクリックして設定してください。"
+                       "また、これら情報用数字は運賃の表示よりも優先されます。"),
+        this));
+    page->addStretch(1);
+}
+
+QWidget* OptionPageDigits::buildColorFrame()
+{
+    auto* frame = new QGroupBox(
+        QStringLiteral("デジタル部品の背景色と文字色（時計つきの場合はこの部分も同色となります）"), this);
+    auto* grid = new QGridLayout(frame);
+    grid->setContentsMargins(10, 6, 10, 6);
+    grid->setVerticalSpacing(3);
+    const QString captions[3] = {QStringLiteral("背景色："), QStringLiteral("未発光時の文字色："),
+                                 QStringLiteral("発光時の文字色：")};
+    const int32_t defaults[3] = {0x00808080, 0x00969696, 0x0072D2F8};
+    for (int i = 0; i < 3; ++i) {
+        auto* caption = new QLabel(captions[i], frame);
+        caption->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        auto* button = new ColorButton(defaults[i], frame);
+        button->setFixedSize(40, 22);
+        m_command8[size_t(i)] = button;
+        grid->addWidget(caption, i, 0);
+        grid->addWidget(button, i, 1);
+        connect(button, &QPushButton::clicked, this, [this, button] {
+            m_choosers.GetBtnColor(button);
+            Q_EMIT previewColorsChanged(m_command8[0]->BackColor(), m_command8[1]->BackColor(),
+                                        m_command8[2]->BackColor());
+        });
+    }
+    grid->setColumnMinimumWidth(2, 40);
+    grid->addWidget(new QLabel(QStringLiteral("プレビュー"), frame), 0, 3, Qt::AlignLeft | Qt::AlignBottom);
+    m_previewSlot = new QWidget(frame);
+    m_previewSlot->setFixedSize(52, 20);
+    auto* slotLayout = new QVBoxLayout(m_previewSlot);
+    slotLayout->setContentsMargins(0, 0, 0, 0);
+    grid->addWidget(m_previewSlot, 1, 3, Qt::AlignLeft | Qt::AlignVCenter);
+    grid->setColumnStretch(4, 1);
+    return frame;
+}
+
+QWidget* OptionPageDigits::buildInfoFrame()
+{
+    auto* frame = new QGroupBox(QStringLiteral("情報用数字の設定"), this);
+    auto* rows = new QVBoxLayout(frame);
+    rows->setContentsMargins(10, 6, 10, 6);
+    rows->setSpacing(3);
+    for (auto& list : m_combo4) {
+        list = new QComboBox(frame);
+        list->setFixedWidth(58);
+        list->setMaxVisibleItems(15);
+        list->setEnabled(false);
+    }
+    const QString heads[4] = {QStringLiteral("停留所の順番（区間・個数）を、"),
+                              QStringLiteral("整理券番号を、"), QStringLiteral("系統番号を、"),
+                              QStringLiteral("データの")};
+    const QString cellTail = QStringLiteral("コマ目に表示する。");
+    for (int i = 0; i < 4; ++i) {
+        m_check3[size_t(i)] = new QCheckBox(heads[i], frame);
+        auto* row = new QHBoxLayout;
+        row->setSpacing(3);
+        row->addWidget(m_check3[size_t(i)]);
+        if (i == 3) {
+            row->addWidget(m_combo4[4]);
+            row->addWidget(new QLabel(QStringLiteral("列目の値を、"), frame));
+        }
+        row->addWidget(m_combo4[size_t(i)]);
+        row->addWidget(new QLabel(cellTail, frame));
+        row->addStretch(1);
+        rows->addLayout(row);
+        if (i == 0) {
+            m_check3[4] = new QCheckBox(QStringLiteral("0から数える"), frame);
+            m_check3[4]->setEnabled(false);
+            auto* countRow = new QHBoxLayout;
+            countRow->setContentsMargins(22, 0, 0, 2);
+            countRow->addWidget(m_check3[4]);
+            countRow->addStretch(1);
+            rows->addLayout(countRow);
+        }
+    }
+    for (int i = 0; i < 4; ++i)
+        connect(m_check3[size_t(i)], &QCheckBox::stateChanged, this, [this, i] { Check3_Click(i); });
+    return frame;
+}
+
+void OptionPageDigits::Check3_Click(int index)
+{
+    const bool on = m_check3[size_t(index)]->checkState() == Qt::Checked;
+    switch (index) {
+    case 0:
+        m_combo4[0]->setEnabled(on);
+        m_check3[4]->setEnabled(on);
+        break;
+    case 1:
+    case 2:
+        m_combo4[size_t(index)]->setEnabled(on);
+        break;
+    case 3:
+        m_combo4[3]->setEnabled(on);
+        m_combo4[4]->setEnabled(on);
+        break;
+    default:
+        break;
+    }
+}

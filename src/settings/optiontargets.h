@@ -1,0 +1,36 @@
+#pragma once
+
+#include <cstdint>
+
+// What the options apply routine (frmOption::SetProp) drives on the fare board and reads from the control
+// panel. The application implements it over Form1 and frmCtl; SetProp calls it in its fixed order.
+class OptionTargets
+{
+  public:
+    virtual ~OptionTargets() = default;
+
+    // The 70 ticket-number labels lblSeiriNum(1..70).
+    virtual void setSeiriLabelsVisible(bool visible) = 0;
+    virtual void SeirikenNumSet(int16_t scheme, int16_t leadingZero) = 0;
+    virtual void setSeiriLabelsColor(int32_t colour) = 0;
+
+    // Index of the control panel's selected backlight button Option4(0..2), -1 when none is.
+    virtual int backlightState() const = 0;
+
+    // Fare cell Degit(cell), cell 1..70, and clock cell TimeDegit(index), index 0..1.
+    virtual void setFareCellColors(int cell, int32_t back, int32_t base, int32_t lit) = 0;
+    virtual void setClockCellColors(int index, int32_t back, int32_t base, int32_t lit) = 0;
+
+    // The stop-name display ChimeiCtl.
+    virtual void setChimeiBackColor(int32_t colour) = 0;
+    virtual void setChimeiForeColor(int32_t colour) = 0;
+    virtual void setChimeiFontMode(int mode) = 0;
+    virtual void setChimeiFontBold(bool bold) = 0;
+    virtual void setChimeiTsugiwaMode(int mode) = 0;
+    virtual void setChimeiTsugiwaColor(int32_t colour) = 0;
+    virtual void setChimeiTsugiwaFontMode(int mode) = 0;
+    virtual void setChimeiTsugiwaBold(bool bold) = 0;
+
+    // The backlight routine Option4_Click(state) of the control panel; it reports its own errors.
+    virtual void applyBacklight(int16_t state) = 0;
+};

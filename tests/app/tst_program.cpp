@@ -1,0 +1,156 @@
+#include "app/program.h"
+
+#include "board/form1.h"
+#include "controls/chimeictl_dx.h"
+#include "controls/japanesefaces.h"
+#include "controls/m_degit.h"
+#include "core/routefile.h"
+#include "panel/frmctl.h"
+#include "settings/colorbutton.h"
+#include "settings/frmoption.h"
+
+#include <QCheckBox>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+namespace {
+
+// Messages are recorded; the lamp test's wait passes at once.
+struct RecordingHost : HostPort
+{
+    QStringList messages;
+    QList<int> sleeps;
+    void showMessage(const QString& text) override { messages << text; }
+    void yield() override { QCoreApplication::processEvents(); }
+    void sleep(int ms) override { sleeps << ms; }
+    QDateTime now() const override { return QDateTime(QDate(2026, 12, 20), QTime(8, 30, 0)); }
+};
+
+std::vector<StopRecord> sampleRoute()
+{
+    std::vector<StopRecord> stops(3);
+    const QStringList names{QStringLiteral("駅前"), QStringLiteral("市役所前"), QStringLiteral("中央公園")};
+    for (int k = 1; k <= 3; ++k) {
+        StopRecord& stop = stops[std::size_t(k - 1)];
+        stop.Chimei = names[k - 1];
+        stop.SeiriNum = int16_t(k);
+        for (int i = 1; i <= StopRecord::FareCount; ++i)
+            stop.Fare(i) = i <= k ? int16_t(150 + 30 * (k - i)) : int16_t(-1);
+    }
+    return stops;
+}
+
+} // namespace
+
+class TestProgram : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir m_dir;
+    RecordingHost m_host;
+    QStringList m_questions;
+    QList<bool> m_answers;
+    int m_ends = 0;
+
+    std::unique_ptr<Program> makeProgram()
+    {
+        ProgramConfig config;
+        config.settingsFile = m_dir.filePath(QStringLiteral("482.in4"));
+        config.host = &m_host;
+        config.ask = [this](QWidget*, const QString& text, const QString& caption) {
+            m_questions << caption + QLatin1Char('|') + text;
+            return m_answers.isEmpty() ? false : m_answers.takeFirst();
+        };
+        config.endProgram = [this] { ++m_ends; };
+        auto program = std::make_unique<Program>(config);
+        program->start();
+        return program;
+    }
+
+    static void click(QAbstractButton* button) { QTest::mouseClick(button, Qt::LeftButton); }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        QStandardPaths::setTestModeEnabled(true);
+        installJapaneseFaceSubstitutes();
+        QFile file(m_dir.filePath(QStringLiteral("12.hy3")));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(RouteFile::write(sampleRoute()));
+    }
+
+    void anOperatorRunsARouteAndExits()
+    {
+        auto program = makeProgram();
+        frmCtl& panel = program->panel();
+        Form1& board = program->board();
+        QVERIFY(panel.isVisible());
+        QVERIFY(board.isVisible());
+        QCOMPARE(board.windowTitle(), QStringLiteral("ヌバラ・システム - 型番:") + QCoreApplication::applicationName());
+        QVERIFY(!panel.Command2(1)->isEnabled());
+        QCOMPARE(board.lblSeiriNum(70)->text(), QStringLiteral("７０"));
+
+        program->options().text2(0)->setText(m_dir.path());
+        click(panel.CommandButton1(10)); // 系統
+        click(panel.CommandButton1(1));
+        click(panel.CommandButton1(2));
+        click(panel.CommandButton1(11)); // 区間
+        click(panel.CommandButton1(1));
+        QCOMPARE(panel.Label2(0)->text(), QStringLiteral("12"));
+        click(panel.Command1(1));
+
+        QCOMPARE(m_host.messages, QStringList{});
+        QCOMPARE(m_host.sleeps, QList<int>{3000});
+        QCOMPARE(program->data().StopCount, int16_t(3));
+        QCOMPARE(board.Degit(1)->Value().toInt(), 150);
+        QCOMPARE(board.Degit(2)->Value().toInt(), -1);
+        QVERIFY(panel.Command2(1)->isEnabled());
+
+        click(panel.Command2(1)); // データ送り
+        QCOMPARE(int(program->data().CurrentStop), 1);
+        QCOMPARE(board.Degit(1)->Value().toInt(), 180);
+        click(panel.Command2(0)); // データ戻し
+        QCOMPARE(board.Degit(1)->Value().toInt(), 150);
+
+        click(panel.Check1()); // 表示消去
+        QVERIFY(!panel.Command2(1)->isEnabled());
+        QCOMPARE(board.Degit(1)->Value().toString(), QString());
+        click(panel.Check1());
+        QVERIFY(panel.Command2(1)->isEnabled());
+        QCOMPARE(board.Degit(1)->Value().toInt(), 150);
+
+        panel.Check2()->setChecked(true); // 深夜料金
+        click(panel.Command2(1));
+        QCOMPARE(board.Degit(1)->Value().toInt(), 360);
+
+        // The options dialog, shown modally: new stop-name colours, then OK.
+        QTimer::singleShot(0, &program->options(), [&] {
+            program->options().command9(0)->setBackColor(0x00102030);
+            program->options().command9(1)->setBackColor(0x000000FF);
+            click(program->options().command4());
+        });
+        click(panel.Command4());
+        QCOMPARE(board.ChimeiCtl()->BackColor(), 0x00102030);
+        QCOMPARE(board.ChimeiCtl()->ForeColor(), 0x000000FF);
+        QVERIFY(panel.isEnabled());
+        QVERIFY(board.isEnabled());
+
+        m_answers = {false, true};
+        panel.close();
+        QCOMPARE(m_ends, 0);
+        QVERIFY(panel.isVisible());
+        panel.close();
+        QCOMPARE(m_questions, QStringList(2, QStringLiteral("ヌバラの終了確認|ヌバラを終了しますか？")));
+        QCOMPARE(m_ends, 1);
+        QVERIFY(QFile::exists(m_dir.filePath(QStringLiteral("482.in4"))));
+    }
+};
+
+QTEST_MAIN(TestProgram)
+#include "tst_program.moc"

@@ -1,0 +1,56 @@
+// Shows each page of the options dialog and saves it as docs/images/options-page<N>.png.
+// Usage: optionshots <output folder>
+
+#include "settings/frmoption.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QDir>
+#include <QFont>
+#include <QLabel>
+#include <QLayout>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+#include <QTimer>
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    QFont::insertSubstitution(QStringLiteral("ＭＳ Ｐゴシック"), QStringLiteral("IPAPGothic"));
+    QFont::insertSubstitution(QStringLiteral("ＭＳ ゴシック"), QStringLiteral("IPAGothic"));
+    QFont::insertSubstitution(QStringLiteral("ＭＳ 明朝"), QStringLiteral("IPAMincho"));
+    const QDir out(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("."));
+
+    frmOption dialog;
+    // Show the hidden parts too: per-state panel frames and the plug-in frames.
+    dialog.option3(1)->setChecked(true);
+    dialog.chkUseSeiriPrev()->setChecked(true);
+    dialog.check3(0)->setChecked(true);
+    auto* cell = new QLabel(QStringLiteral("123"), dialog.previewSlot());
+    cell->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    cell->setStyleSheet(QStringLiteral("background:#808080;color:#f8d272;font:bold 14px monospace"));
+    dialog.previewSlot()->layout()->addWidget(cell);
+    dialog.move(10, 10);
+    dialog.show();
+
+    int page = 0;
+    QTimer timer;
+    QObject::connect(&timer, &QTimer::timeout, [&] {
+        if (page > 0) {
+            const QPixmap shot = dialog.grab();
+            shot.save(out.filePath(QStringLiteral("options-page%1.png").arg(page - 1)));
+        }
+        if (page == 6) {
+            dialog.option1(4)->click();
+            dialog.option5(0)->click();
+            dialog.grab().save(out.filePath(QStringLiteral("options-page4-announce.png")));
+            app.quit();
+            return;
+        }
+        dialog.option1(page)->click();
+        ++page;
+    });
+    timer.start(300);
+    return app.exec();
+}

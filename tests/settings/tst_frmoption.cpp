@@ -1,0 +1,930 @@
+#include "platform/dialogs/nb3filedlg.h"
+#include "settings/checkvalue.h"
+#include "settings/colorbutton.h"
+#include "settings/frmoption.h"
+#include "settings/optiontargets.h"
+#include "controls/wrapbutton.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStackedWidget>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+
+// Records every call as one line of text.
+class RecordingTargets : public OptionTargets
+{
+  public:
+    QStringList calls;
+    int state = 0;
+
+    void setSeiriLabelsVisible(bool v) override { add(QStringLiteral("visible %1").arg(v)); }
+    void SeirikenNumSet(int16_t scheme, int16_t flag) override
+    {
+        add(QStringLiteral("numset %1 %2").arg(scheme).arg(flag));
+    }
+    void setSeiriLabelsColor(int32_t c) override { add(QStringLiteral("labelcolor %1").arg(hex(c))); }
+    int backlightState() const override { return state; }
+    void setFareCellColors(int cell, int32_t b, int32_t f, int32_t l) override
+    {
+        add(QStringLiteral("degit %1 %2 %3 %4").arg(cell).arg(hex(b), hex(f), hex(l)));
+    }
+    void setClockCellColors(int i, int32_t b, int32_t f, int32_t l) override
+    {
+        add(QStringLiteral("time %1 %2 %3 %4").arg(i).arg(hex(b), hex(f), hex(l)));
+    }
+    void setChimeiBackColor(int32_t c) override { add(QStringLiteral("BackColor %1").arg(hex(c))); }
+    void setChimeiForeColor(int32_t c) override { add(QStringLiteral("ForeColor %1").arg(hex(c))); }
+    void setChimeiFontMode(int m) override { add(QStringLiteral("FontMode %1").arg(m)); }
+    void setChimeiFontBold(bool b) override { add(QStringLiteral("FontBold %1").arg(b)); }
+    void setChimeiTsugiwaMode(int m) override { add(QStringLiteral("TsugiwaMode %1").arg(m)); }
+    void setChimeiTsugiwaColor(int32_t c) override { add(QStringLiteral("TsugiwaColor %1").arg(hex(c))); }
+    void setChimeiTsugiwaFontMode(int m) override { add(QStringLiteral("TsugiwaFontMode %1").arg(m)); }
+    void setChimeiTsugiwaBold(bool b) override { add(QStringLiteral("TsugiwaBold %1").arg(b)); }
+    void applyBacklight(int16_t s) override { add(QStringLiteral("backlight %1").arg(s)); }
+
+  private:
+    void add(const QString& call) { calls.append(call); }
+    static QString hex(int32_t c) { return QString::number(c, 16); }
+};
+
+QStringList itemsOf(const QComboBox* list)
+{
+    QStringList items;
+    for (int i = 0; i < list->count(); ++i)
+        items.append(list->itemText(i));
+    return items;
+}
+
+QStringList numbers(int last)
+{
+    QStringList items;
+    for (int i = 1; i <= last; ++i)
+        items.append(QString::number(i));
+    return items;
+}
+
+// Answers every chooser without a modal loop and counts the calls.
+struct FakeChoosers
+{
+    int32_t colour = -1; // -1: cancel
+    QString file;
+    QString folder;
+    QDate date; // invalid: cancel
+    QByteArray lastFilter;
+    QString lastTitle;
+    QList<QUrl> opened;
+    bool recordWasZero = false;
+
+    void install(frmOption& dialog)
+    {
+        OptionDialogs& d = dialog.dialogs();
+        d.chooseColor = [this](QWidget*, int32_t& c, CustomColorArray& custom) {
+            custom[3] = 0x123456;
+            if (colour < 0)
+                return 0;
+            c = colour;
+            return 1;
+        };
+        d.fileDlg = [this](QWidget*, int, const QByteArray& filter, const QString&, const QString& title) {
+            lastFilter = filter;
+            lastTitle = title;
+            return file;
+        };
+        d.folderDlg = [this](QWidget*, const QString& prompt) {
+            lastTitle = prompt;
+            return folder;
+        };
+        d.dateDlg = [this](QWidget*, SystemTime& record) {
+            recordWasZero = record.wYear == 0 && record.wMonth == 0 && record.wDay == 0 && record.wHour == 0;
+            if (!date.isValid())
+                return 0;
+            record = systemTimeFromDate(date);
+            return 1;
+        };
+        d.openUrl = [this](const QUrl& url) { opened.append(url); };
+    }
+};
+
+} // namespace
+
+class TestFrmOption : public QObject
+{
+    Q_OBJECT
+  private Q_SLOTS:
+    void windowAndPageButtons();
+    void pageCaptions_data();
+    void pageCaptions();
+    void pageMemoryAndOk();
+    void escapeDoesNotClose();
+    void okEndsModalShow();
+    void check1EnablesItsFrame();
+    void check3EnablesItsLists_data();
+    void check3EnablesItsLists();
+    void check3ZeroAlsoDisablesCountFromZero();
+    void option3ShowsStateFrames();
+    void previewSwitchShowsBothFrames();
+    void listContents_data();
+    void listContents();
+    void schemeItems();
+    void colourDefaults_data();
+    void colourDefaults();
+    void optionDefaults();
+    void optionGroupsAreSeparate();
+    void todayInLabel10();
+    void setPropOrder();
+    void setPropBacklight_data();
+    void setPropBacklight();
+    void setPropReadsControls();
+    void optionsPortReadsControls();
+    void backlightChoice_data();
+    void backlightChoice();
+    void browserButton_data();
+    void browserButton();
+    void folderChooser();
+    void fileChoosers_data();
+    void fileChoosers();
+    void colourChooser();
+    void previewColours();
+    void dateButton_data();
+    void dateButton();
+    void pluginButtons();
+    void soundSubPanels();
+    void wrapButtonLines_data();
+    void wrapButtonLines();
+    void checkValues_data();
+    void checkValues();
+};
+
+void TestFrmOption::windowAndPageButtons()
+{
+    frmOption dialog;
+    QCOMPARE(dialog.windowTitle(), QStringLiteral("オプション"));
+    QCOMPARE(dialog.size(), QSize(638, 374));
+    QCOMPARE(dialog.minimumSize(), dialog.maximumSize());
+    QVERIFY(!(dialog.windowFlags() & Qt::WindowCloseButtonHint));
+    QCOMPARE(dialog.palette().color(QPalette::Window), QColor(0xC0, 0xC0, 0xC0));
+    QCOMPARE(dialog.command4()->text(), QStringLiteral("OK"));
+    QCOMPARE(dialog.currentPage(), 0);
+}
+
+void TestFrmOption::pageCaptions_data()
+{
+    QTest::addColumn<int>("page");
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("title");
+    QTest::newRow("0") << 0 << QStringLiteral("運賃データと\u3000放送用データ")
+                       << QStringLiteral("運賃データと放送用データ");
+    QTest::newRow("1") << 1 << QStringLiteral("パネルと整理券番号表示")
+                       << QStringLiteral("パネルと整理券番号表示");
+    QTest::newRow("2") << 2 << QStringLiteral("デジタル部品と情報用数字")
+                       << QStringLiteral("デジタル部品と情報用数字");
+    QTest::newRow("3") << 3 << QStringLiteral("停名の設定") << QStringLiteral("停名の設定");
+    QTest::newRow("4") << 4 << QStringLiteral("サウンド")
+                       << QStringLiteral(
+                              "サウンド（鳴らさなくてもいい項目にはファイル名を入れないで下さい）");
+    QTest::newRow("5") << 5 << QStringLiteral("\u3000\u3000整理券\u3000\u3000\u3000プレビュー")
+                       << QStringLiteral("整理券プレビュー");
+}
+
+void TestFrmOption::pageCaptions()
+{
+    QFETCH(int, page);
+    QFETCH(QString, button);
+    QFETCH(QString, title);
+    frmOption dialog;
+    QCOMPARE(dialog.option1(page)->text(), button);
+    dialog.option1(page)->click();
+    QCOMPARE(dialog.currentPage(), page);
+    const auto* stack = dialog.findChild<QStackedWidget*>();
+    const auto* shown = qobject_cast<QGroupBox*>(stack->currentWidget());
+    QVERIFY(shown);
+    QCOMPARE(shown->title(), title);
+    for (int other = 0; other < 6; ++other)
+        QCOMPARE(dialog.option1(other)->isChecked(), other == page);
+}
+
+void TestFrmOption::pageMemoryAndOk()
+{
+    frmOption dialog;
+    QSignalSpy applied(&dialog, &frmOption::optionsApplied);
+    dialog.show();
+    dialog.option1(4)->click();
+    dialog.command4()->click();
+    QVERIFY(dialog.isHidden());
+    QCOMPARE(applied.count(), 1);
+    dialog.show();
+    QCOMPARE(dialog.currentPage(), 4);
+    QVERIFY(dialog.option1(4)->isChecked());
+}
+
+void TestFrmOption::escapeDoesNotClose()
+{
+    frmOption dialog;
+    dialog.show();
+    QTest::keyClick(&dialog, Qt::Key_Escape);
+    QVERIFY(dialog.isVisible());
+    QVERIFY(!dialog.close());
+    QVERIFY(dialog.isVisible());
+}
+
+void TestFrmOption::okEndsModalShow()
+{
+    frmOption dialog;
+    RecordingTargets targets;
+    dialog.setTargets(&targets);
+    bool wasModal = false;
+    QTimer::singleShot(0, &dialog, [&] {
+        wasModal = dialog.isModal() && dialog.isVisible();
+        QTest::keyClick(&dialog, Qt::Key_Escape); // ignored
+        dialog.command4()->click();
+    });
+    dialog.exec();
+    QVERIFY(wasModal);
+    QVERIFY(dialog.isHidden());
+    QCOMPARE(targets.calls.last(), QStringLiteral("backlight 0"));
+}
+
+void TestFrmOption::check1EnablesItsFrame()
+{
+    frmOption dialog;
+    QCOMPARE(checkValue(dialog.check1()), 1);
+    QVERIFY(dialog.seiriFrame()->isEnabled());
+    dialog.check1()->click();
+    QVERIFY(!dialog.seiriFrame()->isEnabled());
+    QVERIFY(!dialog.command5(0)->isEnabled());
+    QVERIFY(!dialog.combo2()->isEnabled());
+    QVERIFY(!dialog.check2()->isEnabled());
+    setCheckValue(dialog.check1(), 1); // as the settings file does
+    QVERIFY(dialog.combo2()->isEnabled());
+}
+
+void TestFrmOption::check3EnablesItsLists_data()
+{
+    QTest::addColumn<int>("box");
+    QTest::addColumn<QList<int>>("lists");
+    QTest::newRow("position") << 0 << QList<int>{0};
+    QTest::newRow("ticket number") << 1 << QList<int>{1};
+    QTest::newRow("route") << 2 << QList<int>{2};
+    QTest::newRow("column") << 3 << QList<int>{3, 4};
+}
+
+void TestFrmOption::check3EnablesItsLists()
+{
+    QFETCH(int, box);
+    QFETCH(QList<int>, lists);
+    frmOption dialog;
+    auto enabledLists = [&] {
+        QList<int> on;
+        for (int i = 0; i < 5; ++i)
+            if (dialog.combo4(i)->isEnabled())
+                on.append(i);
+        return on;
+    };
+    QCOMPARE(enabledLists(), QList<int>{});
+    dialog.check3(box)->click();
+    QCOMPARE(enabledLists(), lists);
+    QCOMPARE(dialog.check3(4)->isEnabled(), box == 0);
+    dialog.check3(box)->click();
+    QCOMPARE(enabledLists(), QList<int>{});
+    QVERIFY(!dialog.check3(4)->isEnabled());
+}
+
+void TestFrmOption::check3ZeroAlsoDisablesCountFromZero()
+{
+    frmOption dialog;
+    dialog.check3(0)->click();
+    dialog.check3(4)->click();
+    QCOMPARE(checkValue(dialog.check3(4)), 1);
+    dialog.check3(4)->click();
+    dialog.check3(4)->click();
+    QVERIFY(dialog.combo4(0)->isEnabled()); // Check3(4) enables nothing
+    dialog.check3(0)->click();
+    QVERIFY(!dialog.check3(4)->isEnabled());
+    QVERIFY(!dialog.combo4(0)->isEnabled());
+    QCOMPARE(checkValue(dialog.check3(4)), 1);
+}
+
+void TestFrmOption::option3ShowsStateFrames()
+{
+    frmOption dialog;
+    auto frames = [&](bool shown) {
+        for (int s = 0; s < 3; ++s) {
+            QCOMPARE(!dialog.panelStateFrame(s)->isHidden(), shown);
+            QCOMPARE(dialog.panelStateFrame(s)->isEnabled(), shown);
+        }
+    };
+    QVERIFY(dialog.option3(0)->isChecked());
+    frames(false);
+    dialog.option3(1)->click();
+    frames(true);
+    dialog.option3(6)->click(); // a per-state option leaves the mode alone
+    frames(true);
+    dialog.option3(0)->click();
+    frames(false);
+    QVERIFY(dialog.option3(6)->isChecked());
+}
+
+void TestFrmOption::previewSwitchShowsBothFrames()
+{
+    frmOption dialog;
+    auto frames = [&](bool shown) {
+        for (QWidget* frame : {dialog.pluginFrame(), dialog.dateFrame()}) {
+            QCOMPARE(!frame->isHidden(), shown);
+            QCOMPARE(frame->isEnabled(), shown);
+        }
+    };
+    frames(false);
+    dialog.chkUseSeiriPrev()->click();
+    frames(true);
+    dialog.txtSeiriPlgDir()->setText(QStringLiteral("a.4SP"));
+    dialog.option4(2)->click();
+    dialog.chkUseSeiriPrev()->click();
+    frames(false);
+    QCOMPARE(dialog.txtSeiriPlgDir()->text(), QStringLiteral("a.4SP"));
+    QVERIFY(dialog.option4(2)->isChecked());
+    setCheckValue(dialog.chkUseSeiriPrev(), 2); // any value but 0 shows them
+    frames(true);
+}
+
+void TestFrmOption::listContents_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QStringList>("items");
+    QTest::addColumn<int>("selected");
+    for (int i = 0; i < 4; ++i)
+        QTest::addRow("Combo4(%d)", i) << QStringLiteral("Combo4(%1)").arg(i) << numbers(70) << 0;
+    QTest::newRow("Combo4(4)") << QStringLiteral("Combo4(4)") << numbers(150) << 0;
+    QTest::newRow("Combo1") << QStringLiteral("Combo1") << numbers(150) << 0;
+    QTest::newRow("Combo3") << QStringLiteral("Combo3")
+                            << QStringList{QStringLiteral("ゴシック体"), QStringLiteral("明朝体"),
+                                           QStringLiteral("漢字はゴシック、それ以外は明朝"),
+                                           QStringLiteral("漢字は明朝、それ以外はゴシック"),
+                                           QStringLiteral("英数字はゴシック、それ以外は明朝")}
+                            << -1;
+    QTest::newRow("Combo5") << QStringLiteral("Combo5")
+                            << QStringList{QStringLiteral("すべてゴシック体"),
+                                           QStringLiteral("「は」だけ明朝体"), QStringLiteral("すべて明朝体"),
+                                           QStringLiteral("「は」だけゴシック体")}
+                            << -1;
+    QTest::newRow("Combo6") << QStringLiteral("Combo6")
+                            << QStringList{QStringLiteral("「次は」表示なし"),
+                                           QStringLiteral("「次は」を表示（「は」が小さい）"),
+                                           QStringLiteral("「次は」を表示（同じ大きさ）")}
+                            << -1;
+}
+
+void TestFrmOption::listContents()
+{
+    QFETCH(QString, name);
+    QFETCH(QStringList, items);
+    QFETCH(int, selected);
+    frmOption dialog;
+    const QHash<QString, QComboBox*> lists = {
+        {QStringLiteral("Combo4(0)"), dialog.combo4(0)}, {QStringLiteral("Combo4(1)"), dialog.combo4(1)},
+        {QStringLiteral("Combo4(2)"), dialog.combo4(2)}, {QStringLiteral("Combo4(3)"), dialog.combo4(3)},
+        {QStringLiteral("Combo4(4)"), dialog.combo4(4)}, {QStringLiteral("Combo1"), dialog.combo1()},
+        {QStringLiteral("Combo3"), dialog.combo3()},     {QStringLiteral("Combo5"), dialog.combo5()},
+        {QStringLiteral("Combo6"), dialog.combo6()}};
+    QComboBox* list = lists.value(name);
+    QCOMPARE(itemsOf(list), items);
+    QCOMPARE(list->currentIndex(), selected);
+}
+
+void TestFrmOption::schemeItems()
+{
+    frmOption dialog;
+    const QStringList expected = {
+        QStringLiteral("1,2,3... 70 （既定の表示）"), QStringLiteral("0,1,2... 69"),
+        QStringLiteral("「なし」、1,2... 69"),        QStringLiteral("「なし」、2,3... 70"),
+        QStringLiteral("「無券」、1,2... 69"),        QStringLiteral("「無券」、2,3... 70"),
+        QStringLiteral("「券なし」、1,2... 69"),      QStringLiteral("「券なし」、2,3... 70"),
+        QStringLiteral("「券無し」、1,2... 69"),      QStringLiteral("「券無し」、2,3... 70"),
+        QStringLiteral("(無地)、1,2... 69"),          QStringLiteral("(無地)、2,3... 70")};
+    QCOMPARE(itemsOf(dialog.combo2()), expected);
+    QCOMPARE(dialog.combo2()->currentIndex(), 0);
+}
+
+void TestFrmOption::colourDefaults_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<int>("colour");
+    QTest::newRow("Command5(0)") << QStringLiteral("5/0") << 0xFFFFFF;
+    QTest::newRow("Command5(1)") << QStringLiteral("5/1") << 0xC0FFC0;
+    QTest::newRow("Command5(2)") << QStringLiteral("5/2") << 0xC0FFC0;
+    QTest::newRow("Command8(0)") << QStringLiteral("8/0") << 0x808080;
+    QTest::newRow("Command8(1)") << QStringLiteral("8/1") << 0x969696;
+    QTest::newRow("Command8(2)") << QStringLiteral("8/2") << 0x72D2F8;
+    QTest::newRow("Command9(0)") << QStringLiteral("9/0") << 0x808080;
+    QTest::newRow("Command9(1)") << QStringLiteral("9/1") << 0x00FFFF;
+    QTest::newRow("Command9(2)") << QStringLiteral("9/2") << 0x00FFFF;
+}
+
+void TestFrmOption::colourDefaults()
+{
+    QFETCH(QString, button);
+    QFETCH(int, colour);
+    frmOption dialog;
+    const int index = button.section(QLatin1Char('/'), 1).toInt();
+    const int family = button.section(QLatin1Char('/'), 0, 0).toInt();
+    ColorButton* b = family == 5   ? dialog.command5(index)
+                     : family == 8 ? dialog.command8(index)
+                                   : dialog.command9(index);
+    QCOMPARE(b->BackColor(), colour);
+    QVERIFY(b->text().isEmpty());
+}
+
+void TestFrmOption::optionDefaults()
+{
+    frmOption dialog;
+    QVERIFY(dialog.option2(0)->isChecked() && !dialog.option2(1)->isChecked());
+    QVERIFY(dialog.option2(2)->isChecked() && !dialog.option2(3)->isChecked());
+    QVERIFY(dialog.option6(1)->isChecked() && !dialog.option6(0)->isChecked());
+    QVERIFY(dialog.option7(0)->isChecked() && !dialog.option7(1)->isChecked());
+    QVERIFY(dialog.option4(0)->isChecked());
+    QVERIFY(dialog.option3(0)->isChecked() && dialog.option3(7)->isChecked() &&
+            dialog.option3(3)->isChecked() && dialog.option3(4)->isChecked());
+    QVERIFY(!dialog.option3(1)->isChecked() && !dialog.option3(2)->isChecked() &&
+            !dialog.option3(5)->isChecked() && !dialog.option3(6)->isChecked());
+    QCOMPARE(checkValue(dialog.check2()), 0);
+    QCOMPARE(checkValue(dialog.check4()), 0);
+    QCOMPARE(checkValue(dialog.check5()), 0);
+    QCOMPARE(checkValue(dialog.chkUseSeiriPrev()), 0);
+    for (int i = 0; i < 5; ++i)
+        QCOMPARE(checkValue(dialog.check3(i)), 0);
+    QVERIFY(dialog.txtPlginComment()->isReadOnly());
+    QCOMPARE(dialog.command11()->text(), QStringLiteral("×"));
+    QCOMPARE(dialog.command7()->text(), QStringLiteral("日付選択..."));
+    QVERIFY(dialog.label10()->alignment() & Qt::AlignRight);
+}
+
+void TestFrmOption::optionGroupsAreSeparate()
+{
+    frmOption dialog;
+    const QList<QList<QRadioButton*>> groups = {{dialog.option3(0), dialog.option3(1)},
+                                                {dialog.option3(7), dialog.option3(6)},
+                                                {dialog.option3(3), dialog.option3(2)},
+                                                {dialog.option3(4), dialog.option3(5)},
+                                                {dialog.option2(0), dialog.option2(1)},
+                                                {dialog.option2(2), dialog.option2(3)},
+                                                {dialog.option6(0), dialog.option6(1)},
+                                                {dialog.option7(0), dialog.option7(1)},
+                                                {dialog.option4(0), dialog.option4(1), dialog.option4(2)}};
+    const QList<QRadioButton*> all = dialog.findChildren<QRadioButton*>();
+    QCOMPARE(all.size(), 19);
+    for (const auto& group : groups) {
+        for (QRadioButton* member : group) {
+            QHash<QRadioButton*, bool> before;
+            for (QRadioButton* r : all)
+                before.insert(r, r->isChecked());
+            member->setChecked(true);
+            for (QRadioButton* r : all) {
+                if (group.contains(r))
+                    QCOMPARE(r->isChecked(), r == member);
+                else
+                    QCOMPARE(r->isChecked(), before.value(r));
+            }
+        }
+    }
+}
+
+void TestFrmOption::todayInLabel10()
+{
+    const QDate before = QDate::currentDate();
+    frmOption dialog;
+    const QString text = dialog.label10()->text();
+    QVERIFY(text == before.toString(QStringLiteral("yyyy/MM/dd")) ||
+            text == QDate::currentDate().toString(QStringLiteral("yyyy/MM/dd")));
+    QCOMPARE(text.size(), 10);
+}
+
+void TestFrmOption::setPropOrder()
+{
+    frmOption dialog;
+    RecordingTargets targets;
+    dialog.SetProp(); // no targets yet: nothing to do, no crash
+    dialog.setTargets(&targets);
+    dialog.SetProp();
+
+    QStringList expected = {QStringLiteral("visible 1"), QStringLiteral("numset 0 0"),
+                            QStringLiteral("labelcolor ffffff")};
+    for (int cell = 1; cell <= 70; ++cell)
+        expected.append(QStringLiteral("degit %1 808080 969696 72d2f8").arg(cell));
+    expected += {QStringLiteral("time 0 808080 969696 72d2f8"),
+                 QStringLiteral("time 1 808080 969696 72d2f8"),
+                 QStringLiteral("BackColor 808080"),
+                 QStringLiteral("ForeColor ffff"),
+                 QStringLiteral("FontMode -1"),
+                 QStringLiteral("FontBold 0"),
+                 QStringLiteral("TsugiwaMode -1"),
+                 QStringLiteral("TsugiwaColor ffff"),
+                 QStringLiteral("TsugiwaFontMode -1"),
+                 QStringLiteral("TsugiwaBold 0"),
+                 QStringLiteral("backlight 0")};
+    QCOMPARE(targets.calls, expected);
+}
+
+void TestFrmOption::setPropBacklight_data()
+{
+    QTest::addColumn<int>("state");
+    QTest::addColumn<QString>("colour");
+    QTest::addColumn<int>("applied");
+    QTest::newRow("OFF") << 0 << QStringLiteral("labelcolor 1") << 0;
+    QTest::newRow("ON1") << 1 << QStringLiteral("labelcolor 2") << 1;
+    QTest::newRow("ON2") << 2 << QStringLiteral("labelcolor 3") << 2;
+    QTest::newRow("none selected") << -1 << QStringLiteral("labelcolor 0") << 2;
+}
+
+void TestFrmOption::setPropBacklight()
+{
+    QFETCH(int, state);
+    QFETCH(QString, colour);
+    QFETCH(int, applied);
+    frmOption dialog;
+    for (int i = 0; i < 3; ++i)
+        dialog.command5(i)->setBackColor(i + 1);
+    RecordingTargets targets;
+    targets.state = state;
+    dialog.setTargets(&targets);
+    dialog.SetProp();
+    QCOMPARE(targets.calls.at(2), colour);
+    QCOMPARE(targets.calls.last(), QStringLiteral("backlight %1").arg(applied));
+}
+
+void TestFrmOption::setPropReadsControls()
+{
+    frmOption dialog;
+    dialog.check1()->click();
+    dialog.combo2()->setCurrentIndex(11);
+    dialog.check2()->setEnabled(true);
+    setCheckValue(dialog.check2(), 1);
+    dialog.command8(0)->setBackColor(0x010101);
+    dialog.command8(1)->setBackColor(0x020202);
+    dialog.command8(2)->setBackColor(0x030303);
+    dialog.command9(0)->setBackColor(0x0000AA);
+    dialog.command9(1)->setBackColor(0x00BB00);
+    dialog.command9(2)->setBackColor(0xCC0000);
+    dialog.combo3()->setCurrentIndex(4);
+    setCheckValue(dialog.check4(), 1);
+    dialog.combo6()->setCurrentIndex(2);
+    dialog.combo5()->setCurrentIndex(3);
+    setCheckValue(dialog.check5(), 2); // greyed counts as off
+
+    RecordingTargets targets;
+    dialog.setTargets(&targets);
+    dialog.SetProp();
+    QCOMPARE(targets.calls.at(0), QStringLiteral("visible 0"));
+    QCOMPARE(targets.calls.at(1), QStringLiteral("numset 11 1"));
+    QCOMPARE(targets.calls.at(3), QStringLiteral("degit 1 10101 20202 30303"));
+    QCOMPARE(targets.calls.at(72), QStringLiteral("degit 70 10101 20202 30303"));
+    QCOMPARE(targets.calls.at(74), QStringLiteral("time 1 10101 20202 30303"));
+    QCOMPARE(targets.calls.mid(75, 8),
+             (QStringList{QStringLiteral("BackColor aa"), QStringLiteral("ForeColor bb00"),
+                          QStringLiteral("FontMode 4"), QStringLiteral("FontBold 1"),
+                          QStringLiteral("TsugiwaMode 2"), QStringLiteral("TsugiwaColor cc0000"),
+                          QStringLiteral("TsugiwaFontMode 3"), QStringLiteral("TsugiwaBold 0")}));
+
+    // OK applies the same way.
+    targets.calls.clear();
+    dialog.show();
+    dialog.command4()->click();
+    QCOMPARE(targets.calls.size(), 84);
+    QCOMPARE(targets.calls.at(0), QStringLiteral("visible 0"));
+}
+
+void TestFrmOption::optionsPortReadsControls()
+{
+    frmOption dialog;
+    const OptionsPort& port = dialog;
+    QCOMPARE(port.ticketDateOption(), 0);
+    QVERIFY(port.stepSoundAlways());
+    QVERIFY(!port.stepSoundSync());
+    QCOMPARE(port.tsugiwaOption(), -1);
+
+    dialog.text2(0)->setText(QStringLiteral("/data/fares"));
+    dialog.text2(1)->setText(QStringLiteral("/data/tp"));
+    for (int n = 0; n < 11; ++n)
+        dialog.txtSelectSound(n)->setText(QStringLiteral("s%1.wav").arg(n));
+    dialog.option2(1)->click();
+    dialog.option6(0)->click();
+    dialog.combo1()->setCurrentIndex(149);
+    dialog.check3(1)->click();
+    dialog.check3(3)->click();
+    dialog.combo4(1)->setCurrentIndex(69);
+    dialog.combo4(4)->setCurrentIndex(4);
+    dialog.chkUseSeiriPrev()->click();
+    dialog.option4(2)->click();
+    dialog.label10()->setText(QStringLiteral("2024/03/05"));
+    dialog.txtSeiriPlgDir()->setText(QStringLiteral("/p/t.4SP"));
+    dialog.combo6()->setCurrentIndex(1);
+
+    QCOMPARE(port.fareFolder(), QStringLiteral("/data/fares"));
+    QCOMPARE(port.announcementFolder(), QStringLiteral("/data/tp"));
+    for (int n = 0; n < 11; ++n)
+        QCOMPARE(port.soundFile(n), QStringLiteral("s%1.wav").arg(n));
+    QVERIFY(!port.stepSoundAlways());
+    QVERIFY(port.stepSoundSync());
+    QCOMPARE(port.stepSoundColumn(), 149);
+    const int checks[5] = {0, 1, 0, 1, 0};
+    const int lists[5] = {0, 69, 0, 0, 4};
+    for (int i = 0; i < 5; ++i) {
+        QCOMPARE(port.infoCheck(i), checks[i]);
+        QCOMPARE(port.infoList(i), lists[i]);
+    }
+    QCOMPARE(port.ticketDateOption(), 2);
+    QCOMPARE(port.fixedDate(), QStringLiteral("2024/03/05"));
+    QCOMPARE(port.usePreview(), 1);
+    QCOMPARE(port.pluginPath(), QStringLiteral("/p/t.4SP"));
+    QCOMPARE(port.tsugiwaOption(), 1);
+}
+
+void TestFrmOption::backlightChoice_data()
+{
+    QTest::addColumn<int>("state");
+    QTest::addColumn<int>("userOption");
+    QTest::newRow("OFF") << 0 << 6;
+    QTest::newRow("ON1") << 1 << 2;
+    QTest::newRow("ON2") << 2 << 5;
+}
+
+void TestFrmOption::backlightChoice()
+{
+    QFETCH(int, state);
+    QFETCH(int, userOption);
+    frmOption dialog;
+    for (int s = 0; s < 3; ++s) {
+        dialog.command5(s)->setBackColor(0x100 + s);
+        dialog.txtSelectPanel(s)->setText(QStringLiteral("panel%1.bmp").arg(s));
+    }
+    BacklightChoice choice = dialog.backlightChoice(state);
+    QCOMPARE(choice.labelColour, 0x100 + state);
+    QCOMPARE(choice.picturePath, QStringLiteral("panel%1.bmp").arg(state));
+    QVERIFY(!choice.individual);
+    QVERIFY(!choice.userPicture);
+
+    dialog.option3(1)->click();
+    dialog.option3(userOption)->click();
+    choice = dialog.backlightChoice(state);
+    QVERIFY(choice.individual);
+    QVERIFY(choice.userPicture);
+    for (int other = 0; other < 3; ++other)
+        if (other != state)
+            QVERIFY(!dialog.backlightChoice(other).userPicture);
+}
+
+void TestFrmOption::browserButton_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<bool>("opens");
+    QTest::newRow("existing folder") << QStringLiteral("folder") << true;
+    QTest::newRow("a file") << QStringLiteral("file") << false;
+    QTest::newRow("missing") << QStringLiteral("missing") << false;
+    QTest::newRow("empty") << QStringLiteral("empty") << false;
+    QTest::newRow("program-like text") << QStringLiteral("command") << false;
+}
+
+void TestFrmOption::browserButton()
+{
+    QFETCH(QString, kind);
+    QFETCH(bool, opens);
+    QTemporaryDir temp;
+    QVERIFY(temp.isValid());
+    QFile file(temp.filePath(QStringLiteral("x.hy3")));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.close();
+    const QHash<QString, QString> texts = {
+        {QStringLiteral("folder"), temp.path()},
+        {QStringLiteral("file"), file.fileName()},
+        {QStringLiteral("missing"), temp.filePath(QStringLiteral("nothing"))},
+        {QStringLiteral("empty"), QString()},
+        {QStringLiteral("command"), QStringLiteral("xdg-open /")}};
+    for (int row = 0; row < 2; ++row) {
+        frmOption dialog;
+        FakeChoosers fake;
+        fake.install(dialog);
+        dialog.text2(row)->setText(texts.value(kind));
+        dialog.command10(row)->click();
+        QCOMPARE(fake.opened.size(), opens ? 1 : 0);
+        if (opens)
+            QCOMPARE(fake.opened.first(), QUrl::fromLocalFile(temp.path()));
+    }
+}
+
+void TestFrmOption::folderChooser()
+{
+    for (int row = 0; row < 2; ++row) {
+        frmOption dialog;
+        FakeChoosers fake;
+        fake.install(dialog);
+        dialog.text2(row)->setText(QStringLiteral("/old"));
+        dialog.command3(row)->click();
+        QCOMPARE(fake.lastTitle, QStringLiteral("フォルダーを選択してください"));
+        QCOMPARE(dialog.text2(row)->text(), QStringLiteral("/old"));
+        fake.folder = QStringLiteral("/new");
+        dialog.command3(row)->click();
+        QCOMPARE(dialog.text2(row)->text(), QStringLiteral("/new"));
+        QCOMPARE(dialog.text2(1 - row)->text(), QString());
+        QCOMPARE(dialog.GetPathString(QStringLiteral("/ignored")), QStringLiteral("/new"));
+    }
+}
+
+void TestFrmOption::fileChoosers_data()
+{
+    QTest::addColumn<QString>("chooser");
+    QTest::addColumn<int>("index");
+    QTest::addColumn<QStringList>("filters");
+    QTest::addColumn<QString>("title");
+    const QStringList sounds = {QStringLiteral("Waveサウンド(*.wav)"), QStringLiteral("MIDIサウンド(*.mid)")};
+    const QStringList pictures = {QStringLiteral("ビットマップ(*.bmp)"), QStringLiteral("GIF画像(*.gif)"),
+                                  QStringLiteral("JPEG画像(*.jpg)")};
+    for (int n : {0, 1, 3, 7, 10})
+        QTest::addRow("sound %d", n) << QStringLiteral("sound") << n << sounds
+                                     << QStringLiteral("サウンドの選択");
+    for (int i = 0; i < 3; ++i)
+        QTest::addRow("panel %d", i) << QStringLiteral("panel") << i << pictures
+                                     << QStringLiteral("パネル画像の選択");
+}
+
+void TestFrmOption::fileChoosers()
+{
+    QFETCH(QString, chooser);
+    QFETCH(int, index);
+    QFETCH(QStringList, filters);
+    QFETCH(QString, title);
+    frmOption dialog;
+    FakeChoosers fake;
+    fake.install(dialog);
+    const bool sound = chooser == QStringLiteral("sound");
+    QPushButton* button = sound ? dialog.cmdSelectSound(index) : dialog.command6(index);
+    QLineEdit* box = sound ? dialog.txtSelectSound(index) : dialog.txtSelectPanel(index);
+    box->setText(QStringLiteral("kept"));
+    dialog.option3(1)->click(); // the panel choosers work only in the individual mode
+    QVERIFY(button->isEnabled());
+
+    button->click(); // cancelled
+    QCOMPARE(Nb3NameFilters(fake.lastFilter), filters);
+    QVERIFY(fake.lastFilter.endsWith(QByteArray(2, '\0')));
+    QCOMPARE(fake.lastTitle, title);
+    QCOMPARE(box->text(), QStringLiteral("kept"));
+
+    fake.file = QStringLiteral("/chosen/file");
+    button->click();
+    QCOMPARE(box->text(), QStringLiteral("/chosen/file"));
+}
+
+void TestFrmOption::colourChooser()
+{
+    frmOption dialog;
+    FakeChoosers fake;
+    fake.install(dialog);
+    dialog.command9(1)->click(); // cancelled
+    QCOMPARE(dialog.command9(1)->BackColor(), 0x00FFFF);
+    QCOMPARE(dialog.customColors().colors()[3], 0x123456); // the table goes to the chooser
+    fake.colour = 0x445566;
+    dialog.command5(2)->click();
+    QCOMPARE(dialog.command5(2)->BackColor(), 0x445566);
+    QCOMPARE(dialog.command5(1)->BackColor(), 0xC0FFC0);
+    dialog.command9(0)->click();
+    QCOMPARE(dialog.command9(0)->BackColor(), 0x445566);
+}
+
+void TestFrmOption::previewColours()
+{
+    frmOption dialog;
+    FakeChoosers fake;
+    fake.install(dialog);
+    RecordingTargets targets;
+    dialog.setTargets(&targets);
+    QSignalSpy spy(&dialog, &frmOption::previewColorsChanged);
+    fake.colour = 0x0A0B0C;
+    dialog.command8(1)->click();
+    QCOMPARE(spy.count(), 1);
+    QCOMPARE(spy.at(0).at(0).value<int32_t>(), 0x808080);
+    QCOMPARE(spy.at(0).at(1).value<int32_t>(), 0x0A0B0C);
+    QCOMPARE(spy.at(0).at(2).value<int32_t>(), 0x72D2F8);
+    QVERIFY(targets.calls.isEmpty()); // the board only after OK
+
+    fake.colour = -1;
+    dialog.command8(2)->click();
+    QCOMPARE(spy.count(), 2);
+    QCOMPARE(spy.at(1).at(2).value<int32_t>(), 0x72D2F8);
+    QCOMPARE(dialog.command8(2)->BackColor(), 0x72D2F8);
+}
+
+void TestFrmOption::dateButton_data()
+{
+    QTest::addColumn<QDate>("date");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("padded") << QDate(2024, 3, 5) << QStringLiteral("2024/03/05");
+    QTest::newRow("two digits") << QDate(1999, 12, 31) << QStringLiteral("1999/12/31");
+    QTest::newRow("cancelled") << QDate() << QStringLiteral("keep");
+}
+
+void TestFrmOption::dateButton()
+{
+    QFETCH(QDate, date);
+    QFETCH(QString, text);
+    frmOption dialog;
+    FakeChoosers fake;
+    fake.install(dialog);
+    fake.date = date;
+    dialog.label10()->setText(QStringLiteral("keep"));
+    QVERIFY(!dialog.command7()->isEnabled());
+    dialog.chkUseSeiriPrev()->click();
+    dialog.command7()->click();
+    QVERIFY(fake.recordWasZero);
+    QCOMPARE(dialog.label10()->text(), text);
+}
+
+void TestFrmOption::pluginButtons()
+{
+    frmOption dialog;
+    FakeChoosers fake;
+    fake.install(dialog);
+    QStringList chosen;
+    dialog.setPluginChosen([&](const QString& path) { chosen.append(path); });
+    dialog.chkUseSeiriPrev()->click();
+    dialog.command1()->click(); // cancelled
+    QCOMPARE(fake.lastTitle, QStringLiteral("プラグインの選択"));
+    QCOMPARE(Nb3NameFilters(fake.lastFilter), QStringList{QStringLiteral("整理券プラグイン(*.4SP)")});
+    QVERIFY(chosen.isEmpty());
+    fake.file = QStringLiteral("/p/ticket.4SP");
+    dialog.command1()->click();
+    QCOMPARE(chosen, QStringList{QStringLiteral("/p/ticket.4SP")});
+    QCOMPARE(dialog.txtSeiriPlgDir()->text(), QString()); // the handler decides
+
+    dialog.txtSeiriPlgDir()->setText(QStringLiteral("/p/ticket.4SP"));
+    dialog.list1()->addItems(
+        {QStringLiteral("日付の印字 ---> 可能"), QStringLiteral("時刻の印字 ---> 不可")});
+    dialog.txtPlginComment()->setPlainText(QStringLiteral("remarks"));
+    dialog.command11()->click();
+    QCOMPARE(dialog.txtSeiriPlgDir()->text(), QString());
+    QCOMPARE(dialog.list1()->count(), 0);
+    QCOMPARE(dialog.txtPlginComment()->toPlainText(), QString());
+}
+
+void TestFrmOption::soundSubPanels()
+{
+    frmOption dialog;
+    QCOMPARE(dialog.soundSubPanel(), 1);
+    QVERIFY(dialog.option5(1)->isChecked());
+    dialog.option5(0)->click();
+    QCOMPARE(dialog.soundSubPanel(), 0);
+    QVERIFY(!dialog.option5(1)->isChecked());
+    dialog.option5(1)->click();
+    QCOMPARE(dialog.soundSubPanel(), 1);
+    QCOMPARE(dialog.option5(0)->text(), QStringLiteral("放送前のサウンド..."));
+    QCOMPARE(dialog.option5(1)->text(), QStringLiteral("送り・戻し時のサウンド..."));
+}
+
+void TestFrmOption::wrapButtonLines_data()
+{
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("one space") << QStringLiteral("運賃データと\u3000放送用データ")
+                               << QStringLiteral("運賃データと\n放送用データ");
+    QTest::newRow("leading runs") << QStringLiteral("\u3000\u3000整理券\u3000\u3000\u3000プレビュー")
+                                  << QStringLiteral("整理券\nプレビュー");
+    QTest::newRow("none") << QStringLiteral("サウンド") << QStringLiteral("サウンド");
+}
+
+void TestFrmOption::wrapButtonLines()
+{
+    QFETCH(QString, caption);
+    QFETCH(QString, shown);
+    QCOMPARE(WrapButton::displayText(caption), shown);
+}
+
+void TestFrmOption::checkValues_data()
+{
+    QTest::addColumn<int>("value");
+    QTest::addColumn<int>("read");
+    QTest::newRow("0") << 0 << 0;
+    QTest::newRow("1") << 1 << 1;
+    QTest::newRow("2") << 2 << 2;
+    QTest::newRow("out of range") << 5 << 0;
+}
+
+void TestFrmOption::checkValues()
+{
+    QFETCH(int, value);
+    QFETCH(int, read);
+    QCheckBox box;
+    setCheckValue(&box, value);
+    QCOMPARE(checkValue(&box), read);
+    setCheckValue(&box, 1);
+    QCOMPARE(checkValue(&box), 1);
+    QVERIFY(!box.isTristate());
+}
+
+QTEST_MAIN(TestFrmOption)
+#include "tst_frmoption.moc"
