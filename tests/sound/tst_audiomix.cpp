@@ -173,7 +173,7 @@ private Q_SLOTS:
             << "huge.wav";
         QTest::newRow("bytes named mid") << QByteArray(300, '\x90') << "noise.mid";
         QTest::newRow("track length past the end")
-            << QByteArray("MThd\0\0\0\6\0\0\0\1\0\x60MTrk\x7F\xFF\xFF\xFF\0\x90\x3C\x40", 30) << "long.mid";
+            << QByteArray("MThd\0\0\0\6\0\0\0\1\0\x60MTrk\x7F\xFF\xFF\xFF\0\x90\x3C\x40", 26) << "long.mid";
     }
     void missingOrDamagedFilesAreSilent()
     {
