@@ -52,6 +52,8 @@ AudioMixer::~AudioMixer()
 
 bool AudioMixer::openDevice()
 {
+    // SDL would catch SIGINT and SIGTERM for an event queue nobody reads; the program must still end.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
         return false;
     m_subsystem = true;

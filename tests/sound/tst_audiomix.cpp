@@ -15,6 +15,7 @@
 #include <QTest>
 
 #include <algorithm>
+#include <csignal>
 #include <cmath>
 #include <memory>
 
@@ -186,6 +187,21 @@ private Q_SLOTS:
         c.player->PlaySoundFile(path, QStringLiteral("S1"), false, 0);
         waitExcludingInput(100);
         QCOMPARE(framesAbove(c.finish(), 0.001), 0);
+    }
+
+    void leavesTerminationSignalsAlone()
+    {
+        // The test runner catches both signals itself; SDL only takes them over from the default.
+        struct sigaction runner;
+        sigaction(SIGTERM, nullptr, &runner);
+        std::signal(SIGTERM, SIG_DFL);
+        {
+            AudioMixer mixer;
+            struct sigaction now;
+            sigaction(SIGTERM, nullptr, &now);
+            sigaction(SIGTERM, &runner, nullptr);
+            QVERIFY(now.sa_handler == SIG_DFL);
+        }
     }
 
     void fallsBackToDummyWithoutADevice()
