@@ -31,7 +31,7 @@ xvfb-run -a -s "-screen 0 1280x1024x24" bash -c '
     rss=$(awk "/^VmRSS/ {print \$2}" /proc/$pid/status)
     hwm=$(awk "/^VmHWM/ {print \$2}" /proc/$pid/status)
     pss=$(awk "/^Pss:/ {print \$2}" /proc/$pid/smaps_rollup)
-    kill -KILL $pid; wait $pid 2>/dev/null || true
+    kill $pid; wait $pid 2>/dev/null || true
     if [ -z "$mapped" ]; then echo "run $run: no window within 5 s"; continue; fi
     awk -v s="$start" -v m="$mapped" -v rss="$rss" -v hwm="$hwm" -v pss="$pss" -v run="$run" \
       "BEGIN { printf \"run %d: window after %.0f ms; after 5 s RSS %.1f MiB (peak %.1f), PSS %.1f MiB\n\", run, (m - s) / 1e6, rss / 1024, hwm / 1024, pss / 1024 }"
