@@ -3,18 +3,53 @@
 #include <QStringDecoder>
 #include <QStringEncoder>
 
+#include <algorithm>
+
 namespace Cp932 {
 
 namespace {
+
 constexpr const char* kName = "CP932";
+
+// ICU's table for this code page swaps the control codes 1A, 1C and 7F the IBM way; Windows keeps
+// them as they are. None of them is ever a trail byte.
+bool isSwappedControl(char c)
+{
+    return c == '\x1A' || c == '\x1C' || c == '\x7F';
 }
+
+QByteArray unswapControls(QByteArray bytes)
+{
+    for (char& c : bytes) {
+        if (c == '\x7F')
+            c = '\x1A';
+        else if (c == '\x1A')
+            c = '\x1C';
+        else if (c == '\x1C')
+            c = '\x7F';
+    }
+    return bytes;
+}
+
+// Decodes bytes holding none of the swapped control codes; the converter's U+001A marks bad bytes.
+QString decodePiece(QByteArrayView bytes)
+{
+    // A lead byte at the very end would be dropped silently; a line feed after it makes it show.
+    QStringDecoder decoder(kName, QStringConverter::Flag::Stateless);
+    QString text = decoder.decode(bytes.toByteArray() + '\n');
+    if (text.endsWith(QLatin1Char('\n')))
+        text.chop(1);
+    return text.replace(QChar(0x1A), QChar::ReplacementCharacter);
+}
+
+} // namespace
 
 QByteArray encode(const QString& text)
 {
     QStringEncoder encoder(kName, QStringConverter::Flag::Stateless);
     QByteArray bytes = encoder.encode(text);
     if (!encoder.hasError())
-        return bytes;
+        return unswapControls(bytes);
     bytes.clear();
     for (qsizetype i = 0; i < text.size();) {
         const qsizetype len = text.at(i).isHighSurrogate() && i + 1 < text.size() ? 2 : 1;
@@ -23,15 +58,24 @@ QByteArray encode(const QString& text)
         bytes += one.hasError() ? QByteArray("?") : piece;
         i += len;
     }
-    return bytes;
+    return unswapControls(bytes);
 }
 
 QString decode(const QByteArray& bytes)
 {
-    // A lead byte at the very end would be dropped silently; a line feed after it makes it show.
-    QStringDecoder decoder(kName, QStringConverter::Flag::Stateless);
-    const QString text = decoder.decode(bytes + '\n');
-    return text.endsWith(QLatin1Char('\n')) ? text.chopped(1) : text;
+    if (std::none_of(bytes.begin(), bytes.end(), isSwappedControl))
+        return decodePiece(bytes);
+    QString text;
+    qsizetype from = 0;
+    for (qsizetype i = 0; i <= bytes.size(); ++i) {
+        if (i < bytes.size() && !isSwappedControl(bytes[i]))
+            continue;
+        text += decodePiece(QByteArrayView(bytes).sliced(from, i - from));
+        if (i < bytes.size())
+            text += QChar(char16_t(uchar(bytes[i])));
+        from = i + 1;
+    }
+    return text;
 }
 
 bool canEncode(const QString& text)

@@ -74,6 +74,8 @@ private Q_SLOTS:
     void missingFileKeepsPicture_data();
     void missingFileKeepsPicture();
     void noPictureGives481();
+    void damagedPictureGives481_data();
+    void damagedPictureGives481();
     void errorTexts_data();
     void errorTexts();
 };
@@ -170,6 +172,28 @@ void TestBacklight::noPictureGives481()
              QStringLiteral("エラーです。\r\n\r\nエラーコード：481　指定した画像の内容が不正です。この部分では扱えません。"));
     QCOMPARE(f.board.picture(), Form1::builtInPanel());
     QCOMPARE(f.labelColour(70), QColor(0, 255, 0));
+}
+
+void TestBacklight::damagedPictureGives481_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::newRow("empty file") << QStringLiteral("empty.bmp") << QByteArray();
+    QTest::newRow("PNG signature only") << QStringLiteral("cut.png") << QByteArray("\x89PNG\r\n\x1A\n");
+    QTest::newRow("BMP header, no pixels") << QStringLiteral("cut.bmp") << QByteArray("BM\x36\x10\0\0\0\0\0\0\x36\0\0\0", 14);
+    QTest::newRow("GIF signature, garbage") << QStringLiteral("junk.gif") << QByteArray("GIF89a\xFF\xFF\xFF\xFF garbage");
+    QTest::newRow("JPEG start, garbage") << QStringLiteral("junk.jpg") << QByteArray("\xFF\xD8\xFF\xE0 garbage");
+}
+
+void TestBacklight::damagedPictureGives481()
+{
+    QFETCH(QString, name);
+    QFETCH(QByteArray, bytes);
+    Fixture f;
+    f.board.Option4_Click(0, user(f.file(name, bytes), 0x0000FF00));
+    QCOMPARE(f.messages.size(), 1);
+    QVERIFY(f.messages[0].contains(QStringLiteral("481")));
+    QCOMPARE(f.board.picture(), Form1::builtInPanel());
 }
 
 void TestBacklight::errorTexts_data()

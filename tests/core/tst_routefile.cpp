@@ -84,6 +84,59 @@ private Q_SLOTS:
         QVERIFY(r.stops.empty());
     }
 
+    void damagedRecordsAreReadOrRefusedWhole_data()
+    {
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<int>("truncatedAt");
+        QTest::addColumn<int>("stops");
+        const QByteArray one = record("AB", 1, 0);
+        QTest::newRow("name length 65535, file ends soon after")
+            << le16(1) + le16(0xFFFF) + QByteArray(304, 'x') << 1 << 0;
+        QTest::newRow("name length one past the end") << le16(1) + le16(3) + one.mid(2) << 1 << 0;
+        QTest::newRow("second name length past the end")
+            << le16(2) + one + le16(0xFFFF) + QByteArray("short") << 2 << 0;
+        QTest::newRow("count 32767 with one record") << le16(32767) + one << 2 << 0;
+        QTest::newRow("negative count reads nothing") << le16(-1) + one << 0 << 0;
+        QTest::newRow("count -32768 reads nothing") << le16(-32768) + one << 0 << 0;
+    }
+    void damagedRecordsAreReadOrRefusedWhole()
+    {
+        QFETCH(QByteArray, file);
+        QFETCH(int, truncatedAt);
+        QFETCH(int, stops);
+        int count = 0;
+        const RouteFile::Records r = readAll(file, &count);
+        QCOMPARE(r.truncatedAt, truncatedAt);
+        QCOMPARE(int(r.stops.size()), stops);
+    }
+
+    void namesOutsideCodePage932AndExtremeNumbersAreKept_data()
+    {
+        QTest::addColumn<QByteArray>("name");
+        QTest::addColumn<QString>("chimei");
+        const QString bad(QChar(0xFFFD));
+        QTest::newRow("undefined single byte") << QByteArray("a\xA0" "b") << QStringLiteral("a") + bad + QStringLiteral("b");
+        QTest::newRow("lead byte at the end") << QByteArray("\x93\x8C\x93") << QStringLiteral("東") + bad;
+        QTest::newRow("bad trail byte") << QByteArray("\x81\x7F") << bad + QStringLiteral("\x7F");
+        QTest::newRow("NUL inside") << QByteArray("a\0b", 3) << QStringLiteral("a") + QChar(0) + QStringLiteral("b");
+    }
+    void namesOutsideCodePage932AndExtremeNumbersAreKept()
+    {
+        QFETCH(QByteArray, name);
+        QFETCH(QString, chimei);
+        QByteArray file = le16(1) + le16(int(name.size())) + name + le16(0x8000);
+        for (int i = 0; i < StopRecord::FareCount; ++i)
+            file += le16(i % 2 ? 0x7FFF : 0xFFFF);
+        int count = 0;
+        const RouteFile::Records r = readAll(file, &count);
+        QCOMPARE(r.truncatedAt, 0);
+        QCOMPARE(int(r.stops.size()), 1);
+        QCOMPARE(r.stops[0].Chimei, chimei);
+        QCOMPARE(r.stops[0].SeiriNum, int16_t(-32768));
+        QCOMPARE(r.stops[0].Fare(1), int16_t(-1));
+        QCOMPARE(r.stops[0].Fare(150), int16_t(32767));
+    }
+
     void countNeedsTwoBytes()
     {
         for (const QByteArray& bytes : {QByteArray(), QByteArray("\x05", 1)}) {

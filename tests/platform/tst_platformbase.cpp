@@ -20,6 +20,7 @@ private Q_SLOTS:
         QTest::newRow("full-width tilde") << QStringLiteral("～") << QByteArray("\x81\x60");
         QTest::newRow("half-width kana") << QStringLiteral("ｽｸﾛｰﾙ") << QByteArray("\xBD\xB8\xDB\xB0\xD9");
         QTest::newRow("ascii") << QStringLiteral("12a") << QByteArray("12a");
+        QTest::newRow("control codes as they are") << QStringLiteral("\x1A\x1C\x7F") << QByteArray("\x1A\x1C\x7F");
     }
     void cp932RoundTrip()
     {
@@ -44,6 +45,24 @@ private Q_SLOTS:
         QCOMPARE(text.size(), 2);
         QCOMPARE(text.at(0), QChar(0x3042));
         QVERIFY(text.at(1) != QChar(0x3042));
+    }
+
+    void badBytesDecodeToReplacementCharacter_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("text");
+        const QChar bad = QChar::ReplacementCharacter;
+        QTest::newRow("undefined single byte") << QByteArray("a\xA0" "b") << QStringLiteral("a") + bad + QStringLiteral("b");
+        QTest::newRow("bad trail byte") << QByteArray("\x81\x7F" "c") << bad + QStringLiteral("\x7F" "c");
+        QTest::newRow("real 0x1A kept") << QByteArray("a\x1A" "b") << QStringLiteral("a\x1A" "b");
+        QTest::newRow("lead byte before 0x1A") << QByteArray("\x93\x1A\x93\x8C") << bad + QStringLiteral("\x1A東");
+        QTest::newRow("between control codes") << QByteArray("\x1C\xA0\x7F") << QStringLiteral("\x1C") + bad + QStringLiteral("\x7F");
+    }
+    void badBytesDecodeToReplacementCharacter()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, text);
+        QCOMPARE(Cp932::decode(bytes), text);
     }
 
     void byteHelpers_data()

@@ -82,6 +82,35 @@ private Q_SLOTS:
         QCOMPARE(r.entries.value(0).text, QStringLiteral("東京①～"));
     }
 
+    void badBytesKeepTheirLine_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<Entries>("expected");
+        const QString bad(QChar::ReplacementCharacter);
+        QTest::newRow("undefined byte in the text")
+            << QByteArray("a\xA0,1,2") << Entries{{QStringLiteral("a") + bad, 1, 2}};
+        QTest::newRow("lead byte before the comma")
+            << QByteArray("\x93,1,2\r\nb,0,0") << Entries{{bad, 1, 2}, {QStringLiteral("b"), 0, 0}};
+        QTest::newRow("lead byte at the end of the file")
+            << QByteArray("a,1,2\r\n\x93") << Entries{{QStringLiteral("a"), 1, 2}, {bad, 0, 0}};
+    }
+    void badBytesKeepTheirLine()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(Entries, expected);
+        const AnnouncementFileResult r = readAnnouncementFile(bytes);
+        QVERIFY2(r.ok, qPrintable(r.error));
+        QCOMPARE(r.entries, expected);
+    }
+
+    void badBytesInANumberRefuseTheFile()
+    {
+        const AnnouncementFileResult r = readAnnouncementFile(QByteArray("a,1\xA0,2"));
+        QVERIFY(!r.ok);
+        QVERIFY(r.entries.isEmpty());
+        QVERIFY(!r.error.isEmpty());
+    }
+
     void readsFromDeviceAndPath()
     {
         QByteArray bytes = Cp932::encode(QStringLiteral("駅前,1,2\r\n桜台,0,3\r\n"));

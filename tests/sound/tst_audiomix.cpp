@@ -15,6 +15,7 @@
 #include <QTest>
 
 #include <algorithm>
+#include <csignal>
 #include <cmath>
 #include <memory>
 
@@ -163,6 +164,17 @@ private Q_SLOTS:
         QTest::newRow("truncated wav") << levelWav(0.5, 0.5).left(30) << "cut.wav";
         QTest::newRow("empty mid") << QByteArray() << "empty.mid";
         QTest::newRow("garbage mid") << QByteArray("MThd\0\0\0\6garbagegarbage", 22) << "junk.mid";
+        QTest::newRow("wave header, garbage format")
+            << QByteArray("RIFF\x24\0\0\0WAVEfmt \x10\0\0\0", 20) + QByteArray(16, '\xEE') +
+                   QByteArray("data\0\0\0\0", 8)
+            << "format.wav";
+        QTest::newRow("wave with no channels, huge data size")
+            << QByteArray("RIFF\xFF\xFF\xFF\x7FWAVEfmt \x10\0\0\0\x01\0\0\0\x80\xBB\0\0\0\0\0\0\0\0\x10\0"
+                          "data\xFF\xFF\xFF\x7F\x01\x02", 46)
+            << "huge.wav";
+        QTest::newRow("bytes named mid") << QByteArray(300, '\x90') << "noise.mid";
+        QTest::newRow("track length past the end")
+            << QByteArray("MThd\0\0\0\6\0\0\0\1\0\x60MTrk\x7F\xFF\xFF\xFF\0\x90\x3C\x40", 26) << "long.mid";
     }
     void missingOrDamagedFilesAreSilent()
     {
@@ -175,6 +187,21 @@ private Q_SLOTS:
         c.player->PlaySoundFile(path, QStringLiteral("S1"), false, 0);
         waitExcludingInput(100);
         QCOMPARE(framesAbove(c.finish(), 0.001), 0);
+    }
+
+    void leavesTerminationSignalsAlone()
+    {
+        // The test runner catches both signals itself; SDL only takes them over from the default.
+        struct sigaction runner;
+        sigaction(SIGTERM, nullptr, &runner);
+        std::signal(SIGTERM, SIG_DFL);
+        {
+            AudioMixer mixer;
+            struct sigaction now;
+            sigaction(SIGTERM, nullptr, &now);
+            sigaction(SIGTERM, &runner, nullptr);
+            QVERIFY(now.sa_handler == SIG_DFL);
+        }
     }
 
     void fallsBackToDummyWithoutADevice()

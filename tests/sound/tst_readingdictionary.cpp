@@ -1,6 +1,7 @@
 #include "platform/encoding.h"
 #include "sound/readingdictionary.h"
 
+#include <QTemporaryDir>
 #include <QTest>
 
 class TestReadingDictionary : public QObject
@@ -28,6 +29,14 @@ private Q_SLOTS:
         QTest::newRow("later line wins") << QStringLiteral("桜台,さくらだい\n桜台,サクラダイ\n").toUtf8()
                                          << QStringLiteral("桜台") << QStringLiteral("サクラダイ");
         QTest::newRow("empty dictionary") << QByteArray() << QStringLiteral("新田橋") << QStringLiteral("新田橋");
+        QTest::newRow("bad code page 932 bytes spoil only their line")
+            << QByteArray("\xA0\x93,\x82\xA0\r\n") + Cp932::encode(QStringLiteral("駅前,えきまえ\r\n"))
+            << QStringLiteral("駅前") << QStringLiteral("えきまえ");
+        QTest::newRow("line without a comma skipped")
+            << QStringLiteral("駅前えきまえ\n新田,にった\n").toUtf8() << QStringLiteral("駅前新田")
+            << QStringLiteral("駅前にった");
+        QTest::newRow("empty written form skipped")
+            << QStringLiteral(",えき\n").toUtf8() << QStringLiteral("駅") << QStringLiteral("駅");
     }
     void applies()
     {
@@ -40,6 +49,8 @@ private Q_SLOTS:
     void missingFileIsEmpty()
     {
         QVERIFY(ReadingDictionary::load(QStringLiteral("/nonexistent/readings.csv")).isEmpty());
+        const QTemporaryDir folder;
+        QVERIFY(ReadingDictionary::load(folder.path()).isEmpty());
     }
 };
 
