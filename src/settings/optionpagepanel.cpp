@@ -113,20 +113,20 @@ QWidget* OptionPagePanel::buildPanelFrame()
     layout->addWidget(m_option3[1]);
 
     for (int state = 0; state < 3; ++state) {
-        const StateFrame& spec = stateFrames[state];
-        auto* box = new QGroupBox(QString::fromUtf16(spec.caption), frame);
+        const StateFrame& stateFrame = stateFrames[state];
+        auto* box = new QGroupBox(QString::fromUtf16(stateFrame.caption), frame);
         m_stateFrames[size_t(state)] = box;
         auto* grid = new QGridLayout(box);
         grid->setContentsMargins(6, 2, 6, 3);
         grid->setHorizontalSpacing(4);
         grid->setVerticalSpacing(1);
-        m_option3[size_t(spec.builtIn)] = new QRadioButton(QStringLiteral("内蔵"), box);
-        m_option3[size_t(spec.user)] = new QRadioButton(QStringLiteral("ユーザーパネル"), box);
-        m_option3[size_t(spec.builtIn)]->setChecked(true);
-        exclusiveGroup({m_option3[size_t(spec.builtIn)], m_option3[size_t(spec.user)]}, box);
+        m_option3[size_t(stateFrame.builtIn)] = new QRadioButton(QStringLiteral("内蔵"), box);
+        m_option3[size_t(stateFrame.user)] = new QRadioButton(QStringLiteral("ユーザーパネル"), box);
+        m_option3[size_t(stateFrame.builtIn)]->setChecked(true);
+        exclusiveGroup({m_option3[size_t(stateFrame.builtIn)], m_option3[size_t(stateFrame.user)]}, box);
         auto* choices = new QHBoxLayout;
-        choices->addWidget(m_option3[size_t(spec.builtIn)]);
-        choices->addWidget(m_option3[size_t(spec.user)]);
+        choices->addWidget(m_option3[size_t(stateFrame.builtIn)]);
+        choices->addWidget(m_option3[size_t(stateFrame.user)]);
         choices->addStretch(1);
         grid->addLayout(choices, 0, 0, 1, 2);
         m_txtSelectPanel[size_t(state)] = new QLineEdit(box);

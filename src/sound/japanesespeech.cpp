@@ -97,9 +97,9 @@ QStringList JapaneseSpeech::variants()
     QStringList names;
     if (espeakSampleRate() <= 0)
         return names;
-    espeak_VOICE spec{};
-    spec.languages = "variant";
-    const espeak_VOICE** list = espeak_ListVoices(&spec);
+    espeak_VOICE wanted{};
+    wanted.languages = "variant";
+    const espeak_VOICE** list = espeak_ListVoices(&wanted);
     for (; list != nullptr && *list != nullptr; ++list) {
         if ((*list)->identifier == nullptr)
             continue;

@@ -20,12 +20,12 @@ std::optional<PcmBuffer> decodeWav(const QByteArray& bytes)
     SDL_RWops* rw = SDL_RWFromConstMem(bytes.constData(), int(bytes.size()));
     if (rw == nullptr)
         return std::nullopt;
-    SDL_AudioSpec spec;
+    SDL_AudioSpec loaded;
     Uint8* data = nullptr;
     Uint32 length = 0;
-    if (SDL_LoadWAV_RW(rw, 1, &spec, &data, &length) == nullptr)
+    if (SDL_LoadWAV_RW(rw, 1, &loaded, &data, &length) == nullptr)
         return std::nullopt;
-    auto pcm = convertToMixFormat(data, length, spec.format, spec.channels, spec.freq);
+    auto pcm = convertToMixFormat(data, length, loaded.format, loaded.channels, loaded.freq);
     SDL_FreeWAV(data);
     return pcm;
 }
