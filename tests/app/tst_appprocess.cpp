@@ -10,6 +10,9 @@ class TestAppProcess : public QObject
 private Q_SLOTS:
     void terminateEndsTheProgram()
     {
+#ifndef Q_OS_UNIX
+        QSKIP("terminate() asks a Windows program to close, which asks the exit question");
+#endif
         QTemporaryDir dir;
         const QString exe = dir.filePath(QStringLiteral("482"));
         QVERIFY(QFile::copy(QStringLiteral(NUBARA_APP_PATH), exe));

@@ -5,7 +5,9 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#ifdef Q_OS_UNIX
 #include <unistd.h>
+#endif
 
 namespace {
 
@@ -133,8 +135,12 @@ private Q_SLOTS:
 
     void saveIntoWriteProtectedFolderKeepsOldFile()
     {
+#ifdef Q_OS_UNIX
         if (geteuid() == 0)
             QSKIP("root writes into write-protected folders");
+#else
+        QSKIP("folder permissions are a Unix matter");
+#endif
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("482.in4"));
         const QByteArray old = encodeSettings(SettingsRecord());

@@ -191,6 +191,9 @@ private Q_SLOTS:
 
     void leavesTerminationSignalsAlone()
     {
+#ifndef Q_OS_UNIX
+        QSKIP("POSIX signals");
+#else
         // The test runner catches both signals itself; SDL only takes them over from the default.
         struct sigaction runner;
         sigaction(SIGTERM, nullptr, &runner);
@@ -202,6 +205,7 @@ private Q_SLOTS:
             sigaction(SIGTERM, &runner, nullptr);
             QVERIFY(now.sa_handler == SIG_DFL);
         }
+#endif
     }
 
     void fallsBackToDummyWithoutADevice()
