@@ -21,7 +21,8 @@ void vlq(QByteArray& out, quint32 v)
 // 20 half-second chords on piano with a bass line: ten seconds at 120 BPM.
 QByteArray tenSecondPiece()
 {
-    QByteArray track = QByteArray::fromHex("00C000" "00C121");
+    QByteArray track = QByteArray::fromHex("00C000"
+                                           "00C121");
     const int roots[] = {60, 65, 67, 60, 57, 62, 67, 60, 64, 65, 67, 69, 65, 67, 62, 60, 65, 67, 64, 60};
     for (int root : roots) {
         for (int n : {root, root + 4, root + 7}) {
@@ -79,7 +80,8 @@ void BM_SpeakFortyCharacters(benchmark::State& state)
         state.SkipWithError("no speech");
         return;
     }
-    const QString text = QStringLiteral("次は、県立病院前です。お降りのお客様は、お近くの降車ボタンを押してくださいませ。");
+    const QString text =
+        QStringLiteral("次は、県立病院前です。お降りのお客様は、お近くの降車ボタンを押してくださいませ。");
     double seconds = 0;
     for (auto _ : state) {
         auto pcm = speech->synthesize(text, VoiceSettings());

@@ -11,7 +11,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         return 0;
     const int start = qFromLittleEndian<int16_t>(data);
     const int length = qFromLittleEndian<int16_t>(data + 2);
-    const QString text = Cp932::decode(QByteArray(reinterpret_cast<const char*>(data + 4), qsizetype(size - 4)));
+    const QString text =
+        Cp932::decode(QByteArray(reinterpret_cast<const char*>(data + 4), qsizetype(size - 4)));
     const QByteArray bytes = Cp932::encode(text);
     if (LenB_ASCII(text) != bytes.size())
         std::abort();

@@ -12,7 +12,7 @@ class frmOption;
 // The board as the control panel drives it.
 class ConsoleBoardAdapter : public ConsoleBoard
 {
-public:
+  public:
     explicit ConsoleBoardAdapter(Form1& board) : m_board(board) {}
     void setChimei(const QString& text) override;
     void resetDegit(int cell, bool lampTest) override;
@@ -24,14 +24,14 @@ public:
     void setBoardEnabled(bool enabled) override;
     void setBoardCaption(const QString& caption) override;
 
-private:
+  private:
     Form1& m_board;
 };
 
 // What the options apply routine changes on the board and reads from the control panel.
 class OptionTargetsAdapter : public OptionTargets
 {
-public:
+  public:
     OptionTargetsAdapter(Form1& board, frmCtl& panel, frmOption& options)
         : m_board(board), m_panel(panel), m_options(options)
     {
@@ -52,7 +52,7 @@ public:
     void setChimeiTsugiwaBold(bool bold) override;
     void applyBacklight(int16_t state) override;
 
-private:
+  private:
     Form1& m_board;
     frmCtl& m_panel;
     frmOption& m_options;
@@ -61,37 +61,37 @@ private:
 // The announcement group of the control panel; the panel is set once it exists.
 class TapeViewAdapter : public TapeView
 {
-public:
+  public:
     void setPanel(frmCtl* panel) { m_panel = panel; }
     void setGroupEnabled(bool enabled) override;
     void setGroupCaption(const QString& caption) override;
     void setButtonsEnabled(bool enabled) override;
     QObject* dialogOwner() const override;
 
-private:
+  private:
     frmCtl* m_panel = nullptr;
 };
 
 class TapeOptionsAdapter : public TapeOptions
 {
-public:
+  public:
     explicit TapeOptionsAdapter(frmOption& options) : m_options(options) {}
     QString soundFile(int n) const override;
     bool preSoundAlways() const override;
     bool preSoundSync() const override;
 
-private:
+  private:
     frmOption& m_options;
 };
 
 // The control panel's company list and preview picture, as the plug-in page fills them.
 class PluginPanelAdapter : public PluginPanel
 {
-public:
+  public:
     explicit PluginPanelAdapter(frmCtl& panel) : m_panel(panel) {}
     QComboBox* companyList() override;
     void setPreviewPictureSize(int width, int height) override;
 
-private:
+  private:
     frmCtl& m_panel;
 };

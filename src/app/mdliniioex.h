@@ -11,14 +11,14 @@ struct SettingsRecord;
 // The settings file: read once at start, written once at exit.
 class mdlIniIoEx
 {
-public:
+  public:
     // An empty path is the settings file beside the executable.
     mdlIniIoEx(Form1& board, frmCtl& panel, frmOption& options, HostPort& host, const QString& path);
 
     void LoadSettings();
     void SaveSettings();
 
-private:
+  private:
     // The record as the windows hold it now.
     SettingsRecord gather() const;
     void apply(const SettingsRecord& record);

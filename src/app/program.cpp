@@ -49,9 +49,12 @@ Program::Program(ProgramConfig config)
     hooks.releaseSpeechEngine = [this] { m_tape->ReleaseSpeechEngine(); };
     hooks.saveSettings = [this] { m_settings->SaveSettings(); };
     hooks.endProgram = m_config.endProgram;
-    hooks.drawTicket = [this](QImage& picture, const TicketRequest& request) { drawTicket(picture, request); };
+    hooks.drawTicket = [this](QImage& picture, const TicketRequest& request) {
+        drawTicket(picture, request);
+    };
 
-    const RunnerPorts ports{m_boardPort.get(), m_options.get(), nullptr, &m_sound.player(), m_tape.get(), m_host};
+    const RunnerPorts ports{m_boardPort.get(), m_options.get(), nullptr,
+                            &m_sound.player(), m_tape.get(),    m_host};
     m_panel = std::make_unique<frmCtl>(m_data, ports, *m_consoleBoard, std::move(hooks));
     m_tapeView.setPanel(m_panel.get());
     if (auto* qtHost = dynamic_cast<QtHost*>(m_host))
@@ -62,14 +65,20 @@ Program::Program(ProgramConfig config)
     m_pluginPanel = std::make_unique<PluginPanelAdapter>(*m_panel);
     m_options->setPluginPanel(m_pluginPanel.get());
 
-    QObject::connect(m_board.get(), &Form1::formatDialogStarted, m_panel.get(), [this] { m_panel->setEnabled(false); });
-    QObject::connect(m_board.get(), &Form1::formatDialogFinished, m_panel.get(), [this] { m_panel->setEnabled(true); });
+    QObject::connect(m_board.get(), &Form1::formatDialogStarted, m_panel.get(),
+                     [this] { m_panel->setEnabled(false); });
+    QObject::connect(m_board.get(), &Form1::formatDialogFinished, m_panel.get(),
+                     [this] { m_panel->setEnabled(true); });
     QObject::connect(m_panel.get(), &frmCtl::backlightClicked, m_panel.get(),
                      [this](int index) { m_targets->applyBacklight(int16_t(index)); });
-    QObject::connect(m_panel.get(), &frmCtl::tapeNextClicked, m_panel.get(), [this] { m_tape->cmdTapeNextClick(); });
-    QObject::connect(m_panel.get(), &frmCtl::tapeBackClicked, m_panel.get(), [this] { m_tape->cmdTapeBackClick(); });
-    QObject::connect(m_panel.get(), &frmCtl::tapeStopClicked, m_panel.get(), [this] { m_tape->cmdTapeStopClick(); });
-    QObject::connect(m_panel.get(), &frmCtl::tapeSetClicked, m_panel.get(), [this] { m_tape->cmdTapeSetClick(); });
+    QObject::connect(m_panel.get(), &frmCtl::tapeNextClicked, m_panel.get(),
+                     [this] { m_tape->cmdTapeNextClick(); });
+    QObject::connect(m_panel.get(), &frmCtl::tapeBackClicked, m_panel.get(),
+                     [this] { m_tape->cmdTapeBackClick(); });
+    QObject::connect(m_panel.get(), &frmCtl::tapeStopClicked, m_panel.get(),
+                     [this] { m_tape->cmdTapeStopClick(); });
+    QObject::connect(m_panel.get(), &frmCtl::tapeSetClicked, m_panel.get(),
+                     [this] { m_tape->cmdTapeSetClick(); });
 
     m_settings = std::make_unique<mdlIniIoEx>(*m_board, *m_panel, *m_options, *m_host, m_config.settingsFile);
 }

@@ -20,16 +20,16 @@ class mdlIniIoEx;
 
 struct ProgramConfig
 {
-    QString settingsFile;          // empty: the settings file beside the executable
-    HostPort* host = nullptr;      // empty: message boxes, the message queue and the clock of Qt
+    QString settingsFile;     // empty: the settings file beside the executable
+    HostPort* host = nullptr; // empty: message boxes, the message queue and the clock of Qt
     std::function<bool(QWidget*, const QString&, const QString&)> ask; // empty: a Yes/No box
-    std::function<void()> endProgram; // empty: the process ends at once
+    std::function<void()> endProgram;                                  // empty: the process ends at once
 };
 
 // The whole program: the three windows, the route core, sound and speech, wired together.
 class Program
 {
-public:
+  public:
     explicit Program(ProgramConfig config = {});
     ~Program();
 
@@ -43,7 +43,7 @@ public:
     AnnouncementTape& tape() { return *m_tape; }
     SoundSystem& sound() { return m_sound; }
 
-private:
+  private:
     void SetModelDefaults();
     void placeWindows();
     void drawTicket(QImage& picture, const TicketRequest& request) const;

@@ -8,7 +8,7 @@
 // Message boxes, the message queue and the clock for the running core.
 class QtHost : public HostPort
 {
-public:
+  public:
     explicit QtHost(QWidget* messageOwner = nullptr) : m_owner(messageOwner) {}
     void setMessageOwner(QWidget* owner) { m_owner = owner; }
 
@@ -19,6 +19,6 @@ public:
 
     static QString title();
 
-private:
+  private:
     QPointer<QWidget> m_owner;
 };

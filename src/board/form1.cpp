@@ -48,9 +48,12 @@ QImage loadPicture(const QString& path)
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
         switch (file.error()) {
-        case QFileDevice::PermissionsError: throw VbError(VbError::PathFileAccessError);
-        case QFileDevice::OpenError: throw VbError(VbError::FileNotFound);
-        default: throw VbError(VbError::DeviceIoError);
+        case QFileDevice::PermissionsError:
+            throw VbError(VbError::PathFileAccessError);
+        case QFileDevice::OpenError:
+            throw VbError(VbError::FileNotFound);
+        default:
+            throw VbError(VbError::DeviceIoError);
         }
     }
     QImageReader reader(&file);
@@ -66,8 +69,7 @@ QImage loadPicture(const QString& path)
 
 } // namespace
 
-Form1::Form1(QWidget* parent)
-    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint)
+Form1::Form1(QWidget* parent) : QWidget(parent, Qt::Window | Qt::FramelessWindowHint)
 {
     setFixedSize(boardWidth, boardHeight);
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -109,7 +111,8 @@ Form1::Form1(QWidget* parent)
     }
 
     m_chimei = new ChimeiCtl_DX(this);
-    m_chimei->readProperties({{QStringLiteral("BackColor"), 4210752}, {QStringLiteral("ForeColor"), 8438015}});
+    m_chimei->readProperties(
+        {{QStringLiteral("BackColor"), 4210752}, {QStringLiteral("ForeColor"), 8438015}});
     m_chimei->setGeometry(twipRect(1770, 382, 6480, 840));
 
     m_timer1.setInterval(1000);
@@ -176,7 +179,8 @@ void Form1::setImgRes(int index, const QImage& picture)
 QImage Form1::builtInPanel()
 {
     initBoardResources();
-    static const QImage panel = QImage(QStringLiteral(":/board/panel482.gif")).convertToFormat(QImage::Format_RGB32);
+    static const QImage panel =
+        QImage(QStringLiteral(":/board/panel482.gif")).convertToFormat(QImage::Format_RGB32);
     return panel;
 }
 
@@ -206,19 +210,26 @@ QString Form1::backlightErrorText(int number)
 {
     QString text = QStringLiteral("エラーです。\r\n\r\nエラーコード：") + QString::number(number);
     switch (number) {
-    case 7: case 28: case 51:
-        text += QStringLiteral("　内部的なエラーです。みずなら舎へ報告してください。エラー場所：frmCtl.Option4_Click()");
+    case 7:
+    case 28:
+    case 51:
+        text += QStringLiteral(
+            "　内部的なエラーです。みずなら舎へ報告してください。エラー場所：frmCtl.Option4_Click()");
         break;
-    case 53: case 75: case 76:
+    case 53:
+    case 75:
+    case 76:
         text += QStringLiteral("　画像ファイルが見つからないか、指定している場所が不正です。");
         break;
-    case 57: case 68:
+    case 57:
+    case 68:
         text += QStringLiteral("　デバイスエラーもしくは準備が出来ていません。");
         break;
     case 481:
         text += QStringLiteral("　指定した画像の内容が不正です。この部分では扱えません。");
         break;
-    default: break;
+    default:
+        break;
     }
     return text;
 }

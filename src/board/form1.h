@@ -21,7 +21,7 @@ class Form1 : public QWidget
 {
     Q_OBJECT
 
-public:
+  public:
     static constexpr int boardWidth = 621;
     static constexpr int boardHeight = 409;
     static constexpr int fareCells = 70;
@@ -32,8 +32,8 @@ public:
     explicit Form1(QWidget* parent = nullptr);
     ~Form1() override;
 
-    M_Degit* Degit(int index) const;     // 0..70; 0 is the hidden extra cell
-    M_Degit* TimeDegit(int index) const; // 0 hours, 1 minutes
+    M_Degit* Degit(int index) const;      // 0..70; 0 is the hidden extra cell
+    M_Degit* TimeDegit(int index) const;  // 0 hours, 1 minutes
     QLabel* lblSeiriNum(int index) const; // 1..70
     ChimeiCtl_DX* ChimeiCtl() const { return m_chimei; }
     QTimer* Timer1() { return &m_timer1; }
@@ -65,18 +65,18 @@ public:
     static QString backlightErrorText(int number);
     static QColor backgroundGrey();
 
-Q_SIGNALS:
+  Q_SIGNALS:
     // Around the format dialog of a cell; the control panel is disabled in between.
     void formatDialogStarted();
     void formatDialogFinished();
 
-protected:
+  protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     // Hands the drag to the window system.
     virtual void startWindowMove();
 
-private:
+  private:
     void cellDoubleClicked(int index);
     void applyRoundedMask();
 

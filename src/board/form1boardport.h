@@ -7,7 +7,7 @@ class Form1;
 // The running core's view of the fare board.
 class Form1BoardPort : public BoardPort
 {
-public:
+  public:
     explicit Form1BoardPort(Form1& form) : m_form(form) {}
 
     void setFareValue(int cell, const QVariant& value) override;
@@ -16,6 +16,6 @@ public:
     void setTsugiwaMode(int mode) override;
     void setChimei(const QString& text) override;
 
-private:
+  private:
     Form1& m_form;
 };

@@ -27,9 +27,9 @@ QString seirikenNumberText(int number, bool leadingZero)
 
 QString seirikenErrorText(const VbError& error)
 {
-    return QStringLiteral("エラーです！\r\n\r\nコード：") + QString::number(error.number())
-           + QStringLiteral("\r\n\r\n内容：") + error.description()
-           + QStringLiteral("\r\n\r\nモジュール：IniIO-SeirikenNumSet( )");
+    return QStringLiteral("エラーです！\r\n\r\nコード：") + QString::number(error.number()) +
+           QStringLiteral("\r\n\r\n内容：") + error.description() +
+           QStringLiteral("\r\n\r\nモジュール：IniIO-SeirikenNumSet( )");
 }
 
 void SeirikenNumSet(Form1& form, int16_t scheme, int16_t leadingZero)
@@ -37,11 +37,24 @@ void SeirikenNumSet(Form1& form, int16_t scheme, int16_t leadingZero)
     try {
         QString first;
         switch (scheme) {
-        case 2: case 3: first = QStringLiteral("な し"); break;
-        case 4: case 5: first = QStringLiteral("無 券"); break;
-        case 6: case 7: first = QStringLiteral("券なし"); break;
-        case 8: case 9: first = QStringLiteral("券無し"); break;
-        default: break;
+        case 2:
+        case 3:
+            first = QStringLiteral("な し");
+            break;
+        case 4:
+        case 5:
+            first = QStringLiteral("無 券");
+            break;
+        case 6:
+        case 7:
+            first = QStringLiteral("券なし");
+            break;
+        case 8:
+        case 9:
+            first = QStringLiteral("券無し");
+            break;
+        default:
+            break;
         }
         QLabel* label1 = form.lblSeiriNum(1);
         QFont font = label1->font();

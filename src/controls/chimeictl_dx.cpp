@@ -23,11 +23,8 @@ constexpr int32_t savedForeColor = 48895;
 } // namespace
 
 ChimeiCtl_DX::ChimeiCtl_DX(QWidget* parent)
-    : QWidget(parent)
-    , m_backColor(designBackColor)
-    , m_foreColor(designForeColor)
-    , m_tsugiwaColor(defaultTsugiwaColor)
-    , m_strip(chimeiWidth, chimeiHeight, QImage::Format_RGB32)
+    : QWidget(parent), m_backColor(designBackColor), m_foreColor(designForeColor),
+      m_tsugiwaColor(defaultTsugiwaColor), m_strip(chimeiWidth, chimeiHeight, QImage::Format_RGB32)
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
     resize(chimeiWidth, chimeiHeight);
@@ -164,7 +161,8 @@ void ChimeiCtl_DX::DrawDot54(int x, int y, const QString& text)
 
 void ChimeiCtl_DX::DrawTsugiwa()
 {
-    m_renderer.drawPrefix(m_strip, m_tsugiwaMode, m_tsugiwaFontMode, m_tsugiwaBold, colorFromRef(m_tsugiwaColor));
+    m_renderer.drawPrefix(m_strip, m_tsugiwaMode, m_tsugiwaFontMode, m_tsugiwaBold,
+                          colorFromRef(m_tsugiwaColor));
 }
 
 void ChimeiCtl_DX::startScroll()

@@ -18,7 +18,7 @@ class ChimeiCtl_DX : public QWidget
 {
     Q_OBJECT
 
-public:
+  public:
     using Clock = std::function<int64_t()>; // milliseconds, any origin
 
     explicit ChimeiCtl_DX(QWidget* parent = nullptr);
@@ -71,14 +71,14 @@ public:
     static constexpr int chimeiWidth = 432;
     static constexpr int chimeiHeight = 56;
 
-Q_SIGNALS:
+  Q_SIGNALS:
     void propertyChanged(const QString& name);
 
-protected:
+  protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
 
-private:
+  private:
     void eraseStrip();
     void startScroll();
     void stopScroll();

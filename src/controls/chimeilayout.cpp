@@ -8,8 +8,10 @@ struct Row
 };
 
 // Characters 1..7 and "8 or more", without and with the prefix.
-constexpr Row plainRows[] = {{188, 0}, {135, 108}, {81, 108}, {67, 81}, {27, 81}, {21, 66}, {18, 57}, {0, 54}};
-constexpr Row prefixRows[] = {{242, 0}, {188, 108}, {162, 81}, {135, 72}, {135, 54}, {108, 54}, {108, 54}, {108, 54}};
+constexpr Row plainRows[] = {{188, 0}, {135, 108}, {81, 108}, {67, 81},
+                             {27, 81}, {21, 66},   {18, 57},  {0, 54}};
+constexpr Row prefixRows[] = {{242, 0},  {188, 108}, {162, 81}, {135, 72},
+                              {135, 54}, {108, 54},  {108, 54}, {108, 54}};
 
 } // namespace
 

@@ -27,8 +27,7 @@ int codeOf(const QString& text)
 } // namespace
 
 DotMatrixRenderer::DotMatrixRenderer()
-    : m_glyph(glyphSize, glyphSize, QImage::Format_RGB32)
-    , m_pixelSize(largePixels)
+    : m_glyph(glyphSize, glyphSize, QImage::Format_RGB32), m_pixelSize(largePixels)
 {
     for (int i = 0; i < 8; ++i) {
         QFont f(faceName(i & 1 ? Face::Mincho : Face::Gothic));
@@ -50,11 +49,16 @@ DotMatrixRenderer::Face DotMatrixRenderer::faceForFontMode(int fontMode, const Q
     const int code = codeOf(text);
     const bool doubleByte = code > 0xFF;
     switch (fontMode) {
-    case 1: return Face::Mincho;
-    case 2: return doubleByte && code < 0x889F ? Face::Mincho : Face::Gothic;
-    case 3: return doubleByte && code < 0x889F ? Face::Gothic : Face::Mincho;
-    case 4: return code >= 0x824F && code <= 0x829A ? Face::Gothic : Face::Mincho;
-    default: return Face::Gothic;
+    case 1:
+        return Face::Mincho;
+    case 2:
+        return doubleByte && code < 0x889F ? Face::Mincho : Face::Gothic;
+    case 3:
+        return doubleByte && code < 0x889F ? Face::Gothic : Face::Mincho;
+    case 4:
+        return code >= 0x824F && code <= 0x829A ? Face::Gothic : Face::Mincho;
+    default:
+        return Face::Gothic;
     }
 }
 

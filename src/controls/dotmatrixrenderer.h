@@ -12,7 +12,7 @@
 // The glyph surface keeps its face, size and bold attribute from one drawing to the next.
 class DotMatrixRenderer
 {
-public:
+  public:
     enum class Face { Gothic, Mincho };
     static constexpr int glyphSize = 18;
     static constexpr int dotPitch = 3;
@@ -40,7 +40,7 @@ public:
     static void inkToDots(const QImage& glyph, QImage& strip, int x, int y, const QColor& color);
     static QString faceName(Face face);
 
-private:
+  private:
     void clearGlyph();
     void drawGlyph(const QString& text, int top);
     const QFont& font() const;

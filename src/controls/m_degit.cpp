@@ -55,7 +55,8 @@ QVariant applyZeroMode(QVariant t, int zeroMode)
         if (isNumber(t, -1) || isNumber(t, 0) || isEmptyText(t))
             return zero;
         break;
-    default: break;
+    default:
+        break;
     }
     return t;
 }
@@ -68,12 +69,8 @@ bool sameValue(const QVariant& a, const QVariant& b)
 } // namespace
 
 M_Degit::M_Degit(QWidget* parent)
-    : QWidget(parent)
-    , m_baseForeColor(defaultBaseForeColor)
-    , m_degitForeColor(defaultDegitForeColor)
-    , m_keta(defaultKeta)
-    , m_value(defaultValue())
-    , m_backColor(defaultBackColor)
+    : QWidget(parent), m_baseForeColor(defaultBaseForeColor), m_degitForeColor(defaultDegitForeColor),
+      m_keta(defaultKeta), m_value(defaultValue()), m_backColor(defaultBackColor)
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
     resize(sizeHint());

@@ -13,7 +13,7 @@ class M_Degit : public QWidget
 {
     Q_OBJECT
 
-public:
+  public:
     explicit M_Degit(QWidget* parent = nullptr);
 
     int32_t BaseForeColor() const { return m_baseForeColor; }
@@ -52,16 +52,16 @@ public:
     const QImage& picture() const { return m_picture; }
     QSize sizeHint() const override;
 
-Q_SIGNALS:
+  Q_SIGNALS:
     void DblClick();
     void propertyChanged(const QString& name);
 
-protected:
+  protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
 
-private:
+  private:
     void redraw();
     void resizeToClass();
     QString visibleText() const;

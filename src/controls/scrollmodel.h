@@ -7,7 +7,7 @@
 // next pass waits the pause. Steps run at a fixed pace of elapsed time.
 class ScrollModel
 {
-public:
+  public:
     static constexpr int stepsPerSecond = 64;
     static constexpr int64_t stepMicros = 1000000 / stepsPerSecond;
 
@@ -27,7 +27,7 @@ public:
     bool pausing() const { return m_pauseLeftMicros > 0; }
     int64_t stepsTaken() const { return m_steps; }
 
-private:
+  private:
     bool m_running = false;
     int m_frameWidth = 0;
     int m_stripWidth = 0;

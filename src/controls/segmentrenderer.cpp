@@ -14,13 +14,13 @@ namespace {
 
 struct FaceShape
 {
-    qreal insetX;     // of the advance, each side
-    qreal insetTop;   // of the height
+    qreal insetX;   // of the advance, each side
+    qreal insetTop; // of the height
     qreal insetBottom;
-    qreal thickness;  // of the glyph box width
+    qreal thickness; // of the glyph box width
     qreal minThickness;
-    qreal gap;        // pixels between neighbouring segments
-    qreal slant;      // of the glyph box height: how far the top leans right
+    qreal gap;   // pixels between neighbouring segments
+    qreal slant; // of the glyph box height: how far the top leans right
     bool rounded;
 };
 
@@ -30,9 +30,12 @@ const FaceShape& shapeOf(Face face)
     static const FaceShape b{0.13, 0.10, 0.08, 0.29, 2.0, 0.35, 0.10, false};
     static const FaceShape c{0.16, 0.12, 0.10, 0.25, 1.8, 0.75, 0.0, true};
     switch (face) {
-    case Face::B: return b;
-    case Face::C: return c;
-    case Face::A: break;
+    case Face::B:
+        return b;
+    case Face::C:
+        return c;
+    case Face::A:
+        break;
     }
     return a;
 }
@@ -71,13 +74,34 @@ void segmentLine(const Box& box, Segment segment, QPointF* p, QPointF* q, qreal 
     const qreal left = box.x + h2, right = box.x + box.w - h2;
     const qreal top = box.y + h2, middle = box.y + box.h / 2, bottom = box.y + box.h - h2;
     switch (segment) {
-    case SegA: *p = {left + gap, top}; *q = {right - gap, top}; break;
-    case SegG: *p = {left + gap, middle}; *q = {right - gap, middle}; break;
-    case SegD: *p = {left + gap, bottom}; *q = {right - gap, bottom}; break;
-    case SegF: *p = {left, top + gap}; *q = {left, middle - gap}; break;
-    case SegB: *p = {right, top + gap}; *q = {right, middle - gap}; break;
-    case SegE: *p = {left, middle + gap}; *q = {left, bottom - gap}; break;
-    case SegC: *p = {right, middle + gap}; *q = {right, bottom - gap}; break;
+    case SegA:
+        *p = {left + gap, top};
+        *q = {right - gap, top};
+        break;
+    case SegG:
+        *p = {left + gap, middle};
+        *q = {right - gap, middle};
+        break;
+    case SegD:
+        *p = {left + gap, bottom};
+        *q = {right - gap, bottom};
+        break;
+    case SegF:
+        *p = {left, top + gap};
+        *q = {left, middle - gap};
+        break;
+    case SegB:
+        *p = {right, top + gap};
+        *q = {right, middle - gap};
+        break;
+    case SegE:
+        *p = {left, middle + gap};
+        *q = {left, bottom - gap};
+        break;
+    case SegC:
+        *p = {right, middle + gap};
+        *q = {right, bottom - gap};
+        break;
     }
 }
 
@@ -145,28 +169,38 @@ constexpr std::array<Segment, 7> segmentOrder{SegA, SegB, SegC, SegD, SegE, SegF
 SizeClass sizeClass(int degitSize)
 {
     switch (degitSize) {
-    case 1: return {17, 26, 24};
-    case 2: return {19, 29, 27};
-    case 3: return {11, 15, 14};
-    default: return {13, 20, 18};
+    case 1:
+        return {17, 26, 24};
+    case 2:
+        return {19, 29, 27};
+    case 3:
+        return {11, 15, 14};
+    default:
+        return {13, 20, 18};
     }
 }
 
 Face faceForStyle(int degitStyle)
 {
     switch (degitStyle) {
-    case 1: return Face::B;
-    case 2: return Face::C;
-    default: return Face::A;
+    case 1:
+        return Face::B;
+    case 2:
+        return Face::C;
+    default:
+        return Face::A;
     }
 }
 
 QString faceName(Face face)
 {
     switch (face) {
-    case Face::B: return QStringLiteral("M_DegitB");
-    case Face::C: return QStringLiteral("M_DegitC");
-    case Face::A: break;
+    case Face::B:
+        return QStringLiteral("M_DegitB");
+    case Face::C:
+        return QStringLiteral("M_DegitC");
+    case Face::A:
+        break;
     }
     return QStringLiteral("M_DegitA");
 }
@@ -174,39 +208,88 @@ QString faceName(Face face)
 uint8_t segmentsOf(QChar c)
 {
     switch (c.unicode()) {
-    case '0': case 'O': return SegA | SegB | SegC | SegD | SegE | SegF;
-    case '1': return SegB | SegC;
-    case '2': return SegA | SegB | SegD | SegE | SegG;
-    case '3': return SegA | SegB | SegC | SegD | SegG;
-    case '4': return SegB | SegC | SegF | SegG;
-    case '5': case 'S': case 's': return SegA | SegC | SegD | SegF | SegG;
-    case '6': return SegA | SegC | SegD | SegE | SegF | SegG;
-    case '7': return SegA | SegB | SegC;
-    case '8': return AllSegments;
-    case '9': return SegA | SegB | SegC | SegD | SegF | SegG;
-    case '-': return SegG;
-    case '_': return SegD;
-    case 'A': case 'a': return SegA | SegB | SegC | SegE | SegF | SegG;
-    case 'b': case 'B': return SegC | SegD | SegE | SegF | SegG;
-    case 'C': return SegA | SegD | SegE | SegF;
-    case 'c': return SegD | SegE | SegG;
-    case 'd': case 'D': return SegB | SegC | SegD | SegE | SegG;
-    case 'E': case 'e': return SegA | SegD | SegE | SegF | SegG;
-    case 'F': case 'f': return SegA | SegE | SegF | SegG;
-    case 'G': case 'g': return SegA | SegC | SegD | SegE | SegF;
-    case 'H': return SegB | SegC | SegE | SegF | SegG;
-    case 'h': return SegC | SegE | SegF | SegG;
-    case 'J': case 'j': return SegB | SegC | SegD | SegE;
-    case 'L': case 'l': return SegD | SegE | SegF;
-    case 'n': case 'N': return SegC | SegE | SegG;
-    case 'o': return SegC | SegD | SegE | SegG;
-    case 'P': case 'p': return SegA | SegB | SegE | SegF | SegG;
-    case 'r': case 'R': return SegE | SegG;
-    case 't': case 'T': return SegD | SegE | SegF | SegG;
-    case 'U': return SegB | SegC | SegD | SegE | SegF;
-    case 'u': return SegC | SegD | SegE;
-    case 'y': case 'Y': return SegB | SegC | SegD | SegF | SegG;
-    default: return 0;
+    case '0':
+    case 'O':
+        return SegA | SegB | SegC | SegD | SegE | SegF;
+    case '1':
+        return SegB | SegC;
+    case '2':
+        return SegA | SegB | SegD | SegE | SegG;
+    case '3':
+        return SegA | SegB | SegC | SegD | SegG;
+    case '4':
+        return SegB | SegC | SegF | SegG;
+    case '5':
+    case 'S':
+    case 's':
+        return SegA | SegC | SegD | SegF | SegG;
+    case '6':
+        return SegA | SegC | SegD | SegE | SegF | SegG;
+    case '7':
+        return SegA | SegB | SegC;
+    case '8':
+        return AllSegments;
+    case '9':
+        return SegA | SegB | SegC | SegD | SegF | SegG;
+    case '-':
+        return SegG;
+    case '_':
+        return SegD;
+    case 'A':
+    case 'a':
+        return SegA | SegB | SegC | SegE | SegF | SegG;
+    case 'b':
+    case 'B':
+        return SegC | SegD | SegE | SegF | SegG;
+    case 'C':
+        return SegA | SegD | SegE | SegF;
+    case 'c':
+        return SegD | SegE | SegG;
+    case 'd':
+    case 'D':
+        return SegB | SegC | SegD | SegE | SegG;
+    case 'E':
+    case 'e':
+        return SegA | SegD | SegE | SegF | SegG;
+    case 'F':
+    case 'f':
+        return SegA | SegE | SegF | SegG;
+    case 'G':
+    case 'g':
+        return SegA | SegC | SegD | SegE | SegF;
+    case 'H':
+        return SegB | SegC | SegE | SegF | SegG;
+    case 'h':
+        return SegC | SegE | SegF | SegG;
+    case 'J':
+    case 'j':
+        return SegB | SegC | SegD | SegE;
+    case 'L':
+    case 'l':
+        return SegD | SegE | SegF;
+    case 'n':
+    case 'N':
+        return SegC | SegE | SegG;
+    case 'o':
+        return SegC | SegD | SegE | SegG;
+    case 'P':
+    case 'p':
+        return SegA | SegB | SegE | SegF | SegG;
+    case 'r':
+    case 'R':
+        return SegE | SegG;
+    case 't':
+    case 'T':
+        return SegD | SegE | SegF | SegG;
+    case 'U':
+        return SegB | SegC | SegD | SegE | SegF;
+    case 'u':
+        return SegC | SegD | SegE;
+    case 'y':
+    case 'Y':
+        return SegB | SegC | SegD | SegF | SegG;
+    default:
+        return 0;
     }
 }
 
@@ -246,8 +329,7 @@ void drawCell(QImage& target, const CellPicture& picture)
     const Face face = faceForStyle(picture.degitStyle);
     const int advance = sizeClass(picture.degitSize).digitWidth;
     QPainter painter(&target);
-    drawText(painter, face, picture.degitSize, 0, -1, QString(picture.keta, QLatin1Char('8')),
-             picture.unlit);
+    drawText(painter, face, picture.degitSize, 0, -1, QString(picture.keta, QLatin1Char('8')), picture.unlit);
     const qreal width = qreal(picture.text.size()) * advance;
     drawText(painter, face, picture.degitSize, target.width() - width, -1, picture.text, picture.lit);
 }

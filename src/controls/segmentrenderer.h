@@ -20,9 +20,9 @@ constexpr uint8_t AllSegments = 0x7F;
 
 struct SizeClass
 {
-    int digitWidth;  // pixels, also the advance of every glyph
-    int height;      // pixels
-    int pointSize;   // the nominal typeface size
+    int digitWidth; // pixels, also the advance of every glyph
+    int height;     // pixels
+    int pointSize;  // the nominal typeface size
 };
 
 // DegitSize 0..3; any other value is class 0.

@@ -14,5 +14,5 @@ struct DataIo
     int16_t StartSection = 0; // 1..300 after a reset
     int16_t CurrentStop = 0;  // 0-based; the row shown is CurrentStop + 1
     int16_t StopCount = 0;
-    QString TicketDate;       // captured by the last reset
+    QString TicketDate; // captured by the last reset
 };

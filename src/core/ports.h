@@ -12,7 +12,7 @@
 // The fare board: fare cells 0..70 (0 is the board's hidden extra cell) and the stop-name display.
 class BoardPort
 {
-public:
+  public:
     virtual ~BoardPort() = default;
     virtual void setFareValue(int cell, const QVariant& value) = 0;
     virtual void resetFareCell(int cell, bool lampTest) = 0;
@@ -24,21 +24,21 @@ public:
 // The live option values, read at the moment they are needed.
 class OptionsPort
 {
-public:
+  public:
     virtual ~OptionsPort() = default;
-    virtual QString fareFolder() const = 0;        // Text2(0)
+    virtual QString fareFolder() const = 0;         // Text2(0)
     virtual QString announcementFolder() const = 0; // Text2(1)
-    virtual QString soundFile(int n) const = 0;    // txtSelectSound(n), 0..10
-    virtual bool stepSoundAlways() const = 0;      // Option2(0)
-    virtual bool stepSoundSync() const = 0;        // Option6(0)
-    virtual int stepSoundColumn() const = 0;       // Combo1 list index
-    virtual int infoCheck(int i) const = 0;        // Check3(i) value, 0..4
-    virtual int infoList(int i) const = 0;         // Combo4(i) list index, 0..4
-    virtual int ticketDateOption() const = 0;      // selected Option4(0..2)
-    virtual QString fixedDate() const = 0;         // Label10
-    virtual int usePreview() const = 0;            // chkUseSeiriPrev value
-    virtual QString pluginPath() const = 0;        // txtSeiriPlgDir
-    virtual int tsugiwaOption() const = 0;         // Combo6 list index
+    virtual QString soundFile(int n) const = 0;     // txtSelectSound(n), 0..10
+    virtual bool stepSoundAlways() const = 0;       // Option2(0)
+    virtual bool stepSoundSync() const = 0;         // Option6(0)
+    virtual int stepSoundColumn() const = 0;        // Combo1 list index
+    virtual int infoCheck(int i) const = 0;         // Check3(i) value, 0..4
+    virtual int infoList(int i) const = 0;          // Combo4(i) list index, 0..4
+    virtual int ticketDateOption() const = 0;       // selected Option4(0..2)
+    virtual QString fixedDate() const = 0;          // Label10
+    virtual int usePreview() const = 0;             // chkUseSeiriPrev value
+    virtual QString pluginPath() const = 0;         // txtSeiriPlgDir
+    virtual int tsugiwaOption() const = 0;          // Combo6 list index
 };
 
 struct TicketRequest
@@ -56,9 +56,9 @@ struct TicketRequest
 // The control panel: late-night switch, stepping buttons and the ticket preview.
 class PanelPort
 {
-public:
+  public:
     virtual ~PanelPort() = default;
-    virtual int lateNight() const = 0;   // Check2 value
+    virtual int lateNight() const = 0;    // Check2 value
     virtual int companyIndex() const = 0; // Combo1 list index
     virtual void setSteppingEnabled(bool enabled) = 0;
     virtual void clearPreview() = 0;
@@ -68,14 +68,14 @@ public:
 
 class SoundPort
 {
-public:
+  public:
     virtual ~SoundPort() = default;
     virtual void playSoundFile(const QString& path, const QString& slot, bool sync, int pauseMs) = 0;
 };
 
 class AnnouncementPort
 {
-public:
+  public:
     virtual ~AnnouncementPort() = default;
     virtual void loadAnnouncements(const QString& folder, const QString& route) = 0;
 };
@@ -83,7 +83,7 @@ public:
 // Message boxes, the message queue and the clock.
 class HostPort
 {
-public:
+  public:
     virtual ~HostPort() = default;
     // An OK box without icon, captioned with the program's title.
     virtual void showMessage(const QString& text) = 0;

@@ -13,7 +13,7 @@ constexpr qsizetype kFixedBytes = 2 + 2 + 2 * StopRecord::FareCount;
 
 class Cursor
 {
-public:
+  public:
     explicit Cursor(const QByteArray& bytes) : m_bytes(bytes) {}
     bool has(qsizetype n) const { return m_bytes.size() - m_pos >= n; }
     uint16_t u16()
@@ -30,7 +30,7 @@ public:
         return piece;
     }
 
-private:
+  private:
     const QByteArray& m_bytes;
     qsizetype m_pos = 0;
 };
@@ -59,7 +59,8 @@ Records readRecords(QIODevice& device, int count)
         return result;
     // A record is at most 304 + 65535 bytes, so this bounds the read whatever the file's size.
     const qint64 limit = qint64(count) * (kFixedBytes + 0xFFFF);
-    const QByteArray bytes = device.read(device.isSequential() ? limit : qMin(limit, device.bytesAvailable()));
+    const QByteArray bytes =
+        device.read(device.isSequential() ? limit : qMin(limit, device.bytesAvailable()));
     Cursor in(bytes);
     result.stops.reserve(std::size_t(count));
     for (int k = 1; k <= count; ++k) {

@@ -197,9 +197,15 @@ void RouteRunner::DispData(int n)
     const QDateTime now = m_ports.host->now();
     QString date;
     switch (options.ticketDateOption()) {
-    case 1: date = m_data.TicketDate; break;
-    case 2: date = options.fixedDate(); break;
-    default: date = systemDateText(now.date()); break;
+    case 1:
+        date = m_data.TicketDate;
+        break;
+    case 2:
+        date = options.fixedDate();
+        break;
+    default:
+        date = systemDateText(now.date());
+        break;
     }
 
     panel.clearPreview();

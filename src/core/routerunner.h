@@ -9,7 +9,7 @@
 // the route on the board.
 class RouteRunner
 {
-public:
+  public:
     RouteRunner(DataIo& data, const RunnerPorts& ports);
 
     // The reset button: route code and section text as the entry panel holds them.
@@ -22,7 +22,7 @@ public:
     static QString withTrailingSeparator(const QString& folder);
     static QString systemDateText(const QDate& date); // mm-dd-yyyy
 
-private:
+  private:
     void loadRoute(const QString& fileName);
     QString stepSoundFor(int row) const;
 

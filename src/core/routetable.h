@@ -10,7 +10,7 @@
 // The loaded route: rows 1..301, every row empty until a file fills it.
 class RouteTable
 {
-public:
+  public:
     static constexpr int RowCount = 301;
     static constexpr int ColumnCount = 152;
 
@@ -26,7 +26,7 @@ public:
     // ClearRouteTable, then rows 1..n from the stops, cell by cell with SetRouteCell.
     void fill(const std::vector<StopRecord>& stops);
 
-private:
+  private:
     StopRecord& cell(int row, int column);
 
     std::array<StopRecord, RowCount> m_rows{};

@@ -1,12 +1,12 @@
 #include "frmctl.h"
 
+#include "controls/wrapbutton.h"
 #include "keypadpanel.h"
 #include "listentrypanel.h"
 #include "reversedscrollbar.h"
 #include "ticketpreview.h"
 #include "twips.h"
 #include "versiontext.h"
-#include "controls/wrapbutton.h"
 
 #include "platform/colorref.h"
 #include "platform/dialogs/dlg110.h"

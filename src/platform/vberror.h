@@ -8,7 +8,7 @@
 // setters and trapped by the user-facing operations that report it.
 class VbError : public std::exception
 {
-public:
+  public:
     enum Number {
         Overflow = 6,
         OutOfMemory = 7,
@@ -31,7 +31,7 @@ public:
 
     static QString describe(int number);
 
-private:
+  private:
     int m_number;
     QString m_description;
 };

@@ -95,9 +95,12 @@ QString zeroFilled(double number, int digits)
 QString toText(const QVariant& value)
 {
     switch (value.typeId()) {
-    case QMetaType::QString: return value.toString();
-    case QMetaType::Double: return QString::number(value.toDouble(), 'g', 15);
-    default: return value.isValid() ? QString::number(value.toLongLong()) : QString();
+    case QMetaType::QString:
+        return value.toString();
+    case QMetaType::Double:
+        return QString::number(value.toDouble(), 'g', 15);
+    default:
+        return value.isValid() ? QString::number(value.toLongLong()) : QString();
     }
 }
 

@@ -1,5 +1,6 @@
 #include "settings/frmoption.h"
 
+#include "controls/wrapbutton.h"
 #include "core/seirikenschemes.h"
 #include "platform/apilib.h"
 #include "platform/colorref.h"
@@ -12,7 +13,6 @@
 #include "settings/optionpagepreview.h"
 #include "settings/optionpagesound.h"
 #include "settings/optiontargets.h"
-#include "controls/wrapbutton.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>

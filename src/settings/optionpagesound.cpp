@@ -1,8 +1,8 @@
 #include "settings/optionpagesound.h"
 
+#include "controls/wrapbutton.h"
 #include "settings/optionchoosers.h"
 #include "settings/pageutil.h"
-#include "controls/wrapbutton.h"
 #include "settings/wrapradio.h"
 
 #include <QButtonGroup>

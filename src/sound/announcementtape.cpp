@@ -25,12 +25,8 @@ QString AnnouncementTape::readingsFileName()
 
 AnnouncementTape::AnnouncementTape(TapeView& view, TapeOptions& options, SoundPort& sound,
                                    SpeechFactory createEngine, StepFunction step, OsInfoFunction osInfo)
-    : m_view(view),
-      m_options(options),
-      m_sound(sound),
-      m_createEngine(std::move(createEngine)),
-      m_step(std::move(step)),
-      m_osInfo(osInfo ? std::move(osInfo) : OsInfoFunction(&GetOsInfo))
+    : m_view(view), m_options(options), m_sound(sound), m_createEngine(std::move(createEngine)),
+      m_step(std::move(step)), m_osInfo(osInfo ? std::move(osInfo) : OsInfoFunction(&GetOsInfo))
 {
 }
 

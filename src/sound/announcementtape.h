@@ -17,7 +17,7 @@
 // announcement group. Bad announcement files are never reported; they disable the group.
 class AnnouncementTape : public AnnouncementPort
 {
-public:
+  public:
     using SpeechFactory = std::function<std::unique_ptr<SpeechEngine>()>;
     // The panel's data step: 1 forward, 0 back.
     using StepFunction = std::function<void(int index)>;
@@ -61,7 +61,7 @@ public:
     const AnnouncementEntry* entry(int i) const;
     const ReadingDictionary& readings() const { return m_readings; }
 
-private:
+  private:
     bool isVista() const;
     void playPreSound(int flag, bool always, const QString& slot);
 

@@ -9,7 +9,7 @@ namespace {
 
 class DeviceLock
 {
-public:
+  public:
     explicit DeviceLock(uint32_t device) : m_device(device)
     {
         if (m_device != 0)
@@ -23,7 +23,7 @@ public:
     DeviceLock(const DeviceLock&) = delete;
     DeviceLock& operator=(const DeviceLock&) = delete;
 
-private:
+  private:
     uint32_t m_device;
 };
 

@@ -14,7 +14,7 @@
 // for want of a sound card. Voices end by themselves when their samples are used up.
 class AudioMixer
 {
-public:
+  public:
     AudioMixer();
     ~AudioMixer();
     AudioMixer(const AudioMixer&) = delete;
@@ -29,7 +29,7 @@ public:
     // The SDL driver in use ("pulseaudio", "disk", "dummy", ...); empty without a device.
     QString driverName() const { return m_driver; }
 
-private:
+  private:
     struct Voice
     {
         std::string key;

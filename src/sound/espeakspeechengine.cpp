@@ -21,9 +21,7 @@ std::unique_ptr<EspeakSpeechEngine> EspeakSpeechEngine::create(AudioMixer& mixer
 
 EspeakSpeechEngine::EspeakSpeechEngine(AudioMixer& mixer, std::unique_ptr<JapaneseSpeech> speech,
                                        QString settingsFile)
-    : m_mixer(mixer),
-      m_speech(std::move(speech)),
-      m_settingsFile(std::move(settingsFile)),
+    : m_mixer(mixer), m_speech(std::move(speech)), m_settingsFile(std::move(settingsFile)),
       m_settings(VoiceSettings::load(m_settingsFile))
 {
 }

@@ -12,8 +12,9 @@
 // configuration folder. The settings dialog comes from the widgets side through setSettingsDialog.
 class EspeakSpeechEngine : public SpeechEngine
 {
-public:
-    using SettingsDialog = std::function<void(EspeakSpeechEngine& engine, QObject* owner, const QString& caption)>;
+  public:
+    using SettingsDialog =
+        std::function<void(EspeakSpeechEngine& engine, QObject* owner, const QString& caption)>;
 
     // Nothing where speech cannot be set up.
     static std::unique_ptr<EspeakSpeechEngine> create(AudioMixer& mixer,
@@ -33,7 +34,7 @@ public:
     void speakWith(const QString& text, const VoiceSettings& voice);
     QStringList variants() const { return JapaneseSpeech::variants(); }
 
-private:
+  private:
     EspeakSpeechEngine(AudioMixer& mixer, std::unique_ptr<JapaneseSpeech> speech, QString settingsFile);
 
     AudioMixer& m_mixer;

@@ -12,7 +12,8 @@ namespace {
 
 int espeakSampleRate()
 {
-    static const int rate = espeak_Initialize(AUDIO_OUTPUT_SYNCHRONOUS, 0, nullptr, espeakINITIALIZE_DONT_EXIT);
+    static const int rate =
+        espeak_Initialize(AUDIO_OUTPUT_SYNCHRONOUS, 0, nullptr, espeakINITIALIZE_DONT_EXIT);
     return rate;
 }
 
@@ -72,8 +73,8 @@ std::optional<PcmBuffer> JapaneseSpeech::synthesize(const QString& text, const V
                      nullptr, &samples) != EE_OK)
         return std::nullopt;
     espeak_Synchronize();
-    return convertToMixFormat(reinterpret_cast<const uint8_t*>(samples.data()), samples.size() * sizeof(short),
-                              AUDIO_S16SYS, 1, m_sampleRate);
+    return convertToMixFormat(reinterpret_cast<const uint8_t*>(samples.data()),
+                              samples.size() * sizeof(short), AUDIO_S16SYS, 1, m_sampleRate);
 }
 
 QString JapaneseSpeech::phonemes(const QString& text, const VoiceSettings& voice)

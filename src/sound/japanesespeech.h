@@ -14,7 +14,7 @@
 // espeak-ng is one per process; use one JapaneseSpeech at a time, on one thread.
 class JapaneseSpeech
 {
-public:
+  public:
     // Nothing when espeak-ng, its Japanese voice, MeCab or MeCab's dictionary is missing.
     static std::unique_ptr<JapaneseSpeech> create();
 
@@ -27,7 +27,7 @@ public:
     // The voice variants espeak-ng offers ("f1", "m3", "klatt", ...).
     static QStringList variants();
 
-private:
+  private:
     JapaneseSpeech(std::unique_ptr<KanaReader> reader, int sampleRate);
     bool selectVoice(const VoiceSettings& voice);
 

@@ -8,7 +8,7 @@
 // vowels as "ー"), the written form for words the dictionary does not know.
 class KanaReader
 {
-public:
+  public:
     // Nothing when MeCab or its dictionary cannot be loaded.
     static std::unique_ptr<KanaReader> create();
     ~KanaReader();
@@ -17,7 +17,7 @@ public:
 
     QString read(const QString& text);
 
-private:
+  private:
     explicit KanaReader(void* tagger);
     void* m_tagger; // mecab_t
 };

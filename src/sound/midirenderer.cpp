@@ -92,8 +92,8 @@ bool MidiRenderer::load()
         s->synth = new_fluid_synth(s->settings);
     }
     const QByteArray font = QFile::encodeName(m_soundFont);
-    if (s->synth == nullptr || m_soundFont.isEmpty()
-        || fluid_synth_sfload(s->synth, font.constData(), 1) == FLUID_FAILED) {
+    if (s->synth == nullptr || m_soundFont.isEmpty() ||
+        fluid_synth_sfload(s->synth, font.constData(), 1) == FLUID_FAILED) {
         delete s;
         m_failed = true;
         return false;
@@ -119,8 +119,8 @@ std::optional<PcmBuffer> MidiRenderer::render(const QByteArray& midiFile)
     if (player == nullptr)
         return std::nullopt;
     PcmBuffer out;
-    if (fluid_player_add_mem(player, midiFile.constData(), std::size_t(midiFile.size())) == FLUID_OK
-        && fluid_player_play(player) == FLUID_OK) {
+    if (fluid_player_add_mem(player, midiFile.constData(), std::size_t(midiFile.size())) == FLUID_OK &&
+        fluid_player_play(player) == FLUID_OK) {
         bool events = false;
         while (out.frames() < MaxFrames) {
             m_synth->write(out);

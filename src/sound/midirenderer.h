@@ -11,7 +11,7 @@
 // loaded on the first render and kept; one renderer renders one file at a time.
 class MidiRenderer
 {
-public:
+  public:
     static QString defaultSoundFont();
 
     explicit MidiRenderer(QString soundFont = defaultSoundFont());
@@ -26,7 +26,7 @@ public:
 
     bool ready();
 
-private:
+  private:
     bool load();
 
     QString m_soundFont;

@@ -8,7 +8,7 @@
 // reading in kana. Applied to a text before it is read, the longest written form first.
 class ReadingDictionary
 {
-public:
+  public:
     struct Entry
     {
         QString written;
@@ -29,6 +29,6 @@ public:
 
     static bool isKanaReading(const QString& reading);
 
-private:
+  private:
     QList<Entry> m_entries; // longest written form first
 };

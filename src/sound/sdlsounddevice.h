@@ -12,7 +12,7 @@
 // opened; playing starts the samples under the alias.
 class SdlSoundDevice : public SoundDevice
 {
-public:
+  public:
     SdlSoundDevice(AudioMixer& mixer, MidiRenderer& midi);
 
     bool open(const QString& alias, const QString& path, SoundKind kind) override;
@@ -22,7 +22,7 @@ public:
 
     bool isOpen(const QString& alias) const { return m_open.contains(alias); }
 
-private:
+  private:
     AudioMixer& m_mixer;
     MidiRenderer& m_midi;
     QHash<QString, std::shared_ptr<const PcmBuffer>> m_open;

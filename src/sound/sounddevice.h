@@ -11,7 +11,7 @@ enum class SoundKind {
 // closed by that alias. Calls on an alias that is not open fail quietly.
 class SoundDevice
 {
-public:
+  public:
     virtual ~SoundDevice() = default;
     // Closes nothing; the alias must not be open. False when the file cannot be read as kind.
     virtual bool open(const QString& alias, const QString& path, SoundKind kind) = 0;

@@ -10,7 +10,7 @@
 // cannot be played is not heard.
 class SoundPlayer : public SoundPort
 {
-public:
+  public:
     explicit SoundPlayer(SoundDevice& device, QString aliasPrefix = {});
 
     void playSoundFile(const QString& path, const QString& slot, bool sync, int pauseMs) override;
@@ -25,7 +25,7 @@ public:
     // The device kind by the last three characters of path; false for any other ending.
     static bool kindOf(const QString& path, SoundKind* kind);
 
-private:
+  private:
     SoundDevice& m_device;
     QString m_prefix;
 };

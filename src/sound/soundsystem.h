@@ -11,7 +11,7 @@
 // Create one at start, before the board's load closes the four slots.
 class SoundSystem
 {
-public:
+  public:
     SoundSystem();
 
     AudioMixer& mixer() { return m_mixer; }
@@ -21,7 +21,7 @@ public:
     // (VoiceSettingsDialog::showModal from nubara_sound_ui).
     AnnouncementTape::SpeechFactory speechFactory(EspeakSpeechEngine::SettingsDialog dialog = {});
 
-private:
+  private:
     AudioMixer m_mixer;
     MidiRenderer m_midi;
     SdlSoundDevice m_device;

@@ -7,7 +7,7 @@ class QObject;
 // The text-to-speech engine of the announcements.
 class SpeechEngine
 {
-public:
+  public:
     // Values of state().
     enum State {
         Failed = -1, // the last text could not be spoken

@@ -14,9 +14,10 @@ VoiceSettings VoiceSettings::clamped() const
     v.pitch = std::clamp(v.pitch, 0, MaxPitch);
     v.volume = std::clamp(v.volume, 0, MaxVolume);
     // A variant names a file of espeak-ng's data; keep it a plain name.
-    static const QString allowed = QStringLiteral("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789_-");
-    if (v.variant.size() > 40 || std::any_of(v.variant.begin(), v.variant.end(),
-                                             [](QChar c) { return !allowed.contains(c); }))
+    static const QString allowed =
+        QStringLiteral("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789_-");
+    if (v.variant.size() > 40 ||
+        std::any_of(v.variant.begin(), v.variant.end(), [](QChar c) { return !allowed.contains(c); }))
         v.variant.clear();
     return v;
 }

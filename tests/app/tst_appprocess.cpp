@@ -7,7 +7,7 @@ class TestAppProcess : public QObject
 {
     Q_OBJECT
 
-private Q_SLOTS:
+  private Q_SLOTS:
     void terminateEndsTheProgram()
     {
 #ifndef Q_OS_UNIX

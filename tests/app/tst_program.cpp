@@ -79,7 +79,7 @@ class TestProgram : public QObject
 
     static void click(QAbstractButton* button) { QTest::mouseClick(button, Qt::LeftButton); }
 
-private Q_SLOTS:
+  private Q_SLOTS:
     void initTestCase()
     {
         QStandardPaths::setTestModeEnabled(true);
@@ -104,7 +104,8 @@ private Q_SLOTS:
         Form1& board = program->board();
         QVERIFY(panel.isVisible());
         QVERIFY(board.isVisible());
-        QCOMPARE(board.windowTitle(), QStringLiteral("ヌバラ・システム - 型番:") + QCoreApplication::applicationName());
+        QCOMPARE(board.windowTitle(),
+                 QStringLiteral("ヌバラ・システム - 型番:") + QCoreApplication::applicationName());
         QVERIFY(!panel.Command2(1)->isEnabled());
         QCOMPARE(board.lblSeiriNum(70)->text(), QStringLiteral("７０"));
 
@@ -207,7 +208,8 @@ private Q_SLOTS:
         program.panel().close();
         QCOMPARE(m_ends, 1);
         QCOMPARE(m_host.messages.size(), 1);
-        QVERIFY2(m_host.messages[0].startsWith(QStringLiteral("エラー Code:")), qPrintable(m_host.messages[0]));
+        QVERIFY2(m_host.messages[0].startsWith(QStringLiteral("エラー Code:")),
+                 qPrintable(m_host.messages[0]));
     }
 
     void settingsSurviveARestart()

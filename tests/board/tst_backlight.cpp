@@ -64,7 +64,7 @@ class TestBacklight : public QObject
 {
     Q_OBJECT
 
-private Q_SLOTS:
+  private Q_SLOTS:
     void initTestCase() { installJapaneseFaceSubstitutes(); }
     void builtInForEveryState_data();
     void builtInForEveryState();
@@ -168,8 +168,10 @@ void TestBacklight::noPictureGives481()
     f.board.Option4_Click(0, user(path, 0x0000FF00));
     QCOMPARE(f.messages.size(), 1);
     QCOMPARE(f.titles[0], QStringLiteral("エラー"));
-    QCOMPARE(f.messages[0],
-             QStringLiteral("エラーです。\r\n\r\nエラーコード：481　指定した画像の内容が不正です。この部分では扱えません。"));
+    QCOMPARE(
+        f.messages[0],
+        QStringLiteral(
+            "エラーです。\r\n\r\nエラーコード：481　指定した画像の内容が不正です。この部分では扱えません。"));
     QCOMPARE(f.board.picture(), Form1::builtInPanel());
     QCOMPARE(f.labelColour(70), QColor(0, 255, 0));
 }
@@ -180,9 +182,12 @@ void TestBacklight::damagedPictureGives481_data()
     QTest::addColumn<QByteArray>("bytes");
     QTest::newRow("empty file") << QStringLiteral("empty.bmp") << QByteArray();
     QTest::newRow("PNG signature only") << QStringLiteral("cut.png") << QByteArray("\x89PNG\r\n\x1A\n");
-    QTest::newRow("BMP header, no pixels") << QStringLiteral("cut.bmp") << QByteArray("BM\x36\x10\0\0\0\0\0\0\x36\0\0\0", 14);
-    QTest::newRow("GIF signature, garbage") << QStringLiteral("junk.gif") << QByteArray("GIF89a\xFF\xFF\xFF\xFF garbage");
-    QTest::newRow("JPEG start, garbage") << QStringLiteral("junk.jpg") << QByteArray("\xFF\xD8\xFF\xE0 garbage");
+    QTest::newRow("BMP header, no pixels")
+        << QStringLiteral("cut.bmp") << QByteArray("BM\x36\x10\0\0\0\0\0\0\x36\0\0\0", 14);
+    QTest::newRow("GIF signature, garbage")
+        << QStringLiteral("junk.gif") << QByteArray("GIF89a\xFF\xFF\xFF\xFF garbage");
+    QTest::newRow("JPEG start, garbage")
+        << QStringLiteral("junk.jpg") << QByteArray("\xFF\xD8\xFF\xE0 garbage");
 }
 
 void TestBacklight::damagedPictureGives481()
@@ -200,7 +205,8 @@ void TestBacklight::errorTexts_data()
 {
     QTest::addColumn<int>("number");
     QTest::addColumn<QString>("tail");
-    const QString internal = QStringLiteral("　内部的なエラーです。みずなら舎へ報告してください。エラー場所：frmCtl.Option4_Click()");
+    const QString internal = QStringLiteral(
+        "　内部的なエラーです。みずなら舎へ報告してください。エラー場所：frmCtl.Option4_Click()");
     const QString file = QStringLiteral("　画像ファイルが見つからないか、指定している場所が不正です。");
     const QString device = QStringLiteral("　デバイスエラーもしくは準備が出来ていません。");
     QTest::newRow("7") << 7 << internal;

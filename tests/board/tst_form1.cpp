@@ -17,10 +17,10 @@ namespace {
 
 class Board : public Form1
 {
-public:
+  public:
     int moves = 0;
 
-protected:
+  protected:
     void startWindowMove() override { ++moves; }
 };
 
@@ -43,7 +43,7 @@ class TestForm1 : public QObject
 {
     Q_OBJECT
 
-private Q_SLOTS:
+  private Q_SLOTS:
     void initTestCase() { installJapaneseFaceSubstitutes(); }
     void window();
     void roundedCorners_data();

@@ -1,7 +1,7 @@
 #include "board/form1.h"
 #include "board/mdl482_000.h"
-#include "core/seirikenschemes.h"
 #include "controls/japanesefaces.h"
+#include "core/seirikenschemes.h"
 #include "platform/vberror.h"
 
 #include <QLabel>
@@ -11,7 +11,7 @@ class TestSeiriken : public QObject
 {
     Q_OBJECT
 
-private Q_SLOTS:
+  private Q_SLOTS:
     void initTestCase() { installJapaneseFaceSubstitutes(); }
     void captions_data();
     void captions();
@@ -32,7 +32,8 @@ void TestSeiriken::captions_data()
     QTest::addColumn<QString>("second");
     QTest::addColumn<QString>("tenth");
     QTest::addColumn<QString>("last");
-    const auto row = [](const char* name, int s, int z, const char* a, const char* b, const char* j, const char* l) {
+    const auto row = [](const char* name, int s, int z, const char* a, const char* b, const char* j,
+                        const char* l) {
         QTest::newRow(name) << s << z << QString::fromUtf8(a) << QString::fromUtf8(b) << QString::fromUtf8(j)
                             << QString::fromUtf8(l);
     };
@@ -141,8 +142,8 @@ void TestSeiriken::errorText()
 {
     const VbError error(VbError::SubscriptOutOfRange);
     QCOMPARE(mdl482_000::seirikenErrorText(error),
-             QStringLiteral("エラーです！\r\n\r\nコード：9\r\n\r\n内容：") + error.description()
-                 + QStringLiteral("\r\n\r\nモジュール：IniIO-SeirikenNumSet( )"));
+             QStringLiteral("エラーです！\r\n\r\nコード：9\r\n\r\n内容：") + error.description() +
+                 QStringLiteral("\r\n\r\nモジュール：IniIO-SeirikenNumSet( )"));
     QVERIFY(!error.description().isEmpty());
 }
 

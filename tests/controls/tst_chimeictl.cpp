@@ -40,7 +40,7 @@ class TestChimeiCtl : public QObject
 {
     Q_OBJECT
 
-private Q_SLOTS:
+  private Q_SLOTS:
     void initTestCase() { installJapaneseFaceSubstitutes(); }
     void layoutTable_data();
     void layoutTable();

@@ -59,7 +59,7 @@ class TestDotMatrix : public QObject
 {
     Q_OBJECT
 
-private Q_SLOTS:
+  private Q_SLOTS:
     void initTestCase();
     void dotGeometry_data();
     void dotGeometry();

@@ -41,7 +41,8 @@ QString shownText(const M_Degit& cell)
         uint8_t mask = 0;
         bool whole = true;
         for (uint8_t s = 1; s <= SegG; s <<= 1) {
-            const QPointF centre = segmentCentre(face, cell.DegitSize(), Segment(s)) + QPointF(pos * advance, 0);
+            const QPointF centre =
+                segmentCentre(face, cell.DegitSize(), Segment(s)) + QPointF(pos * advance, 0);
             const Ink ink = inkAt(cell.picture(), centre);
             if (ink == Ink::Lit)
                 mask |= s;
@@ -70,7 +71,7 @@ class TestMDegit : public QObject
 {
     Q_OBJECT
 
-private Q_SLOTS:
+  private Q_SLOTS:
     void formattedValue_data();
     void formattedValue();
     void everyFaceAndSize_data();
@@ -324,8 +325,8 @@ void TestMDegit::persistedDefaults()
     cell.setUserSet(false);
     cell.setValue(QStringLiteral("0"));
     const QVariantMap saved = cell.writeProperties();
-    QCOMPARE(saved.keys(), (QStringList{QStringLiteral("DegitStyle"), QStringLiteral("UserSet"),
-                                        QStringLiteral("Value")}));
+    QCOMPARE(saved.keys(),
+             (QStringList{QStringLiteral("DegitStyle"), QStringLiteral("UserSet"), QStringLiteral("Value")}));
 
     M_Degit loaded;
     loaded.readProperties(saved);
@@ -339,8 +340,10 @@ void TestMDegit::readingStoresAsIs()
 {
     M_Degit cell;
     const QSize size = cell.size();
-    cell.readProperties({{QStringLiteral("Shift"), 9}, {QStringLiteral("Keta"), 0},
-                         {QStringLiteral("ZeroMode"), 7}, {QStringLiteral("BackColor"), 255},
+    cell.readProperties({{QStringLiteral("Shift"), 9},
+                         {QStringLiteral("Keta"), 0},
+                         {QStringLiteral("ZeroMode"), 7},
+                         {QStringLiteral("BackColor"), 255},
                          {QStringLiteral("Value"), 77}});
     QCOMPARE(cell.Shift(), int16_t(9));
     QCOMPARE(cell.Keta(), int16_t(0));

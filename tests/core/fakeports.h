@@ -14,8 +14,8 @@ struct FakeBoard : BoardPort
     std::array<QVariant, 71> cells{};
     std::array<int, 71> lampTests{};
     int mode = 0;
-    QStringList chimeiCalls;  // each text with the prefix mode in force: "1:name"
-    QStringList log;          // "cell", "lamp", "chimei" in call order, squeezed
+    QStringList chimeiCalls; // each text with the prefix mode in force: "1:name"
+    QStringList log;         // "cell", "lamp", "chimei" in call order, squeezed
     void note(const QString& what)
     {
         if (log.isEmpty() || log.last() != what)
@@ -91,7 +91,8 @@ struct FakeSound : SoundPort
     QStringList plays; // "slot|path|sync"
     void playSoundFile(const QString& path, const QString& slot, bool sync, int) override
     {
-        plays << slot + QLatin1Char('|') + path + QLatin1Char('|') + (sync ? QStringLiteral("sync") : QStringLiteral("async"));
+        plays << slot + QLatin1Char('|') + path + QLatin1Char('|') +
+                     (sync ? QStringLiteral("sync") : QStringLiteral("async"));
     }
 };
 

@@ -27,7 +27,7 @@ class TestHy3Tool : public QObject
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
     }
 
-private Q_SLOTS:
+  private Q_SLOTS:
     void dumpThenBuildGivesTheSameBytes()
     {
         auto stops = makeStops(15, distanceFare);

@@ -7,8 +7,8 @@
 #include "platform/vberror.h"
 
 #include <QBuffer>
-#include <QtEndian>
 #include <QTest>
+#include <QtEndian>
 
 namespace {
 
@@ -42,7 +42,7 @@ class TestRouteFile : public QObject
 {
     Q_OBJECT
 
-private Q_SLOTS:
+  private Q_SLOTS:
     void readsRecordsOfDifferentLengths()
     {
         const QByteArray file = le16(2) + record(Cp932::encode(QStringLiteral("駅前")), 1, -1) +
@@ -115,10 +115,13 @@ private Q_SLOTS:
         QTest::addColumn<QByteArray>("name");
         QTest::addColumn<QString>("chimei");
         const QString bad(QChar(0xFFFD));
-        QTest::newRow("undefined single byte") << QByteArray("a\xA0" "b") << QStringLiteral("a") + bad + QStringLiteral("b");
+        QTest::newRow("undefined single byte") << QByteArray("a\xA0"
+                                                             "b")
+                                               << QStringLiteral("a") + bad + QStringLiteral("b");
         QTest::newRow("lead byte at the end") << QByteArray("\x93\x8C\x93") << QStringLiteral("東") + bad;
         QTest::newRow("bad trail byte") << QByteArray("\x81\x7F") << bad + QStringLiteral("\x7F");
-        QTest::newRow("NUL inside") << QByteArray("a\0b", 3) << QStringLiteral("a") + QChar(0) + QStringLiteral("b");
+        QTest::newRow("NUL inside") << QByteArray("a\0b", 3)
+                                    << QStringLiteral("a") + QChar(0) + QStringLiteral("b");
     }
     void namesOutsideCodePage932AndExtremeNumbersAreKept()
     {
@@ -205,7 +208,7 @@ class TestRouteCsv : public QObject
 {
     Q_OBJECT
 
-private Q_SLOTS:
+  private Q_SLOTS:
     void dumpAndBuildRoundTrip()
     {
         auto stops = makeStops(4, distanceFare);
@@ -231,7 +234,8 @@ private Q_SLOTS:
     {
         QTest::addColumn<QByteArray>("csv");
         QTest::addColumn<QString>("line");
-        QTest::newRow("not in code page 932") << QByteArray("a,1\nb\xF0\x9F\x98\x80,2\n") << QStringLiteral("line 2:");
+        QTest::newRow("not in code page 932")
+            << QByteArray("a,1\nb\xF0\x9F\x98\x80,2\n") << QStringLiteral("line 2:");
         QTest::newRow("fare above 16 bits") << QByteArray("a,1,32768\n") << QStringLiteral("line 1:");
         QTest::newRow("seiri below 16 bits") << QByteArray("a,1\n\nb,-32769\n") << QStringLiteral("line 3:");
         QTest::newRow("not a number") << QByteArray("a,1,12x\n") << QStringLiteral("line 1:");

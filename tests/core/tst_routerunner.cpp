@@ -27,10 +27,11 @@ class TestRouteRunner : public QObject
     QString path(const QString& name) const { return m_dir.filePath(name); }
     void writeRoute(const QString& route, int stops)
     {
-        QVERIFY(writeBytes(path(route + QStringLiteral(".hy3")), RouteFile::write(makeStops(stops, distanceFare))));
+        QVERIFY(writeBytes(path(route + QStringLiteral(".hy3")),
+                           RouteFile::write(makeStops(stops, distanceFare))));
     }
 
-private Q_SLOTS:
+  private Q_SLOTS:
     void init()
     {
         QVERIFY(m_dir.isValid());
@@ -59,9 +60,8 @@ private Q_SLOTS:
         QCOMPARE(m_fake.host.sleeps, QList<int>{3000});
         QCOMPARE(m_fake.board.lampTests[1], 1);
         QCOMPARE(m_fake.board.lampTests[70], 1);
-        QCOMPARE(m_fake.board.log,
-                 (QStringList{QStringLiteral("chimei"), QStringLiteral("lamp"), QStringLiteral("cell"),
-                              QStringLiteral("chimei")}));
+        QCOMPARE(m_fake.board.log, (QStringList{QStringLiteral("chimei"), QStringLiteral("lamp"),
+                                                QStringLiteral("cell"), QStringLiteral("chimei")}));
         // "系統選別中" without the prefix, then stop 3 with it; the mode is restored between.
         QCOMPARE(m_fake.board.chimeiCalls,
                  (QStringList{QStringLiteral("0:系統選別中"), QStringLiteral("1:停留所3")}));
@@ -81,9 +81,11 @@ private Q_SLOTS:
         QTest::addColumn<QString>("section");
         QTest::addColumn<int>("start");
         QTest::newRow("empty section") << QString() << QStringLiteral("12") << QString() << 1;
-        QTest::newRow("section 000") << QStringLiteral("/") << QStringLiteral("012") << QStringLiteral("000") << 1;
+        QTest::newRow("section 000") << QStringLiteral("/") << QStringLiteral("012") << QStringLiteral("000")
+                                     << 1;
         QTest::newRow("section 4 of 5") << QString() << QStringLiteral("00012") << QStringLiteral("4") << 4;
-        QTest::newRow("section 350 is 300") << QString() << QStringLiteral("301") << QStringLiteral("350") << 300;
+        QTest::newRow("section 350 is 300")
+            << QString() << QStringLiteral("301") << QStringLiteral("350") << 300;
     }
     void sectionAndFolderRules()
     {
@@ -108,19 +110,22 @@ private Q_SLOTS:
         const QByteArray zero("\0\0", 2);
         QByteArray minusOne("\xFF\xFF", 2);
         QByteArray big = RouteFile::write(makeStops(302, distanceFare));
-        QTest::newRow("missing file") << QStringLiteral("99") << QByteArray() << QStringLiteral("1") << kNoData;
+        QTest::newRow("missing file")
+            << QStringLiteral("99") << QByteArray() << QStringLiteral("1") << kNoData;
         QTest::newRow("count 0") << QStringLiteral("20") << zero << QStringLiteral("1") << kZero;
         QTest::newRow("count -1") << QStringLiteral("21") << minusOne << QStringLiteral("1") << kSection;
-        QTest::newRow("empty file reads count 0") << QStringLiteral("22") << QByteArray("") << QStringLiteral("1")
-                                                   << kZero;
+        QTest::newRow("empty file reads count 0")
+            << QStringLiteral("22") << QByteArray("") << QStringLiteral("1") << kZero;
         QTest::newRow("section equal to count")
-            << QStringLiteral("23") << RouteFile::write(makeStops(5, distanceFare)) << QStringLiteral("5") << kSection;
+            << QStringLiteral("23") << RouteFile::write(makeStops(5, distanceFare)) << QStringLiteral("5")
+            << kSection;
         QTest::newRow("302 records") << QStringLiteral("24") << big << QStringLiteral("1")
                                      << QStringLiteral("インデックスが有効範囲にありません。");
         QTest::newRow("file ends inside record 3")
             << QStringLiteral("25") << RouteFile::write(makeStops(4, distanceFare)).left(2 + 2 * 312 + 10)
             << QStringLiteral("1")
-            << QStringLiteral("指定した系統のデータは3件目の途中で終わっています。ファイルが壊れている可能性があります...");
+            << QStringLiteral("指定した系統のデータは3件目の途中で終わっています。ファイルが壊れている可能性"
+                              "があります...");
     }
     void refusedResetKeepsThePreviousRoute()
     {
@@ -260,8 +265,8 @@ private Q_SLOTS:
         m_fake.options.checks = {1, 1, 1, 1, 1};
         m_fake.options.lists = {0, 1, 2, 2, 4}; // cells 1, 2, 3 (twice), fare 5
         m_runner->reset(QStringLiteral("00012"), QStringLiteral("1"));
-        QCOMPARE(m_fake.board.cellInt(1), 0); // position counted from 0
-        QCOMPARE(m_fake.board.cellInt(2), 1); // SeiriNum of stop 1
+        QCOMPARE(m_fake.board.cellInt(1), 0);        // position counted from 0
+        QCOMPARE(m_fake.board.cellInt(2), 1);        // SeiriNum of stop 1
         QCOMPARE(m_fake.board.cells[3].toInt(), -1); // fare 5 of stop 1 overwrote the route code
         m_fake.options.checks[3] = 0;
         m_runner->step(1);
@@ -279,7 +284,8 @@ private Q_SLOTS:
         m_runner->step(1);
         m_runner->step(0);
         QCOMPARE(m_fake.board.chimeiCalls.mid(1),
-                 (QStringList{QStringLiteral("0:停留所1"), QStringLiteral("2:停留所2"), QStringLiteral("0:停留所1")}));
+                 (QStringList{QStringLiteral("0:停留所1"), QStringLiteral("2:停留所2"),
+                              QStringLiteral("0:停留所1")}));
         QCOMPARE(m_fake.board.mode, 2);
     }
 

@@ -10,7 +10,7 @@ class TestPlatformBase : public QObject
 {
     Q_OBJECT
 
-private Q_SLOTS:
+  private Q_SLOTS:
     void cp932RoundTrip_data()
     {
         QTest::addColumn<QString>("text");
@@ -20,7 +20,8 @@ private Q_SLOTS:
         QTest::newRow("full-width tilde") << QStringLiteral("～") << QByteArray("\x81\x60");
         QTest::newRow("half-width kana") << QStringLiteral("ｽｸﾛｰﾙ") << QByteArray("\xBD\xB8\xDB\xB0\xD9");
         QTest::newRow("ascii") << QStringLiteral("12a") << QByteArray("12a");
-        QTest::newRow("control codes as they are") << QStringLiteral("\x1A\x1C\x7F") << QByteArray("\x1A\x1C\x7F");
+        QTest::newRow("control codes as they are")
+            << QStringLiteral("\x1A\x1C\x7F") << QByteArray("\x1A\x1C\x7F");
     }
     void cp932RoundTrip()
     {
@@ -52,11 +53,21 @@ private Q_SLOTS:
         QTest::addColumn<QByteArray>("bytes");
         QTest::addColumn<QString>("text");
         const QChar bad = QChar::ReplacementCharacter;
-        QTest::newRow("undefined single byte") << QByteArray("a\xA0" "b") << QStringLiteral("a") + bad + QStringLiteral("b");
-        QTest::newRow("bad trail byte") << QByteArray("\x81\x7F" "c") << bad + QStringLiteral("\x7F" "c");
-        QTest::newRow("real 0x1A kept") << QByteArray("a\x1A" "b") << QStringLiteral("a\x1A" "b");
-        QTest::newRow("lead byte before 0x1A") << QByteArray("\x93\x1A\x93\x8C") << bad + QStringLiteral("\x1A東");
-        QTest::newRow("between control codes") << QByteArray("\x1C\xA0\x7F") << QStringLiteral("\x1C") + bad + QStringLiteral("\x7F");
+        QTest::newRow("undefined single byte") << QByteArray("a\xA0"
+                                                             "b")
+                                               << QStringLiteral("a") + bad + QStringLiteral("b");
+        QTest::newRow("bad trail byte") << QByteArray("\x81\x7F"
+                                                      "c")
+                                        << bad + QStringLiteral("\x7F"
+                                                                "c");
+        QTest::newRow("real 0x1A kept") << QByteArray("a\x1A"
+                                                      "b")
+                                        << QStringLiteral("a\x1A"
+                                                          "b");
+        QTest::newRow("lead byte before 0x1A")
+            << QByteArray("\x93\x1A\x93\x8C") << bad + QStringLiteral("\x1A東");
+        QTest::newRow("between control codes")
+            << QByteArray("\x1C\xA0\x7F") << QStringLiteral("\x1C") + bad + QStringLiteral("\x7F");
     }
     void badBytesDecodeToReplacementCharacter()
     {

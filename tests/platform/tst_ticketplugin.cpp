@@ -25,22 +25,30 @@ QString sample(const char* name)
 
 QJsonObject textItem(const QString& text, QJsonArray rect)
 {
-    return QJsonObject{{QStringLiteral("type"), QStringLiteral("text")}, {QStringLiteral("rect"), rect},
-        {QStringLiteral("text"), text}, {QStringLiteral("size"), 16}};
+    return QJsonObject{{QStringLiteral("type"), QStringLiteral("text")},
+                       {QStringLiteral("rect"), rect},
+                       {QStringLiteral("text"), text},
+                       {QStringLiteral("size"), 16}};
 }
 
 // A small valid template: every capability field set to a value of its own.
 QJsonObject baseTemplate()
 {
-    const QJsonObject info{{QStringLiteral("PrevWidth"), 120}, {QStringLiteral("PrevHeight"), 60},
-        {QStringLiteral("CanDate"), 1}, {QStringLiteral("CanTime"), 2}, {QStringLiteral("CanRouteNo"), 3},
-        {QStringLiteral("CanStopName"), 4}, {QStringLiteral("CanBarcode"), 5}, {QStringLiteral("BarcodeCount"), 6},
-        {QStringLiteral("MaxRouteNo"), 7777}, {QStringLiteral("BarcodeRouteMode"), 8},
-        {QStringLiteral("StopRangeFrom"), 9}, {QStringLiteral("StopRangeTo"), 10}, {QStringLiteral("CanCorpSwitch"), 11}};
-    return QJsonObject{{QStringLiteral("format"), QStringLiteral("nubara-ticket")}, {QStringLiteral("version"), 1},
-        {QStringLiteral("info"), info}, {QStringLiteral("comment"), QJsonArray{QStringLiteral("一行目"), QStringLiteral("二行目")}},
-        {QStringLiteral("companies"), QJsonArray{QStringLiteral("甲交通"),
-            QJsonObject{{QStringLiteral("name"), QStringLiteral("乙バス")}, {QStringLiteral("code"), QStringLiteral("2")}}}},
+    const QJsonObject info{{QStringLiteral("PrevWidth"), 120},   {QStringLiteral("PrevHeight"), 60},
+                           {QStringLiteral("CanDate"), 1},       {QStringLiteral("CanTime"), 2},
+                           {QStringLiteral("CanRouteNo"), 3},    {QStringLiteral("CanStopName"), 4},
+                           {QStringLiteral("CanBarcode"), 5},    {QStringLiteral("BarcodeCount"), 6},
+                           {QStringLiteral("MaxRouteNo"), 7777}, {QStringLiteral("BarcodeRouteMode"), 8},
+                           {QStringLiteral("StopRangeFrom"), 9}, {QStringLiteral("StopRangeTo"), 10},
+                           {QStringLiteral("CanCorpSwitch"), 11}};
+    return QJsonObject{
+        {QStringLiteral("format"), QStringLiteral("nubara-ticket")},
+        {QStringLiteral("version"), 1},
+        {QStringLiteral("info"), info},
+        {QStringLiteral("comment"), QJsonArray{QStringLiteral("一行目"), QStringLiteral("二行目")}},
+        {QStringLiteral("companies"),
+         QJsonArray{QStringLiteral("甲交通"), QJsonObject{{QStringLiteral("name"), QStringLiteral("乙バス")},
+                                                          {QStringLiteral("code"), QStringLiteral("2")}}}},
         {QStringLiteral("items"), QJsonArray{textItem(QStringLiteral("{stop}"), {4, 4, 112, 24})}}};
 }
 
@@ -60,7 +68,8 @@ QByteArray edited(const Edit& edit)
 Edit setAt(const QString& path, const QString& key, const QJsonValue& value)
 {
     return [=](QJsonObject& root) {
-        std::function<QJsonValue(const QJsonValue&, QStringList)> change = [&](const QJsonValue& node, QStringList rest) -> QJsonValue {
+        std::function<QJsonValue(const QJsonValue&, QStringList)> change =
+            [&](const QJsonValue& node, QStringList rest) -> QJsonValue {
             if (rest.isEmpty()) {
                 QJsonObject o = node.toObject();
                 if (value.isUndefined())
@@ -100,10 +109,10 @@ QImage whiteImage(int w, int h)
 }
 
 int draw(const QString& path, QImage& image, const QString& stop, int32_t route = 12, int16_t ticket = 7,
-    int16_t position = 5, int16_t company = -1)
+         int16_t position = 5, int16_t company = -1)
 {
     return NB4_DrawSeiriken(path, &image, Cp932::encode(stop), QByteArrayLiteral("03-05-2024"),
-        QByteArrayLiteral("14:05:30"), route, ticket, position, company);
+                            QByteArrayLiteral("14:05:30"), route, ticket, position, company);
 }
 
 int inkIn(const QImage& image, const QRect& rect)
@@ -168,16 +177,17 @@ class TestTicketPlugin : public QObject
 {
     Q_OBJECT
 
-private Q_SLOTS:
+  private Q_SLOTS:
     void capabilitiesReadBack_data()
     {
         QTest::addColumn<QString>("path");
         QTest::addColumn<QList<int>>("fields"); // PrevWidth .. CanCorpSwitch
-        QTest::newRow("basic sample") << sample("seiriken_basic.4SP")
-                                      << QList<int>{220, 93, 1, 1, 1, 1, 0, 0, 99999, 0, 0, 0, 0};
-        QTest::newRow("barcode sample") << sample("seiriken_barcode.4SP")
-                                        << QList<int>{220, 112, 1, 1, 1, 1, 1, 1, 9999, 1, 1, 999, 1};
-        QTest::newRow("every field its own") << QString() << QList<int>{120, 60, 1, 2, 3, 4, 5, 6, 7777, 8, 9, 10, 11};
+        QTest::newRow("basic sample")
+            << sample("seiriken_basic.4SP") << QList<int>{220, 93, 1, 1, 1, 1, 0, 0, 99999, 0, 0, 0, 0};
+        QTest::newRow("barcode sample")
+            << sample("seiriken_barcode.4SP") << QList<int>{220, 112, 1, 1, 1, 1, 1, 1, 9999, 1, 1, 999, 1};
+        QTest::newRow("every field its own")
+            << QString() << QList<int>{120, 60, 1, 2, 3, 4, 5, 6, 7777, 8, 9, 10, 11};
     }
     void capabilitiesReadBack()
     {
@@ -188,9 +198,10 @@ private Q_SLOTS:
             path = writeTemp(dir, bytesOf(baseTemplate()));
         PluginInfo info;
         QCOMPARE(NB4_GetPlgInfo(path, &info), 1);
-        const QList<int> got{info.PrevWidth, info.PrevHeight, info.CanDate, info.CanTime, info.CanRouteNo,
-            info.CanStopName, info.CanBarcode, info.BarcodeCount, info.MaxRouteNo, info.BarcodeRouteMode,
-            info.StopRangeFrom, info.StopRangeTo, info.CanCorpSwitch};
+        const QList<int> got{info.PrevWidth,    info.PrevHeight,       info.CanDate,       info.CanTime,
+                             info.CanRouteNo,   info.CanStopName,      info.CanBarcode,    info.BarcodeCount,
+                             info.MaxRouteNo,   info.BarcodeRouteMode, info.StopRangeFrom, info.StopRangeTo,
+                             info.CanCorpSwitch};
         QCOMPARE(got, fields);
         QCOMPARE(info.Version, 1);
     }
@@ -227,20 +238,32 @@ private Q_SLOTS:
         QTest::newRow("no version") << edited(setAt({}, QStringLiteral("version"), gone));
         QTest::newRow("no info") << edited(setAt({}, QStringLiteral("info"), gone));
         QTest::newRow("info is a list") << edited(setAt({}, QStringLiteral("info"), QJsonArray{1, 2}));
-        QTest::newRow("no PrevWidth") << edited(setAt(QStringLiteral("info"), QStringLiteral("PrevWidth"), gone));
-        QTest::newRow("no CanCorpSwitch") << edited(setAt(QStringLiteral("info"), QStringLiteral("CanCorpSwitch"), gone));
+        QTest::newRow("no PrevWidth")
+            << edited(setAt(QStringLiteral("info"), QStringLiteral("PrevWidth"), gone));
+        QTest::newRow("no CanCorpSwitch")
+            << edited(setAt(QStringLiteral("info"), QStringLiteral("CanCorpSwitch"), gone));
         QTest::newRow("width 0") << edited(setAt(QStringLiteral("info"), QStringLiteral("PrevWidth"), 0));
-        QTest::newRow("width 2049") << edited(setAt(QStringLiteral("info"), QStringLiteral("PrevWidth"), 2049));
-        QTest::newRow("huge height") << edited(setAt(QStringLiteral("info"), QStringLiteral("PrevHeight"), 1e12));
-        QTest::newRow("negative height") << edited(setAt(QStringLiteral("info"), QStringLiteral("PrevHeight"), -60));
-        QTest::newRow("fractional width") << edited(setAt(QStringLiteral("info"), QStringLiteral("PrevWidth"), 120.5));
-        QTest::newRow("width as text") << edited(setAt(QStringLiteral("info"), QStringLiteral("PrevWidth"), QStringLiteral("120")));
-        QTest::newRow("CanDate true") << edited(setAt(QStringLiteral("info"), QStringLiteral("CanDate"), true));
-        QTest::newRow("CanDate null") << edited(setAt(QStringLiteral("info"), QStringLiteral("CanDate"), QJsonValue::Null));
-        QTest::newRow("route 100000") << edited(setAt(QStringLiteral("info"), QStringLiteral("MaxRouteNo"), 100000));
-        QTest::newRow("stop range reversed") << edited(setAt(QStringLiteral("info"), QStringLiteral("StopRangeFrom"), 11));
+        QTest::newRow("width 2049") << edited(
+            setAt(QStringLiteral("info"), QStringLiteral("PrevWidth"), 2049));
+        QTest::newRow("huge height") << edited(
+            setAt(QStringLiteral("info"), QStringLiteral("PrevHeight"), 1e12));
+        QTest::newRow("negative height")
+            << edited(setAt(QStringLiteral("info"), QStringLiteral("PrevHeight"), -60));
+        QTest::newRow("fractional width")
+            << edited(setAt(QStringLiteral("info"), QStringLiteral("PrevWidth"), 120.5));
+        QTest::newRow("width as text")
+            << edited(setAt(QStringLiteral("info"), QStringLiteral("PrevWidth"), QStringLiteral("120")));
+        QTest::newRow("CanDate true")
+            << edited(setAt(QStringLiteral("info"), QStringLiteral("CanDate"), true));
+        QTest::newRow("CanDate null")
+            << edited(setAt(QStringLiteral("info"), QStringLiteral("CanDate"), QJsonValue::Null));
+        QTest::newRow("route 100000")
+            << edited(setAt(QStringLiteral("info"), QStringLiteral("MaxRouteNo"), 100000));
+        QTest::newRow("stop range reversed")
+            << edited(setAt(QStringLiteral("info"), QStringLiteral("StopRangeFrom"), 11));
         QTest::newRow("comment number") << edited(setAt({}, QStringLiteral("comment"), 5));
-        QTest::newRow("comment too long") << edited(setAt({}, QStringLiteral("comment"), QString(8001, QLatin1Char('x'))));
+        QTest::newRow("comment too long")
+            << edited(setAt({}, QStringLiteral("comment"), QString(8001, QLatin1Char('x'))));
         QTest::newRow("company number") << edited(setAt({}, QStringLiteral("companies"), QJsonArray{1}));
         QTest::newRow("too many companies") << edited([](QJsonObject& o) {
             QJsonArray a;
@@ -257,24 +280,40 @@ private Q_SLOTS:
             o.insert(QStringLiteral("items"), a);
         });
         QTest::newRow("item a number") << edited(setAt({}, QStringLiteral("items"), QJsonArray{3}));
-        QTest::newRow("unknown item type") << edited(setAt(QStringLiteral("items/0"), QStringLiteral("type"), QStringLiteral("script")));
-        QTest::newRow("text without rect") << edited(setAt(QStringLiteral("items/0"), QStringLiteral("rect"), gone));
-        QTest::newRow("rect of three") << edited(setAt(QStringLiteral("items/0"), QStringLiteral("rect"), QJsonArray{1, 2, 3}));
-        QTest::newRow("rect far away") << edited(setAt(QStringLiteral("items/0"), QStringLiteral("rect"), QJsonArray{0, 0, 99999, 10}));
-        QTest::newRow("font size 10000") << edited(setAt(QStringLiteral("items/0"), QStringLiteral("size"), 10000));
-        QTest::newRow("bold as text") << edited(setAt(QStringLiteral("items/0"), QStringLiteral("bold"), QStringLiteral("yes")));
-        QTest::newRow("bad colour") << edited(setAt(QStringLiteral("items/0"), QStringLiteral("color"), QStringLiteral("red")));
-        QTest::newRow("bad align") << edited(setAt(QStringLiteral("items/0"), QStringLiteral("align"), QStringLiteral("justify")));
-        QTest::newRow("unknown placeholder") << edited(setAt(QStringLiteral("items/0"), QStringLiteral("text"), QStringLiteral("{fare}")));
-        QTest::newRow("unclosed brace") << edited(setAt(QStringLiteral("items/0"), QStringLiteral("text"), QStringLiteral("{stop")));
-        QTest::newRow("digits on a text") << edited(setAt(QStringLiteral("items/0"), QStringLiteral("text"), QStringLiteral("{stop:3}")));
-        QTest::newRow("11 digits") << edited(setAt(QStringLiteral("items/0"), QStringLiteral("text"), QStringLiteral("{ticket:11}")));
+        QTest::newRow("unknown item type")
+            << edited(setAt(QStringLiteral("items/0"), QStringLiteral("type"), QStringLiteral("script")));
+        QTest::newRow("text without rect")
+            << edited(setAt(QStringLiteral("items/0"), QStringLiteral("rect"), gone));
+        QTest::newRow("rect of three")
+            << edited(setAt(QStringLiteral("items/0"), QStringLiteral("rect"), QJsonArray{1, 2, 3}));
+        QTest::newRow("rect far away")
+            << edited(setAt(QStringLiteral("items/0"), QStringLiteral("rect"), QJsonArray{0, 0, 99999, 10}));
+        QTest::newRow("font size 10000")
+            << edited(setAt(QStringLiteral("items/0"), QStringLiteral("size"), 10000));
+        QTest::newRow("bold as text")
+            << edited(setAt(QStringLiteral("items/0"), QStringLiteral("bold"), QStringLiteral("yes")));
+        QTest::newRow("bad colour") << edited(
+            setAt(QStringLiteral("items/0"), QStringLiteral("color"), QStringLiteral("red")));
+        QTest::newRow("bad align") << edited(
+            setAt(QStringLiteral("items/0"), QStringLiteral("align"), QStringLiteral("justify")));
+        QTest::newRow("unknown placeholder")
+            << edited(setAt(QStringLiteral("items/0"), QStringLiteral("text"), QStringLiteral("{fare}")));
+        QTest::newRow("unclosed brace")
+            << edited(setAt(QStringLiteral("items/0"), QStringLiteral("text"), QStringLiteral("{stop")));
+        QTest::newRow("digits on a text")
+            << edited(setAt(QStringLiteral("items/0"), QStringLiteral("text"), QStringLiteral("{stop:3}")));
+        QTest::newRow("11 digits") << edited(
+            setAt(QStringLiteral("items/0"), QStringLiteral("text"), QStringLiteral("{ticket:11}")));
         QTest::newRow("barcode wide = narrow") << edited([](QJsonObject& o) {
-            o.insert(QStringLiteral("items"), QJsonArray{QJsonObject{{QStringLiteral("type"), QStringLiteral("barcode")},
-                {QStringLiteral("rect"), QJsonArray{0, 0, 100, 20}}, {QStringLiteral("data"), QStringLiteral("A1B")},
-                {QStringLiteral("narrow"), 2}, {QStringLiteral("wide"), 2}}});
+            o.insert(QStringLiteral("items"),
+                     QJsonArray{QJsonObject{{QStringLiteral("type"), QStringLiteral("barcode")},
+                                            {QStringLiteral("rect"), QJsonArray{0, 0, 100, 20}},
+                                            {QStringLiteral("data"), QStringLiteral("A1B")},
+                                            {QStringLiteral("narrow"), 2},
+                                            {QStringLiteral("wide"), 2}}});
         });
-        QTest::newRow("file over 256 KiB") << (bytesOf(baseTemplate()) + QByteArray(TicketLimits::kMaxFileBytes, ' '));
+        QTest::newRow("file over 256 KiB")
+            << (bytesOf(baseTemplate()) + QByteArray(TicketLimits::kMaxFileBytes, ' '));
     }
     void damagedTemplateIsRejected()
     {
@@ -329,18 +368,31 @@ private Q_SLOTS:
         QTest::addColumn<int>("company");
         QTest::addColumn<QString>("expected");
         const QString us = QStringLiteral("04-01-2007");
-        QTest::newRow("numbers") << QStringLiteral("{route}/{ticket}/{position}") << us << -1 << QStringLiteral("1203/7/41");
-        QTest::newRow("zero filled") << QStringLiteral("{route:5}{ticket:3}{position:2}") << us << -1 << QStringLiteral("0120300741");
-        QTest::newRow("too long to fill") << QStringLiteral("{route:2}") << us << -1 << QStringLiteral("1203");
-        QTest::newRow("texts") << QStringLiteral("{stop} {date} {time}") << us << -1 << QStringLiteral("市役所前 04-01-2007 09:05:30");
-        QTest::newRow("date mm-dd-yyyy") << QStringLiteral("{year}年{month}月{day:2}日") << us << -1 << QStringLiteral("2007年4月01日");
-        QTest::newRow("date yyyy/mm/dd") << QStringLiteral("{year}.{month:2}.{day:2}") << QStringLiteral("2024/03/05") << -1 << QStringLiteral("2024.03.05");
-        QTest::newRow("date unreadable") << QStringLiteral("[{year}{month}]") << QStringLiteral("昨日") << -1 << QStringLiteral("[]");
-        QTest::newRow("time parts") << QStringLiteral("{hour}時{minute:2}分{second}") << us << -1 << QStringLiteral("9時05分30");
-        QTest::newRow("company chosen") << QStringLiteral("{company}({companycode})") << us << 1 << QStringLiteral("乙バス(2)");
-        QTest::newRow("no company: the first") << QStringLiteral("{company}") << us << -1 << QStringLiteral("甲交通");
-        QTest::newRow("company out of range") << QStringLiteral("{company}[{companycode}]") << us << 7 << QStringLiteral("甲交通[]");
-        QTest::newRow("escaped braces") << QStringLiteral("{{stop}} {{{ticket}}}") << us << -1 << QStringLiteral("{stop} {7}");
+        QTest::newRow("numbers") << QStringLiteral("{route}/{ticket}/{position}") << us << -1
+                                 << QStringLiteral("1203/7/41");
+        QTest::newRow("zero filled") << QStringLiteral("{route:5}{ticket:3}{position:2}") << us << -1
+                                     << QStringLiteral("0120300741");
+        QTest::newRow("too long to fill")
+            << QStringLiteral("{route:2}") << us << -1 << QStringLiteral("1203");
+        QTest::newRow("texts") << QStringLiteral("{stop} {date} {time}") << us << -1
+                               << QStringLiteral("市役所前 04-01-2007 09:05:30");
+        QTest::newRow("date mm-dd-yyyy")
+            << QStringLiteral("{year}年{month}月{day:2}日") << us << -1 << QStringLiteral("2007年4月01日");
+        QTest::newRow("date yyyy/mm/dd")
+            << QStringLiteral("{year}.{month:2}.{day:2}") << QStringLiteral("2024/03/05") << -1
+            << QStringLiteral("2024.03.05");
+        QTest::newRow("date unreadable")
+            << QStringLiteral("[{year}{month}]") << QStringLiteral("昨日") << -1 << QStringLiteral("[]");
+        QTest::newRow("time parts") << QStringLiteral("{hour}時{minute:2}分{second}") << us << -1
+                                    << QStringLiteral("9時05分30");
+        QTest::newRow("company chosen")
+            << QStringLiteral("{company}({companycode})") << us << 1 << QStringLiteral("乙バス(2)");
+        QTest::newRow("no company: the first")
+            << QStringLiteral("{company}") << us << -1 << QStringLiteral("甲交通");
+        QTest::newRow("company out of range")
+            << QStringLiteral("{company}[{companycode}]") << us << 7 << QStringLiteral("甲交通[]");
+        QTest::newRow("escaped braces")
+            << QStringLiteral("{{stop}} {{{ticket}}}") << us << -1 << QStringLiteral("{stop} {7}");
     }
     void placeholders()
     {
@@ -349,8 +401,10 @@ private Q_SLOTS:
         QFETCH(int, company);
         QFETCH(QString, expected);
         QVERIFY(checkPlaceholders(pattern).isEmpty());
-        const TicketValues values{QStringLiteral("市役所前"), date, QStringLiteral("09:05:30"), 1203, 7, 41, int16_t(company)};
-        const QList<TicketCompany> companies{{QStringLiteral("甲交通"), {}}, {QStringLiteral("乙バス"), QStringLiteral("2")}};
+        const TicketValues values{
+            QStringLiteral("市役所前"), date, QStringLiteral("09:05:30"), 1203, 7, 41, int16_t(company)};
+        const QList<TicketCompany> companies{{QStringLiteral("甲交通"), {}},
+                                             {QStringLiteral("乙バス"), QStringLiteral("2")}};
         QCOMPARE(expandPlaceholders(pattern, values, companies), expected);
     }
 
@@ -359,7 +413,8 @@ private Q_SLOTS:
         // The stop name through the bridge draws the same pixels as the literal text.
         QTemporaryDir dir;
         QJsonObject literal = baseTemplate();
-        literal.insert(QStringLiteral("items"), QJsonArray{textItem(QStringLiteral("市役所前"), {4, 4, 112, 24})});
+        literal.insert(QStringLiteral("items"),
+                       QJsonArray{textItem(QStringLiteral("市役所前"), {4, 4, 112, 24})});
         QImage expected = whiteImage(120, 60);
         QCOMPARE(draw(writeTemp(dir, bytesOf(literal)), expected, QString()), 1);
         QVERIFY(inkIn(expected, QRect(4, 4, 112, 24)) > 50);
@@ -393,8 +448,10 @@ private Q_SLOTS:
     {
         QTemporaryDir dir;
         QJsonObject o = baseTemplate();
-        o.insert(QStringLiteral("items"), QJsonArray{QJsonObject{{QStringLiteral("type"), QStringLiteral("box")},
-            {QStringLiteral("rect"), QJsonArray{-50, -50, 4000, 4000}}, {QStringLiteral("fill"), QStringLiteral("#000000")}}});
+        o.insert(QStringLiteral("items"),
+                 QJsonArray{QJsonObject{{QStringLiteral("type"), QStringLiteral("box")},
+                                        {QStringLiteral("rect"), QJsonArray{-50, -50, 4000, 4000}},
+                                        {QStringLiteral("fill"), QStringLiteral("#000000")}}});
         const QString path = writeTemp(dir, bytesOf(o));
 
         QImage larger = whiteImage(200, 100); // template picture is 120 x 60
@@ -431,8 +488,9 @@ private Q_SLOTS:
         QFETCH(int, company);
         QFETCH(QString, symbol);
         QImage image = whiteImage(220, 112);
-        QCOMPARE(draw(sample("seiriken_barcode.4SP"), image, QStringLiteral("市役所前"), route, int16_t(ticket),
-                     int16_t(position), int16_t(company)), 1);
+        QCOMPARE(draw(sample("seiriken_barcode.4SP"), image, QStringLiteral("市役所前"), route,
+                      int16_t(ticket), int16_t(position), int16_t(company)),
+                 1);
         QCOMPARE(decodeNw7(image, 86, 4, 215), symbol);
     }
 
@@ -442,8 +500,10 @@ private Q_SLOTS:
         QTest::addColumn<int>("wide");
         QTest::addColumn<QString>("data");
         QTest::addColumn<QString>("symbol");
-        QTest::newRow("2 and 4") << 2 << 4 << QStringLiteral("C{ticket}-{position}D") << QStringLiteral("C7-5D");
-        QTest::newRow("1 and 2, signs") << 1 << 2 << QStringLiteral("D$:/.+{route}A") << QStringLiteral("D$:/.+12A");
+        QTest::newRow("2 and 4") << 2 << 4 << QStringLiteral("C{ticket}-{position}D")
+                                 << QStringLiteral("C7-5D");
+        QTest::newRow("1 and 2, signs")
+            << 1 << 2 << QStringLiteral("D$:/.+{route}A") << QStringLiteral("D$:/.+12A");
         QTest::newRow("invalid symbol draws nothing") << 1 << 3 << QStringLiteral("A{stop}B") << QString();
         QTest::newRow("no stop character") << 1 << 3 << QStringLiteral("A{ticket}") << QString();
     }
@@ -454,9 +514,12 @@ private Q_SLOTS:
         QFETCH(QString, data);
         QFETCH(QString, symbol);
         QJsonObject o = baseTemplate();
-        o.insert(QStringLiteral("items"), QJsonArray{QJsonObject{{QStringLiteral("type"), QStringLiteral("barcode")},
-            {QStringLiteral("rect"), QJsonArray{5, 10, 110, 30}}, {QStringLiteral("data"), data},
-            {QStringLiteral("narrow"), narrow}, {QStringLiteral("wide"), wide}}});
+        o.insert(QStringLiteral("items"),
+                 QJsonArray{QJsonObject{{QStringLiteral("type"), QStringLiteral("barcode")},
+                                        {QStringLiteral("rect"), QJsonArray{5, 10, 110, 30}},
+                                        {QStringLiteral("data"), data},
+                                        {QStringLiteral("narrow"), narrow},
+                                        {QStringLiteral("wide"), wide}}});
         QTemporaryDir dir;
         QImage image = whiteImage(120, 60);
         QCOMPARE(draw(writeTemp(dir, bytesOf(o)), image, QStringLiteral("市役所前")), 1);

@@ -1,9 +1,9 @@
+#include "controls/wrapbutton.h"
 #include "platform/dialogs/nb3filedlg.h"
 #include "settings/checkvalue.h"
 #include "settings/colorbutton.h"
 #include "settings/frmoption.h"
 #include "settings/optiontargets.h"
-#include "controls/wrapbutton.h"
 
 #include <QCheckBox>
 #include <QComboBox>

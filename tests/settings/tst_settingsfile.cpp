@@ -41,14 +41,16 @@ class TestSettingsFile : public QObject
 {
     Q_OBJECT
 
-private Q_SLOTS:
+  private Q_SLOTS:
     void fileName_data()
     {
         QTest::addColumn<QString>("folder");
         QTest::addColumn<QString>("path");
-        QTest::newRow("plain folder") << QStringLiteral("/opt/nubara") << QStringLiteral("/opt/nubara/482.in4");
+        QTest::newRow("plain folder")
+            << QStringLiteral("/opt/nubara") << QStringLiteral("/opt/nubara/482.in4");
         QTest::newRow("root folder") << QStringLiteral("/") << QStringLiteral("/482.in4");
-        QTest::newRow("trailing separator") << QStringLiteral("/opt/バス/") << QStringLiteral("/opt/バス/482.in4");
+        QTest::newRow("trailing separator")
+            << QStringLiteral("/opt/バス/") << QStringLiteral("/opt/バス/482.in4");
     }
     void fileName()
     {
@@ -147,7 +149,8 @@ private Q_SLOTS:
         QVERIFY(writeBytes(path, old));
         QVERIFY(QFile::setPermissions(dir.path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner));
         const auto error = writeSettingsFile(path, sampleRecord());
-        QFile::setPermissions(dir.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        QFile::setPermissions(dir.path(),
+                              QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
         QVERIFY(error);
         QCOMPARE(error->number(), 75);
         QCOMPARE(fileBytes(path), old);

@@ -9,26 +9,41 @@ namespace {
 // Field types in file order: S string, I Integer, B Boolean, L Long, C the 17 custom colours,
 // R the 70 cell records. Written out from the file layout, independently of the codec.
 const QByteArray kLayout = QByteArray("SSILLLIIBBBBBBBBSSS") // 1-19 folders, labels, panels
-    + "LLLIIIIIIIIII"                                       // 20-32 digit cells, information digits
-    + "LLIIILII"                                            // 33-40 stop-name display
-    + "SSBBBBSISSSBBBBSSSS"                                 // 41-59 sounds
-    + "ISBBBS"                                              // 60-65 ticket preview
-    + "ILLIILL"                                             // 66-72 control panel
-    + "LLC"                                                 // 73-75 board, custom colours
-    + "IR";                                                 // 76-77 fare cells
+                           + "LLLIIIIIIIIII"                 // 20-32 digit cells, information digits
+                           + "LLIIILII"                      // 33-40 stop-name display
+                           + "SSBBBBSISSSBBBBSSSS"           // 41-59 sounds
+                           + "ISBBBS"                        // 60-65 ticket preview
+                           + "ILLIILL"                       // 66-72 control panel
+                           + "LLC"                           // 73-75 board, custom colours
+                           + "IR";                           // 76-77 fare cells
 
 QString textOf(int field)
 {
     switch (field) {
-    case 1: return QStringLiteral("/home/運転士/運賃データ");
-    case 2: return QStringLiteral("お知らせ①～");
-    default: return QStringLiteral("f%1").arg(field);
+    case 1:
+        return QStringLiteral("/home/運転士/運賃データ");
+    case 2:
+        return QStringLiteral("お知らせ①～");
+    default:
+        return QStringLiteral("f%1").arg(field);
     }
 }
-int16_t intOf(int field) { return int16_t(field * 257); }
-int32_t longOf(int field) { return int32_t(field * 0x01010101); }
-int32_t customColorOf(int i) { return longOf(75) + i; }
-CellRecord cellOf(int i) { return {int16_t(1000 + i), int16_t(2000 + i), int16_t(3000 + i)}; }
+int16_t intOf(int field)
+{
+    return int16_t(field * 257);
+}
+int32_t longOf(int field)
+{
+    return int32_t(field * 0x01010101);
+}
+int32_t customColorOf(int i)
+{
+    return longOf(75) + i;
+}
+CellRecord cellOf(int i)
+{
+    return {int16_t(1000 + i), int16_t(2000 + i), int16_t(3000 + i)};
+}
 
 // Every field holds a value derived from its number, so a swapped or misplaced field shows.
 SettingsRecord numberedRecord()
@@ -116,8 +131,7 @@ SettingsRecord numberedRecord()
     return r;
 }
 
-template <class N>
-void put(QByteArray& bytes, N value)
+template <class N> void put(QByteArray& bytes, N value)
 {
     char raw[sizeof(N)];
     qToLittleEndian(value, raw);
@@ -139,8 +153,12 @@ QByteArray handBuilt(QList<qsizetype>* ends = nullptr)
             break;
         }
         case 'I':
-        case 'B': put(bytes, field == 76 ? int16_t(70) : intOf(field)); break;
-        case 'L': put(bytes, longOf(field)); break;
+        case 'B':
+            put(bytes, field == 76 ? int16_t(70) : intOf(field));
+            break;
+        case 'L':
+            put(bytes, longOf(field));
+            break;
         case 'C':
             for (int i = 0; i < 17; ++i)
                 put(bytes, customColorOf(i));
@@ -165,7 +183,7 @@ class TestSettingsRecord : public QObject
 {
     Q_OBJECT
 
-private Q_SLOTS:
+  private Q_SLOTS:
     void layoutMatchesFieldTable()
     {
         QCOMPARE(kLayout.size(), SettingsRecord::kFieldCount);
@@ -183,11 +201,11 @@ private Q_SLOTS:
     void emptyStringsGive668Bytes()
     {
         SettingsRecord record = numberedRecord();
-        for (QString* s : {&record.fareFolder, &record.announcementFolder, &record.offPanelFile,
-                 &record.on1PanelFile, &record.on2PanelFile, &record.routeSound, &record.resetSound,
-                 &record.stepSound, &record.stepSound1, &record.stepSound2, &record.stepSound3,
-                 &record.preSound, &record.preSound1, &record.preSound2, &record.preSound3,
-                 &record.pluginFile, &record.fixedDate})
+        for (QString* s :
+             {&record.fareFolder, &record.announcementFolder, &record.offPanelFile, &record.on1PanelFile,
+              &record.on2PanelFile, &record.routeSound, &record.resetSound, &record.stepSound,
+              &record.stepSound1, &record.stepSound2, &record.stepSound3, &record.preSound, &record.preSound1,
+              &record.preSound2, &record.preSound3, &record.pluginFile, &record.fixedDate})
             s->clear();
         record.cellRecordCount = 12; // written as 70 whatever the record holds
         const QByteArray bytes = encodeSettings(record);
@@ -206,11 +224,17 @@ private Q_SLOTS:
         QTest::addColumn<QString>("text");
         QTest::addColumn<QByteArray>("stored");
         QTest::addColumn<QString>("readBack");
-        QTest::newRow("ascii") << QStringLiteral("C:/fare") << QByteArray("\x07\x00" "C:/fare", 9)
+        QTest::newRow("ascii") << QStringLiteral("C:/fare")
+                               << QByteArray("\x07\x00"
+                                             "C:/fare",
+                                             9)
                                << QStringLiteral("C:/fare");
         QTest::newRow("japanese") << QStringLiteral("東京") << QByteArray("\x04\x00\x93\x8C\x8B\x9E", 6)
                                   << QStringLiteral("東京");
-        QTest::newRow("not in cp932") << QStringLiteral("a\u00E9b") << QByteArray("\x03\x00" "a?b", 5)
+        QTest::newRow("not in cp932") << QStringLiteral("a\u00E9b")
+                                      << QByteArray("\x03\x00"
+                                                    "a?b",
+                                                    5)
                                       << QStringLiteral("a?b");
     }
     void stringsAreCountedInBytes()

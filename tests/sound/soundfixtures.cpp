@@ -65,7 +65,8 @@ QByteArray oneNoteMidi(int ms)
     track += QByteArray::fromHex("00FF2F00");
     QByteArray out("MThd");
     be32(out, 6);
-    out += QByteArray::fromHex("000000010" "1E0");
+    out += QByteArray::fromHex("000000010"
+                               "1E0");
     out += "MTrk";
     be32(out, quint32(track.size()));
     return out + track;

@@ -11,7 +11,7 @@ class TestAnnouncementFile : public QObject
 {
     Q_OBJECT
 
-private Q_SLOTS:
+  private Q_SLOTS:
     void reads_data()
     {
         QTest::addColumn<QString>("text");
@@ -22,8 +22,8 @@ private Q_SLOTS:
         QTest::newRow("empty file") << QString() << Entries{};
         QTest::newRow("one line, no line end")
             << QStringLiteral("次の停留所は市役所前です,1,2") << Entries{e("次の停留所は市役所前です", 1, 2)};
-        QTest::newRow("CR LF lines, last one ended")
-            << QStringLiteral("駅前,0,1\r\n中央公園,1,3\r\n") << Entries{e("駅前", 0, 1), e("中央公園", 1, 3)};
+        QTest::newRow("CR LF lines, last one ended") << QStringLiteral("駅前,0,1\r\n中央公園,1,3\r\n")
+                                                     << Entries{e("駅前", 0, 1), e("中央公園", 1, 3)};
         QTest::newRow("LF and lone CR end lines too")
             << QStringLiteral("a,1,1\nb,0,0\rc,1,0") << Entries{e("a", 1, 1), e("b", 0, 0), e("c", 1, 0)};
         QTest::newRow("quoted text with commas")
@@ -33,7 +33,8 @@ private Q_SLOTS:
         QTest::newRow("blanks around fields dropped")
             << QStringLiteral("  駅前  ,  1 , 2  \r\n  \"  keep \"  , -1 ,3")
             << Entries{e("駅前", 1, 2), e("  keep ", -1, 3)};
-        QTest::newRow("missing numbers are 0") << QStringLiteral("text only\r\nx,1") << Entries{e("text only", 0, 0), e("x", 1, 0)};
+        QTest::newRow("missing numbers are 0")
+            << QStringLiteral("text only\r\nx,1") << Entries{e("text only", 0, 0), e("x", 1, 0)};
         QTest::newRow("empty line is an empty entry")
             << QStringLiteral("a,0,0\r\n\r\nb,1,1\r\n") << Entries{e("a", 0, 0), e("", 0, 0), e("b", 1, 1)};
         QTest::newRow("16-bit bounds") << QStringLiteral("t,-32768,32767") << Entries{e("t", -32768, 32767)};

@@ -15,9 +15,21 @@ struct FakeView : TapeView
     int calls = 0;
     QObject owner;
 
-    void setGroupEnabled(bool e) override { groupEnabled = e; ++calls; }
-    void setGroupCaption(const QString& c) override { caption = c; ++calls; }
-    void setButtonsEnabled(bool e) override { buttonsEnabled = e; ++calls; }
+    void setGroupEnabled(bool e) override
+    {
+        groupEnabled = e;
+        ++calls;
+    }
+    void setGroupCaption(const QString& c) override
+    {
+        caption = c;
+        ++calls;
+    }
+    void setButtonsEnabled(bool e) override
+    {
+        buttonsEnabled = e;
+        ++calls;
+    }
     QObject* dialogOwner() const override { return const_cast<QObject*>(&owner); }
 };
 
@@ -35,7 +47,9 @@ struct FakeSound : SoundPort
     QStringList plays; // "file slot sync"
     void playSoundFile(const QString& path, const QString& slot, bool sync, int pauseMs) override
     {
-        plays << QStringLiteral("%1 %2 %3 %4").arg(path, slot, sync ? QStringLiteral("sync") : QStringLiteral("async")).arg(pauseMs);
+        plays << QStringLiteral("%1 %2 %3 %4")
+                     .arg(path, slot, sync ? QStringLiteral("sync") : QStringLiteral("async"))
+                     .arg(pauseMs);
     }
 };
 
@@ -76,11 +90,12 @@ void writeFile(const QString& path, const QStringList& lines)
 struct Rig
 {
     explicit Rig(bool engine = true, QString os = QStringLiteral("Debian GNU/Linux 12"))
-        : tape(view, options, sound,
-               [this, engine]() -> std::unique_ptr<SpeechEngine> {
-                   return engine ? std::make_unique<FakeSpeech>(log) : nullptr;
-               },
-               [this](int index) { steps << index; }, [os] { return os; })
+        : tape(
+              view, options, sound,
+              [this, engine]() -> std::unique_ptr<SpeechEngine> {
+                  return engine ? std::make_unique<FakeSpeech>(log) : nullptr;
+              },
+              [this](int index) { steps << index; }, [os] { return os; })
     {
     }
 
@@ -118,7 +133,7 @@ class TestAnnouncementTape : public QObject
 {
     Q_OBJECT
 
-private Q_SLOTS:
+  private Q_SLOTS:
     void checkSpeechEngine_data()
     {
         QTest::addColumn<bool>("engine");
@@ -161,7 +176,8 @@ private Q_SLOTS:
     void badFileDisablesGroup_data()
     {
         QTest::addColumn<QStringList>("lines");
-        QTest::newRow("step out of range") << QStringList{QStringLiteral("a,0,0"), QStringLiteral("b,40000,1")};
+        QTest::newRow("step out of range")
+            << QStringList{QStringLiteral("a,0,0"), QStringLiteral("b,40000,1")};
         QTest::newRow("flag not a number") << QStringList{QStringLiteral("a,0,x")};
         QTest::newRow("four fields") << QStringList{QStringLiteral("a,1,2,3")};
     }
@@ -210,26 +226,30 @@ private Q_SLOTS:
         QTest::addColumn<QList<int>>("steps");
         QTest::addColumn<int>("position");
         const QStringList abc{QStringLiteral("A,0,0"), QStringLiteral("B,1,0"), QStringLiteral("C,1,0")};
-        QTest::newRow("next after reset speaks entry 1") << abc << QStringLiteral("N") << QStringList{QStringLiteral("A")}
-                                                          << QList<int>{} << 1;
-        QTest::newRow("back after reset speaks nothing") << abc << QStringLiteral("B") << QStringList{} << QList<int>{} << 1;
+        QTest::newRow("next after reset speaks entry 1")
+            << abc << QStringLiteral("N") << QStringList{QStringLiteral("A")} << QList<int>{} << 1;
+        QTest::newRow("back after reset speaks nothing")
+            << abc << QStringLiteral("B") << QStringList{} << QList<int>{} << 1;
         QTest::newRow("steps after announcing linked entries")
-            << abc << QStringLiteral("NN") << QStringList{QStringLiteral("A"), QStringLiteral("B")} << QList<int>{1} << 2;
+            << abc << QStringLiteral("NN") << QStringList{QStringLiteral("A"), QStringLiteral("B")}
+            << QList<int>{1} << 2;
         QTest::newRow("past the end: silent, steps again on every press")
             << abc << QStringLiteral("NNNNN")
-            << QStringList{QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C")} << QList<int>{1, 1, 1, 1} << 3;
+            << QStringList{QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C")}
+            << QList<int>{1, 1, 1, 1} << 3;
         QTest::newRow("back steps back on a linked entry")
             << abc << QStringLiteral("NNNB")
             << QStringList{QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C"), QStringLiteral("B")}
             << QList<int>{1, 1, 0} << 2;
         const QStringList linkedFirst{QStringLiteral("A,1,0"), QStringLiteral("B,0,0")};
         QTest::newRow("back at entry 1 speaks nothing but steps back")
-            << linkedFirst << QStringLiteral("NBB") << QStringList{QStringLiteral("A")} << QList<int>{1, 0, 0} << 1;
+            << linkedFirst << QStringLiteral("NBB") << QStringList{QStringLiteral("A")} << QList<int>{1, 0, 0}
+            << 1;
         QTest::newRow("only step link 1 steps")
             << QStringList{QStringLiteral("A,2,0"), QStringLiteral("B,-1,0")} << QStringLiteral("NN")
             << QStringList{QStringLiteral("A"), QStringLiteral("B")} << QList<int>{} << 2;
-        QTest::newRow("empty file: nothing at all") << QStringList{} << QStringLiteral("NNBN") << QStringList{}
-                                                    << QList<int>{} << 0;
+        QTest::newRow("empty file: nothing at all")
+            << QStringList{} << QStringLiteral("NNBN") << QStringList{} << QList<int>{} << 0;
         QTest::newRow("stop silences without moving")
             << abc << QStringLiteral("NS") << QStringList{QStringLiteral("A")} << QList<int>{} << 1;
     }
@@ -256,14 +276,21 @@ private Q_SLOTS:
         QTest::addColumn<bool>("sync");
         QTest::addColumn<QString>("nextPlays");
         QTest::addColumn<QString>("backPlays");
-        QTest::newRow("flag 1") << 1 << false << false << "snd4.wav S3 async 0" << "snd4.wav S2 async 0";
-        QTest::newRow("flag 2 sync") << 2 << false << true << "snd5.wav S3 sync 0" << "snd5.wav S2 sync 0";
-        QTest::newRow("flag 3") << 3 << false << false << "snd6.wav S3 async 0" << "snd6.wav S2 async 0";
-        QTest::newRow("flag 0 rings nothing") << 0 << false << false << "" << "";
-        QTest::newRow("flag 4 rings nothing") << 4 << false << false << "" << "";
+        QTest::newRow("flag 1") << 1 << false << false << "snd4.wav S3 async 0"
+                                << "snd4.wav S2 async 0";
+        QTest::newRow("flag 2 sync") << 2 << false << true << "snd5.wav S3 sync 0"
+                                     << "snd5.wav S2 sync 0";
+        QTest::newRow("flag 3") << 3 << false << false << "snd6.wav S3 async 0"
+                                << "snd6.wav S2 async 0";
+        QTest::newRow("flag 0 rings nothing") << 0 << false << false << ""
+                                              << "";
+        QTest::newRow("flag 4 rings nothing") << 4 << false << false << ""
+                                              << "";
         QTest::newRow("always: next rings sound 3, back by flag")
-            << 2 << true << false << "snd3.wav S3 async 0" << "snd5.wav S2 async 0";
-        QTest::newRow("always rings even for flag 0") << 0 << true << true << "snd3.wav S3 sync 0" << "";
+            << 2 << true << false << "snd3.wav S3 async 0"
+            << "snd5.wav S2 async 0";
+        QTest::newRow("always rings even for flag 0") << 0 << true << true << "snd3.wav S3 sync 0"
+                                                      << "";
     }
     void preSounds()
     {
@@ -278,7 +305,8 @@ private Q_SLOTS:
         rig.tape.CheckSpeechEngine();
         rig.load({QStringLiteral("first,0,%1").arg(flag), QStringLiteral("second,0,%1").arg(flag)});
         rig.press(QStringLiteral("NN"));
-        const QStringList expectNext = nextPlays.isEmpty() ? QStringList{} : QStringList{nextPlays, nextPlays};
+        const QStringList expectNext =
+            nextPlays.isEmpty() ? QStringList{} : QStringList{nextPlays, nextPlays};
         QCOMPARE(rig.sound.plays, expectNext);
         rig.sound.plays.clear();
         rig.press(QStringLiteral("B"));

@@ -15,8 +15,8 @@
 #include <QTest>
 
 #include <algorithm>
-#include <csignal>
 #include <cmath>
+#include <csignal>
 #include <memory>
 
 namespace {
@@ -66,7 +66,7 @@ class TestAudioMix : public QObject
     QString m_long;  // level 0.25, 1 s
     QString m_short; // level 0.5, 0.3 s
 
-private Q_SLOTS:
+  private Q_SLOTS:
     void initTestCase()
     {
         QStandardPaths::setTestModeEnabled(true);
@@ -126,7 +126,7 @@ private Q_SLOTS:
         waitExcludingInput(200);
         const auto left = c.finish();
         QVERIFY(framesAt(left, 0.5) >= int(0.3 * Rate) - 64); // played to its end
-        QCOMPARE(framesAt(left, 0.75), 0);                   // before the next one began
+        QCOMPARE(framesAt(left, 0.75), 0);                    // before the next one began
     }
 
     void unknownEndingCutsTheSlot()
@@ -170,7 +170,8 @@ private Q_SLOTS:
             << "format.wav";
         QTest::newRow("wave with no channels, huge data size")
             << QByteArray("RIFF\xFF\xFF\xFF\x7FWAVEfmt \x10\0\0\0\x01\0\0\0\x80\xBB\0\0\0\0\0\0\0\0\x10\0"
-                          "data\xFF\xFF\xFF\x7F\x01\x02", 46)
+                          "data\xFF\xFF\xFF\x7F\x01\x02",
+                          46)
             << "huge.wav";
         QTest::newRow("bytes named mid") << QByteArray(300, '\x90') << "noise.mid";
         QTest::newRow("track length past the end")
@@ -233,7 +234,8 @@ private Q_SLOTS:
         system.player().PlaySoundFile(m_short, QStringLiteral("S1"), false, 0);
         QVERIFY(system.mixer().isPlaying(system.player().alias(QStringLiteral("S1"))));
         bool dialogShown = false;
-        auto engine = system.speechFactory([&](EspeakSpeechEngine&, QObject*, const QString&) { dialogShown = true; })();
+        auto engine = system.speechFactory(
+            [&](EspeakSpeechEngine&, QObject*, const QString&) { dialogShown = true; })();
         QVERIFY(engine);
         engine->speak(QStringLiteral("駅前です。"));
         QCOMPARE(engine->state(), int(SpeechEngine::Speaking));
@@ -280,7 +282,8 @@ private Q_SLOTS:
         const QString path = QStringLiteral(NUBARA_SAMPLES "/sounds/") + name;
         QVERIFY(QFileInfo(path).size() < 200 * 1024);
         MidiRenderer renderer;
-        const auto pcm = name.endsWith(QLatin1String(".mid")) ? renderer.renderFile(path) : decodeWavFile(path);
+        const auto pcm =
+            name.endsWith(QLatin1String(".mid")) ? renderer.renderFile(path) : decodeWavFile(path);
         QVERIFY(pcm.has_value());
         QVERIFY(pcm->seconds() > 0.02 && pcm->seconds() < 8.0);
         QVERIFY(framesAbove(pcm->samples, 0.05) > 0);

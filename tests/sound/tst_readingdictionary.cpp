@@ -8,16 +8,19 @@ class TestReadingDictionary : public QObject
 {
     Q_OBJECT
 
-private Q_SLOTS:
+  private Q_SLOTS:
     void applies_data()
     {
         QTest::addColumn<QByteArray>("file");
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("expected");
-        const QString table = QStringLiteral("新田橋,しんでんばし\r\n新田,にった\r\n北浜町,きたはまちょう\r\n");
-        QTest::newRow("UTF-8") << table.toUtf8() << QStringLiteral("次は新田橋です") << QStringLiteral("次はしんでんばしです");
+        const QString table =
+            QStringLiteral("新田橋,しんでんばし\r\n新田,にった\r\n北浜町,きたはまちょう\r\n");
+        QTest::newRow("UTF-8") << table.toUtf8() << QStringLiteral("次は新田橋です")
+                               << QStringLiteral("次はしんでんばしです");
         QTest::newRow("UTF-8 with byte order mark")
-            << QByteArray("\xEF\xBB\xBF") + table.toUtf8() << QStringLiteral("新田橋") << QStringLiteral("しんでんばし");
+            << QByteArray("\xEF\xBB\xBF") + table.toUtf8() << QStringLiteral("新田橋")
+            << QStringLiteral("しんでんばし");
         QTest::newRow("code page 932") << Cp932::encode(table) << QStringLiteral("北浜町と新田")
                                        << QStringLiteral("きたはまちょうとにった");
         QTest::newRow("longest written form first, whatever the order")
@@ -28,7 +31,8 @@ private Q_SLOTS:
             << QStringLiteral("駅前桜台") << QStringLiteral("えきまえ桜台");
         QTest::newRow("later line wins") << QStringLiteral("桜台,さくらだい\n桜台,サクラダイ\n").toUtf8()
                                          << QStringLiteral("桜台") << QStringLiteral("サクラダイ");
-        QTest::newRow("empty dictionary") << QByteArray() << QStringLiteral("新田橋") << QStringLiteral("新田橋");
+        QTest::newRow("empty dictionary")
+            << QByteArray() << QStringLiteral("新田橋") << QStringLiteral("新田橋");
         QTest::newRow("bad code page 932 bytes spoil only their line")
             << QByteArray("\xA0\x93,\x82\xA0\r\n") + Cp932::encode(QStringLiteral("駅前,えきまえ\r\n"))
             << QStringLiteral("駅前") << QStringLiteral("えきまえ");

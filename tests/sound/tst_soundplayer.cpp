@@ -25,7 +25,9 @@ struct FakeDevice : SoundDevice
     bool open(const QString& alias, const QString& path, SoundKind kind) override
     {
         calls << QStringLiteral("open %1 %2 %3")
-                     .arg(alias, kind == SoundKind::WaveAudio ? QStringLiteral("wave") : QStringLiteral("seq"), path);
+                     .arg(alias,
+                          kind == SoundKind::WaveAudio ? QStringLiteral("wave") : QStringLiteral("seq"),
+                          path);
         return openSucceeds;
     }
     bool play(const QString& alias, bool wait) override
@@ -55,7 +57,7 @@ class TestSoundPlayer : public QObject
         return path;
     }
 
-private Q_SLOTS:
+  private Q_SLOTS:
     void commands_data()
     {
         QTest::addColumn<QString>("file"); // created under the temporary folder unless empty or "missing"
@@ -63,23 +65,34 @@ private Q_SLOTS:
         QTest::addColumn<bool>("sync");
         QTest::addColumn<QStringList>("expected"); // %1 stands for the full path
         QTest::newRow("empty path sends nothing") << QString() << "S1" << false << QStringList{};
-        QTest::newRow("missing file sends nothing") << "missing" << "S1" << true << QStringList{};
-        QTest::newRow("async wav") << "chime.wav" << "S1" << false
+        QTest::newRow("missing file sends nothing") << "missing"
+                                                    << "S1" << true << QStringList{};
+        QTest::newRow("async wav") << "chime.wav"
+                                   << "S1" << false
                                    << list({"close 482S1", "open 482S1 wave %1", "stop 482S1", "play 482S1"});
-        QTest::newRow("sync Wav") << "chime.Wav" << "S2" << true
+        QTest::newRow("sync Wav") << "chime.Wav"
+                                  << "S2" << true
                                   << list({"close 482S2", "open 482S2 wave %1", "play 482S2 wait"});
-        QTest::newRow("WAV upper case") << "CHIME.WAV" << "S3" << false
-                                        << list({"close 482S3", "open 482S3 wave %1", "stop 482S3", "play 482S3"});
-        QTest::newRow("mid on the sequencer") << "tune.mid" << "S1" << false
-                                              << list({"close 482S1", "open 482S1 seq %1", "stop 482S1", "play 482S1"});
-        QTest::newRow("MID sync") << "tune.MID" << "S4" << true
+        QTest::newRow("WAV upper case")
+            << "CHIME.WAV"
+            << "S3" << false << list({"close 482S3", "open 482S3 wave %1", "stop 482S3", "play 482S3"});
+        QTest::newRow("mid on the sequencer")
+            << "tune.mid"
+            << "S1" << false << list({"close 482S1", "open 482S1 seq %1", "stop 482S1", "play 482S1"});
+        QTest::newRow("MID sync") << "tune.MID"
+                                  << "S4" << true
                                   << list({"close 482S4", "open 482S4 seq %1", "play 482S4 wait"});
-        QTest::newRow("midi: closed, not played") << "tune.midi" << "S1" << false << list({"close 482S1"});
-        QTest::newRow("other ending: closed, not played") << "voice.ogg" << "S2" << true << list({"close 482S2"});
-        QTest::newRow("no extension") << "chime" << "S2" << true << list({"close 482S2"});
-        QTest::newRow("blank in a folder name") << "my sounds/step.wav" << "S2" << false
-                                                << list({"close 482S2", "open 482S2 wave %1", "stop 482S2", "play 482S2"});
-        QTest::newRow("trailing blank is no wav") << "chime.wav " << "S1" << false << list({"close 482S1"});
+        QTest::newRow("midi: closed, not played") << "tune.midi"
+                                                  << "S1" << false << list({"close 482S1"});
+        QTest::newRow("other ending: closed, not played") << "voice.ogg"
+                                                          << "S2" << true << list({"close 482S2"});
+        QTest::newRow("no extension") << "chime"
+                                      << "S2" << true << list({"close 482S2"});
+        QTest::newRow("blank in a folder name")
+            << "my sounds/step.wav"
+            << "S2" << false << list({"close 482S2", "open 482S2 wave %1", "stop 482S2", "play 482S2"});
+        QTest::newRow("trailing blank is no wav") << "chime.wav "
+                                                  << "S1" << false << list({"close 482S1"});
     }
     void commands()
     {
@@ -124,8 +137,7 @@ private Q_SLOTS:
         FakeDevice device;
         SoundPlayer player(device, QStringLiteral("482"));
         player.CloseAllSounds();
-        QCOMPARE(device.calls,
-                 (list({"close 482S1", "close 482S2", "close 482S3", "close 482S4"})));
+        QCOMPARE(device.calls, (list({"close 482S1", "close 482S2", "close 482S3", "close 482S4"})));
     }
 
     void aliasDefaultsToExecutableName()

@@ -28,7 +28,7 @@ class TestSpeech : public QObject
 
     std::unique_ptr<JapaneseSpeech> m_speech;
 
-private Q_SLOTS:
+  private Q_SLOTS:
     void initTestCase()
     {
         QStandardPaths::setTestModeEnabled(true);
@@ -40,11 +40,16 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("kana");
-        QTest::newRow("kanji and particle は") << "次は市役所前です。" << "ツギワシヤクショマエデス。";
-        QTest::newRow("long vowel") << "県立病院前" << "ケンリツビョーインマエ";
-        QTest::newRow("unknown words keep their form") << "12番ABC" << "12バンABC";
-        QTest::newRow("blank kept as a pause") << "駅前 中央公園" << "エキマエ チューオーコーエン";
-        QTest::newRow("empty") << "" << "";
+        QTest::newRow("kanji and particle は") << "次は市役所前です。"
+                                               << "ツギワシヤクショマエデス。";
+        QTest::newRow("long vowel") << "県立病院前"
+                                    << "ケンリツビョーインマエ";
+        QTest::newRow("unknown words keep their form") << "12番ABC"
+                                                       << "12バンABC";
+        QTest::newRow("blank kept as a pause") << "駅前 中央公園"
+                                               << "エキマエ チューオーコーエン";
+        QTest::newRow("empty") << ""
+                               << "";
     }
     void kanaReadings()
     {
@@ -57,7 +62,8 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("text");
         QTest::newRow("stop announcement") << "次は市役所前です。";
-        QTest::newRow("long sentence") << "ご乗車ありがとうございます。このバスは、中央公園、県立病院前経由、駅前行きです。";
+        QTest::newRow("long sentence")
+            << "ご乗車ありがとうございます。このバスは、中央公園、県立病院前経由、駅前行きです。";
         QTest::newRow("numbers") << "12番のりば";
     }
     void speaksJapaneseWithoutLanguageSwitch()
@@ -165,9 +171,8 @@ private Q_SLOTS:
             v.pitch = 70;
             engine->setSettings(v);
             QString shownCaption;
-            engine->setSettingsDialog([&](EspeakSpeechEngine&, QObject*, const QString& caption) {
-                shownCaption = caption;
-            });
+            engine->setSettingsDialog(
+                [&](EspeakSpeechEngine&, QObject*, const QString& caption) { shownCaption = caption; });
             engine->showSettingsDialog(nullptr, QStringLiteral("音声の調節"));
             QCOMPARE(shownCaption, QStringLiteral("音声の調節"));
         }

@@ -12,7 +12,7 @@ class TestVoiceSettingsDialog : public QObject
 {
     Q_OBJECT
 
-private Q_SLOTS:
+  private Q_SLOTS:
     void okKeepsCancelDrops_data()
     {
         QTest::addColumn<bool>("ok");

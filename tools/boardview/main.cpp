@@ -21,7 +21,8 @@ int main(int argc, char** argv)
     mdl482_000::SeirikenNumSet(board, 0, 0);
     for (int k = 1; k <= Form1::fareCells; ++k) {
         board.lblSeiriNum(k)->show();
-        board.Degit(k)->setValue(QVariant::fromValue<qint16>(qint16(k <= 40 ? 160 + 10 * ((k * 7) % 23) : 0)));
+        board.Degit(k)->setValue(
+            QVariant::fromValue<qint16>(qint16(k <= 40 ? 160 + 10 * ((k * 7) % 23) : 0)));
     }
     board.Option4_Click(0, {});
     board.ChimeiCtl()->setTsugiwaMode(1);

@@ -49,12 +49,14 @@ int main(int argc, char** argv)
     grid->setHorizontalSpacing(10);
     grid->setVerticalSpacing(4);
 
-    const QString faces[] = {QStringLiteral("M_DegitA"), QStringLiteral("M_DegitB"), QStringLiteral("M_DegitC")};
+    const QString faces[] = {QStringLiteral("M_DegitA"), QStringLiteral("M_DegitB"),
+                             QStringLiteral("M_DegitC")};
     int row = 0;
     for (int style = 0; style < 3 && pageNumber == 1; ++style) {
         grid->addWidget(caption(faces[style]), row, 0);
         for (int size = 0; size < 4; ++size)
-            grid->addWidget(digitCell(style, size, 6, QStringLiteral("-12345")), row, 1 + size, Qt::AlignLeft);
+            grid->addWidget(digitCell(style, size, 6, QStringLiteral("-12345")), row, 1 + size,
+                            Qt::AlignLeft);
         grid->addWidget(digitCell(style, 0, 8, QStringLiteral("AbCdEF-0")), row, 5, Qt::AlignLeft);
         ++row;
     }
@@ -78,7 +80,8 @@ int main(int argc, char** argv)
     auto* now = new int64_t(0);
     QList<ChimeiCtl_DX*> scrolling;
     const QString pool = QStringLiteral("東京駅前中央郵便局南口停留所");
-    const QString tsugiwa[] = {QStringLiteral("次は なし"), QStringLiteral("次は 小"), QStringLiteral("次は 同")};
+    const QString tsugiwa[] = {QStringLiteral("次は なし"), QStringLiteral("次は 小"),
+                               QStringLiteral("次は 同")};
     for (int i = 0; i < modes.size(); ++i)
         grid->addWidget(caption(tsugiwa[modes[i]]), row, 1 + i * 3, 1, 3);
     ++row;

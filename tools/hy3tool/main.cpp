@@ -28,7 +28,8 @@ int dump(const QString& path)
         return fail(QStringLiteral("%1: negative stop count %2").arg(path).arg(count));
     const RouteFile::Records records = RouteFile::readRecords(file, count);
     if (records.truncatedAt)
-        return fail(QStringLiteral("%1: the file ends inside stop record %2").arg(path).arg(records.truncatedAt));
+        return fail(
+            QStringLiteral("%1: the file ends inside stop record %2").arg(path).arg(records.truncatedAt));
     QFile out;
     if (!out.open(stdout, QIODevice::WriteOnly))
         return fail(QStringLiteral("cannot write to standard output"));

@@ -165,8 +165,8 @@ int main(int argc, char** argv)
         return 2;
     }
     const std::string dir = std::string(argv[1]) + "/";
-    const bool ok = writeWav(dir + "chime.wav", twoToneChime()) && writeWav(dir + "click.wav", keyClick())
-                    && writeWav(dir + "step.wav", stepChime()) && writeFile(dir + "jingle.mid", jingle());
+    const bool ok = writeWav(dir + "chime.wav", twoToneChime()) && writeWav(dir + "click.wav", keyClick()) &&
+                    writeWav(dir + "step.wav", stepChime()) && writeFile(dir + "jingle.mid", jingle());
     if (!ok) {
         std::fprintf(stderr, "soundgen: cannot write into %s\n", argv[1]);
         return 1;

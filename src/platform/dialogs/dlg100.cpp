@@ -1,9 +1,9 @@
 #include "dlg100.h"
 
 #include <QDialogButtonBox>
-#include <QPushButton>
 #include <QFormLayout>
 #include <QLabel>
+#include <QPushButton>
 #include <QSpinBox>
 #include <QVBoxLayout>
 
@@ -38,13 +38,12 @@ Dlg100::Dlg100(QWidget* owner, int16_t keta, int16_t zeroMode, int16_t shift, in
     form->addRow(QStringLiteral("左へずらす桁数(&S)："), m_shift);
     form->addRow(QStringLiteral("ゼロで埋める桁数(&F)："), m_fillZero);
 
-    auto* note = new QLabel(QStringLiteral(
-        "ゼロの表示規則\n"
-        "  0：0 は表示しない\n"
-        "  1：0 を「0」と表示する\n"
-        "  2：-1 を「0」と表示し、0 は表示しない\n"
-        "  3：-1、0、空欄を「0」と表示する\n"
-        "ゼロで埋める桁数が 0 のときは埋めません。"));
+    auto* note = new QLabel(QStringLiteral("ゼロの表示規則\n"
+                                           "  0：0 は表示しない\n"
+                                           "  1：0 を「0」と表示する\n"
+                                           "  2：-1 を「0」と表示し、0 は表示しない\n"
+                                           "  3：-1、0、空欄を「0」と表示する\n"
+                                           "ゼロで埋める桁数が 0 のときは埋めません。"));
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
     buttons->button(QDialogButtonBox::Ok)->setText(QStringLiteral("OK"));

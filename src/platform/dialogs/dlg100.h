@@ -11,7 +11,7 @@ class Dlg100 : public QDialog
 {
     Q_OBJECT
 
-public:
+  public:
     Dlg100(QWidget* owner, int16_t keta, int16_t zeroMode, int16_t shift, int16_t fillZero);
 
     int16_t zeroMode() const;
@@ -22,7 +22,7 @@ public:
     QSpinBox* shiftBox() const { return m_shift; }
     QSpinBox* fillZeroBox() const { return m_fillZero; }
 
-private:
+  private:
     QSpinBox* m_zeroMode;
     QSpinBox* m_shift;
     QSpinBox* m_fillZero;

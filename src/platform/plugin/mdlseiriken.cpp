@@ -43,8 +43,8 @@ int NB4_SetCorpAddList(const QString& path, QComboBox* list)
 }
 
 int NB4_DrawSeiriken(const QString& path, QPaintDevice* device, const QByteArray& chimei,
-    const QByteArray& date, const QByteArray& time, int32_t routeCode, int16_t seiriNum,
-    int16_t position, int16_t company)
+                     const QByteArray& date, const QByteArray& time, int32_t routeCode, int16_t seiriNum,
+                     int16_t position, int16_t company)
 {
     if (!device || device->width() <= 0 || device->height() <= 0 || device->paintingActive())
         return 0;
@@ -55,10 +55,15 @@ int NB4_DrawSeiriken(const QString& path, QPaintDevice* device, const QByteArray
     QPainter painter(device);
     if (!painter.isActive())
         return 0;
-    painter.setClipRect(QRect(0, 0, ticket.info.PrevWidth, ticket.info.PrevHeight)
-        & QRect(0, 0, device->width(), device->height()));
-    const TicketValues values{Cp932::decode(chimei), Cp932::decode(date), Cp932::decode(time),
-        routeCode, seiriNum, position, company};
+    painter.setClipRect(QRect(0, 0, ticket.info.PrevWidth, ticket.info.PrevHeight) &
+                        QRect(0, 0, device->width(), device->height()));
+    const TicketValues values{Cp932::decode(chimei),
+                              Cp932::decode(date),
+                              Cp932::decode(time),
+                              routeCode,
+                              seiriNum,
+                              position,
+                              company};
     drawTicket(painter, ticket, values);
     return 1;
 }

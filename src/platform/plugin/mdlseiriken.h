@@ -27,5 +27,5 @@ int NB4_SetCorpAddList(const QString& path, QComboBox* list);
 // date ("mm-dd-yyyy" or "yyyy/mm/dd") and time ("hh:mm:ss") are code page 932 bytes; company is
 // the list index, -1 for none. 1 when drawn.
 int NB4_DrawSeiriken(const QString& path, QPaintDevice* device, const QByteArray& chimei,
-    const QByteArray& date, const QByteArray& time, int32_t routeCode, int16_t seiriNum,
-    int16_t position, int16_t company);
+                     const QByteArray& date, const QByteArray& time, int32_t routeCode, int16_t seiriNum,
+                     int16_t position, int16_t company);

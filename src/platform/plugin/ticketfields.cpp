@@ -17,17 +17,17 @@ struct Piece
 
 bool isNumeric(const QString& name)
 {
-    static const QStringList numeric = {QStringLiteral("route"), QStringLiteral("ticket"),
-        QStringLiteral("position"), QStringLiteral("year"), QStringLiteral("month"),
-        QStringLiteral("day"), QStringLiteral("hour"), QStringLiteral("minute"),
-        QStringLiteral("second")};
+    static const QStringList numeric = {
+        QStringLiteral("route"), QStringLiteral("ticket"), QStringLiteral("position"),
+        QStringLiteral("year"),  QStringLiteral("month"),  QStringLiteral("day"),
+        QStringLiteral("hour"),  QStringLiteral("minute"), QStringLiteral("second")};
     return numeric.contains(name);
 }
 
 bool isText(const QString& name)
 {
-    static const QStringList text = {QStringLiteral("stop"), QStringLiteral("date"),
-        QStringLiteral("time"), QStringLiteral("company"), QStringLiteral("companycode")};
+    static const QStringList text = {QStringLiteral("stop"), QStringLiteral("date"), QStringLiteral("time"),
+                                     QStringLiteral("company"), QStringLiteral("companycode")};
     return text.contains(name);
 }
 
@@ -38,7 +38,8 @@ QList<Piece> split(const QString& pattern, QString* error)
     QString literal;
     for (qsizetype i = 0; i < pattern.size(); ++i) {
         const QChar c = pattern[i];
-        if ((c == QLatin1Char('{') || c == QLatin1Char('}')) && i + 1 < pattern.size() && pattern[i + 1] == c) {
+        if ((c == QLatin1Char('{') || c == QLatin1Char('}')) && i + 1 < pattern.size() &&
+            pattern[i + 1] == c) {
             literal += c;
             ++i;
             continue;
@@ -130,7 +131,7 @@ QString checkPlaceholders(const QString& pattern)
 }
 
 QString expandPlaceholders(const QString& pattern, const TicketValues& values,
-    const QList<TicketCompany>& companies)
+                           const QList<TicketCompany>& companies)
 {
     QString error;
     const QList<Piece> pieces = split(pattern, &error);

@@ -23,4 +23,4 @@ QString checkPlaceholders(const QString& pattern);
 
 // pattern with {name} and {name:digits} replaced by the values; {{ and }} stand for { and }.
 QString expandPlaceholders(const QString& pattern, const TicketValues& values,
-    const QList<TicketCompany>& companies);
+                           const QList<TicketCompany>& companies);

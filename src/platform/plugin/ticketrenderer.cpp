@@ -103,10 +103,18 @@ void drawTicket(QPainter& painter, const TicketTemplate& ticket, const TicketVal
         painter.setRenderHint(QPainter::Antialiasing, false);
         painter.setRenderHint(QPainter::TextAntialiasing, true);
         switch (item.kind) {
-        case TicketItem::Text: drawText(painter, item, expandPlaceholders(item.text, values, ticket.companies)); break;
-        case TicketItem::Line: drawLine(painter, item); break;
-        case TicketItem::Box: drawBox(painter, item); break;
-        case TicketItem::Barcode: drawBarcode(painter, item, expandPlaceholders(item.text, values, ticket.companies)); break;
+        case TicketItem::Text:
+            drawText(painter, item, expandPlaceholders(item.text, values, ticket.companies));
+            break;
+        case TicketItem::Line:
+            drawLine(painter, item);
+            break;
+        case TicketItem::Box:
+            drawBox(painter, item);
+            break;
+        case TicketItem::Barcode:
+            drawBarcode(painter, item, expandPlaceholders(item.text, values, ticket.companies));
+            break;
         }
     }
     painter.restore();

@@ -17,7 +17,7 @@ using namespace TicketLimits;
 // Reads typed values out of JSON; the first fault is kept and every later read is a no-op.
 class Json
 {
-public:
+  public:
     QString error;
 
     bool ok() const { return error.isEmpty(); }
@@ -32,14 +32,16 @@ public:
     {
         const double d = v.toDouble();
         if (!v.isDouble() || !std::isfinite(d) || d != std::floor(d) || d < low || d > high) {
-            fail(where, low == high ? QStringLiteral("%1 is expected").arg(low)
-                                    : QStringLiteral("an integer from %1 to %2 is expected").arg(low).arg(high));
+            fail(where, low == high
+                            ? QStringLiteral("%1 is expected").arg(low)
+                            : QStringLiteral("an integer from %1 to %2 is expected").arg(low).arg(high));
             return low;
         }
         return int(d);
     }
 
-    int integer(const QJsonObject& o, const QString& key, const QString& where, int low, int high, int fallback)
+    int integer(const QJsonObject& o, const QString& key, const QString& where, int low, int high,
+                int fallback)
     {
         return o.contains(key) ? integer(o.value(key), where + QLatin1Char('.') + key, low, high) : fallback;
     }
@@ -65,7 +67,8 @@ public:
     QColor color(const QJsonValue& v, const QString& where)
     {
         const QString name = v.toString();
-        if (!v.isString() || name.size() != 7 || !name.startsWith(QLatin1Char('#')) || !QColor::isValidColorName(name)) {
+        if (!v.isString() || name.size() != 7 || !name.startsWith(QLatin1Char('#')) ||
+            !QColor::isValidColorName(name)) {
             fail(where, QStringLiteral("a colour \"#rrggbb\" is expected"));
             return {};
         }
@@ -81,8 +84,9 @@ public:
     {
         const QJsonArray a = v.toArray();
         if (!v.isArray() || a.size() < minSize || a.size() > maxSize) {
-            fail(where, minSize == maxSize ? QStringLiteral("a list of %1 numbers is expected").arg(minSize)
-                                           : QStringLiteral("a list of at most %1 entries is expected").arg(maxSize));
+            fail(where, minSize == maxSize
+                            ? QStringLiteral("a list of %1 numbers is expected").arg(minSize)
+                            : QStringLiteral("a list of at most %1 entries is expected").arg(maxSize));
             return {};
         }
         return a;
@@ -94,8 +98,9 @@ public:
         const QJsonArray a = array(o.value(QStringLiteral("rect")), at, 4, 4);
         if (!ok())
             return {};
-        return QRect(integer(a[0], at, -kMaxCoordinate, kMaxCoordinate), integer(a[1], at, -kMaxCoordinate, kMaxCoordinate),
-            integer(a[2], at, 0, kMaxCoordinate), integer(a[3], at, 0, kMaxCoordinate));
+        return QRect(integer(a[0], at, -kMaxCoordinate, kMaxCoordinate),
+                     integer(a[1], at, -kMaxCoordinate, kMaxCoordinate), integer(a[2], at, 0, kMaxCoordinate),
+                     integer(a[3], at, 0, kMaxCoordinate));
     }
 
     QPoint point(const QJsonObject& o, const QString& key, const QString& where)
@@ -104,7 +109,8 @@ public:
         const QJsonArray a = array(o.value(key), at, 2, 2);
         if (!ok())
             return {};
-        return QPoint(integer(a[0], at, -kMaxCoordinate, kMaxCoordinate), integer(a[1], at, -kMaxCoordinate, kMaxCoordinate));
+        return QPoint(integer(a[0], at, -kMaxCoordinate, kMaxCoordinate),
+                      integer(a[1], at, -kMaxCoordinate, kMaxCoordinate));
     }
 
     QString pattern(const QJsonObject& o, const QString& key, const QString& where)
@@ -126,7 +132,9 @@ public:
             return 0;
         const int index = names.indexOf(o.value(key).toString());
         if (!o.value(key).isString() || index < 0)
-            fail(where + QLatin1Char('.') + key, QStringLiteral("one of ") + names.join(QStringLiteral(", ")) + QStringLiteral(" is expected"));
+            fail(where + QLatin1Char('.') + key, QStringLiteral("one of ") +
+                                                     names.join(QStringLiteral(", ")) +
+                                                     QStringLiteral(" is expected"));
         return std::max(index, 0);
     }
 };
@@ -220,20 +228,22 @@ TicketItem readItem(Json& json, const QJsonValue& value, const QString& at)
     const QString type = o.value(QStringLiteral("type")).toString();
     const QColor black(Qt::black);
     item.color = json.color(o, QStringLiteral("color"), at, black);
-    static const QStringList horizontal = {QStringLiteral("left"), QStringLiteral("center"), QStringLiteral("right")};
-    static const QStringList vertical = {QStringLiteral("middle"), QStringLiteral("top"), QStringLiteral("bottom")};
+    static const QStringList horizontal = {QStringLiteral("left"), QStringLiteral("center"),
+                                           QStringLiteral("right")};
+    static const QStringList vertical = {QStringLiteral("middle"), QStringLiteral("top"),
+                                         QStringLiteral("bottom")};
     constexpr Qt::Alignment hFlags[] = {Qt::AlignLeft, Qt::AlignHCenter, Qt::AlignRight};
     constexpr Qt::Alignment vFlags[] = {Qt::AlignVCenter, Qt::AlignTop, Qt::AlignBottom};
-    item.align = hFlags[json.choice(o, QStringLiteral("align"), at, horizontal)]
-        | vFlags[json.choice(o, QStringLiteral("valign"), at, vertical)];
+    item.align = hFlags[json.choice(o, QStringLiteral("align"), at, horizontal)] |
+                 vFlags[json.choice(o, QStringLiteral("valign"), at, vertical)];
 
     if (type == QLatin1String("text")) {
         item.kind = TicketItem::Text;
         item.rect = json.rect(o, at);
         item.text = json.pattern(o, QStringLiteral("text"), at);
         item.font = o.contains(QStringLiteral("font"))
-            ? json.text(o.value(QStringLiteral("font")), at + QStringLiteral(".font"), 64)
-            : QStringLiteral("ＭＳ ゴシック");
+                        ? json.text(o.value(QStringLiteral("font")), at + QStringLiteral(".font"), 64)
+                        : QStringLiteral("ＭＳ ゴシック");
         item.size = json.integer(o, QStringLiteral("size"), at, 4, 400, 12);
         item.bold = json.flag(o, QStringLiteral("bold"), at);
         item.fit = json.flag(o, QStringLiteral("fit"), at);
@@ -252,9 +262,11 @@ TicketItem readItem(Json& json, const QJsonValue& value, const QString& at)
         item.rect = json.rect(o, at);
         item.text = json.pattern(o, QStringLiteral("data"), at);
         item.narrow = json.integer(o, QStringLiteral("narrow"), at, 1, 16, 1);
-        item.wide = json.integer(o, QStringLiteral("wide"), at, item.narrow + 1, 64, std::max(3, item.narrow + 1));
+        item.wide =
+            json.integer(o, QStringLiteral("wide"), at, item.narrow + 1, 64, std::max(3, item.narrow + 1));
     } else {
-        json.fail(at + QStringLiteral(".type"), QStringLiteral("one of text, line, box, barcode is expected"));
+        json.fail(at + QStringLiteral(".type"),
+                  QStringLiteral("one of text, line, box, barcode is expected"));
     }
     return item;
 }
@@ -271,7 +283,9 @@ TicketTemplateResult parseTicketTemplate(QByteArrayView bytes)
     QJsonParseError parseError;
     const QJsonDocument doc = QJsonDocument::fromJson(bytes.toByteArray(), &parseError);
     if (doc.isNull() || !doc.isObject()) {
-        result.error = doc.isNull() ? QStringLiteral("not JSON: %1 at byte %2").arg(parseError.errorString()).arg(parseError.offset)
+        result.error = doc.isNull() ? QStringLiteral("not JSON: %1 at byte %2")
+                                          .arg(parseError.errorString())
+                                          .arg(parseError.offset)
                                     : QStringLiteral("the top level is not an object");
         return result;
     }
@@ -280,12 +294,14 @@ TicketTemplateResult parseTicketTemplate(QByteArrayView bytes)
     if (root.value(QStringLiteral("format")).toString() != QLatin1String("nubara-ticket"))
         json.fail(QStringLiteral("format"), QStringLiteral("\"nubara-ticket\" is expected"));
     TicketTemplate ticket;
-    ticket.info.Version = json.integer(root.value(QStringLiteral("version")), QStringLiteral("version"), 1, 1);
+    ticket.info.Version =
+        json.integer(root.value(QStringLiteral("version")), QStringLiteral("version"), 1, 1);
     readInfo(json, root.value(QStringLiteral("info")), ticket.info);
     ticket.comment = readComment(json, root.value(QStringLiteral("comment")));
     ticket.companies = readCompanies(json, root.value(QStringLiteral("companies")));
     ticket.background = json.color(root, QStringLiteral("background"), QStringLiteral("template"), QColor());
-    const QJsonArray items = json.array(root.value(QStringLiteral("items")), QStringLiteral("items"), 0, kMaxItems);
+    const QJsonArray items =
+        json.array(root.value(QStringLiteral("items")), QStringLiteral("items"), 0, kMaxItems);
     for (qsizetype i = 0; i < items.size() && json.ok(); ++i)
         ticket.items.append(readItem(json, items[i], QStringLiteral("items[%1]").arg(i)));
     if (!json.ok()) {

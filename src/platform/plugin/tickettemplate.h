@@ -22,18 +22,18 @@ struct TicketItem
 {
     enum Kind { Text, Line, Box, Barcode };
     Kind kind = Text;
-    QRect rect;           // Text, Box, Barcode
-    QPoint from, to;      // Line
-    QString text;         // Text: the words with placeholders; Barcode: the symbol's pattern
-    QString font;         // Text: the face, Japanese system names included
-    int size = 12;        // Text: pixel size
+    QRect rect;      // Text, Box, Barcode
+    QPoint from, to; // Line
+    QString text;    // Text: the words with placeholders; Barcode: the symbol's pattern
+    QString font;    // Text: the face, Japanese system names included
+    int size = 12;   // Text: pixel size
     bool bold = false;
-    bool fit = false;     // Text: narrowed to the box's width when longer
-    Qt::Alignment align;  // Text and Barcode
-    QColor color;         // ink of text, lines, outlines and bars
-    QColor fill;          // Box: inside; invalid = not filled
-    int width = 1;        // Line and Box: stroke width, 0 = no outline
-    int narrow = 1;       // Barcode: narrow and wide element widths
+    bool fit = false;    // Text: narrowed to the box's width when longer
+    Qt::Alignment align; // Text and Barcode
+    QColor color;        // ink of text, lines, outlines and bars
+    QColor fill;         // Box: inside; invalid = not filled
+    int width = 1;       // Line and Box: stroke width, 0 = no outline
+    int narrow = 1;      // Barcode: narrow and wide element widths
     int wide = 3;
 };
 

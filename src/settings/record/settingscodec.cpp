@@ -11,8 +11,7 @@
 namespace {
 
 // Calls f on each field in file order until f returns false; returns how many fields f accepted.
-template <class Record, class F>
-int visitFields(Record& r, F&& f)
+template <class Record, class F> int visitFields(Record& r, F&& f)
 {
     int count = 0;
     auto field = [&](auto& value) {
@@ -21,33 +20,29 @@ int visitFields(Record& r, F&& f)
         ++count;
         return true;
     };
-    (void)(field(r.fareFolder) && field(r.announcementFolder)
-        && field(r.autoLabels) && field(r.labelColorOff) && field(r.labelColorOn1)
-        && field(r.labelColorOn2) && field(r.labelScheme) && field(r.labelLeadingZero)
-        && field(r.panelsAuto) && field(r.panelsOneByOne) && field(r.offPanelBuiltIn)
-        && field(r.offPanelUser) && field(r.on1PanelBuiltIn) && field(r.on1PanelUser)
-        && field(r.on2PanelBuiltIn) && field(r.on2PanelUser) && field(r.offPanelFile)
-        && field(r.on1PanelFile) && field(r.on2PanelFile)
-        && field(r.cellBackColor) && field(r.cellUnlitColor) && field(r.cellLitColor)
-        && field(r.showPosition) && field(r.positionCell) && field(r.positionFromZero)
-        && field(r.showTicketNumber) && field(r.ticketNumberCell) && field(r.showRouteNumber)
-        && field(r.routeNumberCell) && field(r.showDataColumn) && field(r.dataColumn)
-        && field(r.dataColumnCell)
-        && field(r.chimeiBackColor) && field(r.chimeiTextColor) && field(r.chimeiFont)
-        && field(r.chimeiBold) && field(r.tsugiwaMode) && field(r.tsugiwaColor)
-        && field(r.tsugiwaFont) && field(r.tsugiwaBold)
-        && field(r.routeSound) && field(r.resetSound) && field(r.stepSoundAlways)
-        && field(r.stepSoundByColumn) && field(r.stepSoundSync) && field(r.stepSoundAsync)
-        && field(r.stepSound) && field(r.stepSoundColumn) && field(r.stepSound1)
-        && field(r.stepSound2) && field(r.stepSound3) && field(r.preSoundAlways)
-        && field(r.preSoundByFlag) && field(r.preSoundSync) && field(r.preSoundAsync)
-        && field(r.preSound) && field(r.preSound1) && field(r.preSound2) && field(r.preSound3)
-        && field(r.usePreview) && field(r.pluginFile) && field(r.dateSystemEachPrint)
-        && field(r.dateSystemAtRoute) && field(r.dateFixed) && field(r.fixedDate)
-        && field(r.entryPanel) && field(r.scrollSpeed) && field(r.scrollInterval)
-        && field(r.lateNight) && field(r.previewOpen) && field(r.panelLeft) && field(r.panelTop)
-        && field(r.boardLeft) && field(r.boardTop) && field(r.customColors)
-        && field(r.cellRecordCount) && field(r.cells));
+    (void)(field(r.fareFolder) && field(r.announcementFolder) && field(r.autoLabels) &&
+           field(r.labelColorOff) && field(r.labelColorOn1) && field(r.labelColorOn2) &&
+           field(r.labelScheme) && field(r.labelLeadingZero) && field(r.panelsAuto) &&
+           field(r.panelsOneByOne) && field(r.offPanelBuiltIn) && field(r.offPanelUser) &&
+           field(r.on1PanelBuiltIn) && field(r.on1PanelUser) && field(r.on2PanelBuiltIn) &&
+           field(r.on2PanelUser) && field(r.offPanelFile) && field(r.on1PanelFile) && field(r.on2PanelFile) &&
+           field(r.cellBackColor) && field(r.cellUnlitColor) && field(r.cellLitColor) &&
+           field(r.showPosition) && field(r.positionCell) && field(r.positionFromZero) &&
+           field(r.showTicketNumber) && field(r.ticketNumberCell) && field(r.showRouteNumber) &&
+           field(r.routeNumberCell) && field(r.showDataColumn) && field(r.dataColumn) &&
+           field(r.dataColumnCell) && field(r.chimeiBackColor) && field(r.chimeiTextColor) &&
+           field(r.chimeiFont) && field(r.chimeiBold) && field(r.tsugiwaMode) && field(r.tsugiwaColor) &&
+           field(r.tsugiwaFont) && field(r.tsugiwaBold) && field(r.routeSound) && field(r.resetSound) &&
+           field(r.stepSoundAlways) && field(r.stepSoundByColumn) && field(r.stepSoundSync) &&
+           field(r.stepSoundAsync) && field(r.stepSound) && field(r.stepSoundColumn) && field(r.stepSound1) &&
+           field(r.stepSound2) && field(r.stepSound3) && field(r.preSoundAlways) && field(r.preSoundByFlag) &&
+           field(r.preSoundSync) && field(r.preSoundAsync) && field(r.preSound) && field(r.preSound1) &&
+           field(r.preSound2) && field(r.preSound3) && field(r.usePreview) && field(r.pluginFile) &&
+           field(r.dateSystemEachPrint) && field(r.dateSystemAtRoute) && field(r.dateFixed) &&
+           field(r.fixedDate) && field(r.entryPanel) && field(r.scrollSpeed) && field(r.scrollInterval) &&
+           field(r.lateNight) && field(r.previewOpen) && field(r.panelLeft) && field(r.panelTop) &&
+           field(r.boardLeft) && field(r.boardTop) && field(r.customColors) && field(r.cellRecordCount) &&
+           field(r.cells));
     return count;
 }
 
@@ -71,11 +66,10 @@ qsizetype characterBoundary(const QByteArray& bytes, qsizetype limit)
 
 class Writer
 {
-public:
+  public:
     QByteArray bytes;
 
-    template <class T>
-    bool operator()(const T& value)
+    template <class T> bool operator()(const T& value)
     {
         if constexpr (std::is_same_v<T, QString>) {
             QByteArray text = Cp932::encode(value);
@@ -98,9 +92,8 @@ public:
         return true;
     }
 
-private:
-    template <class N>
-    void put(N value)
+  private:
+    template <class N> void put(N value)
     {
         char raw[sizeof(N)];
         qToLittleEndian(value, raw);
@@ -110,11 +103,10 @@ private:
 
 class Reader
 {
-public:
+  public:
     explicit Reader(QByteArrayView bytes) : m_bytes(bytes) {}
 
-    template <class T>
-    bool operator()(T& value)
+    template <class T> bool operator()(T& value)
     {
         if constexpr (std::is_same_v<T, QString>) {
             uint16_t count = 0;
@@ -143,9 +135,8 @@ public:
         }
     }
 
-private:
-    template <class N>
-    bool take(N& value)
+  private:
+    template <class N> bool take(N& value)
     {
         if (m_bytes.size() - m_pos < qsizetype(sizeof(N)))
             return false;

@@ -95,6 +95,6 @@ SettingsReadResult readSettingsFile(const QString& path, const SettingsRecord& s
 
 QString settingsErrorText(const VbError& error)
 {
-    return QStringLiteral("エラー Code:") + QString::number(error.number()) + QStringLiteral("\r\n内容:")
-        + error.description();
+    return QStringLiteral("エラー Code:") + QString::number(error.number()) + QStringLiteral("\r\n内容:") +
+           error.description();
 }

@@ -26,9 +26,7 @@ QString VoiceSettingsDialog::testText()
 }
 
 VoiceSettingsDialog::VoiceSettingsDialog(EspeakSpeechEngine& engine, QWidget* parent, const QString& caption)
-    : QDialog(parent),
-      m_engine(engine),
-      m_variant(new QComboBox(this)),
+    : QDialog(parent), m_engine(engine), m_variant(new QComboBox(this)),
       m_rate(spinBox(VoiceSettings::MinRate, VoiceSettings::MaxRate, this)),
       m_pitch(spinBox(0, VoiceSettings::MaxPitch, this)),
       m_volume(spinBox(0, VoiceSettings::MaxVolume, this)),

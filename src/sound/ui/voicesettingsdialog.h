@@ -15,7 +15,7 @@ class VoiceSettingsDialog : public QDialog
 {
     Q_OBJECT
 
-public:
+  public:
     explicit VoiceSettingsDialog(EspeakSpeechEngine& engine, QWidget* parent = nullptr,
                                  const QString& caption = QString());
 
@@ -35,7 +35,7 @@ public:
     // For EspeakSpeechEngine::setSettingsDialog: a modal dialog over owner when it is a widget.
     static void showModal(EspeakSpeechEngine& engine, QObject* owner, const QString& caption);
 
-private:
+  private:
     EspeakSpeechEngine& m_engine;
     QComboBox* m_variant;
     QSpinBox* m_rate;
