@@ -1,9 +1,16 @@
 #include "appicon.h"
+#include "commandline.h"
+#include "mirrorprogram.h"
 #include "program.h"
 
 #include "controls/japanesefaces.h"
+#include "mirror/boardscreens.h"
+#include "mirror/screensettings.h"
 
 #include <QApplication>
+#include <QMessageBox>
+
+#include <cstdio>
 
 int main(int argc, char** argv)
 {
@@ -12,7 +19,28 @@ int main(int argc, char** argv)
     QApplication::setWindowIcon(appIcon());
     installJapaneseFaceSubstitutes();
 
+    QString error;
+    const std::optional<StartOptions> options = StartOptions::parse(QApplication::arguments(), &error);
+    if (!options) {
+        std::fprintf(stderr, "%s\n", qPrintable(error));
+        return 2;
+    }
+
+    if (options->mirror) {
+        MirrorProgram mirror(*options);
+        mirror.start();
+        return app.exec();
+    }
+
     Program program;
     program.start();
+    BoardScreens screens(program.board(), BoardScreens::Role::Console, ScreenSettings::defaultPath(),
+                         BoardScreens::consoleGroup());
+    QObject::connect(&screens, &BoardScreens::failed, &screens, [](const QString& reason) {
+        QMessageBox::warning(nullptr, QStringLiteral("ヌバラ"), reason);
+    });
+    screens.start(options->zoom, options->fullScreenOn);
+    if (options->publish)
+        screens.publish(*options->publish);
     return app.exec();
 }

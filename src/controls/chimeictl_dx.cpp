@@ -48,6 +48,7 @@ void ChimeiCtl_DX::setClock(Clock clock)
 
 void ChimeiCtl_DX::eraseStrip()
 {
+    m_shownText.clear();
     m_strip.fill(colorFromRef(m_backColor));
     update();
 }
@@ -142,6 +143,7 @@ void ChimeiCtl_DX::SetChimei(const QString& strText)
         DrawDot54(layout.first + layout.step * (i - 1), 0, piece);
     }
 
+    m_shownText = strText;
     stopScroll();
     m_stripLeft = layout.startLeft;
     if (layout.scrolls)

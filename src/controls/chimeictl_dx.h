@@ -63,6 +63,8 @@ class ChimeiCtl_DX : public QWidget
     int stripLeft() const { return m_stripLeft; }
     int stripWidth() const { return m_strip.width(); }
     const QImage& strip() const { return m_strip; }
+    // The name the strip shows; empty once the strip was erased.
+    const QString& shownText() const { return m_shownText; }
     const ScrollModel& scrollModel() const { return m_scroll; }
     // What the frame shows: the strip at its left edge, one pixel up, over the background.
     QImage frameImage() const;
@@ -96,6 +98,7 @@ class ChimeiCtl_DX : public QWidget
     bool m_tsugiwaBold = false;
 
     QImage m_strip;
+    QString m_shownText;
     int m_stripLeft = 0;
     DotMatrixRenderer m_renderer;
     ScrollModel m_scroll;

@@ -187,6 +187,18 @@ QString M_Degit::visibleText() const
 
 void M_Degit::redraw()
 {
+    drawText(visibleText());
+}
+
+void M_Degit::showText(const QString& text)
+{
+    drawText(text);
+}
+
+void M_Degit::drawText(const QString& text)
+{
+    m_shownText = text;
+    m_plain = false;
     if (m_picture.size() != size())
         m_picture = QImage(size().expandedTo(QSize(1, 1)), QImage::Format_RGB32);
     SegmentRenderer::CellPicture cell;
@@ -196,7 +208,7 @@ void M_Degit::redraw()
     cell.keta = m_keta;
     cell.degitSize = m_degitSize;
     cell.degitStyle = m_degitStyle;
-    cell.text = visibleText();
+    cell.text = text;
     SegmentRenderer::drawCell(m_picture, cell);
     update();
 }
@@ -228,6 +240,8 @@ void M_Degit::readProperties(const QVariantMap& p)
     m_userSet = p.value(QStringLiteral("UserSet"), true).toBool();
     m_backColor = p.value(QStringLiteral("BackColor"), defaultBackColor).toInt();
     m_picture.fill(colorFromRef(m_backColor));
+    m_shownText.clear();
+    m_plain = true;
     update();
 }
 

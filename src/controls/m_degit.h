@@ -50,6 +50,12 @@ class M_Degit : public QWidget
     QVariantMap writeProperties() const;
 
     const QImage& picture() const { return m_picture; }
+    // The text the picture shows, after the format rules; showText draws a text as it is and leaves the
+    // value and the format alone (boards that only repeat another board).
+    const QString& shownText() const { return m_shownText; }
+    void showText(const QString& text);
+    // True until the first drawing after readProperties: the picture is the plain back colour.
+    bool isPlain() const { return m_plain; }
     QSize sizeHint() const override;
 
   Q_SIGNALS:
@@ -63,6 +69,7 @@ class M_Degit : public QWidget
 
   private:
     void redraw();
+    void drawText(const QString& text);
     void resizeToClass();
     QString visibleText() const;
 
@@ -78,4 +85,6 @@ class M_Degit : public QWidget
     bool m_userSet = true;
     int32_t m_backColor;
     QImage m_picture;
+    QString m_shownText;
+    bool m_plain = true;
 };

@@ -1,0 +1,79 @@
+#include "commandline.h"
+
+#include "mirror/scaledboardview.h"
+
+#include <QCommandLineParser>
+
+std::optional<StartOptions> StartOptions::parse(const QStringList& arguments, QString* error)
+{
+    QCommandLineParser parser;
+    const QCommandLineOption zoom(QStringLiteral("zoom"), QStringLiteral("Board zoom, 1 to 4."),
+                                  QStringLiteral("N"));
+    const QCommandLineOption mirror(QStringLiteral("mirror"),
+                                    QStringLiteral("Open only a board that follows mqtt://HOST[:PORT]/NAME."),
+                                    QStringLiteral("URL"));
+    const QCommandLineOption publish(QStringLiteral("publish"),
+                                     QStringLiteral("Publish the board to mqtt://HOST[:PORT]/NAME."),
+                                     QStringLiteral("URL"));
+    parser.addOption(zoom);
+    parser.addOption(mirror);
+    parser.addOption(publish);
+    parser.addHelpOption();
+
+    // --fullscreen takes an optional value, which QCommandLineParser cannot say; it is taken out first.
+    StartOptions options;
+    QStringList rest;
+    for (const QString& argument : arguments) {
+        if (argument == QLatin1String("--fullscreen")) {
+            options.fullScreenOn = -1;
+        } else if (argument.startsWith(QLatin1String("--fullscreen="))) {
+            bool ok = false;
+            const int screen = argument.mid(13).toInt(&ok);
+            if (!ok || screen < 0) {
+                *error = QStringLiteral("--fullscreen の画面番号が不正です: %1").arg(argument.mid(13));
+                return std::nullopt;
+            }
+            options.fullScreenOn = screen;
+        } else {
+            rest << argument;
+        }
+    }
+    if (!parser.parse(rest)) {
+        *error = parser.errorText();
+        return std::nullopt;
+    }
+    if (parser.isSet(QStringLiteral("help"))) {
+        *error =
+            parser.helpText() + QStringLiteral("  --fullscreen[=SCREEN]  Full screen on screen SCREEN.\n");
+        return std::nullopt;
+    }
+    if (parser.isSet(zoom)) {
+        bool ok = false;
+        const int n = parser.value(zoom).toInt(&ok);
+        if (!ok || n < 1 || n > ScaledBoardView::maxZoom) {
+            *error = QStringLiteral("--zoom は 1 から %1 です: %2")
+                         .arg(ScaledBoardView::maxZoom)
+                         .arg(parser.value(zoom));
+            return std::nullopt;
+        }
+        options.zoom = n;
+    }
+    for (const auto& [option, target] :
+         {std::pair{&mirror, &options.mirror}, std::pair{&publish, &options.publish}}) {
+        if (!parser.isSet(*option))
+            continue;
+        const std::optional<MirrorAddress> address = MirrorAddress::parse(parser.value(*option), error);
+        if (!address)
+            return std::nullopt;
+        *target = address;
+    }
+    if (options.mirror && options.publish) {
+        *error = QStringLiteral("--mirror と --publish は同時に使えません。");
+        return std::nullopt;
+    }
+    if (!parser.positionalArguments().isEmpty()) {
+        *error = QStringLiteral("不明な引数: %1").arg(parser.positionalArguments().join(QLatin1Char(' ')));
+        return std::nullopt;
+    }
+    return options;
+}

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "mirror/mirroraddress.h"
+
+#include <QStringList>
+
+#include <optional>
+
+// The options of the command line: how the board is shown and whether it publishes or mirrors.
+struct StartOptions
+{
+    std::optional<int> zoom;
+    std::optional<int> fullScreenOn; // a screen number; -1 for the board's own screen
+    std::optional<MirrorAddress> mirror;
+    std::optional<MirrorAddress> publish;
+
+    // arguments include the program name; a bad option gives nothing and a message.
+    static std::optional<StartOptions> parse(const QStringList& arguments, QString* error);
+};

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "commandline.h"
+
+#include <QString>
+
+#include <memory>
+
+class BoardScreens;
+class Form1;
+
+// A board alone that follows a published one; it ends with its window.
+class MirrorProgram
+{
+  public:
+    // An empty path is the screen settings file in the user's configuration folder.
+    MirrorProgram(const StartOptions& options, const QString& screenSettingsPath = {});
+    ~MirrorProgram();
+
+    void start();
+    Form1& board() { return *m_board; }
+    BoardScreens& screens() { return *m_screens; }
+
+  private:
+    StartOptions m_options;
+    std::unique_ptr<Form1> m_board;
+    std::unique_ptr<BoardScreens> m_screens;
+};

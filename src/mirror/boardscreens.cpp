@@ -1,0 +1,193 @@
+#include "boardscreens.h"
+
+#include "boardmirror.h"
+#include "boardpublisher.h"
+#include "scaledboardview.h"
+
+#include "board/form1.h"
+
+#include <QActionGroup>
+#include <QGuiApplication>
+#include <QInputDialog>
+#include <QMenu>
+#include <QMessageBox>
+#include <QScreen>
+
+BoardScreens::BoardScreens(Form1& form, Role role, QString settingsPath, QString group, QObject* parent)
+    : QObject(parent), m_form(form), m_role(role), m_settingsPath(std::move(settingsPath)),
+      m_group(std::move(group)), m_view(new ScaledBoardView(form))
+{
+    m_settings = ScreenSettings::load(m_settingsPath, m_group);
+    form.setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(&form, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint& pos) { showMenu(m_form.mapToGlobal(pos)); });
+    connect(m_view, &ScaledBoardView::contextMenuRequested, this, &BoardScreens::showMenu);
+    connect(m_view, &ScaledBoardView::closed, this, &BoardScreens::closeRequested);
+    connect(m_view, &ScaledBoardView::viewChanged, this, [this] {
+        if (m_settings.fullScreen != m_view->isFullScreenBoard()) {
+            m_settings.fullScreen = m_view->isFullScreenBoard();
+            save();
+        }
+    });
+    if (role == Role::Mirror) {
+        m_view->setAlwaysHosting(true);
+        updateMark();
+    }
+}
+
+BoardScreens::~BoardScreens()
+{
+    m_publisher.reset();
+    m_mirror.reset();
+    delete m_view;
+}
+
+void BoardScreens::start(std::optional<int> zoom, std::optional<int> fullScreenOn)
+{
+    if (zoom)
+        m_settings.zoom = std::clamp(*zoom, 1, ScaledBoardView::maxZoom);
+    if (fullScreenOn) {
+        m_settings.fullScreen = true;
+        m_settings.screen = *fullScreenOn;
+    }
+    if (zoom || fullScreenOn)
+        save();
+    m_view->setZoom(m_settings.zoom);
+    if (m_settings.fullScreen)
+        m_view->enterFullScreen(m_settings.screen);
+}
+
+void BoardScreens::setZoom(int zoom)
+{
+    m_settings.zoom = std::clamp(zoom, 1, ScaledBoardView::maxZoom);
+    m_settings.fullScreen = false;
+    m_view->leaveFullScreen();
+    m_view->setZoom(m_settings.zoom);
+    save();
+}
+
+void BoardScreens::enterFullScreen(int screenNumber)
+{
+    m_settings.fullScreen = true;
+    m_settings.screen = screenNumber;
+    m_view->enterFullScreen(screenNumber);
+    save();
+}
+
+void BoardScreens::leaveFullScreen()
+{
+    m_settings.fullScreen = false;
+    m_view->leaveFullScreen();
+    save();
+}
+
+bool BoardScreens::isFullScreen() const
+{
+    return m_view->isFullScreenBoard();
+}
+
+bool BoardScreens::publish(const MirrorAddress& address, QString* error)
+{
+    if (m_role != Role::Console) {
+        if (error)
+            *error = QStringLiteral("ミラーの盤面は配信できません。");
+        return false;
+    }
+    m_publisher = std::make_unique<BoardPublisher>(m_form, address);
+    connect(m_publisher.get(), &BoardPublisher::failed, this, &BoardScreens::failed);
+    m_settings.publishAddress = address.toString();
+    save();
+    return true;
+}
+
+void BoardScreens::stopPublishing()
+{
+    m_publisher.reset();
+}
+
+void BoardScreens::follow(const MirrorAddress& address)
+{
+    m_mirror = std::make_unique<BoardMirror>(m_form, address);
+    connect(m_mirror.get(), &BoardMirror::onlineChanged, this, &BoardScreens::updateMark);
+    connect(m_mirror.get(), &BoardMirror::failed, this, &BoardScreens::failed);
+    m_view->setWindowTitle(QStringLiteral("ヌバラ ミラー ") + address.name);
+    updateMark();
+}
+
+void BoardScreens::updateMark()
+{
+    m_view->setMark(m_mirror && m_mirror->online() ? QString() : QStringLiteral("offline"));
+}
+
+std::unique_ptr<QMenu> BoardScreens::buildMenu()
+{
+    auto menu = std::make_unique<QMenu>();
+    auto* zooms = new QActionGroup(menu.get());
+    for (int z = 1; z <= ScaledBoardView::maxZoom; ++z) {
+        QAction* action = menu->addAction(QStringLiteral("%1 倍").arg(z));
+        action->setCheckable(true);
+        action->setChecked(!m_view->isFullScreenBoard() && m_view->zoom() == z);
+        action->setData(z);
+        zooms->addAction(action);
+        connect(action, &QAction::triggered, this, [this, z] { setZoom(z); });
+    }
+    menu->addSeparator();
+    if (m_view->isFullScreenBoard()) {
+        connect(menu->addAction(QStringLiteral("全画面表示を終了\tEsc")), &QAction::triggered, this,
+                &BoardScreens::leaveFullScreen);
+    } else {
+        const QList<QScreen*> screens = QGuiApplication::screens();
+        QMenu* full = menu->addMenu(QStringLiteral("全画面表示"));
+        for (int i = 0; i < screens.size(); ++i) {
+            const QRect g = screens[i]->geometry();
+            QAction* action =
+                full->addAction(QStringLiteral("画面 %1 (%2 x %3)").arg(i).arg(g.width()).arg(g.height()));
+            connect(action, &QAction::triggered, this, [this, i] { enterFullScreen(i); });
+        }
+    }
+    menu->addSeparator();
+    if (m_role == Role::Console) {
+        if (m_publisher) {
+            connect(menu->addAction(QStringLiteral("配信を停止 (%1)").arg(m_publisher->address().toString())),
+                    &QAction::triggered, this, &BoardScreens::stopPublishing);
+        } else {
+            connect(menu->addAction(QStringLiteral("ミラーへ配信...")), &QAction::triggered, this,
+                    &BoardScreens::askPublishAddress);
+        }
+    } else {
+        connect(menu->addAction(QStringLiteral("閉じる")), &QAction::triggered, this,
+                [this] { m_view->close(); });
+    }
+    return menu;
+}
+
+void BoardScreens::showMenu(const QPoint& globalPos)
+{
+    std::unique_ptr<QMenu> menu = buildMenu();
+    menu->exec(globalPos);
+}
+
+void BoardScreens::askPublishAddress()
+{
+    QWidget* owner = m_view->isHosting() ? static_cast<QWidget*>(m_view) : &m_form;
+    bool ok = false;
+    const QString suggestion = m_settings.publishAddress.isEmpty() ? QStringLiteral("mqtt://127.0.0.1/board")
+                                                                   : m_settings.publishAddress;
+    const QString text = QInputDialog::getText(owner, QStringLiteral("ミラーへ配信"),
+                                               QStringLiteral("配信先 (mqtt://HOST[:PORT]/NAME):"),
+                                               QLineEdit::Normal, suggestion, &ok);
+    if (!ok)
+        return;
+    QString error;
+    const std::optional<MirrorAddress> address = MirrorAddress::parse(text.trimmed(), &error);
+    if (!address) {
+        QMessageBox::warning(owner, QStringLiteral("ミラーへ配信"), error);
+        return;
+    }
+    publish(*address);
+}
+
+void BoardScreens::save()
+{
+    m_settings.save(m_settingsPath, m_group);
+}

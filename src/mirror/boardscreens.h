@@ -1,0 +1,75 @@
+#pragma once
+
+#include "mirroraddress.h"
+#include "screensettings.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QString>
+
+#include <memory>
+#include <optional>
+
+class BoardMirror;
+class BoardPublisher;
+class Form1;
+class QMenu;
+class ScaledBoardView;
+
+// The board on screens and networks: its zoom and full screen, its context menu, and publishing it for
+// mirrors (a console's board) or following a published one (a mirror). The choices are kept in the
+// screen settings file for the next start.
+class BoardScreens : public QObject
+{
+    Q_OBJECT
+
+  public:
+    enum class Role { Console, Mirror };
+
+    BoardScreens(Form1& form, Role role, QString settingsPath, QString group, QObject* parent = nullptr);
+    ~BoardScreens() override;
+
+    static QString consoleGroup() { return QStringLiteral("console"); }
+    static QString mirrorGroup(const MirrorAddress& address)
+    {
+        return QStringLiteral("mirror-") + address.name;
+    }
+
+    ScaledBoardView& view() { return *m_view; }
+    const ScreenSettings& settings() const { return m_settings; }
+
+    // Zoom and full screen as saved, overridden by the given choices (which are saved then).
+    void start(std::optional<int> zoom, std::optional<int> fullScreenOn);
+    void setZoom(int zoom);
+    void enterFullScreen(int screenNumber);
+    void leaveFullScreen();
+    bool isFullScreen() const;
+
+    bool publish(const MirrorAddress& address, QString* error = nullptr);
+    void stopPublishing();
+    BoardPublisher* publisher() const { return m_publisher.get(); }
+    void follow(const MirrorAddress& address);
+    BoardMirror* mirror() const { return m_mirror.get(); }
+
+    // The context menu as it would open now.
+    std::unique_ptr<QMenu> buildMenu();
+
+  Q_SIGNALS:
+    void closeRequested();
+    void failed(const QString& reason);
+
+  private:
+    void showMenu(const QPoint& globalPos);
+    void askPublishAddress();
+    void save();
+    void updateMark();
+
+    Form1& m_form;
+    Role m_role;
+    QString m_settingsPath;
+    QString m_group;
+    ScreenSettings m_settings;
+    ScaledBoardView* m_view;
+    std::unique_ptr<BoardPublisher> m_publisher;
+    std::unique_ptr<BoardMirror> m_mirror;
+};

@@ -1,0 +1,126 @@
+#include "mqttlink.h"
+
+#include <QHostAddress>
+#include <QHostInfo>
+
+#include <mosquitto.h>
+
+#include <mutex>
+
+namespace {
+
+constexpr int keepAliveSeconds = 5;
+
+void initLibrary()
+{
+    static std::once_flag once;
+    std::call_once(once, [] { mosquitto_lib_init(); });
+}
+
+} // namespace
+
+MqttLink::MqttLink(QObject* parent) : QObject(parent)
+{
+    initLibrary();
+}
+
+MqttLink::~MqttLink()
+{
+    if (m_lookupId >= 0)
+        QHostInfo::abortHostLookup(m_lookupId);
+    if (!m_mosq)
+        return;
+    if (m_running) {
+        mosquitto_disconnect(m_mosq);
+        mosquitto_loop_stop(m_mosq, true);
+    }
+    mosquitto_destroy(m_mosq);
+}
+
+void MqttLink::open(const QString& host, int port)
+{
+    QHostAddress literal;
+    if (literal.setAddress(host)) {
+        start(literal.toString(), port);
+        return;
+    }
+    m_lookupId = QHostInfo::lookupHost(host, this, [this, host, port](const QHostInfo& info) {
+        m_lookupId = -1;
+        if (info.error() != QHostInfo::NoError || info.addresses().isEmpty()) {
+            Q_EMIT failed(QStringLiteral("%1: %2").arg(host, info.errorString()));
+            return;
+        }
+        start(info.addresses().constFirst().toString(), port);
+    });
+}
+
+void MqttLink::start(const QString& address, int port)
+{
+    m_mosq = mosquitto_new(nullptr, true, this);
+    if (!m_mosq) {
+        Q_EMIT failed(QStringLiteral("MQTT: out of memory"));
+        return;
+    }
+    mosquitto_connect_callback_set(m_mosq, &MqttLink::onConnect);
+    mosquitto_disconnect_callback_set(m_mosq, &MqttLink::onDisconnect);
+    mosquitto_message_callback_set(m_mosq, &MqttLink::onMessage);
+    mosquitto_reconnect_delay_set(m_mosq, 1, 2, false);
+    if (!m_will.topic.isEmpty())
+        mosquitto_will_set(m_mosq, m_will.topic.constData(), int(m_will.payload.size()),
+                           m_will.payload.constData(), 1, true);
+    // A refused first attempt is retried by the network thread like any later loss.
+    const int rc = mosquitto_connect_async(m_mosq, address.toUtf8().constData(), port, keepAliveSeconds);
+    if (rc != MOSQ_ERR_SUCCESS && rc != MOSQ_ERR_ERRNO) {
+        Q_EMIT failed(QStringLiteral("MQTT: %1").arg(QString::fromUtf8(mosquitto_strerror(rc))));
+        return;
+    }
+    const int loop = mosquitto_loop_start(m_mosq);
+    if (loop != MOSQ_ERR_SUCCESS) {
+        Q_EMIT failed(QStringLiteral("MQTT: %1").arg(QString::fromUtf8(mosquitto_strerror(loop))));
+        return;
+    }
+    m_running = true;
+}
+
+void MqttLink::publish(const QByteArray& topic, const QByteArray& payload, bool retain)
+{
+    if (!m_running || !m_connected)
+        return;
+    mosquitto_publish(m_mosq, nullptr, topic.constData(), int(payload.size()), payload.constData(), 0,
+                      retain);
+}
+
+// The callbacks below run on the network thread.
+
+void MqttLink::onConnect(mosquitto* mosq, void* self, int rc)
+{
+    auto* link = static_cast<MqttLink*>(self);
+    if (rc != 0)
+        return;
+    for (const QByteArray& topic : link->m_subscriptions)
+        mosquitto_subscribe(mosq, nullptr, topic.constData(), 0);
+    link->m_connected = true;
+    QMetaObject::invokeMethod(
+        link, [link] { Q_EMIT link->connected(); }, Qt::QueuedConnection);
+}
+
+void MqttLink::onDisconnect(mosquitto*, void* self, int)
+{
+    auto* link = static_cast<MqttLink*>(self);
+    link->m_connected = false;
+    QMetaObject::invokeMethod(
+        link, [link] { Q_EMIT link->disconnected(); }, Qt::QueuedConnection);
+}
+
+void MqttLink::onMessage(mosquitto*, void* self, const mosquitto_message* message)
+{
+    auto* link = static_cast<MqttLink*>(self);
+    QByteArray topic(message->topic);
+    QByteArray payload(static_cast<const char*>(message->payload), message->payloadlen);
+    QMetaObject::invokeMethod(
+        link,
+        [link, topic = std::move(topic), payload = std::move(payload)] {
+            Q_EMIT link->messageReceived(topic, payload);
+        },
+        Qt::QueuedConnection);
+}

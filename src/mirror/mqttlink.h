@@ -1,0 +1,58 @@
+#pragma once
+
+#include <QByteArray>
+#include <QList>
+#include <QObject>
+#include <QString>
+
+#include <atomic>
+
+struct mosquitto;
+
+// One connection to an MQTT broker through libmosquitto. The network runs on libmosquitto's own thread:
+// publishing only queues, a lost broker is reconnected to in the background, and the signals arrive on
+// the thread this object lives in.
+class MqttLink : public QObject
+{
+    Q_OBJECT
+
+  public:
+    struct Will
+    {
+        QByteArray topic;
+        QByteArray payload;
+    };
+
+    explicit MqttLink(QObject* parent = nullptr);
+    ~MqttLink() override;
+
+    // Before open(): topics subscribed on every connection, and the retained message the broker
+    // publishes when this client vanishes.
+    void setSubscriptions(QList<QByteArray> topics) { m_subscriptions = std::move(topics); }
+    void setWill(Will will) { m_will = std::move(will); }
+
+    // Resolves host without waiting, then connects; failures come as failed().
+    void open(const QString& host, int port);
+    // Queues a message; dropped while there is no connection.
+    void publish(const QByteArray& topic, const QByteArray& payload, bool retain);
+    bool isConnected() const { return m_connected; }
+
+  Q_SIGNALS:
+    void connected();
+    void disconnected();
+    void failed(const QString& reason);
+    void messageReceived(const QByteArray& topic, const QByteArray& payload);
+
+  private:
+    void start(const QString& address, int port);
+    static void onConnect(mosquitto*, void* self, int rc);
+    static void onDisconnect(mosquitto*, void* self, int rc);
+    static void onMessage(mosquitto*, void* self, const struct mosquitto_message* message);
+
+    mosquitto* m_mosq = nullptr;
+    QList<QByteArray> m_subscriptions;
+    Will m_will;
+    bool m_running = false;
+    std::atomic<bool> m_connected = false;
+    int m_lookupId = -1;
+};

@@ -1,0 +1,339 @@
+#include "scaledboardview.h"
+
+#include "board/form1.h"
+
+#include <QContextMenuEvent>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QScreen>
+#include <QWindow>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+ScaledBoardView::ScaledBoardView(Form1& form, QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint), m_form(form),
+      m_frame(Form1::boardWidth, Form1::boardHeight, QImage::Format_RGB32)
+{
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setFocusPolicy(Qt::StrongFocus);
+    setWindowTitle(form.windowTitle());
+    m_frame.fill(Form1::backgroundGrey());
+    m_renderTimer.setSingleShot(true);
+    m_renderTimer.setInterval(0);
+    connect(&m_renderTimer, &QTimer::timeout, this, &ScaledBoardView::renderDirty);
+    form.installEventFilter(this);
+    for (QWidget* child : form.findChildren<QWidget*>())
+        child->installEventFilter(this);
+}
+
+ScaledBoardView::~ScaledBoardView()
+{
+    m_form.removeEventFilter(this);
+    for (QWidget* child : m_form.findChildren<QWidget*>())
+        child->removeEventFilter(this);
+}
+
+void ScaledBoardView::setAlwaysHosting(bool always)
+{
+    m_alwaysHosting = always;
+    updateHosting();
+}
+
+void ScaledBoardView::setZoom(int zoom)
+{
+    m_zoom = std::clamp(zoom, 1, maxZoom);
+    updateHosting();
+}
+
+void ScaledBoardView::enterFullScreen(int screenNumber)
+{
+    const QList<QScreen*> screens = QGuiApplication::screens();
+    QScreen* screen = screenNumber >= 0 && screenNumber < screens.size() ? screens[screenNumber] : nullptr;
+    if (!screen)
+        screen = m_hosting ? this->screen() : m_form.screen();
+    if (!screen)
+        screen = QGuiApplication::primaryScreen();
+    if (!m_fullScreen && m_hosting)
+        m_windowedGeometry = geometry();
+    m_screen = screen;
+    m_fullScreen = true;
+    updateHosting();
+}
+
+void ScaledBoardView::leaveFullScreen()
+{
+    if (!m_fullScreen)
+        return;
+    m_fullScreen = false;
+    updateHosting();
+}
+
+void ScaledBoardView::setMark(const QString& mark)
+{
+    m_mark = mark;
+    update();
+}
+
+int ScaledBoardView::fittingZoom(const QSize& area)
+{
+    return std::max(1, std::min(area.width() / Form1::boardWidth, area.height() / Form1::boardHeight));
+}
+
+void ScaledBoardView::updateHosting()
+{
+    const bool host = m_alwaysHosting || m_fullScreen || m_zoom > 1;
+    if (host != m_hosting) {
+        const QPoint at = m_form.pos();
+        const bool wasShown = m_form.isVisible();
+        m_form.hide();
+        m_form.setAttribute(Qt::WA_DontShowOnScreen, host);
+        m_hosting = host;
+        if (host) {
+            m_form.show();
+            m_windowedGeometry = QRect(at, QSize());
+            markDirty(m_form.rect());
+        } else {
+            hide();
+            m_form.move(m_windowedGeometry.topLeft());
+            if (wasShown)
+                m_form.show();
+        }
+    }
+    if (m_hosting)
+        applyGeometry();
+    Q_EMIT viewChanged();
+}
+
+void ScaledBoardView::applyGeometry()
+{
+    if (m_fullScreen) {
+        clearMask();
+        setMinimumSize(0, 0);
+        setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+        if (!isVisible())
+            show();
+        if (QWindow* window = windowHandle())
+            window->setScreen(m_screen);
+        setGeometry(m_screen->geometry());
+        showFullScreen();
+        m_shownZoom = fittingZoom(m_screen->geometry().size());
+    } else {
+        const QPoint at = m_windowedGeometry.topLeft();
+        if (isFullScreen())
+            showNormal();
+        m_shownZoom = m_zoom;
+        const int z = m_zoom;
+        setFixedSize(Form1::boardWidth * z, Form1::boardHeight * z);
+        const int w = width(), h = height();
+        setMask(QRegion(0, z, w, h - 2 * z) + QRegion(z, 0, w - 2 * z, h));
+        m_windowedGeometry.moveTopLeft(at);
+        move(at);
+        show();
+    }
+    rebuildScaled();
+    update();
+}
+
+int ScaledBoardView::deviceScale() const
+{
+    return std::max(1, int(std::lround(devicePixelRatio())));
+}
+
+void ScaledBoardView::markDirty(const QRect& boardRect)
+{
+    m_dirty += boardRect & m_form.rect();
+    if (!m_renderTimer.isActive())
+        m_renderTimer.start();
+}
+
+void ScaledBoardView::flush()
+{
+    renderDirty();
+}
+
+void ScaledBoardView::renderDirty()
+{
+    m_renderTimer.stop();
+    if (m_dirty.isEmpty() || !m_hosting)
+        return;
+    const QRect r = m_dirty.boundingRect();
+    m_dirty = QRegion();
+    m_rendering = true;
+    m_form.render(&m_frame, r.topLeft(), QRegion(r), QWidget::DrawWindowBackground | QWidget::DrawChildren);
+    m_rendering = false;
+
+    const int k = m_shownZoom * deviceScale();
+    if (m_scaled.size() != m_frame.size() * k) {
+        rebuildScaled();
+    } else {
+        for (int y = r.top(); y <= r.bottom(); ++y) {
+            const auto* src = reinterpret_cast<const QRgb*>(m_frame.constScanLine(y));
+            auto* dst = reinterpret_cast<QRgb*>(m_scaled.scanLine(y * k));
+            for (int x = r.left(); x <= r.right(); ++x)
+                std::fill_n(dst + x * k, k, src[x]);
+            for (int i = 1; i < k; ++i)
+                std::memcpy(m_scaled.scanLine(y * k + i) + r.left() * k * 4, dst + r.left() * k,
+                            size_t(r.width()) * k * 4);
+        }
+    }
+    update(QRect(boardOrigin() + r.topLeft() * m_shownZoom, r.size() * m_shownZoom));
+}
+
+void ScaledBoardView::rebuildScaled()
+{
+    const int scale = deviceScale();
+    m_scaled = blockScaled(m_frame, m_shownZoom * scale);
+    m_scaled.setDevicePixelRatio(scale);
+}
+
+QImage ScaledBoardView::blockScaled(const QImage& source, int factor)
+{
+    const QImage src = source.convertToFormat(QImage::Format_RGB32);
+    QImage out(src.size() * factor, QImage::Format_RGB32);
+    for (int y = 0; y < src.height(); ++y) {
+        const auto* in = reinterpret_cast<const QRgb*>(src.constScanLine(y));
+        auto* first = reinterpret_cast<QRgb*>(out.scanLine(y * factor));
+        for (int x = 0; x < src.width(); ++x)
+            std::fill_n(first + x * factor, factor, in[x]);
+        for (int i = 1; i < factor; ++i)
+            std::memcpy(out.scanLine(y * factor + i), first, size_t(out.bytesPerLine()));
+    }
+    return out;
+}
+
+QPoint ScaledBoardView::boardOrigin() const
+{
+    if (!m_fullScreen)
+        return {};
+    const QSize board = QSize(Form1::boardWidth, Form1::boardHeight) * m_shownZoom;
+    return {(width() - board.width()) / 2, (height() - board.height()) / 2};
+}
+
+QPoint ScaledBoardView::toBoard(const QPointF& viewPos) const
+{
+    const QPointF p = (viewPos - QPointF(boardOrigin())) / m_shownZoom;
+    return {int(std::floor(p.x())), int(std::floor(p.y()))};
+}
+
+bool ScaledBoardView::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::Paint && m_hosting && !m_rendering) {
+        auto* widget = static_cast<QWidget*>(watched);
+        const QRect r = static_cast<QPaintEvent*>(event)->rect();
+        markDirty(widget == &m_form ? r : QRect(widget->mapTo(&m_form, r.topLeft()), r.size()));
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void ScaledBoardView::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    const QPoint origin = boardOrigin();
+    if (m_fullScreen)
+        painter.fillRect(rect(), Qt::black);
+    painter.drawImage(origin, m_scaled);
+    if (m_fullScreen) {
+        // The board's rounded corners, one block each.
+        const int z = m_shownZoom;
+        const QSize board = QSize(Form1::boardWidth, Form1::boardHeight) * z;
+        for (const QPoint corner : {QPoint(0, 0), QPoint(board.width() - z, 0), QPoint(0, board.height() - z),
+                                    QPoint(board.width() - z, board.height() - z)})
+            painter.fillRect(QRect(origin + corner, QSize(z, z)), Qt::black);
+    }
+    if (!m_mark.isEmpty()) {
+        QFont font = painter.font();
+        font.setPixelSize(12 * m_shownZoom);
+        font.setBold(true);
+        painter.setFont(font);
+        const QRect text = painter.fontMetrics().boundingRect(m_mark).adjusted(-4, -2, 4, 2);
+        const QRect box(origin + QPoint(Form1::boardWidth * m_shownZoom - text.width() - 8 * m_shownZoom,
+                                        4 * m_shownZoom),
+                        text.size());
+        painter.fillRect(box, QColor(160, 0, 0));
+        painter.setPen(Qt::white);
+        painter.drawText(box, Qt::AlignCenter, m_mark);
+    }
+}
+
+void ScaledBoardView::forwardMouse(QMouseEvent* event)
+{
+    const QPoint p = toBoard(event->position());
+    QWidget* target = m_mouseTarget;
+    if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick ||
+        !target) {
+        QWidget* child = m_form.childAt(p);
+        target = child ? child : &m_form;
+        m_mouseTarget = target;
+    }
+    if (event->type() == QEvent::MouseButtonPress && event->button() == Qt::LeftButton && target == &m_form) {
+        if (!m_fullScreen)
+            if (QWindow* window = windowHandle())
+                window->startSystemMove();
+        event->accept();
+        return;
+    }
+    if (target == &m_form)
+        return;
+    const QPointF local = QPointF(target->mapFrom(&m_form, p));
+    QMouseEvent copy(event->type(), local, event->globalPosition(), event->button(), event->buttons(),
+                     event->modifiers());
+    QCoreApplication::sendEvent(target, &copy);
+    if (event->type() == QEvent::MouseButtonRelease && event->buttons() == Qt::NoButton)
+        m_mouseTarget = nullptr;
+}
+
+void ScaledBoardView::mousePressEvent(QMouseEvent* event)
+{
+    forwardMouse(event);
+}
+
+void ScaledBoardView::mouseReleaseEvent(QMouseEvent* event)
+{
+    forwardMouse(event);
+}
+
+void ScaledBoardView::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    forwardMouse(event);
+}
+
+void ScaledBoardView::mouseMoveEvent(QMouseEvent* event)
+{
+    if (m_mouseTarget)
+        forwardMouse(event);
+}
+
+void ScaledBoardView::contextMenuEvent(QContextMenuEvent* event)
+{
+    event->accept();
+    Q_EMIT contextMenuRequested(event->globalPos());
+}
+
+void ScaledBoardView::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Escape && m_fullScreen) {
+        leaveFullScreen();
+        event->accept();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+void ScaledBoardView::moveEvent(QMoveEvent* event)
+{
+    if (m_hosting && !m_fullScreen && !isFullScreen()) {
+        m_windowedGeometry.moveTopLeft(pos());
+        m_form.move(pos());
+    }
+    QWidget::moveEvent(event);
+}
+
+void ScaledBoardView::closeEvent(QCloseEvent* event)
+{
+    QWidget::closeEvent(event);
+    Q_EMIT closed();
+}

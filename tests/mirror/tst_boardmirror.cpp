@@ -1,0 +1,228 @@
+#include "boardpixels.h"
+#include "brokerfixture.h"
+
+#include "app/mirrorprogram.h"
+#include "app/program.h"
+#include "board/form1.h"
+#include "controls/japanesefaces.h"
+#include "controls/m_degit.h"
+#include "core/routefile.h"
+#include "mirror/boardmirror.h"
+#include "mirror/boardpublisher.h"
+#include "mirror/boardscreens.h"
+#include "mirror/scaledboardview.h"
+#include "panel/frmctl.h"
+#include "settings/colorbutton.h"
+#include "settings/frmoption.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+namespace {
+
+struct QuietHost : HostPort
+{
+    void showMessage(const QString& text) override { qWarning("%s", qPrintable(text)); }
+    void yield() override { QCoreApplication::processEvents(); }
+    void sleep(int) override {}
+    QDateTime now() const override { return QDateTime(QDate(2026, 12, 20), QTime(8, 30, 0)); }
+};
+
+std::vector<StopRecord> sampleRoute()
+{
+    std::vector<StopRecord> stops(4);
+    const QStringList names{QStringLiteral("駅前"), QStringLiteral("市役所前"), QStringLiteral("中央公園"),
+                            QStringLiteral("車庫")};
+    for (int k = 1; k <= 4; ++k) {
+        StopRecord& stop = stops[std::size_t(k - 1)];
+        stop.Chimei = names[k - 1];
+        stop.SeiriNum = int16_t(k);
+        for (int i = 1; i <= StopRecord::FareCount; ++i)
+            stop.Fare(i) = i <= k ? int16_t(150 + 30 * (k - i)) : int16_t(-1);
+    }
+    return stops;
+}
+
+QImage shown(Form1& board)
+{
+    return shownBoard(board);
+}
+
+QImage shown(MirrorProgram& mirror)
+{
+    mirror.screens().view().flush();
+    return withoutCorners(mirror.screens().view().frame());
+}
+
+void click(QAbstractButton* button)
+{
+    QTest::mouseClick(button, Qt::LeftButton);
+}
+
+} // namespace
+
+class TestBoardMirror : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir m_dir;
+    QuietHost m_host;
+    BrokerFixture m_broker;
+    std::unique_ptr<Program> m_console;
+    std::unique_ptr<BoardPublisher> m_publisher;
+
+    std::unique_ptr<MirrorProgram> startMirror(const QString& name)
+    {
+        StartOptions options;
+        options.mirror = MirrorAddress::parse(m_broker.url(name));
+        auto mirror = std::make_unique<MirrorProgram>(options, m_dir.filePath(QStringLiteral("screens.ini")));
+        mirror->start();
+        return mirror;
+    }
+
+    bool sameBoards(MirrorProgram& mirror, int timeoutMs = 5000)
+    {
+        QElapsedTimer waited;
+        waited.start();
+        while (waited.elapsed() < timeoutMs) {
+            if (shown(m_console->board()) == shown(mirror))
+                return true;
+            QTest::qWait(20);
+        }
+        const QString base = QDir::temp().filePath(QStringLiteral("tst_boardmirror-"));
+        shown(m_console->board()).save(base + QStringLiteral("console.png"));
+        shown(mirror).save(base + QStringLiteral("mirror.png"));
+        qWarning("boards differ, see %sconsole.png and mirror.png", qPrintable(base));
+        return false;
+    }
+
+  private Q_SLOTS:
+    void initTestCase()
+    {
+        QStandardPaths::setTestModeEnabled(true);
+        installJapaneseFaceSubstitutes();
+        QFile file(m_dir.filePath(QStringLiteral("12.hy3")));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(RouteFile::write(sampleRoute()));
+        file.close();
+        QVERIFY2(m_broker.start(), qPrintable(m_broker.error()));
+
+        ProgramConfig config;
+        config.settingsFile = m_dir.filePath(QStringLiteral("482.in4"));
+        config.host = &m_host;
+        config.ask = [](QWidget*, const QString&, const QString&) { return false; };
+        config.endProgram = [] {};
+        m_console = std::make_unique<Program>(config);
+        m_console->start();
+        m_console->options().text2(0)->setText(m_dir.path());
+        m_publisher = std::make_unique<BoardPublisher>(
+            m_console->board(), *MirrorAddress::parse(m_broker.url(QStringLiteral("bus"))));
+        QTRY_VERIFY(m_publisher->isConnected());
+    }
+
+    void cleanupTestCase()
+    {
+        m_publisher.reset();
+        m_console.reset();
+    }
+
+    void aMirrorFollowsEveryOperation()
+    {
+        auto mirror = startMirror(QStringLiteral("bus"));
+        QTRY_VERIFY(mirror->screens().mirror()->online());
+        QVERIFY(sameBoards(*mirror));
+
+        frmCtl& panel = m_console->panel();
+        struct Step
+        {
+            const char* what;
+            std::function<void()> run;
+        };
+        const std::vector<Step> steps{
+            {"reset",
+             [&] {
+                 click(panel.CommandButton1(10)); // 系統
+                 click(panel.CommandButton1(1));
+                 click(panel.CommandButton1(2));
+                 click(panel.CommandButton1(11)); // 区間
+                 click(panel.CommandButton1(1));
+                 click(panel.Command1(1));
+             }},
+            {"step forward", [&] { click(panel.Command2(1)); }},
+            {"step forward again", [&] { click(panel.Command2(1)); }},
+            {"step back", [&] { click(panel.Command2(0)); }},
+            {"display clear", [&] { click(panel.Check1()); }},
+            {"display back", [&] { click(panel.Check1()); }},
+            {"colour change",
+             [&] {
+                 QTimer::singleShot(0, &m_console->options(), [&] {
+                     m_console->options().command9(0)->setBackColor(0x00102030);
+                     m_console->options().command9(1)->setBackColor(0x000000FF);
+                     click(m_console->options().command4());
+                 });
+                 click(panel.Command4());
+                 click(panel.Command2(1));
+             }},
+            {"backlight ON1", [&] { click(panel.Option4(1)); }},
+            {"backlight OFF", [&] { click(panel.Option4(0)); }},
+        };
+        for (const Step& step : steps) {
+            step.run();
+            QVERIFY2(sameBoards(*mirror), step.what);
+        }
+        QCOMPARE(m_console->board().Degit(1)->shownText().trimmed().isEmpty(), false);
+    }
+
+    void aLateMirrorCatchesUp()
+    {
+        click(m_console->panel().Command2(1));
+        auto late = startMirror(QStringLiteral("bus"));
+        QVERIFY(sameBoards(*late));
+        QVERIFY(late->screens().mirror()->online());
+    }
+
+    void bothSidesSurviveABrokerRestart()
+    {
+        auto mirror = startMirror(QStringLiteral("bus"));
+        QTRY_VERIFY(mirror->screens().mirror()->online());
+        QVERIFY(sameBoards(*mirror));
+        const QImage before = shown(*mirror);
+
+        m_broker.stop();
+        QTRY_VERIFY(!mirror->screens().mirror()->online());
+        QCOMPARE(mirror->screens().view().mark(), QStringLiteral("offline"));
+        QTRY_VERIFY(!m_publisher->isConnected());
+        // The console goes on while the broker is gone; the mirror keeps its last board.
+        QElapsedTimer stepping;
+        stepping.start();
+        click(m_console->panel().Command2(0));
+        QVERIFY(stepping.elapsed() < 1000);
+        QCOMPARE(shown(*mirror), before);
+
+        QVERIFY2(m_broker.start(), qPrintable(m_broker.error()));
+        QTRY_VERIFY_WITH_TIMEOUT(m_publisher->isConnected(), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(mirror->screens().mirror()->online(), 10000);
+        QVERIFY(mirror->screens().view().mark().isEmpty());
+        QVERIFY(sameBoards(*mirror));
+        click(m_console->panel().Command2(1));
+        QVERIFY(sameBoards(*mirror));
+    }
+
+    void aMirrorOfAnotherNameStaysApart()
+    {
+        auto other = startMirror(QStringLiteral("other-bus"));
+        QTest::qWait(300);
+        QVERIFY(!other->screens().mirror()->online());
+        QCOMPARE(other->screens().mirror()->statesApplied(), 0);
+    }
+};
+
+QTEST_MAIN(TestBoardMirror)
+#include "tst_boardmirror.moc"
