@@ -23,8 +23,9 @@ BoardScreens::BoardScreens(Form1& form, Role role, QString settingsPath, QString
             [this](const QPoint& pos) { showMenu(m_form.mapToGlobal(pos)); });
     connect(m_view, &ScaledBoardView::contextMenuRequested, this, &BoardScreens::showMenu);
     connect(m_view, &ScaledBoardView::closed, this, &BoardScreens::closeRequested);
+    // Esc leaves full screen in the view itself.
     connect(m_view, &ScaledBoardView::viewChanged, this, [this] {
-        if (m_settings.fullScreen != m_view->isFullScreenBoard()) {
+        if (!m_applying && m_settings.fullScreen != m_view->isFullScreenBoard()) {
             m_settings.fullScreen = m_view->isFullScreenBoard();
             save();
         }
@@ -52,6 +53,7 @@ void BoardScreens::start(std::optional<int> zoom, std::optional<int> fullScreenO
     }
     if (zoom || fullScreenOn)
         save();
+    const Applying applying(m_applying);
     m_view->setZoom(m_settings.zoom);
     if (m_settings.fullScreen)
         m_view->enterFullScreen(m_settings.screen);
@@ -61,6 +63,7 @@ void BoardScreens::setZoom(int zoom)
 {
     m_settings.zoom = std::clamp(zoom, 1, ScaledBoardView::maxZoom);
     m_settings.fullScreen = false;
+    const Applying applying(m_applying);
     m_view->leaveFullScreen();
     m_view->setZoom(m_settings.zoom);
     save();
@@ -70,6 +73,7 @@ void BoardScreens::enterFullScreen(int screenNumber)
 {
     m_settings.fullScreen = true;
     m_settings.screen = screenNumber;
+    const Applying applying(m_applying);
     m_view->enterFullScreen(screenNumber);
     save();
 }
@@ -77,6 +81,7 @@ void BoardScreens::enterFullScreen(int screenNumber)
 void BoardScreens::leaveFullScreen()
 {
     m_settings.fullScreen = false;
+    const Applying applying(m_applying);
     m_view->leaveFullScreen();
     save();
 }

@@ -59,6 +59,13 @@ class BoardScreens : public QObject
     void failed(const QString& reason);
 
   private:
+    struct Applying
+    {
+        explicit Applying(bool& flag) : m_flag(flag) { m_flag = true; }
+        ~Applying() { m_flag = false; }
+        bool& m_flag;
+    };
+
     void showMenu(const QPoint& globalPos);
     void askPublishAddress();
     void save();
@@ -70,6 +77,7 @@ class BoardScreens : public QObject
     QString m_group;
     ScreenSettings m_settings;
     ScaledBoardView* m_view;
+    bool m_applying = false;
     std::unique_ptr<BoardPublisher> m_publisher;
     std::unique_ptr<BoardMirror> m_mirror;
 };

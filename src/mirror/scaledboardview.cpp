@@ -122,14 +122,23 @@ void ScaledBoardView::applyGeometry()
         showFullScreen();
         m_shownZoom = fittingZoom(m_screen->geometry().size());
     } else {
-        const QPoint at = m_windowedGeometry.topLeft();
+        QPoint at = m_windowedGeometry.topLeft();
         if (isFullScreen())
             showNormal();
-        m_shownZoom = m_zoom;
-        const int z = m_zoom;
+        // The board stays on its screen: no larger than fits, and moved inside.
+        const QScreen* screen = QGuiApplication::screenAt(at + QPoint(1, 1));
+        if (!screen)
+            screen = QGuiApplication::primaryScreen();
+        const QRect area = screen ? screen->availableGeometry() : QRect();
+        const int z = area.isValid() ? std::min(m_zoom, fittingZoom(area.size())) : m_zoom;
+        m_shownZoom = z;
         setFixedSize(Form1::boardWidth * z, Form1::boardHeight * z);
         const int w = width(), h = height();
         setMask(QRegion(0, z, w, h - 2 * z) + QRegion(z, 0, w - 2 * z, h));
+        if (area.isValid()) {
+            at.setX(std::clamp(at.x(), area.left(), std::max(area.left(), area.right() + 1 - w)));
+            at.setY(std::clamp(at.y(), area.top(), std::max(area.top(), area.bottom() + 1 - h)));
+        }
         m_windowedGeometry.moveTopLeft(at);
         move(at);
         show();

@@ -53,6 +53,14 @@ QImage withoutBlockCorners(QImage image, int zoom)
     return image;
 }
 
+QScreen* screenNamed(const char* name)
+{
+    for (QScreen* screen : QGuiApplication::screens())
+        if (screen->name() == QLatin1String(name))
+            return screen;
+    return QGuiApplication::primaryScreen();
+}
+
 QImage oneX(Form1& form)
 {
     return shownBoard(form);
@@ -79,6 +87,7 @@ class TestScaledBoardView : public QObject
         QFETCH(int, zoom);
         Form1 form;
         dressBoard(form);
+        form.move(screenNamed("right")->geometry().topLeft() + QPoint(10, 10));
         form.show();
         ScaledBoardView view(form);
         view.setAlwaysHosting(true);
@@ -96,6 +105,20 @@ class TestScaledBoardView : public QObject
         form.Degit(25)->ResetDegit(-1);
         form.ChimeiCtl()->SetChimei(QStringLiteral("駅前"));
         QTRY_VERIFY(blocksEqual(oneX(form), withoutBlockCorners(view.scaledFrame(), zoom), zoom, &where));
+    }
+
+    void aZoomedBoardStaysOnItsScreen()
+    {
+        const QRect small = screenNamed("left")->availableGeometry();
+        Form1 form;
+        form.move(small.right() - 100, small.bottom() - 100);
+        form.show();
+        ScaledBoardView view(form);
+        view.setZoom(4);
+        QCOMPARE(view.zoom(), 4);
+        QCOMPARE(view.shownZoom(), ScaledBoardView::fittingZoom(small.size()));
+        QVERIFY(small.contains(view.geometry()));
+        QCOMPARE(form.pos(), view.pos());
     }
 
     void zoomOneInAWindowIsTheBoardItself()
@@ -116,20 +139,30 @@ class TestScaledBoardView : public QObject
         QVERIFY(!form.testAttribute(Qt::WA_DontShowOnScreen));
     }
 
+    void fullScreenFitsTheLargestWholeZoom_data()
+    {
+        QTest::addColumn<int>("number");
+        QTest::addColumn<int>("zoom");
+        QTest::newRow("1920 x 1200") << 0 << 2;
+        QTest::newRow("3840 x 2160") << 1 << 5;
+    }
+
     void fullScreenFitsTheLargestWholeZoom()
     {
-        QScreen* screen = QGuiApplication::primaryScreen();
+        QFETCH(int, number);
+        QFETCH(int, zoom);
+        QScreen* screen = QGuiApplication::screens().value(number);
         QVERIFY(screen);
         Form1 form;
         dressBoard(form);
         form.show();
         ScaledBoardView view(form);
-        view.enterFullScreen(0);
+        view.enterFullScreen(number);
         QVERIFY(view.isFullScreenBoard());
         const QSize area = screen->geometry().size();
-        const int fit =
-            std::max(1, std::min(area.width() / Form1::boardWidth, area.height() / Form1::boardHeight));
+        const int fit = zoom;
         QCOMPARE(view.shownZoom(), fit);
+        QCOMPARE(view.screen(), screen);
         QTRY_COMPARE(view.size(), area);
         view.flush();
         const QImage picture = view.grab().toImage().convertToFormat(QImage::Format_RGB32);
