@@ -12,7 +12,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstring>
 
 ScaledBoardView::ScaledBoardView(Form1& form, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint), m_form(form),
@@ -114,12 +113,10 @@ void ScaledBoardView::applyGeometry()
         clearMask();
         setMinimumSize(0, 0);
         setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
-        if (!isVisible())
-            show();
-        if (QWindow* window = windowHandle())
-            window->setScreen(m_screen);
+        setScreen(m_screen);
         setGeometry(m_screen->geometry());
         showFullScreen();
+
         m_shownZoom = fittingZoom(m_screen->geometry().size());
     } else {
         QPoint at = m_windowedGeometry.topLeft();
@@ -143,13 +140,7 @@ void ScaledBoardView::applyGeometry()
         move(at);
         show();
     }
-    rebuildScaled();
     update();
-}
-
-int ScaledBoardView::deviceScale() const
-{
-    return std::max(1, int(std::lround(devicePixelRatio())));
 }
 
 void ScaledBoardView::markDirty(const QRect& boardRect)
@@ -172,46 +163,18 @@ void ScaledBoardView::renderDirty()
     const QRect r = m_dirty.boundingRect();
     m_dirty = QRegion();
     m_rendering = true;
-    m_form.render(&m_frame, r.topLeft(), QRegion(r), QWidget::DrawWindowBackground | QWidget::DrawChildren);
+    // A part that paints all of itself and covers the whole change (a scrolling name, one cell) is
+    // rendered alone, which spares walking the whole board.
+    QWidget* part = m_form.childAt(r.center());
+    if (part && part->parentWidget() == &m_form && part->testAttribute(Qt::WA_OpaquePaintEvent) &&
+        part->geometry().contains(r) && part->findChildren<QWidget*>().isEmpty())
+        part->render(&m_frame, r.topLeft(), QRegion(r.translated(-part->pos())), QWidget::DrawChildren);
+    else
+        m_form.render(&m_frame, r.topLeft(), QRegion(r),
+                      QWidget::DrawWindowBackground | QWidget::DrawChildren);
     m_rendering = false;
 
-    const int k = m_shownZoom * deviceScale();
-    if (m_scaled.size() != m_frame.size() * k) {
-        rebuildScaled();
-    } else {
-        for (int y = r.top(); y <= r.bottom(); ++y) {
-            const auto* src = reinterpret_cast<const QRgb*>(m_frame.constScanLine(y));
-            auto* dst = reinterpret_cast<QRgb*>(m_scaled.scanLine(y * k));
-            for (int x = r.left(); x <= r.right(); ++x)
-                std::fill_n(dst + x * k, k, src[x]);
-            for (int i = 1; i < k; ++i)
-                std::memcpy(m_scaled.scanLine(y * k + i) + r.left() * k * 4, dst + r.left() * k,
-                            size_t(r.width()) * k * 4);
-        }
-    }
     update(QRect(boardOrigin() + r.topLeft() * m_shownZoom, r.size() * m_shownZoom));
-}
-
-void ScaledBoardView::rebuildScaled()
-{
-    const int scale = deviceScale();
-    m_scaled = blockScaled(m_frame, m_shownZoom * scale);
-    m_scaled.setDevicePixelRatio(scale);
-}
-
-QImage ScaledBoardView::blockScaled(const QImage& source, int factor)
-{
-    const QImage src = source.convertToFormat(QImage::Format_RGB32);
-    QImage out(src.size() * factor, QImage::Format_RGB32);
-    for (int y = 0; y < src.height(); ++y) {
-        const auto* in = reinterpret_cast<const QRgb*>(src.constScanLine(y));
-        auto* first = reinterpret_cast<QRgb*>(out.scanLine(y * factor));
-        for (int x = 0; x < src.width(); ++x)
-            std::fill_n(first + x * factor, factor, in[x]);
-        for (int i = 1; i < factor; ++i)
-            std::memcpy(out.scanLine(y * factor + i), first, size_t(out.bytesPerLine()));
-    }
-    return out;
 }
 
 QPoint ScaledBoardView::boardOrigin() const
@@ -244,7 +207,13 @@ void ScaledBoardView::paintEvent(QPaintEvent*)
     const QPoint origin = boardOrigin();
     if (m_fullScreen)
         painter.fillRect(rect(), Qt::black);
-    painter.drawImage(origin, m_scaled);
+    // Without smoothing every pixel becomes a block, also of the screen's own scale; only the part to
+    // repaint is scaled.
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
+    painter.save();
+    painter.translate(origin);
+    painter.drawImage(QRect(QPoint(0, 0), m_frame.size() * m_shownZoom), m_frame);
+    painter.restore();
     if (m_fullScreen) {
         // The board's rounded corners, one block each.
         const int z = m_shownZoom;

@@ -10,10 +10,10 @@ class Form1;
 class QScreen;
 
 // Shows a board enlarged: the board keeps its 1x layout off screen, its repainted parts are rendered
-// into a 1x picture and every pixel is drawn as a zoom x zoom block (times the screen's own whole
-// scale). Mouse presses reach the board's parts at their 1x places; a press on the background drags
-// the window. Full screen shows the board at the largest whole zoom that fits, centred on black.
-// At zoom 1 in a window the board shows itself and this view stays hidden, unless always hosting.
+// into a 1x picture and every pixel is drawn as a zoom x zoom block, unsmoothed. Mouse presses reach
+// the board's parts at their 1x places; a press on the background drags the window. Full screen shows
+// the board at the largest whole zoom that fits, centred on black. At zoom 1 in a window the board
+// shows itself and this view stays hidden, unless always hosting.
 class ScaledBoardView : public QWidget
 {
     Q_OBJECT
@@ -41,14 +41,11 @@ class ScaledBoardView : public QWidget
     void setMark(const QString& mark);
     const QString& mark() const { return m_mark; }
 
-    // The board as drawn at 1x, and as drawn on screen (device pixels).
+    // The board as drawn at 1x.
     const QImage& frame() const { return m_frame; }
-    const QImage& scaledFrame() const { return m_scaled; }
     // Renders what is pending at once.
     void flush();
 
-    // Every pixel of source as a factor x factor block.
-    static QImage blockScaled(const QImage& source, int factor);
     static int fittingZoom(const QSize& area);
 
   Q_SIGNALS:
@@ -73,8 +70,6 @@ class ScaledBoardView : public QWidget
     void applyGeometry();
     void markDirty(const QRect& boardRect);
     void renderDirty();
-    void rebuildScaled();
-    int deviceScale() const;
     QPoint boardOrigin() const;
     QPoint toBoard(const QPointF& viewPos) const;
     void forwardMouse(QMouseEvent* event);
@@ -89,7 +84,6 @@ class ScaledBoardView : public QWidget
     QPointer<QScreen> m_screen;
     QRect m_windowedGeometry;
     QImage m_frame;
-    QImage m_scaled;
     QRegion m_dirty;
     QTimer m_renderTimer;
     QString m_mark;

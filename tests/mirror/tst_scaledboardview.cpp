@@ -61,9 +61,12 @@ QScreen* screenNamed(const char* name)
     return QGuiApplication::primaryScreen();
 }
 
+// The board at 1x whatever its screen's scale.
 QImage oneX(Form1& form)
 {
-    return shownBoard(form);
+    QImage image(form.size(), QImage::Format_RGB32);
+    form.render(&image);
+    return withoutCorners(image);
 }
 
 } // namespace
@@ -96,15 +99,31 @@ class TestScaledBoardView : public QObject
         QCOMPARE(view.size(), QSize(Form1::boardWidth, Form1::boardHeight) * zoom);
         QVERIFY(!form.testAttribute(Qt::WA_DontShowOnScreen) || view.isVisible());
         QString where;
-        QVERIFY2(blocksEqual(oneX(form), withoutBlockCorners(view.scaledFrame(), zoom), zoom, &where),
-                 qPrintable(where));
         QVERIFY2(blocksEqual(oneX(form), withoutBlockCorners(view.grab().toImage(), zoom), zoom, &where),
                  qPrintable(where));
 
         // A change of one cell is drawn again, at scale.
         form.Degit(25)->ResetDegit(-1);
         form.ChimeiCtl()->SetChimei(QStringLiteral("駅前"));
-        QTRY_VERIFY(blocksEqual(oneX(form), withoutBlockCorners(view.scaledFrame(), zoom), zoom, &where));
+        QTRY_VERIFY(blocksEqual(oneX(form), withoutBlockCorners(view.grab().toImage(), zoom), zoom, &where));
+    }
+
+    void aDenseScreenGetsWholeDeviceBlocks()
+    {
+        QScreen* dense = screenNamed("dense");
+        QCOMPARE(dense->devicePixelRatio(), 2.0);
+        Form1 form;
+        dressBoard(form);
+        form.move(dense->geometry().topLeft() + QPoint(10, 10));
+        form.show();
+        ScaledBoardView view(form);
+        view.setZoom(2);
+        view.flush();
+        QCOMPARE(view.screen(), dense);
+        const QImage device = view.grab().toImage();
+        QCOMPARE(device.size(), QSize(Form1::boardWidth, Form1::boardHeight) * 4);
+        QString where;
+        QVERIFY2(blocksEqual(oneX(form), withoutBlockCorners(device, 4), 4, &where), qPrintable(where));
     }
 
     void aZoomedBoardStaysOnItsScreen()
@@ -141,18 +160,18 @@ class TestScaledBoardView : public QObject
 
     void fullScreenFitsTheLargestWholeZoom_data()
     {
-        QTest::addColumn<int>("number");
+        QTest::addColumn<QString>("name");
         QTest::addColumn<int>("zoom");
-        QTest::newRow("1920 x 1200") << 0 << 2;
-        QTest::newRow("3840 x 2160") << 1 << 5;
+        QTest::newRow("1920 x 1200") << "left" << 2;
+        QTest::newRow("3840 x 2160") << "right" << 5;
     }
 
     void fullScreenFitsTheLargestWholeZoom()
     {
-        QFETCH(int, number);
+        QFETCH(QString, name);
         QFETCH(int, zoom);
-        QScreen* screen = QGuiApplication::screens().value(number);
-        QVERIFY(screen);
+        QScreen* screen = screenNamed(qPrintable(name));
+        const int number = int(QGuiApplication::screens().indexOf(screen));
         Form1 form;
         dressBoard(form);
         form.show();
