@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 ScaledBoardView::ScaledBoardView(Form1& form, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint), m_form(form),
@@ -102,8 +103,10 @@ void ScaledBoardView::updateHosting()
                 m_form.show();
         }
     }
-    if (m_hosting)
+    if (m_hosting) {
         applyGeometry();
+        scaleInto(m_frame.rect());
+    }
     Q_EMIT viewChanged();
 }
 
@@ -150,6 +153,31 @@ void ScaledBoardView::markDirty(const QRect& boardRect)
         m_renderTimer.start();
 }
 
+void ScaledBoardView::scaleInto(const QRect& r)
+{
+    const int scale = std::max(1, int(std::lround(devicePixelRatio())));
+    const int k = m_shownZoom * scale;
+    if (m_scaled.size() != m_frame.size() * k || m_scaled.devicePixelRatio() != scale) {
+        m_scaled = QImage(m_frame.size() * k, QImage::Format_RGB32);
+        m_scaled.setDevicePixelRatio(scale);
+        if (r != m_frame.rect()) {
+            scaleInto(m_frame.rect());
+            return;
+        }
+    }
+    const size_t rowBytes = size_t(r.width()) * size_t(k) * sizeof(QRgb);
+    for (int y = r.top(); y <= r.bottom(); ++y) {
+        const auto* in = reinterpret_cast<const QRgb*>(m_frame.constScanLine(y)) + r.left();
+        auto* first = reinterpret_cast<QRgb*>(m_scaled.scanLine(y * k)) + r.left() * k;
+        auto* out = first;
+        for (int x = 0; x < r.width(); ++x, out += k)
+            std::fill_n(out, k, in[x]);
+        for (int i = 1; i < k; ++i)
+            std::memcpy(reinterpret_cast<QRgb*>(m_scaled.scanLine(y * k + i)) + r.left() * k, first,
+                        rowBytes);
+    }
+}
+
 void ScaledBoardView::flush()
 {
     renderDirty();
@@ -174,6 +202,7 @@ void ScaledBoardView::renderDirty()
                       QWidget::DrawWindowBackground | QWidget::DrawChildren);
     m_rendering = false;
 
+    scaleInto(r);
     update(QRect(boardOrigin() + r.topLeft() * m_shownZoom, r.size() * m_shownZoom));
 }
 
@@ -206,14 +235,9 @@ void ScaledBoardView::paintEvent(QPaintEvent*)
     QPainter painter(this);
     const QPoint origin = boardOrigin();
     if (m_fullScreen)
-        painter.fillRect(rect(), Qt::black);
-    // Without smoothing every pixel becomes a block, also of the screen's own scale; only the part to
-    // repaint is scaled.
-    painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
-    painter.save();
-    painter.translate(origin);
-    painter.drawImage(QRect(QPoint(0, 0), m_frame.size() * m_shownZoom), m_frame);
-    painter.restore();
+        for (const QRect& around : QRegion(rect()) - QRect(origin, m_frame.size() * m_shownZoom))
+            painter.fillRect(around, Qt::black);
+    painter.drawImage(origin, m_scaled);
     if (m_fullScreen) {
         // The board's rounded corners, one block each.
         const int z = m_shownZoom;

@@ -10,10 +10,10 @@ class Form1;
 class QScreen;
 
 // Shows a board enlarged: the board keeps its 1x layout off screen, its repainted parts are rendered
-// into a 1x picture and every pixel is drawn as a zoom x zoom block, unsmoothed. Mouse presses reach
-// the board's parts at their 1x places; a press on the background drags the window. Full screen shows
-// the board at the largest whole zoom that fits, centred on black. At zoom 1 in a window the board
-// shows itself and this view stays hidden, unless always hosting.
+// into a 1x picture and every pixel is copied into a zoom x zoom block (times the screen's whole scale).
+// Mouse presses reach the board's parts at their 1x places; a press on the background drags the window. Full
+// screen shows the board at the largest whole zoom that fits, centred on black. At zoom 1 in a window the
+// board shows itself and this view stays hidden, unless always hosting.
 class ScaledBoardView : public QWidget
 {
     Q_OBJECT
@@ -70,6 +70,7 @@ class ScaledBoardView : public QWidget
     void applyGeometry();
     void markDirty(const QRect& boardRect);
     void renderDirty();
+    void scaleInto(const QRect& boardRect);
     QPoint boardOrigin() const;
     QPoint toBoard(const QPointF& viewPos) const;
     void forwardMouse(QMouseEvent* event);
@@ -84,6 +85,7 @@ class ScaledBoardView : public QWidget
     QPointer<QScreen> m_screen;
     QRect m_windowedGeometry;
     QImage m_frame;
+    QImage m_scaled;
     QRegion m_dirty;
     QTimer m_renderTimer;
     QString m_mark;

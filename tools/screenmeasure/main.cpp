@@ -111,7 +111,8 @@ int latency(const QStringList& args)
         const int before = drawn;
         const qint64 t0 = clock.nsecsElapsed();
         for (int k = 1; k <= Form1::fareCells; ++k)
-            port.setFareValue(k, QVariant::fromValue<qint16>(qint16(k <= 40 ? 150 + 10 * ((k + s) % 20) : -1)));
+            port.setFareValue(k,
+                              QVariant::fromValue<qint16>(qint16(k <= 40 ? 150 + 10 * ((k + s) % 20) : -1)));
         port.setChimei(names[s % names.size()]);
         publisher.publishChanges();
         const qint64 t1 = clock.nsecsElapsed();
@@ -123,8 +124,9 @@ int latency(const QStringList& args)
         consoleStep.push_back(double(t1 - t0) / 1e6);
         toMirror.push_back(double(t2 - t0) / 1e6);
     }
-    std::printf("steps %d: console step median %.2f ms, step to mirror repaint median %.2f ms (max %.2f ms)\n",
-                steps, median(consoleStep), median(toMirror), *std::max_element(toMirror.begin(), toMirror.end()));
+    std::printf(
+        "steps %d: console step median %.2f ms, step to mirror repaint median %.2f ms (max %.2f ms)\n", steps,
+        median(consoleStep), median(toMirror), *std::max_element(toMirror.begin(), toMirror.end()));
     return 0;
 }
 
