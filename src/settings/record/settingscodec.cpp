@@ -46,17 +46,12 @@ template <class Record, class F> int visitFields(Record& r, F&& f)
     return count;
 }
 
-bool isLeadByte(unsigned char b)
-{
-    return (b >= 0x81 && b <= 0x9F) || (b >= 0xE0 && b <= 0xFC);
-}
-
 // The longest prefix of at most limit bytes that does not cut a double-byte character.
 qsizetype characterBoundary(const QByteArray& bytes, qsizetype limit)
 {
     qsizetype i = 0;
     while (i < bytes.size()) {
-        const qsizetype next = i + (isLeadByte(uchar(bytes[i])) ? 2 : 1);
+        const qsizetype next = i + (Cp932::isLeadByte(uchar(bytes[i])) ? 2 : 1);
         if (next > limit)
             break;
         i = next;
