@@ -73,8 +73,8 @@ class Writer
             put(uint16_t(text.size()));
             bytes += text;
         } else if constexpr (std::is_same_v<T, std::array<int32_t, SettingsRecord::kCustomColorCount>>) {
-            for (int32_t colour : value)
-                put(colour);
+            for (int32_t color : value)
+                put(color);
         } else if constexpr (std::is_same_v<T, std::array<CellRecord, SettingsRecord::kCellCount>>) {
             for (const CellRecord& cell : value) {
                 put(cell.Shift);
@@ -113,8 +113,8 @@ class Reader
         } else if constexpr (std::is_same_v<T, std::array<int32_t, SettingsRecord::kCustomColorCount>>) {
             if (m_bytes.size() - m_pos < qsizetype(sizeof(int32_t) * value.size()))
                 return false;
-            for (int32_t& colour : value)
-                take(colour);
+            for (int32_t& color : value)
+                take(color);
             return true;
         } else if constexpr (std::is_same_v<T, std::array<CellRecord, SettingsRecord::kCellCount>>) {
             if (m_bytes.size() - m_pos < qsizetype(3 * sizeof(int16_t) * value.size()))
