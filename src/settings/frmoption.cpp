@@ -59,7 +59,7 @@ frmOption::frmOption(QWidget* parent)
              new OptionPageChimei(m_choosers), new OptionPageSound(m_choosers), m_preview})
         m_pages->addWidget(page);
     connect(m_digits, &OptionPageDigits::previewColorsChanged, this, &frmOption::previewColorsChanged);
-    m_preview->setPluginChosen([this](const QString& path) { Command1_Chosen(path); });
+    m_preview->setPluginChosen([this](const QString& path) { loadChosenPlugin(path); });
 
     const QString captions[6] = {QStringLiteral("運賃データと\u3000放送用データ"),
                                  QStringLiteral("パネルと整理券番号表示"),
@@ -86,17 +86,17 @@ frmOption::frmOption(QWidget* parent)
     ok->setObjectName(QStringLiteral("Command4"));
     ok->setGeometry(width() - 4 - 90, pageTop + m_pages->height() + 6, 90, 26);
     ok->setDefault(true);
-    connect(ok, &QPushButton::clicked, this, &frmOption::Command4_Click);
+    connect(ok, &QPushButton::clicked, this, &frmOption::applyAndHide);
 
     m_fields = std::make_unique<OptionFields>(*this);
     for (int n = 0; n < 11; ++n)
         m_soundBoxes[size_t(n)] = findChild<QLineEdit*>(indexedName("txtSelectSound", n));
-    Form_Load();
+    load();
 }
 
 frmOption::~frmOption() = default;
 
-void frmOption::Form_Load()
+void frmOption::load()
 {
     for (int i = 0; i < 4; ++i)
         fill(findChild<QComboBox*>(indexedName("Combo4", i)), 70);
@@ -124,7 +124,7 @@ bool frmOption::GetBtnColor(ColorButton* objBtn)
     return m_choosers.GetBtnColor(objBtn);
 }
 
-void frmOption::Command4_Click()
+void frmOption::applyAndHide()
 {
     SetProp();
     hide();

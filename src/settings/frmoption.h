@@ -101,9 +101,12 @@ class frmOption : public QDialog, public OptionsPort
     void closeEvent(QCloseEvent* event) override;
 
   private:
-    void Form_Load();
-    void Command4_Click();
-    void Command1_Chosen(const QString& path);
+    // The load step: fills the lists and puts today's date into Label10.
+    void load();
+    // OK (Command4): SetProp, then hide.
+    void applyAndHide();
+    // Command1 with the chosen plug-in file.
+    void loadChosenPlugin(const QString& path);
     void reapplyBacklight();
 
     OptionChoosers m_choosers;

@@ -59,7 +59,7 @@ int frmOption::SetPlgin(const QString& strFileName)
     return 2;
 }
 
-void frmOption::Command1_Chosen(const QString& path)
+void frmOption::loadChosenPlugin(const QString& path)
 {
     if (m_pluginPanel)
         m_pluginPanel->companyList()->clear();

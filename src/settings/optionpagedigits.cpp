@@ -108,11 +108,11 @@ QWidget* OptionPageDigits::buildInfoFrame()
         }
     }
     for (int i = 0; i < 4; ++i)
-        connect(m_infoBoxes[size_t(i)], &QCheckBox::stateChanged, this, [this, i] { Check3_Click(i); });
+        connect(m_infoBoxes[size_t(i)], &QCheckBox::stateChanged, this, [this, i] { enableInfoLists(i); });
     return frame;
 }
 
-void OptionPageDigits::Check3_Click(int index)
+void OptionPageDigits::enableInfoLists(int index)
 {
     const bool on = m_infoBoxes[size_t(index)]->checkState() == Qt::Checked;
     switch (index) {

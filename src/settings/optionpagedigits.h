@@ -30,7 +30,8 @@ class OptionPageDigits : public QGroupBox
   private:
     QWidget* buildColorFrame();
     QWidget* buildInfoFrame();
-    void Check3_Click(int index);
+    // Check3(index) enables its lists (and Check3(0) also "0から数える") while it is ticked.
+    void enableInfoLists(int index);
 
     OptionChoosers& m_choosers;
     std::array<ColorButton*, 3> m_cellColors{}; // Command8

@@ -57,7 +57,7 @@ OptionPagePanel::OptionPagePanel(OptionChoosers& choosers, QWidget* parent)
 
     connect(autoLabels, &QCheckBox::stateChanged, this,
             [labelFrame](int state) { labelFrame->setEnabled(state == Qt::Checked); });
-    Option3_Click();
+    showPictureFrames();
 }
 
 QWidget* OptionPagePanel::buildLabelFrame()
@@ -120,7 +120,7 @@ QWidget* OptionPagePanel::buildPanelFrame()
     for (int state = 0; state < 3; ++state)
         layout->addWidget(buildPictureFrame(state, frame));
     layout->addStretch(1);
-    connect(m_autoPanels, &QRadioButton::toggled, this, &OptionPagePanel::Option3_Click);
+    connect(m_autoPanels, &QRadioButton::toggled, this, &OptionPagePanel::showPictureFrames);
     return frame;
 }
 
@@ -163,7 +163,7 @@ QWidget* OptionPagePanel::buildPictureFrame(int state, QWidget* parent)
     return box;
 }
 
-void OptionPagePanel::Option3_Click()
+void OptionPagePanel::showPictureFrames()
 {
     const bool individual = !m_autoPanels->isChecked();
     for (QWidget* frame : m_pictureFrames) {

@@ -23,7 +23,8 @@ class OptionPagePanel : public QGroupBox
     QWidget* buildLabelFrame();
     QWidget* buildPanelFrame();
     QWidget* buildPictureFrame(int state, QWidget* parent);
-    void Option3_Click();
+    // The per-state picture frames are shown and enabled while the panels are chosen one by one.
+    void showPictureFrames();
 
     OptionChoosers& m_choosers;
     QRadioButton* m_autoPanels = nullptr;      // Option3(0)

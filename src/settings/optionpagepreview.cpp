@@ -98,7 +98,7 @@ QWidget* OptionPagePreview::buildPluginFrame()
         if (!path.isEmpty() && m_pluginChosen)
             m_pluginChosen(path);
     });
-    connect(clear, &QPushButton::clicked, this, &OptionPagePreview::Command11_Click);
+    connect(clear, &QPushButton::clicked, this, &OptionPagePreview::clearPlugin);
     return frame;
 }
 
@@ -166,7 +166,7 @@ QString OptionPagePreview::fixedDateText(const SystemTime& date)
         .arg(date.wDay, 2, 10, QLatin1Char('0'));
 }
 
-void OptionPagePreview::Command11_Click()
+void OptionPagePreview::clearPlugin()
 {
     m_pluginPath->clear();
     m_capabilities->clear();

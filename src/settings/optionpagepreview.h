@@ -33,7 +33,7 @@ class OptionPagePreview : public QGroupBox
   private:
     QWidget* buildPluginFrame();
     QWidget* buildDateFrame();
-    void Command11_Click();
+    void clearPlugin(); // Command11
 
     OptionChoosers& m_choosers;
     std::function<void(const QString&)> m_pluginChosen;
