@@ -116,10 +116,7 @@ void Program::SetModelDefaults()
     m_previewCell->setUserSet(false);
     m_previewCell->setValue(QStringLiteral("123"));
 
-    m_options->check1()->setChecked(true);
-    m_options->command5(0)->setBackColor(0x00FFFFFF);
-    m_options->command5(1)->setBackColor(0x00C0FFC0);
-    m_options->command5(2)->setBackColor(0x00C0FFC0);
+    m_options->applyModelDefaults();
     m_board->useBuiltInPanel();
     m_boardAdapter->setBoardCaption(QStringLiteral("ヌバラ・システム - 型番:") + ExecutableBaseName());
     m_panel->shapeKeys();
