@@ -183,7 +183,7 @@ ImportedRoute importRoute(const Feed& feed, const ImportOptions& options)
         QString reading = t.readingByStop.value(stop.named->id);
         if (reading.isEmpty())
             reading = t.readingByText.value(stop.named->name);
-        if (!reading.isEmpty() && !written.contains(stop.name)) {
+        if (!reading.isEmpty() && !stop.name.isEmpty() && !written.contains(stop.name)) {
             written.insert(stop.name);
             route.readings << std::pair(stop.name, reading);
         }
