@@ -1,5 +1,6 @@
 #include "boardpixels.h"
 #include "brokerfixture.h"
+#include "findcontrol.h"
 
 #include "app/mirrorprogram.h"
 #include "app/program.h"
@@ -121,7 +122,7 @@ class TestBoardMirror : public QObject
         config.endProgram = [] {};
         m_console = std::make_unique<Program>(config);
         m_console->start();
-        m_console->options().text2(0)->setText(m_dir.path());
+        control<QLineEdit>(&m_console->options(), "Text2", 0)->setText(m_dir.path());
         m_publisher = std::make_unique<BoardPublisher>(
             m_console->board(), *MirrorAddress::parse(m_broker.url(QStringLiteral("bus"))));
         QTRY_VERIFY(m_publisher->isConnected());
@@ -148,30 +149,30 @@ class TestBoardMirror : public QObject
         const std::vector<Step> steps{
             {"reset",
              [&] {
-                 click(panel.CommandButton1(10)); // 系統
-                 click(panel.CommandButton1(1));
-                 click(panel.CommandButton1(2));
-                 click(panel.CommandButton1(11)); // 区間
-                 click(panel.CommandButton1(1));
-                 click(panel.Command1(1));
+                 click(control<QPushButton>(&panel, "CommandButton1", 10)); // 系統
+                 click(control<QPushButton>(&panel, "CommandButton1", 1));
+                 click(control<QPushButton>(&panel, "CommandButton1", 2));
+                 click(control<QPushButton>(&panel, "CommandButton1", 11)); // 区間
+                 click(control<QPushButton>(&panel, "CommandButton1", 1));
+                 click(control<QPushButton>(&panel, "Command1", 1));
              }},
-            {"step forward", [&] { click(panel.Command2(1)); }},
-            {"step forward again", [&] { click(panel.Command2(1)); }},
-            {"step back", [&] { click(panel.Command2(0)); }},
-            {"display clear", [&] { click(panel.Check1()); }},
-            {"display back", [&] { click(panel.Check1()); }},
+            {"step forward", [&] { click(control<QPushButton>(&panel, "Command2", 1)); }},
+            {"step forward again", [&] { click(control<QPushButton>(&panel, "Command2", 1)); }},
+            {"step back", [&] { click(control<QPushButton>(&panel, "Command2", 0)); }},
+            {"display clear", [&] { click(control<QPushButton>(&panel, "Check1")); }},
+            {"display back", [&] { click(control<QPushButton>(&panel, "Check1")); }},
             {"colour change",
              [&] {
                  QTimer::singleShot(0, &m_console->options(), [&] {
-                     m_console->options().command9(0)->setBackColor(0x00102030);
-                     m_console->options().command9(1)->setBackColor(0x000000FF);
-                     click(m_console->options().command4());
+                     control<ColorButton>(&m_console->options(), "Command9", 0)->setBackColor(0x00102030);
+                     control<ColorButton>(&m_console->options(), "Command9", 1)->setBackColor(0x000000FF);
+                     click(control<QPushButton>(&m_console->options(), "Command4"));
                  });
-                 click(panel.Command4());
-                 click(panel.Command2(1));
+                 click(control<QPushButton>(&panel, "Command4"));
+                 click(control<QPushButton>(&panel, "Command2", 1));
              }},
-            {"backlight ON1", [&] { click(panel.Option4(1)); }},
-            {"backlight OFF", [&] { click(panel.Option4(0)); }},
+            {"backlight ON1", [&] { click(control<QPushButton>(&panel, "Option4", 1)); }},
+            {"backlight OFF", [&] { click(control<QPushButton>(&panel, "Option4", 0)); }},
         };
         for (const Step& step : steps) {
             step.run();
@@ -182,7 +183,7 @@ class TestBoardMirror : public QObject
 
     void aLateMirrorCatchesUp()
     {
-        click(m_console->panel().Command2(1));
+        click(control<QPushButton>(&m_console->panel(), "Command2", 1));
         auto late = startMirror(QStringLiteral("bus"));
         QVERIFY(sameBoards(*late));
         QVERIFY(late->screens().mirror()->online());
@@ -202,7 +203,7 @@ class TestBoardMirror : public QObject
         // The console goes on while the broker is gone; the mirror keeps its last board.
         QElapsedTimer stepping;
         stepping.start();
-        click(m_console->panel().Command2(0));
+        click(control<QPushButton>(&m_console->panel(), "Command2", 0));
         QVERIFY(stepping.elapsed() < 1000);
         QCOMPARE(shown(*mirror), before);
 
@@ -211,7 +212,7 @@ class TestBoardMirror : public QObject
         QTRY_VERIFY_WITH_TIMEOUT(mirror->screens().mirror()->online(), 10000);
         QVERIFY(mirror->screens().view().mark().isEmpty());
         QVERIFY(sameBoards(*mirror));
-        click(m_console->panel().Command2(1));
+        click(control<QPushButton>(&m_console->panel(), "Command2", 1));
         QVERIFY(sameBoards(*mirror));
     }
 

@@ -5,7 +5,6 @@
 //                            prints the median time from a step to the mirror's repaint, and the
 //                            console's own time per step.
 #include "board/form1.h"
-#include "board/form1boardport.h"
 #include "board/mdl482_000.h"
 #include "controls/chimeictl_dx.h"
 #include "controls/japanesefaces.h"
@@ -84,7 +83,6 @@ int latency(const QStringList& args)
     dressBoard(console);
     console.move(0, 0);
     console.show();
-    Form1BoardPort port(console);
     BoardPublisher publisher(console, *address);
 
     Form1 mirrorBoard;
@@ -111,9 +109,9 @@ int latency(const QStringList& args)
         const int before = drawn;
         const qint64 t0 = clock.nsecsElapsed();
         for (int k = 1; k <= Form1::fareCells; ++k)
-            port.setFareValue(k,
-                              QVariant::fromValue<qint16>(qint16(k <= 40 ? 150 + 10 * ((k + s) % 20) : -1)));
-        port.setChimei(names[s % names.size()]);
+            console.Degit(k)->setValue(
+                QVariant::fromValue<qint16>(qint16(k <= 40 ? 150 + 10 * ((k + s) % 20) : -1)));
+        console.ChimeiCtl()->SetChimei(names[s % names.size()]);
         publisher.publishChanges();
         const qint64 t1 = clock.nsecsElapsed();
         if (!waitFor([&] { return drawn > before; }, 2000)) {
