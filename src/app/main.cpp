@@ -3,9 +3,13 @@
 #include "mirrorprogram.h"
 #include "program.h"
 
+#include "board/form1.h"
 #include "controls/japanesefaces.h"
 #include "mirror/boardscreens.h"
+#include "mirror/scaledboardview.h"
 #include "mirror/screensettings.h"
+#include "panel/consolekeys.h"
+#include "panel/frmctl.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -40,6 +44,15 @@ int main(int argc, char** argv)
         QMessageBox::warning(nullptr, QStringLiteral("ヌバラ"), reason);
     });
     screens.start(options->zoom, options->fullScreenOn);
+    ConsoleKeys keys(program.panel());
+    keys.addWindow(&program.board());
+    keys.addWindow(&screens.view());
+    keys.setLeaveFullScreen([&screens] {
+        if (!screens.isFullScreen())
+            return false;
+        screens.leaveFullScreen();
+        return true;
+    });
     if (options->publish)
         screens.publish(*options->publish);
     return app.exec();

@@ -1,0 +1,117 @@
+#include "consolekeys.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QKeyEvent>
+
+ConsoleKeys::ConsoleKeys(QWidget& console, QObject* parent) : QObject(parent), m_console(console)
+{
+    m_windows << &console;
+    console.setToolTip(keyList());
+    qApp->installEventFilter(this);
+}
+
+ConsoleKeys::~ConsoleKeys()
+{
+    qApp->removeEventFilter(this);
+}
+
+void ConsoleKeys::addWindow(QWidget* window)
+{
+    m_windows << window;
+}
+
+QString ConsoleKeys::keyList()
+{
+    return QStringLiteral("キー操作\n"
+                          "0～9: 数字キー\n"
+                          "/: 系統　*: 区間　Enter: リセット\n"
+                          "+, →, PageDown: データ送り\n"
+                          "-, ←, PageUp: データ戻し\n"
+                          "Delete: 表示消去\n"
+                          "Space: 音合 送り　Backspace: 音合 戻し　Esc: 音合 ■ (全画面表示のときは終了)");
+}
+
+QAbstractButton* ConsoleKeys::button(const QString& name) const
+{
+    return m_console.findChild<QAbstractButton*>(name);
+}
+
+QAbstractButton* ConsoleKeys::buttonFor(const QKeyEvent& event) const
+{
+    const int key = event.key();
+    if (key >= Qt::Key_0 && key <= Qt::Key_9)
+        return button(QStringLiteral("CommandButton1(%1)").arg(key - Qt::Key_0));
+    switch (key) {
+    case Qt::Key_Slash:
+        return button(QStringLiteral("CommandButton1(10)"));
+    case Qt::Key_Asterisk:
+        return button(QStringLiteral("CommandButton1(11)"));
+    case Qt::Key_Return:
+    case Qt::Key_Enter: {
+        // The reset of the entry panel in front: the later of the two in the stacking order.
+        const QWidget* lists = m_console.findChild<QWidget*>(QStringLiteral("Frame1(0)"));
+        const QWidget* keypad = m_console.findChild<QWidget*>(QStringLiteral("Frame1(1)"));
+        if (!lists || !keypad || lists->parent() != keypad->parent())
+            return button(QStringLiteral("Command1(1)"));
+        const QObjectList& order = keypad->parent()->children();
+        return order.indexOf(lists) > order.indexOf(keypad) ? button(QStringLiteral("Command1(0)"))
+                                                            : button(QStringLiteral("Command1(1)"));
+    }
+    case Qt::Key_Plus:
+    case Qt::Key_Right:
+    case Qt::Key_PageDown:
+        return button(QStringLiteral("Command2(1)"));
+    case Qt::Key_Minus:
+    case Qt::Key_Left:
+    case Qt::Key_PageUp:
+        return button(QStringLiteral("Command2(0)"));
+    case Qt::Key_Delete:
+        return button(QStringLiteral("Check1"));
+    case Qt::Key_Space:
+        return button(QStringLiteral("cmdTapeNext"));
+    case Qt::Key_Backspace:
+        return button(QStringLiteral("cmdTapeBack"));
+    case Qt::Key_Escape:
+        return button(QStringLiteral("cmdTapeStop"));
+    default:
+        return nullptr;
+    }
+}
+
+bool ConsoleKeys::ours(QObject* watched) const
+{
+    auto* widget = qobject_cast<QWidget*>(watched);
+    if (!widget)
+        return false;
+    const QWidget* window = widget->window();
+    for (const QPointer<QWidget>& w : m_windows)
+        if (w == window)
+            return true;
+    return false;
+}
+
+bool ConsoleKeys::eventFilter(QObject* watched, QEvent* event)
+{
+    const QEvent::Type type = event->type();
+    if ((type != QEvent::KeyPress && type != QEvent::KeyRelease && type != QEvent::ShortcutOverride) ||
+        !ours(watched))
+        return false;
+    auto* key = static_cast<QKeyEvent*>(event);
+    if (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
+        return false;
+    QAbstractButton* target = buttonFor(*key);
+    if (!target)
+        return false;
+    if (type == QEvent::ShortcutOverride) {
+        // Taken here so that no shortcut of the focused control takes it first.
+        key->accept();
+        return true;
+    }
+    if (type == QEvent::KeyPress && !key->isAutoRepeat()) {
+        if (key->key() == Qt::Key_Escape && m_leaveFullScreen && m_leaveFullScreen())
+            return true;
+        target->click(); // nothing when the button is disabled
+    }
+    return true;
+}

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QList>
+#include <QObject>
+#include <QPointer>
+
+#include <functional>
+
+class QAbstractButton;
+class QKeyEvent;
+class QWidget;
+
+// The console from the keyboard: while the console or another of the given windows (the board) is
+// active, a key clicks its console button, so it does exactly what the click does; a disabled button's
+// key does nothing. The keys never reach the focused button as well.
+class ConsoleKeys : public QObject
+{
+    Q_OBJECT
+
+  public:
+    explicit ConsoleKeys(QWidget& console, QObject* parent = nullptr);
+    ~ConsoleKeys() override;
+
+    void addWindow(QWidget* window);
+    // Asked first on Esc: true when it left full screen, which is all Esc does then.
+    void setLeaveFullScreen(std::function<bool()> leave) { m_leaveFullScreen = std::move(leave); }
+
+    // The console button a key press stands for; none for other keys.
+    QAbstractButton* buttonFor(const QKeyEvent& event) const;
+    // The keys, one line each, as the console's tooltip shows them.
+    static QString keyList();
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+  private:
+    bool ours(QObject* watched) const;
+    QAbstractButton* button(const QString& name) const;
+
+    QWidget& m_console;
+    QList<QPointer<QWidget>> m_windows;
+    std::function<bool()> m_leaveFullScreen;
+};
