@@ -103,10 +103,8 @@ void ScaledBoardView::updateHosting()
                 m_form.show();
         }
     }
-    if (m_hosting) {
+    if (m_hosting)
         applyGeometry();
-        scaleInto(m_frame.rect());
-    }
     Q_EMIT viewChanged();
 }
 
@@ -153,28 +151,73 @@ void ScaledBoardView::markDirty(const QRect& boardRect)
         m_renderTimer.start();
 }
 
-void ScaledBoardView::scaleInto(const QRect& r)
+namespace {
+
+template <int K> void fillBlocksOf(QRgb* out, const QRgb* in, int count)
 {
-    const int scale = std::max(1, int(std::lround(devicePixelRatio())));
-    const int k = m_shownZoom * scale;
-    if (m_scaled.size() != m_frame.size() * k || m_scaled.devicePixelRatio() != scale) {
-        m_scaled = QImage(m_frame.size() * k, QImage::Format_RGB32);
-        m_scaled.setDevicePixelRatio(scale);
-        if (r != m_frame.rect()) {
-            scaleInto(m_frame.rect());
-            return;
-        }
+    for (int i = 0; i < count; ++i)
+        for (int j = 0; j < K; ++j)
+            out[i * K + j] = in[i];
+}
+
+// count source pixels, each as k pixels of out.
+void fillBlocks(QRgb* out, const QRgb* in, int count, int k)
+{
+    switch (k) {
+    case 1:
+        std::copy_n(in, count, out);
+        break;
+    case 2:
+        fillBlocksOf<2>(out, in, count);
+        break;
+    case 3:
+        fillBlocksOf<3>(out, in, count);
+        break;
+    case 4:
+        fillBlocksOf<4>(out, in, count);
+        break;
+    default:
+        for (int i = 0; i < count; ++i)
+            std::fill_n(out + i * k, k, in[i]);
     }
-    const size_t rowBytes = size_t(r.width()) * size_t(k) * sizeof(QRgb);
-    for (int y = r.top(); y <= r.bottom(); ++y) {
-        const auto* in = reinterpret_cast<const QRgb*>(m_frame.constScanLine(y)) + r.left();
-        auto* first = reinterpret_cast<QRgb*>(m_scaled.scanLine(y * k)) + r.left() * k;
-        auto* out = first;
-        for (int x = 0; x < r.width(); ++x, out += k)
-            std::fill_n(out, k, in[x]);
-        for (int i = 1; i < k; ++i)
-            std::memcpy(reinterpret_cast<QRgb*>(m_scaled.scanLine(y * k + i)) + r.left() * k, first,
+}
+
+} // namespace
+
+void ScaledBoardView::blockCopy(const QImage& frame, QImage& device, QPoint origin, int k, const QRect& clip)
+{
+    const QRect area = clip & QRect(origin, frame.size() * k) & device.rect();
+    if (area.isEmpty())
+        return;
+    const size_t rowBytes = size_t(area.width()) * sizeof(QRgb);
+    for (int y = area.top(); y <= area.bottom();) {
+        const int sy = (y - origin.y()) / k;
+        const int rows = std::min(area.bottom() + 1, origin.y() + (sy + 1) * k) - y;
+        const auto* in = reinterpret_cast<const QRgb*>(frame.constScanLine(sy));
+        auto* first = reinterpret_cast<QRgb*>(device.scanLine(y));
+        int x = area.left();
+        // The partial block on the left, the whole blocks, the partial block on the right.
+        const int firstWhole = origin.x() + ((x - origin.x() + k - 1) / k) * k;
+        const int endWhole = origin.x() + ((area.right() + 1 - origin.x()) / k) * k;
+        if (firstWhole < endWhole) {
+            if (x < firstWhole)
+                std::fill_n(first + x, firstWhole - x, in[(x - origin.x()) / k]);
+            fillBlocks(first + firstWhole, in + (firstWhole - origin.x()) / k, (endWhole - firstWhole) / k,
+                       k);
+            if (endWhole <= area.right())
+                std::fill_n(first + endWhole, area.right() + 1 - endWhole, in[(endWhole - origin.x()) / k]);
+        } else {
+            while (x <= area.right()) {
+                const int sx = (x - origin.x()) / k;
+                const int run = std::min(area.right() + 1, origin.x() + (sx + 1) * k) - x;
+                std::fill_n(first + x, run, in[sx]);
+                x += run;
+            }
+        }
+        for (int i = 1; i < rows; ++i)
+            std::memcpy(reinterpret_cast<QRgb*>(device.scanLine(y + i)) + area.left(), first + area.left(),
                         rowBytes);
+        y += rows;
     }
 }
 
@@ -202,7 +245,6 @@ void ScaledBoardView::renderDirty()
                       QWidget::DrawWindowBackground | QWidget::DrawChildren);
     m_rendering = false;
 
-    scaleInto(r);
     update(QRect(boardOrigin() + r.topLeft() * m_shownZoom, r.size() * m_shownZoom));
 }
 
@@ -230,14 +272,33 @@ bool ScaledBoardView::eventFilter(QObject* watched, QEvent* event)
     return QWidget::eventFilter(watched, event);
 }
 
-void ScaledBoardView::paintEvent(QPaintEvent*)
+void ScaledBoardView::paintEvent(QPaintEvent* event)
 {
-    QPainter painter(this);
     const QPoint origin = boardOrigin();
+    const QRect board(origin, m_frame.size() * m_shownZoom);
+    // The blocks go straight into the picture being painted when it is a plain 32-bit image (the
+    // backing store); anything else gets them through an unsmoothed scaled drawing.
+    QPoint offset;
+    auto* image = dynamic_cast<QImage*>(redirected(&offset));
+    const int scale = image ? int(std::lround(image->devicePixelRatio())) : 0;
+    const bool direct =
+        image && scale >= 1 && double(scale) == image->devicePixelRatio() &&
+        (image->format() == QImage::Format_RGB32 || image->format() == QImage::Format_ARGB32_Premultiplied);
+    if (direct)
+        for (const QRect& r : event->region() & board)
+            blockCopy(m_frame, *image, (origin - offset) * scale, m_shownZoom * scale,
+                      QRect((r.topLeft() - offset) * scale, r.size() * scale));
+    QPainter painter(this);
     if (m_fullScreen)
-        for (const QRect& around : QRegion(rect()) - QRect(origin, m_frame.size() * m_shownZoom))
+        for (const QRect& around : QRegion(rect()) - board)
             painter.fillRect(around, Qt::black);
-    painter.drawImage(origin, m_scaled);
+    if (!direct) {
+        painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
+        painter.save();
+        painter.translate(origin);
+        painter.drawImage(QRect(QPoint(0, 0), board.size()), m_frame);
+        painter.restore();
+    }
     if (m_fullScreen) {
         // The board's rounded corners, one block each.
         const int z = m_shownZoom;

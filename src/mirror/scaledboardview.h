@@ -10,7 +10,7 @@ class Form1;
 class QScreen;
 
 // Shows a board enlarged: the board keeps its 1x layout off screen, its repainted parts are rendered
-// into a 1x picture and every pixel is copied into a zoom x zoom block (times the screen's whole scale).
+// into a 1x picture and every pixel is drawn as a zoom x zoom block (times the screen's whole scale).
 // Mouse presses reach the board's parts at their 1x places; a press on the background drags the window. Full
 // screen shows the board at the largest whole zoom that fits, centred on black. At zoom 1 in a window the
 // board shows itself and this view stays hidden, unless always hosting.
@@ -47,6 +47,8 @@ class ScaledBoardView : public QWidget
     void flush();
 
     static int fittingZoom(const QSize& area);
+    // Every pixel of frame as a k x k block of device, the frame's top-left at origin, inside clip only.
+    static void blockCopy(const QImage& frame, QImage& device, QPoint origin, int k, const QRect& clip);
 
   Q_SIGNALS:
     void contextMenuRequested(const QPoint& globalPos);
@@ -70,7 +72,6 @@ class ScaledBoardView : public QWidget
     void applyGeometry();
     void markDirty(const QRect& boardRect);
     void renderDirty();
-    void scaleInto(const QRect& boardRect);
     QPoint boardOrigin() const;
     QPoint toBoard(const QPointF& viewPos) const;
     void forwardMouse(QMouseEvent* event);
@@ -85,7 +86,6 @@ class ScaledBoardView : public QWidget
     QPointer<QScreen> m_screen;
     QRect m_windowedGeometry;
     QImage m_frame;
-    QImage m_scaled;
     QRegion m_dirty;
     QTimer m_renderTimer;
     QString m_mark;

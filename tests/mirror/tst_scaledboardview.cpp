@@ -78,6 +78,41 @@ class TestScaledBoardView : public QObject
   private Q_SLOTS:
     void initTestCase() { installJapaneseFaceSubstitutes(); }
 
+    void blocksFillExactlyTheClip_data()
+    {
+        QTest::addColumn<int>("k");
+        QTest::addColumn<QRect>("clip");
+        for (int k : {1, 2, 3, 4, 5}) {
+            QTest::addRow("k %d, all", k) << k << QRect(0, 0, 100, 100);
+            QTest::addRow("k %d, mid-block", k) << k << QRect(8, 5, 2 * k + 1, k + 2);
+            QTest::addRow("k %d, one pixel", k) << k << QRect(9, 6, 1, 1);
+            QTest::addRow("k %d, outside", k) << k << QRect(0, 0, 5, 3);
+        }
+    }
+
+    void blocksFillExactlyTheClip()
+    {
+        QFETCH(int, k);
+        QFETCH(QRect, clip);
+        QImage frame(5, 3, QImage::Format_RGB32);
+        for (int y = 0; y < 3; ++y)
+            for (int x = 0; x < 5; ++x)
+                frame.setPixel(x, y, qRgb(40 * x, 80 * y, 7));
+        QImage device(60, 40, QImage::Format_RGB32);
+        device.fill(Qt::white);
+        const QPoint origin(7, 4);
+        ScaledBoardView::blockCopy(frame, device, origin, k, clip);
+        const QRect covered = clip & QRect(origin, frame.size() * k);
+        for (int y = 0; y < device.height(); ++y)
+            for (int x = 0; x < device.width(); ++x) {
+                const QRgb want = covered.contains(x, y)
+                                      ? frame.pixel((x - origin.x()) / k, (y - origin.y()) / k)
+                                      : qRgb(255, 255, 255);
+                if (device.pixel(x, y) != want)
+                    QFAIL(qPrintable(QStringLiteral("pixel %1,%2").arg(x).arg(y)));
+            }
+    }
+
     void zoomedPixelsAreBlocksOfTheBoard_data()
     {
         QTest::addColumn<int>("zoom");
@@ -99,6 +134,11 @@ class TestScaledBoardView : public QObject
         QCOMPARE(view.size(), QSize(Form1::boardWidth, Form1::boardHeight) * zoom);
         QVERIFY(!form.testAttribute(Qt::WA_DontShowOnScreen) || view.isVisible());
         QString where;
+        // On screen the blocks go straight into the backing store's image; a pixmap gets them drawn.
+        QImage painted(view.size(), QImage::Format_RGB32);
+        view.render(&painted);
+        QVERIFY2(blocksEqual(oneX(form), withoutBlockCorners(painted, zoom), zoom, &where),
+                 qPrintable(where));
         QVERIFY2(blocksEqual(oneX(form), withoutBlockCorners(view.grab().toImage(), zoom), zoom, &where),
                  qPrintable(where));
 
