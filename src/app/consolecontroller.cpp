@@ -77,8 +77,14 @@ void ConsoleController::showVersion()
 
 bool ConsoleController::askToExit()
 {
-    if (!m_services.ask || !m_services.ask(&m_parts.panel, QStringLiteral("ヌバラを終了しますか？"),
-                                           QStringLiteral("ヌバラの終了確認")))
+    // A second close request while the question is open (the board's and the console's) asks nothing.
+    if (m_asking || !m_services.ask)
+        return false;
+    m_asking = true;
+    const bool yes = m_services.ask(&m_parts.panel, QStringLiteral("ヌバラを終了しますか？"),
+                                    QStringLiteral("ヌバラの終了確認"));
+    m_asking = false;
+    if (!yes)
         return false;
     m_parts.board.setChimei(QString());
     for (const auto& service : {m_services.closeAllSounds, m_services.releaseSpeechEngine,

@@ -62,4 +62,5 @@ class ConsoleController : public QObject
 
     Parts m_parts;
     ConsoleServices m_services;
+    bool m_asking = false;
 };

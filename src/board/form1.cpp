@@ -2,10 +2,12 @@
 
 #include "controls/chimeictl_dx.h"
 #include "controls/m_degit.h"
+#include "controls/windowplace.h"
 #include "platform/apilib.h"
 #include "platform/colorref.h"
 #include "platform/vberror.h"
 
+#include <QCloseEvent>
 #include <QFile>
 #include <QImageReader>
 #include <QLabel>
@@ -147,13 +149,21 @@ void Form1::showClock(const QTime& time)
 
 void Form1::GetFormInfo(int32_t& left, int32_t& top) const
 {
-    left = pxToTwips(x());
-    top = pxToTwips(y());
+    const QPoint place = outerTopLeft(*this);
+    left = pxToTwips(place.x());
+    top = pxToTwips(place.y());
 }
 
 void Form1::SetFormInfo(int32_t left, int32_t top)
 {
-    move(twipsToPx(left), twipsToPx(top));
+    const QPoint saved(twipsToPx(left), twipsToPx(top));
+    moveOuterTopLeft(*this, reachableOuterTopLeft(*this, saved));
+}
+
+void Form1::closeEvent(QCloseEvent* event)
+{
+    event->ignore();
+    Q_EMIT closeRequested();
 }
 
 void Form1::setPicture(const QImage& picture)

@@ -9,8 +9,6 @@
 
 // folder + "/" + baseName + ".in4", with one separator only when folder already ends with one.
 QString settingsFilePath(const QString& folder, const QString& baseName);
-// The settings file of the running program: its own folder and executable base name.
-QString settingsFilePath();
 
 // Writes the whole record through a temporary file that replaces the old one only when every
 // byte is written, so a failing save (no permission, disk full) keeps the previous file.
