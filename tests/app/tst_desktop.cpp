@@ -113,13 +113,26 @@ class TestDesktop : public QObject
     Q_OBJECT
 
   private:
-    QByteArray m_savedSettings; // a settings file the program itself wrote
+    QByteArray m_savedSettings;
 
   private Q_SLOTS:
     void initTestCase()
     {
         if (const QString tool = DesktopSession::missingTool(); !tool.isEmpty())
             QSKIP(qPrintable(tool + QStringLiteral(" is not installed")));
+        // A settings file as the program writes it, for the cases that start from saved places.
+        const auto desk = desktop({1280, 1024});
+        QVERIFY(desk);
+        Installation copy;
+        QVERIFY(copy.prepare());
+        Run run(*desk, copy, QString());
+        const std::optional<Placed> placed = run.windows();
+        QVERIFY(placed);
+        QVERIFY(run.close(placed->console, QStringLiteral("y")));
+        QVERIFY(run.ended());
+        QFile file(copy.settings());
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        m_savedSettings = file.readAll();
     }
 
     void firstPlacesHoldOverRestarts_data()
@@ -172,9 +185,6 @@ class TestDesktop : public QObject
             QVERIFY(run.close(again->console, QStringLiteral("y")));
             QVERIFY(run.ended());
         }
-        QFile file(copy.settings());
-        QVERIFY(file.open(QIODevice::ReadOnly));
-        m_savedSettings = file.readAll();
     }
 
     void savedPlaces_data()
@@ -206,7 +216,6 @@ class TestDesktop : public QObject
         QFETCH(QPoint, console);
         QFETCH(bool, boardStays);
         QFETCH(bool, consoleStays);
-        QVERIFY2(!m_savedSettings.isEmpty(), "needs the settings file of firstPlacesHoldOverRestarts");
         SettingsRecord record;
         QCOMPARE(decodeSettings(m_savedSettings, record), 77);
         record.boardLeft = board.x() * 15;
@@ -270,9 +279,8 @@ class TestDesktop : public QObject
 
     void previewPaneReopensAtTheToggleWidth()
     {
-        QVERIFY2(!m_savedSettings.isEmpty(), "needs the settings file of firstPlacesHoldOverRestarts");
         SettingsRecord record;
-        decodeSettings(m_savedSettings, record);
+        QCOMPARE(decodeSettings(m_savedSettings, record), 77);
         record.previewOpen = 1;
         record.panelLeft = 300 * 15;
         record.panelTop = 300 * 15;
