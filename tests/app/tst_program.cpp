@@ -1,5 +1,6 @@
 #include "findcontrol.h"
 
+#include "app/desktopstart.h"
 #include "app/program.h"
 
 #include "board/form1.h"
@@ -17,7 +18,9 @@
 #include <QComboBox>
 #include <QFile>
 #include <QLabel>
+#include <QLibraryInfo>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStandardPaths>
@@ -193,6 +196,52 @@ class TestProgram : public QObject
         QCOMPARE(ticket.pixel(110, 56), qRgb(255, 255, 255));
         m_answers = {true};
         panel.close();
+    }
+
+    void closingTheBoardAsksTheExitQuestion_data()
+    {
+        QTest::addColumn<bool>("yes");
+        QTest::newRow("No") << false;
+        QTest::newRow("Yes") << true;
+    }
+    void closingTheBoardAsksTheExitQuestion()
+    {
+        QFETCH(bool, yes);
+        QFile::remove(m_dir.filePath(QStringLiteral("482.in4")));
+        auto program = makeProgram();
+        Form1& board = program->board();
+        const QRect boardPlace = board.frameGeometry();
+        m_answers << yes;
+        QVERIFY(!board.close()); // the board never closes on its own
+        QCOMPARE(m_questions, QStringList{QStringLiteral("ヌバラの終了確認|ヌバラを終了しますか？")});
+        QVERIFY(board.isVisible());
+        QCOMPARE(board.frameGeometry(), boardPlace);
+        QCOMPARE(program->panel().isVisible(), !yes);
+        QCOMPARE(m_ends, yes ? 1 : 0);
+        QCOMPARE(QFile::exists(m_dir.filePath(QStringLiteral("482.in4"))), yes);
+    }
+
+    void qtDialogsSpeakJapanese_data()
+    {
+        QTest::addColumn<int>("button");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("Yes") << int(QMessageBox::Yes) << QStringLiteral("はい(&Y)");
+        QTest::newRow("No") << int(QMessageBox::No) << QStringLiteral("いいえ(&N)");
+        QTest::newRow("Cancel") << int(QMessageBox::Cancel) << QStringLiteral("キャンセル");
+    }
+    void qtDialogsSpeakJapanese()
+    {
+        QFETCH(int, button);
+        QFETCH(QString, text);
+        if (!QFile::exists(QLibraryInfo::path(QLibraryInfo::TranslationsPath) +
+                           QStringLiteral("/qtbase_ja.qm")))
+            QSKIP("Qt's Japanese translations are not installed (qt6-translations-l10n)");
+        static bool installed = false;
+        if (!installed)
+            DesktopStart::installQtTranslations(*qApp);
+        installed = true;
+        QMessageBox box(QMessageBox::Question, QString(), QString(), QMessageBox::StandardButton(button));
+        QCOMPARE(box.button(QMessageBox::StandardButton(button))->text(), text);
     }
 
     void aFailingSaveIsReportedAndTheProgramStillEnds()
