@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QLibraryInfo>
+#include <QLocale>
 #include <QMessageBox>
 #include <QTranslator>
 
@@ -41,8 +42,9 @@ void DesktopStart::displayOpened()
     g_held.clear();
 }
 
-void DesktopStart::installQtTranslations(QApplication& app)
+void DesktopStart::useJapanese(QApplication& app)
 {
+    QLocale::setDefault(QLocale(QLocale::Japanese, QLocale::Japan));
     auto* translator = new QTranslator(&app);
     if (translator->load(QStringLiteral("qtbase_ja"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QApplication::installTranslator(translator);

@@ -13,7 +13,7 @@ int main(int argc, char** argv)
     DesktopStart::displayOpened();
     QApplication::setApplicationName(QStringLiteral("nubara"));
     QApplication::setWindowIcon(appIcon());
-    DesktopStart::installQtTranslations(app);
+    DesktopStart::useJapanese(app);
     installJapaneseFaceSubstitutes();
 
     Program program;

@@ -238,7 +238,7 @@ class TestProgram : public QObject
             QSKIP("Qt's Japanese translations are not installed (qt6-translations-l10n)");
         static bool installed = false;
         if (!installed)
-            DesktopStart::installQtTranslations(*qApp);
+            DesktopStart::useJapanese(*qApp);
         installed = true;
         QMessageBox box(QMessageBox::Question, QString(), QString(), QMessageBox::StandardButton(button));
         QCOMPARE(box.button(QMessageBox::StandardButton(button))->text(), text);
