@@ -5,7 +5,7 @@
 #include "settings/frmoption.h"
 #include "settings/optiontargets.h"
 
-#include "optioncontrols.h"
+#include "findcontrol.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -175,8 +175,8 @@ void TestFrmOption::windowAndPageButtons()
     QCOMPARE(dialog.minimumSize(), dialog.maximumSize());
     QVERIFY(!(dialog.windowFlags() & Qt::WindowCloseButtonHint));
     QCOMPARE(dialog.palette().color(QPalette::Window), QColor(0xC0, 0xC0, 0xC0));
-    QCOMPARE(named<QPushButton>(dialog, "Command4")->text(), QStringLiteral("OK"));
-    QCOMPARE(named<QStackedWidget>(dialog, "pages")->currentIndex(), 0);
+    QCOMPARE(control<QPushButton>(&dialog, "Command4")->text(), QStringLiteral("OK"));
+    QCOMPARE(control<QStackedWidget>(&dialog, "pages")->currentIndex(), 0);
 }
 
 void TestFrmOption::pageCaptions_data()
@@ -204,15 +204,15 @@ void TestFrmOption::pageCaptions()
     QFETCH(QString, button);
     QFETCH(QString, title);
     frmOption dialog;
-    QCOMPARE(named<QPushButton>(dialog, "Option1", page)->text(), button);
-    named<QPushButton>(dialog, "Option1", page)->click();
-    QCOMPARE(named<QStackedWidget>(dialog, "pages")->currentIndex(), page);
+    QCOMPARE(control<QPushButton>(&dialog, "Option1", page)->text(), button);
+    control<QPushButton>(&dialog, "Option1", page)->click();
+    QCOMPARE(control<QStackedWidget>(&dialog, "pages")->currentIndex(), page);
     const auto* stack = dialog.findChild<QStackedWidget*>();
     const auto* shown = qobject_cast<QGroupBox*>(stack->currentWidget());
     QVERIFY(shown);
     QCOMPARE(shown->title(), title);
     for (int other = 0; other < 6; ++other)
-        QCOMPARE(named<QPushButton>(dialog, "Option1", other)->isChecked(), other == page);
+        QCOMPARE(control<QPushButton>(&dialog, "Option1", other)->isChecked(), other == page);
 }
 
 void TestFrmOption::pageMemoryAndOk()
@@ -220,13 +220,13 @@ void TestFrmOption::pageMemoryAndOk()
     frmOption dialog;
     QSignalSpy applied(&dialog, &frmOption::optionsApplied);
     dialog.show();
-    named<QPushButton>(dialog, "Option1", 4)->click();
-    named<QPushButton>(dialog, "Command4")->click();
+    control<QPushButton>(&dialog, "Option1", 4)->click();
+    control<QPushButton>(&dialog, "Command4")->click();
     QVERIFY(dialog.isHidden());
     QCOMPARE(applied.count(), 1);
     dialog.show();
-    QCOMPARE(named<QStackedWidget>(dialog, "pages")->currentIndex(), 4);
-    QVERIFY(named<QPushButton>(dialog, "Option1", 4)->isChecked());
+    QCOMPARE(control<QStackedWidget>(&dialog, "pages")->currentIndex(), 4);
+    QVERIFY(control<QPushButton>(&dialog, "Option1", 4)->isChecked());
 }
 
 void TestFrmOption::escapeDoesNotClose()
@@ -248,7 +248,7 @@ void TestFrmOption::okEndsModalShow()
     QTimer::singleShot(0, &dialog, [&] {
         wasModal = dialog.isModal() && dialog.isVisible();
         QTest::keyClick(&dialog, Qt::Key_Escape); // ignored
-        named<QPushButton>(dialog, "Command4")->click();
+        control<QPushButton>(&dialog, "Command4")->click();
     });
     dialog.exec();
     QVERIFY(wasModal);
@@ -259,15 +259,15 @@ void TestFrmOption::okEndsModalShow()
 void TestFrmOption::check1EnablesItsFrame()
 {
     frmOption dialog;
-    QCOMPARE(checkValue(named<QCheckBox>(dialog, "Check1")), 1);
-    QVERIFY(named<QWidget>(dialog, "labelFrame")->isEnabled());
-    named<QCheckBox>(dialog, "Check1")->click();
-    QVERIFY(!named<QWidget>(dialog, "labelFrame")->isEnabled());
-    QVERIFY(!named<ColorButton>(dialog, "Command5", 0)->isEnabled());
-    QVERIFY(!named<QComboBox>(dialog, "Combo2")->isEnabled());
-    QVERIFY(!named<QCheckBox>(dialog, "Check2")->isEnabled());
-    setCheckValue(named<QCheckBox>(dialog, "Check1"), 1); // as the settings file does
-    QVERIFY(named<QComboBox>(dialog, "Combo2")->isEnabled());
+    QCOMPARE(checkValue(control<QCheckBox>(&dialog, "Check1")), 1);
+    QVERIFY(control<QWidget>(&dialog, "labelFrame")->isEnabled());
+    control<QCheckBox>(&dialog, "Check1")->click();
+    QVERIFY(!control<QWidget>(&dialog, "labelFrame")->isEnabled());
+    QVERIFY(!control<ColorButton>(&dialog, "Command5", 0)->isEnabled());
+    QVERIFY(!control<QComboBox>(&dialog, "Combo2")->isEnabled());
+    QVERIFY(!control<QCheckBox>(&dialog, "Check2")->isEnabled());
+    setCheckValue(control<QCheckBox>(&dialog, "Check1"), 1); // as the settings file does
+    QVERIFY(control<QComboBox>(&dialog, "Combo2")->isEnabled());
 }
 
 void TestFrmOption::check3EnablesItsLists_data()
@@ -288,32 +288,32 @@ void TestFrmOption::check3EnablesItsLists()
     auto enabledLists = [&] {
         QList<int> on;
         for (int i = 0; i < 5; ++i)
-            if (named<QComboBox>(dialog, "Combo4", i)->isEnabled())
+            if (control<QComboBox>(&dialog, "Combo4", i)->isEnabled())
                 on.append(i);
         return on;
     };
     QCOMPARE(enabledLists(), QList<int>{});
-    named<QCheckBox>(dialog, "Check3", box)->click();
+    control<QCheckBox>(&dialog, "Check3", box)->click();
     QCOMPARE(enabledLists(), lists);
-    QCOMPARE(named<QCheckBox>(dialog, "Check3", 4)->isEnabled(), box == 0);
-    named<QCheckBox>(dialog, "Check3", box)->click();
+    QCOMPARE(control<QCheckBox>(&dialog, "Check3", 4)->isEnabled(), box == 0);
+    control<QCheckBox>(&dialog, "Check3", box)->click();
     QCOMPARE(enabledLists(), QList<int>{});
-    QVERIFY(!named<QCheckBox>(dialog, "Check3", 4)->isEnabled());
+    QVERIFY(!control<QCheckBox>(&dialog, "Check3", 4)->isEnabled());
 }
 
 void TestFrmOption::check3ZeroAlsoDisablesCountFromZero()
 {
     frmOption dialog;
-    named<QCheckBox>(dialog, "Check3", 0)->click();
-    named<QCheckBox>(dialog, "Check3", 4)->click();
-    QCOMPARE(checkValue(named<QCheckBox>(dialog, "Check3", 4)), 1);
-    named<QCheckBox>(dialog, "Check3", 4)->click();
-    named<QCheckBox>(dialog, "Check3", 4)->click();
-    QVERIFY(named<QComboBox>(dialog, "Combo4", 0)->isEnabled()); // Check3(4) enables nothing
-    named<QCheckBox>(dialog, "Check3", 0)->click();
-    QVERIFY(!named<QCheckBox>(dialog, "Check3", 4)->isEnabled());
-    QVERIFY(!named<QComboBox>(dialog, "Combo4", 0)->isEnabled());
-    QCOMPARE(checkValue(named<QCheckBox>(dialog, "Check3", 4)), 1);
+    control<QCheckBox>(&dialog, "Check3", 0)->click();
+    control<QCheckBox>(&dialog, "Check3", 4)->click();
+    QCOMPARE(checkValue(control<QCheckBox>(&dialog, "Check3", 4)), 1);
+    control<QCheckBox>(&dialog, "Check3", 4)->click();
+    control<QCheckBox>(&dialog, "Check3", 4)->click();
+    QVERIFY(control<QComboBox>(&dialog, "Combo4", 0)->isEnabled()); // Check3(4) enables nothing
+    control<QCheckBox>(&dialog, "Check3", 0)->click();
+    QVERIFY(!control<QCheckBox>(&dialog, "Check3", 4)->isEnabled());
+    QVERIFY(!control<QComboBox>(&dialog, "Combo4", 0)->isEnabled());
+    QCOMPARE(checkValue(control<QCheckBox>(&dialog, "Check3", 4)), 1);
 }
 
 void TestFrmOption::option3ShowsStateFrames()
@@ -321,40 +321,41 @@ void TestFrmOption::option3ShowsStateFrames()
     frmOption dialog;
     auto frames = [&](bool shown) {
         for (int s = 0; s < 3; ++s) {
-            QCOMPARE(!named<QWidget>(dialog, "pictureFrame", s)->isHidden(), shown);
-            QCOMPARE(named<QWidget>(dialog, "pictureFrame", s)->isEnabled(), shown);
+            QCOMPARE(!control<QWidget>(&dialog, "pictureFrame", s)->isHidden(), shown);
+            QCOMPARE(control<QWidget>(&dialog, "pictureFrame", s)->isEnabled(), shown);
         }
     };
-    QVERIFY(named<QRadioButton>(dialog, "Option3", 0)->isChecked());
+    QVERIFY(control<QRadioButton>(&dialog, "Option3", 0)->isChecked());
     frames(false);
-    named<QRadioButton>(dialog, "Option3", 1)->click();
+    control<QRadioButton>(&dialog, "Option3", 1)->click();
     frames(true);
-    named<QRadioButton>(dialog, "Option3", 6)->click(); // a per-state option leaves the mode alone
+    control<QRadioButton>(&dialog, "Option3", 6)->click(); // a per-state option leaves the mode alone
     frames(true);
-    named<QRadioButton>(dialog, "Option3", 0)->click();
+    control<QRadioButton>(&dialog, "Option3", 0)->click();
     frames(false);
-    QVERIFY(named<QRadioButton>(dialog, "Option3", 6)->isChecked());
+    QVERIFY(control<QRadioButton>(&dialog, "Option3", 6)->isChecked());
 }
 
 void TestFrmOption::previewSwitchShowsBothFrames()
 {
     frmOption dialog;
     auto frames = [&](bool shown) {
-        for (QWidget* frame : {named<QWidget>(dialog, "pluginFrame"), named<QWidget>(dialog, "dateFrame")}) {
+        for (QWidget* frame :
+             {control<QWidget>(&dialog, "pluginFrame"), control<QWidget>(&dialog, "dateFrame")}) {
             QCOMPARE(!frame->isHidden(), shown);
             QCOMPARE(frame->isEnabled(), shown);
         }
     };
     frames(false);
-    named<QCheckBox>(dialog, "chkUseSeiriPrev")->click();
+    control<QCheckBox>(&dialog, "chkUseSeiriPrev")->click();
     frames(true);
-    named<QLineEdit>(dialog, "txtSeiriPlgDir")->setText(QStringLiteral("a.4SP"));
-    named<QRadioButton>(dialog, "Option4", 2)->click();
-    named<QCheckBox>(dialog, "chkUseSeiriPrev")->click();
+    control<QLineEdit>(&dialog, "txtSeiriPlgDir")->setText(QStringLiteral("a.4SP"));
+    control<QRadioButton>(&dialog, "Option4", 2)->click();
+    control<QCheckBox>(&dialog, "chkUseSeiriPrev")->click();
     frames(false);
-    QCOMPARE(named<QLineEdit>(dialog, "txtSeiriPlgDir")->text(), QStringLiteral("a.4SP"));
-    QVERIFY(named<QRadioButton>(dialog, "Option4", 2)->isChecked());
-    setCheckValue(named<QCheckBox>(dialog, "chkUseSeiriPrev"), 2); // any value but 0 shows them
+    QCOMPARE(control<QLineEdit>(&dialog, "txtSeiriPlgDir")->text(), QStringLiteral("a.4SP"));
+    QVERIFY(control<QRadioButton>(&dialog, "Option4", 2)->isChecked());
+    setCheckValue(control<QCheckBox>(&dialog, "chkUseSeiriPrev"), 2); // any value but 0 shows them
     frames(true);
 }
 
@@ -391,7 +392,7 @@ void TestFrmOption::listContents()
     QFETCH(QStringList, items);
     QFETCH(int, selected);
     frmOption dialog;
-    QComboBox* list = named<QComboBox>(dialog, name);
+    QComboBox* list = control<QComboBox>(&dialog, name);
     QCOMPARE(itemsOf(list), items);
     QCOMPARE(list->currentIndex(), selected);
 }
@@ -406,8 +407,8 @@ void TestFrmOption::schemeItems()
         QStringLiteral("「券なし」、1,2... 69"),      QStringLiteral("「券なし」、2,3... 70"),
         QStringLiteral("「券無し」、1,2... 69"),      QStringLiteral("「券無し」、2,3... 70"),
         QStringLiteral("(無地)、1,2... 69"),          QStringLiteral("(無地)、2,3... 70")};
-    QCOMPARE(itemsOf(named<QComboBox>(dialog, "Combo2")), expected);
-    QCOMPARE(named<QComboBox>(dialog, "Combo2")->currentIndex(), 0);
+    QCOMPARE(itemsOf(control<QComboBox>(&dialog, "Combo2")), expected);
+    QCOMPARE(control<QComboBox>(&dialog, "Combo2")->currentIndex(), 0);
 }
 
 void TestFrmOption::colorDefaults_data()
@@ -427,7 +428,7 @@ void TestFrmOption::colorDefaults()
     QFETCH(QString, button);
     QFETCH(int, color);
     frmOption dialog;
-    const ColorButton* b = named<ColorButton>(dialog, button);
+    const ColorButton* b = control<ColorButton>(&dialog, button);
     QCOMPARE(b->BackColor(), color);
     QVERIFY(b->text().isEmpty());
 }
@@ -435,49 +436,49 @@ void TestFrmOption::colorDefaults()
 void TestFrmOption::optionDefaults()
 {
     frmOption dialog;
-    QVERIFY(named<QRadioButton>(dialog, "Option2", 0)->isChecked() &&
-            !named<QRadioButton>(dialog, "Option2", 1)->isChecked());
-    QVERIFY(named<QRadioButton>(dialog, "Option2", 2)->isChecked() &&
-            !named<QRadioButton>(dialog, "Option2", 3)->isChecked());
-    QVERIFY(named<QRadioButton>(dialog, "Option6", 1)->isChecked() &&
-            !named<QRadioButton>(dialog, "Option6", 0)->isChecked());
-    QVERIFY(named<QRadioButton>(dialog, "Option7", 0)->isChecked() &&
-            !named<QRadioButton>(dialog, "Option7", 1)->isChecked());
-    QVERIFY(named<QRadioButton>(dialog, "Option4", 0)->isChecked());
-    QVERIFY(named<QRadioButton>(dialog, "Option3", 0)->isChecked() &&
-            named<QRadioButton>(dialog, "Option3", 7)->isChecked() &&
-            named<QRadioButton>(dialog, "Option3", 3)->isChecked() &&
-            named<QRadioButton>(dialog, "Option3", 4)->isChecked());
-    QVERIFY(!named<QRadioButton>(dialog, "Option3", 1)->isChecked() &&
-            !named<QRadioButton>(dialog, "Option3", 2)->isChecked() &&
-            !named<QRadioButton>(dialog, "Option3", 5)->isChecked() &&
-            !named<QRadioButton>(dialog, "Option3", 6)->isChecked());
-    QCOMPARE(checkValue(named<QCheckBox>(dialog, "Check2")), 0);
-    QCOMPARE(checkValue(named<QCheckBox>(dialog, "Check4")), 0);
-    QCOMPARE(checkValue(named<QCheckBox>(dialog, "Check5")), 0);
-    QCOMPARE(checkValue(named<QCheckBox>(dialog, "chkUseSeiriPrev")), 0);
+    QVERIFY(control<QRadioButton>(&dialog, "Option2", 0)->isChecked() &&
+            !control<QRadioButton>(&dialog, "Option2", 1)->isChecked());
+    QVERIFY(control<QRadioButton>(&dialog, "Option2", 2)->isChecked() &&
+            !control<QRadioButton>(&dialog, "Option2", 3)->isChecked());
+    QVERIFY(control<QRadioButton>(&dialog, "Option6", 1)->isChecked() &&
+            !control<QRadioButton>(&dialog, "Option6", 0)->isChecked());
+    QVERIFY(control<QRadioButton>(&dialog, "Option7", 0)->isChecked() &&
+            !control<QRadioButton>(&dialog, "Option7", 1)->isChecked());
+    QVERIFY(control<QRadioButton>(&dialog, "Option4", 0)->isChecked());
+    QVERIFY(control<QRadioButton>(&dialog, "Option3", 0)->isChecked() &&
+            control<QRadioButton>(&dialog, "Option3", 7)->isChecked() &&
+            control<QRadioButton>(&dialog, "Option3", 3)->isChecked() &&
+            control<QRadioButton>(&dialog, "Option3", 4)->isChecked());
+    QVERIFY(!control<QRadioButton>(&dialog, "Option3", 1)->isChecked() &&
+            !control<QRadioButton>(&dialog, "Option3", 2)->isChecked() &&
+            !control<QRadioButton>(&dialog, "Option3", 5)->isChecked() &&
+            !control<QRadioButton>(&dialog, "Option3", 6)->isChecked());
+    QCOMPARE(checkValue(control<QCheckBox>(&dialog, "Check2")), 0);
+    QCOMPARE(checkValue(control<QCheckBox>(&dialog, "Check4")), 0);
+    QCOMPARE(checkValue(control<QCheckBox>(&dialog, "Check5")), 0);
+    QCOMPARE(checkValue(control<QCheckBox>(&dialog, "chkUseSeiriPrev")), 0);
     for (int i = 0; i < 5; ++i)
-        QCOMPARE(checkValue(named<QCheckBox>(dialog, "Check3", i)), 0);
-    QVERIFY(named<QPlainTextEdit>(dialog, "txtPlginComment")->isReadOnly());
-    QCOMPARE(named<QPushButton>(dialog, "Command11")->text(), QStringLiteral("×"));
-    QCOMPARE(named<QPushButton>(dialog, "Command7")->text(), QStringLiteral("日付選択..."));
-    QVERIFY(named<QLabel>(dialog, "Label10")->alignment() & Qt::AlignRight);
+        QCOMPARE(checkValue(control<QCheckBox>(&dialog, "Check3", i)), 0);
+    QVERIFY(control<QPlainTextEdit>(&dialog, "txtPlginComment")->isReadOnly());
+    QCOMPARE(control<QPushButton>(&dialog, "Command11")->text(), QStringLiteral("×"));
+    QCOMPARE(control<QPushButton>(&dialog, "Command7")->text(), QStringLiteral("日付選択..."));
+    QVERIFY(control<QLabel>(&dialog, "Label10")->alignment() & Qt::AlignRight);
 }
 
 void TestFrmOption::optionGroupsAreSeparate()
 {
     frmOption dialog;
     const QList<QList<QRadioButton*>> groups = {
-        {named<QRadioButton>(dialog, "Option3", 0), named<QRadioButton>(dialog, "Option3", 1)},
-        {named<QRadioButton>(dialog, "Option3", 7), named<QRadioButton>(dialog, "Option3", 6)},
-        {named<QRadioButton>(dialog, "Option3", 3), named<QRadioButton>(dialog, "Option3", 2)},
-        {named<QRadioButton>(dialog, "Option3", 4), named<QRadioButton>(dialog, "Option3", 5)},
-        {named<QRadioButton>(dialog, "Option2", 0), named<QRadioButton>(dialog, "Option2", 1)},
-        {named<QRadioButton>(dialog, "Option2", 2), named<QRadioButton>(dialog, "Option2", 3)},
-        {named<QRadioButton>(dialog, "Option6", 0), named<QRadioButton>(dialog, "Option6", 1)},
-        {named<QRadioButton>(dialog, "Option7", 0), named<QRadioButton>(dialog, "Option7", 1)},
-        {named<QRadioButton>(dialog, "Option4", 0), named<QRadioButton>(dialog, "Option4", 1),
-         named<QRadioButton>(dialog, "Option4", 2)}};
+        {control<QRadioButton>(&dialog, "Option3", 0), control<QRadioButton>(&dialog, "Option3", 1)},
+        {control<QRadioButton>(&dialog, "Option3", 7), control<QRadioButton>(&dialog, "Option3", 6)},
+        {control<QRadioButton>(&dialog, "Option3", 3), control<QRadioButton>(&dialog, "Option3", 2)},
+        {control<QRadioButton>(&dialog, "Option3", 4), control<QRadioButton>(&dialog, "Option3", 5)},
+        {control<QRadioButton>(&dialog, "Option2", 0), control<QRadioButton>(&dialog, "Option2", 1)},
+        {control<QRadioButton>(&dialog, "Option2", 2), control<QRadioButton>(&dialog, "Option2", 3)},
+        {control<QRadioButton>(&dialog, "Option6", 0), control<QRadioButton>(&dialog, "Option6", 1)},
+        {control<QRadioButton>(&dialog, "Option7", 0), control<QRadioButton>(&dialog, "Option7", 1)},
+        {control<QRadioButton>(&dialog, "Option4", 0), control<QRadioButton>(&dialog, "Option4", 1),
+         control<QRadioButton>(&dialog, "Option4", 2)}};
     const QList<QRadioButton*> all = dialog.findChildren<QRadioButton*>();
     QCOMPARE(all.size(), 19);
     for (const auto& group : groups) {
@@ -500,7 +501,7 @@ void TestFrmOption::todayInLabel10()
 {
     const QDate before = QDate::currentDate();
     frmOption dialog;
-    const QString text = named<QLabel>(dialog, "Label10")->text();
+    const QString text = control<QLabel>(&dialog, "Label10")->text();
     QVERIFY(text == before.toString(QStringLiteral("yyyy/MM/dd")) ||
             text == QDate::currentDate().toString(QStringLiteral("yyyy/MM/dd")));
     QCOMPARE(text.size(), 10);
@@ -550,7 +551,7 @@ void TestFrmOption::setPropBacklight()
     QFETCH(int, applied);
     frmOption dialog;
     for (int i = 0; i < 3; ++i)
-        named<ColorButton>(dialog, "Command5", i)->setBackColor(i + 1);
+        control<ColorButton>(&dialog, "Command5", i)->setBackColor(i + 1);
     RecordingTargets targets;
     targets.state = state;
     dialog.setTargets(&targets);
@@ -562,21 +563,21 @@ void TestFrmOption::setPropBacklight()
 void TestFrmOption::setPropReadsControls()
 {
     frmOption dialog;
-    named<QCheckBox>(dialog, "Check1")->click();
-    named<QComboBox>(dialog, "Combo2")->setCurrentIndex(11);
-    named<QCheckBox>(dialog, "Check2")->setEnabled(true);
-    setCheckValue(named<QCheckBox>(dialog, "Check2"), 1);
-    named<ColorButton>(dialog, "Command8", 0)->setBackColor(0x010101);
-    named<ColorButton>(dialog, "Command8", 1)->setBackColor(0x020202);
-    named<ColorButton>(dialog, "Command8", 2)->setBackColor(0x030303);
-    named<ColorButton>(dialog, "Command9", 0)->setBackColor(0x0000AA);
-    named<ColorButton>(dialog, "Command9", 1)->setBackColor(0x00BB00);
-    named<ColorButton>(dialog, "Command9", 2)->setBackColor(0xCC0000);
-    named<QComboBox>(dialog, "Combo3")->setCurrentIndex(4);
-    setCheckValue(named<QCheckBox>(dialog, "Check4"), 1);
-    named<QComboBox>(dialog, "Combo6")->setCurrentIndex(2);
-    named<QComboBox>(dialog, "Combo5")->setCurrentIndex(3);
-    setCheckValue(named<QCheckBox>(dialog, "Check5"), 2); // greyed counts as off
+    control<QCheckBox>(&dialog, "Check1")->click();
+    control<QComboBox>(&dialog, "Combo2")->setCurrentIndex(11);
+    control<QCheckBox>(&dialog, "Check2")->setEnabled(true);
+    setCheckValue(control<QCheckBox>(&dialog, "Check2"), 1);
+    control<ColorButton>(&dialog, "Command8", 0)->setBackColor(0x010101);
+    control<ColorButton>(&dialog, "Command8", 1)->setBackColor(0x020202);
+    control<ColorButton>(&dialog, "Command8", 2)->setBackColor(0x030303);
+    control<ColorButton>(&dialog, "Command9", 0)->setBackColor(0x0000AA);
+    control<ColorButton>(&dialog, "Command9", 1)->setBackColor(0x00BB00);
+    control<ColorButton>(&dialog, "Command9", 2)->setBackColor(0xCC0000);
+    control<QComboBox>(&dialog, "Combo3")->setCurrentIndex(4);
+    setCheckValue(control<QCheckBox>(&dialog, "Check4"), 1);
+    control<QComboBox>(&dialog, "Combo6")->setCurrentIndex(2);
+    control<QComboBox>(&dialog, "Combo5")->setCurrentIndex(3);
+    setCheckValue(control<QCheckBox>(&dialog, "Check5"), 2); // greyed counts as off
 
     RecordingTargets targets;
     dialog.setTargets(&targets);
@@ -595,7 +596,7 @@ void TestFrmOption::setPropReadsControls()
     // OK applies the same way.
     targets.calls.clear();
     dialog.show();
-    named<QPushButton>(dialog, "Command4")->click();
+    control<QPushButton>(&dialog, "Command4")->click();
     QCOMPARE(targets.calls.size(), 84);
     QCOMPARE(targets.calls.at(0), QStringLiteral("visible 0"));
 }
@@ -609,22 +610,22 @@ void TestFrmOption::optionsPortReadsControls()
     QVERIFY(!port.stepSoundSync());
     QCOMPARE(port.tsugiwaOption(), -1);
 
-    named<QLineEdit>(dialog, "Text2", 0)->setText(QStringLiteral("/data/fares"));
-    named<QLineEdit>(dialog, "Text2", 1)->setText(QStringLiteral("/data/tp"));
+    control<QLineEdit>(&dialog, "Text2", 0)->setText(QStringLiteral("/data/fares"));
+    control<QLineEdit>(&dialog, "Text2", 1)->setText(QStringLiteral("/data/tp"));
     for (int n = 0; n < 11; ++n)
-        named<QLineEdit>(dialog, "txtSelectSound", n)->setText(QStringLiteral("s%1.wav").arg(n));
-    named<QRadioButton>(dialog, "Option2", 1)->click();
-    named<QRadioButton>(dialog, "Option6", 0)->click();
-    named<QComboBox>(dialog, "Combo1")->setCurrentIndex(149);
-    named<QCheckBox>(dialog, "Check3", 1)->click();
-    named<QCheckBox>(dialog, "Check3", 3)->click();
-    named<QComboBox>(dialog, "Combo4", 1)->setCurrentIndex(69);
-    named<QComboBox>(dialog, "Combo4", 4)->setCurrentIndex(4);
-    named<QCheckBox>(dialog, "chkUseSeiriPrev")->click();
-    named<QRadioButton>(dialog, "Option4", 2)->click();
-    named<QLabel>(dialog, "Label10")->setText(QStringLiteral("2024/03/05"));
-    named<QLineEdit>(dialog, "txtSeiriPlgDir")->setText(QStringLiteral("/p/t.4SP"));
-    named<QComboBox>(dialog, "Combo6")->setCurrentIndex(1);
+        control<QLineEdit>(&dialog, "txtSelectSound", n)->setText(QStringLiteral("s%1.wav").arg(n));
+    control<QRadioButton>(&dialog, "Option2", 1)->click();
+    control<QRadioButton>(&dialog, "Option6", 0)->click();
+    control<QComboBox>(&dialog, "Combo1")->setCurrentIndex(149);
+    control<QCheckBox>(&dialog, "Check3", 1)->click();
+    control<QCheckBox>(&dialog, "Check3", 3)->click();
+    control<QComboBox>(&dialog, "Combo4", 1)->setCurrentIndex(69);
+    control<QComboBox>(&dialog, "Combo4", 4)->setCurrentIndex(4);
+    control<QCheckBox>(&dialog, "chkUseSeiriPrev")->click();
+    control<QRadioButton>(&dialog, "Option4", 2)->click();
+    control<QLabel>(&dialog, "Label10")->setText(QStringLiteral("2024/03/05"));
+    control<QLineEdit>(&dialog, "txtSeiriPlgDir")->setText(QStringLiteral("/p/t.4SP"));
+    control<QComboBox>(&dialog, "Combo6")->setCurrentIndex(1);
 
     QCOMPARE(port.fareFolder(), QStringLiteral("/data/fares"));
     QCOMPARE(port.announcementFolder(), QStringLiteral("/data/tp"));
@@ -661,8 +662,8 @@ void TestFrmOption::backlightChoice()
     QFETCH(int, userOption);
     frmOption dialog;
     for (int s = 0; s < 3; ++s) {
-        named<ColorButton>(dialog, "Command5", s)->setBackColor(0x100 + s);
-        named<QLineEdit>(dialog, "txtSelectPanel", s)->setText(QStringLiteral("panel%1.bmp").arg(s));
+        control<ColorButton>(&dialog, "Command5", s)->setBackColor(0x100 + s);
+        control<QLineEdit>(&dialog, "txtSelectPanel", s)->setText(QStringLiteral("panel%1.bmp").arg(s));
     }
     BacklightChoice choice = dialog.backlightChoice(state);
     QCOMPARE(choice.labelColor, 0x100 + state);
@@ -670,8 +671,8 @@ void TestFrmOption::backlightChoice()
     QVERIFY(!choice.individual);
     QVERIFY(!choice.userPicture);
 
-    named<QRadioButton>(dialog, "Option3", 1)->click();
-    named<QRadioButton>(dialog, "Option3", userOption)->click();
+    control<QRadioButton>(&dialog, "Option3", 1)->click();
+    control<QRadioButton>(&dialog, "Option3", userOption)->click();
     choice = dialog.backlightChoice(state);
     QVERIFY(choice.individual);
     QVERIFY(choice.userPicture);
@@ -710,8 +711,8 @@ void TestFrmOption::browserButton()
         frmOption dialog;
         FakeChoosers fake;
         fake.install(dialog);
-        named<QLineEdit>(dialog, "Text2", row)->setText(texts.value(kind));
-        named<QPushButton>(dialog, "Command10", row)->click();
+        control<QLineEdit>(&dialog, "Text2", row)->setText(texts.value(kind));
+        control<QPushButton>(&dialog, "Command10", row)->click();
         QCOMPARE(fake.opened.size(), opens ? 1 : 0);
         if (opens)
             QCOMPARE(fake.opened.first(), QUrl::fromLocalFile(temp.path()));
@@ -724,14 +725,14 @@ void TestFrmOption::folderChooser()
         frmOption dialog;
         FakeChoosers fake;
         fake.install(dialog);
-        named<QLineEdit>(dialog, "Text2", row)->setText(QStringLiteral("/old"));
-        named<QPushButton>(dialog, "Command3", row)->click();
+        control<QLineEdit>(&dialog, "Text2", row)->setText(QStringLiteral("/old"));
+        control<QPushButton>(&dialog, "Command3", row)->click();
         QCOMPARE(fake.lastTitle, QStringLiteral("フォルダーを選択してください"));
-        QCOMPARE(named<QLineEdit>(dialog, "Text2", row)->text(), QStringLiteral("/old"));
+        QCOMPARE(control<QLineEdit>(&dialog, "Text2", row)->text(), QStringLiteral("/old"));
         fake.folder = QStringLiteral("/new");
-        named<QPushButton>(dialog, "Command3", row)->click();
-        QCOMPARE(named<QLineEdit>(dialog, "Text2", row)->text(), QStringLiteral("/new"));
-        QCOMPARE(named<QLineEdit>(dialog, "Text2", 1 - row)->text(), QString());
+        control<QPushButton>(&dialog, "Command3", row)->click();
+        QCOMPARE(control<QLineEdit>(&dialog, "Text2", row)->text(), QStringLiteral("/new"));
+        QCOMPARE(control<QLineEdit>(&dialog, "Text2", 1 - row)->text(), QString());
         QCOMPARE(dialog.GetPathString(QStringLiteral("/ignored")), QStringLiteral("/new"));
     }
 }
@@ -763,12 +764,13 @@ void TestFrmOption::fileChoosers()
     FakeChoosers fake;
     fake.install(dialog);
     const bool sound = chooser == QStringLiteral("sound");
-    QPushButton* button = sound ? named<QPushButton>(dialog, "cmdSelectSound", index)
-                                : named<QPushButton>(dialog, "Command6", index);
-    QLineEdit* box = sound ? named<QLineEdit>(dialog, "txtSelectSound", index)
-                           : named<QLineEdit>(dialog, "txtSelectPanel", index);
+    QPushButton* button = sound ? control<QPushButton>(&dialog, "cmdSelectSound", index)
+                                : control<QPushButton>(&dialog, "Command6", index);
+    QLineEdit* box = sound ? control<QLineEdit>(&dialog, "txtSelectSound", index)
+                           : control<QLineEdit>(&dialog, "txtSelectPanel", index);
     box->setText(QStringLiteral("kept"));
-    named<QRadioButton>(dialog, "Option3", 1)->click(); // the panel choosers work only in the individual mode
+    control<QRadioButton>(&dialog, "Option3", 1)
+        ->click(); // the panel choosers work only in the individual mode
     QVERIFY(button->isEnabled());
 
     button->click(); // cancelled
@@ -787,15 +789,15 @@ void TestFrmOption::colorChooser()
     frmOption dialog;
     FakeChoosers fake;
     fake.install(dialog);
-    named<ColorButton>(dialog, "Command9", 1)->click(); // cancelled
-    QCOMPARE(named<ColorButton>(dialog, "Command9", 1)->BackColor(), 0x00FFFF);
+    control<ColorButton>(&dialog, "Command9", 1)->click(); // cancelled
+    QCOMPARE(control<ColorButton>(&dialog, "Command9", 1)->BackColor(), 0x00FFFF);
     QCOMPARE(dialog.customColors().colors()[3], 0x123456); // the table goes to the chooser
     fake.color = 0x445566;
-    named<ColorButton>(dialog, "Command5", 2)->click();
-    QCOMPARE(named<ColorButton>(dialog, "Command5", 2)->BackColor(), 0x445566);
-    QCOMPARE(named<ColorButton>(dialog, "Command5", 1)->BackColor(), 0xC0FFC0);
-    named<ColorButton>(dialog, "Command9", 0)->click();
-    QCOMPARE(named<ColorButton>(dialog, "Command9", 0)->BackColor(), 0x445566);
+    control<ColorButton>(&dialog, "Command5", 2)->click();
+    QCOMPARE(control<ColorButton>(&dialog, "Command5", 2)->BackColor(), 0x445566);
+    QCOMPARE(control<ColorButton>(&dialog, "Command5", 1)->BackColor(), 0xC0FFC0);
+    control<ColorButton>(&dialog, "Command9", 0)->click();
+    QCOMPARE(control<ColorButton>(&dialog, "Command9", 0)->BackColor(), 0x445566);
 }
 
 void TestFrmOption::previewColors()
@@ -807,7 +809,7 @@ void TestFrmOption::previewColors()
     dialog.setTargets(&targets);
     QSignalSpy spy(&dialog, &frmOption::previewColorsChanged);
     fake.color = 0x0A0B0C;
-    named<ColorButton>(dialog, "Command8", 1)->click();
+    control<ColorButton>(&dialog, "Command8", 1)->click();
     QCOMPARE(spy.count(), 1);
     QCOMPARE(spy.at(0).at(0).value<int32_t>(), 0x808080);
     QCOMPARE(spy.at(0).at(1).value<int32_t>(), 0x0A0B0C);
@@ -815,10 +817,10 @@ void TestFrmOption::previewColors()
     QVERIFY(targets.calls.isEmpty()); // the board only after OK
 
     fake.color = -1;
-    named<ColorButton>(dialog, "Command8", 2)->click();
+    control<ColorButton>(&dialog, "Command8", 2)->click();
     QCOMPARE(spy.count(), 2);
     QCOMPARE(spy.at(1).at(2).value<int32_t>(), 0x72D2F8);
-    QCOMPARE(named<ColorButton>(dialog, "Command8", 2)->BackColor(), 0x72D2F8);
+    QCOMPARE(control<ColorButton>(&dialog, "Command8", 2)->BackColor(), 0x72D2F8);
 }
 
 void TestFrmOption::dateButton_data()
@@ -838,12 +840,12 @@ void TestFrmOption::dateButton()
     FakeChoosers fake;
     fake.install(dialog);
     fake.date = date;
-    named<QLabel>(dialog, "Label10")->setText(QStringLiteral("keep"));
-    QVERIFY(!named<QPushButton>(dialog, "Command7")->isEnabled());
-    named<QCheckBox>(dialog, "chkUseSeiriPrev")->click();
-    named<QPushButton>(dialog, "Command7")->click();
+    control<QLabel>(&dialog, "Label10")->setText(QStringLiteral("keep"));
+    QVERIFY(!control<QPushButton>(&dialog, "Command7")->isEnabled());
+    control<QCheckBox>(&dialog, "chkUseSeiriPrev")->click();
+    control<QPushButton>(&dialog, "Command7")->click();
     QVERIFY(fake.recordWasZero);
-    QCOMPARE(named<QLabel>(dialog, "Label10")->text(), text);
+    QCOMPARE(control<QLabel>(&dialog, "Label10")->text(), text);
 }
 
 void TestFrmOption::pluginButtons()
@@ -851,34 +853,35 @@ void TestFrmOption::pluginButtons()
     frmOption dialog;
     FakeChoosers fake;
     fake.install(dialog);
-    named<QCheckBox>(dialog, "chkUseSeiriPrev")->click();
-    named<QPushButton>(dialog, "Command1")->click(); // cancelled
+    control<QCheckBox>(&dialog, "chkUseSeiriPrev")->click();
+    control<QPushButton>(&dialog, "Command1")->click(); // cancelled
     QCOMPARE(fake.lastTitle, QStringLiteral("プラグインの選択"));
     QCOMPARE(Nb3NameFilters(fake.lastFilter), QStringList{QStringLiteral("整理券プラグイン(*.4SP)")});
-    QCOMPARE(named<QLineEdit>(dialog, "txtSeiriPlgDir")->text(), QString());
+    QCOMPARE(control<QLineEdit>(&dialog, "txtSeiriPlgDir")->text(), QString());
 
-    named<QLineEdit>(dialog, "txtSeiriPlgDir")->setText(QStringLiteral("/p/ticket.4SP"));
-    named<QListWidget>(dialog, "List1")
+    control<QLineEdit>(&dialog, "txtSeiriPlgDir")->setText(QStringLiteral("/p/ticket.4SP"));
+    control<QListWidget>(&dialog, "List1")
         ->addItems({QStringLiteral("日付の印字 ---> 可能"), QStringLiteral("時刻の印字 ---> 不可")});
-    named<QPlainTextEdit>(dialog, "txtPlginComment")->setPlainText(QStringLiteral("remarks"));
-    named<QPushButton>(dialog, "Command11")->click();
-    QCOMPARE(named<QLineEdit>(dialog, "txtSeiriPlgDir")->text(), QString());
-    QCOMPARE(named<QListWidget>(dialog, "List1")->count(), 0);
-    QCOMPARE(named<QPlainTextEdit>(dialog, "txtPlginComment")->toPlainText(), QString());
+    control<QPlainTextEdit>(&dialog, "txtPlginComment")->setPlainText(QStringLiteral("remarks"));
+    control<QPushButton>(&dialog, "Command11")->click();
+    QCOMPARE(control<QLineEdit>(&dialog, "txtSeiriPlgDir")->text(), QString());
+    QCOMPARE(control<QListWidget>(&dialog, "List1")->count(), 0);
+    QCOMPARE(control<QPlainTextEdit>(&dialog, "txtPlginComment")->toPlainText(), QString());
 }
 
 void TestFrmOption::soundSubPanels()
 {
     frmOption dialog;
-    QCOMPARE(named<QStackedWidget>(dialog, "soundSubPanels")->currentIndex(), 1);
-    QVERIFY(named<QPushButton>(dialog, "Option5", 1)->isChecked());
-    named<QPushButton>(dialog, "Option5", 0)->click();
-    QCOMPARE(named<QStackedWidget>(dialog, "soundSubPanels")->currentIndex(), 0);
-    QVERIFY(!named<QPushButton>(dialog, "Option5", 1)->isChecked());
-    named<QPushButton>(dialog, "Option5", 1)->click();
-    QCOMPARE(named<QStackedWidget>(dialog, "soundSubPanels")->currentIndex(), 1);
-    QCOMPARE(named<QPushButton>(dialog, "Option5", 0)->text(), QStringLiteral("放送前のサウンド..."));
-    QCOMPARE(named<QPushButton>(dialog, "Option5", 1)->text(), QStringLiteral("送り・戻し時のサウンド..."));
+    QCOMPARE(control<QStackedWidget>(&dialog, "soundSubPanels")->currentIndex(), 1);
+    QVERIFY(control<QPushButton>(&dialog, "Option5", 1)->isChecked());
+    control<QPushButton>(&dialog, "Option5", 0)->click();
+    QCOMPARE(control<QStackedWidget>(&dialog, "soundSubPanels")->currentIndex(), 0);
+    QVERIFY(!control<QPushButton>(&dialog, "Option5", 1)->isChecked());
+    control<QPushButton>(&dialog, "Option5", 1)->click();
+    QCOMPARE(control<QStackedWidget>(&dialog, "soundSubPanels")->currentIndex(), 1);
+    QCOMPARE(control<QPushButton>(&dialog, "Option5", 0)->text(), QStringLiteral("放送前のサウンド..."));
+    QCOMPARE(control<QPushButton>(&dialog, "Option5", 1)->text(),
+             QStringLiteral("送り・戻し時のサウンド..."));
 }
 
 void TestFrmOption::wrapButtonLines_data()

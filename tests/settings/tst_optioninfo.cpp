@@ -8,7 +8,7 @@
 #include "settings/pluginpanel.h"
 #include "settings/record/settingsrecord.h"
 
-#include "optioncontrols.h"
+#include "findcontrol.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -381,37 +381,37 @@ void TestOptionInfo::fieldsReachTheirControls()
 {
     frmOption dialog;
     dialog.SetOptionInfo(nonDefaultRecord());
-    QCOMPARE(named<QLineEdit>(dialog, "Text2", 1)->text(), QStringLiteral("/ホーム/放送用データ"));
-    QCOMPARE(named<QComboBox>(dialog, "Combo2")->currentIndex(), 11);
-    QVERIFY(named<QRadioButton>(dialog, "Option3", 1)->isChecked() &&
-            named<QRadioButton>(dialog, "Option3", 6)->isChecked() &&
-            named<QRadioButton>(dialog, "Option3", 2)->isChecked() &&
-            named<QRadioButton>(dialog, "Option3", 5)->isChecked());
-    QCOMPARE(named<QLineEdit>(dialog, "txtSelectPanel", 0)->text(), QStringLiteral("/パネル/消灯.bmp"));
-    QCOMPARE(named<ColorButton>(dialog, "Command5", 2)->BackColor(), 0x334455);
-    QCOMPARE(named<ColorButton>(dialog, "Command8", 1)->BackColor(), 0x040506);
-    QCOMPARE(checkValue(named<QCheckBox>(dialog, "Check3", 1)), 2);
-    QCOMPARE(checkValue(named<QCheckBox>(dialog, "Check3", 4)), 1);
-    QCOMPARE(named<QComboBox>(dialog, "Combo4", 4)->currentIndex(), 149);
-    QCOMPARE(named<QComboBox>(dialog, "Combo4", 3)->currentIndex(), 7);
-    QCOMPARE(named<ColorButton>(dialog, "Command9", 1)->BackColor(), 0x0D0E0F);
-    QCOMPARE(named<QComboBox>(dialog, "Combo3")->currentIndex(), 4);
-    QCOMPARE(named<QComboBox>(dialog, "Combo6")->currentIndex(), 2);
-    QCOMPARE(named<QComboBox>(dialog, "Combo5")->currentIndex(), 3);
-    QCOMPARE(checkValue(named<QCheckBox>(dialog, "Check5")), 2);
-    QVERIFY(named<QRadioButton>(dialog, "Option6", 0)->isChecked() &&
-            named<QRadioButton>(dialog, "Option2", 1)->isChecked());
-    QVERIFY(named<QRadioButton>(dialog, "Option7", 1)->isChecked() &&
-            named<QRadioButton>(dialog, "Option2", 3)->isChecked());
-    QCOMPARE(named<QLineEdit>(dialog, "txtSelectSound", 7)->text(), QStringLiteral("/音/送り.wav"));
-    QCOMPARE(named<QLineEdit>(dialog, "txtSelectSound", 10)->text(), QStringLiteral("/音/値３.mid"));
-    QCOMPARE(named<QLineEdit>(dialog, "txtSelectSound", 3)->text(), QStringLiteral("/音/放送前.wav"));
-    QCOMPARE(named<QLineEdit>(dialog, "txtSelectSound", 6)->text(), QStringLiteral("/音/旗３.wav"));
-    QCOMPARE(named<QComboBox>(dialog, "Combo1")->currentIndex(), 149);
-    QCOMPARE(named<QLineEdit>(dialog, "txtSeiriPlgDir")->text(), QStringLiteral("/整理券/ありません.4SP"));
-    QVERIFY(named<QRadioButton>(dialog, "Option4", 1)->isChecked());
-    QCOMPARE(named<QLabel>(dialog, "Label10")->text(), QStringLiteral("2024/03/05"));
-    QCOMPARE(named<QListWidget>(dialog, "List1")->count(), 0); // the plug-in does not exist
+    QCOMPARE(control<QLineEdit>(&dialog, "Text2", 1)->text(), QStringLiteral("/ホーム/放送用データ"));
+    QCOMPARE(control<QComboBox>(&dialog, "Combo2")->currentIndex(), 11);
+    QVERIFY(control<QRadioButton>(&dialog, "Option3", 1)->isChecked() &&
+            control<QRadioButton>(&dialog, "Option3", 6)->isChecked() &&
+            control<QRadioButton>(&dialog, "Option3", 2)->isChecked() &&
+            control<QRadioButton>(&dialog, "Option3", 5)->isChecked());
+    QCOMPARE(control<QLineEdit>(&dialog, "txtSelectPanel", 0)->text(), QStringLiteral("/パネル/消灯.bmp"));
+    QCOMPARE(control<ColorButton>(&dialog, "Command5", 2)->BackColor(), 0x334455);
+    QCOMPARE(control<ColorButton>(&dialog, "Command8", 1)->BackColor(), 0x040506);
+    QCOMPARE(checkValue(control<QCheckBox>(&dialog, "Check3", 1)), 2);
+    QCOMPARE(checkValue(control<QCheckBox>(&dialog, "Check3", 4)), 1);
+    QCOMPARE(control<QComboBox>(&dialog, "Combo4", 4)->currentIndex(), 149);
+    QCOMPARE(control<QComboBox>(&dialog, "Combo4", 3)->currentIndex(), 7);
+    QCOMPARE(control<ColorButton>(&dialog, "Command9", 1)->BackColor(), 0x0D0E0F);
+    QCOMPARE(control<QComboBox>(&dialog, "Combo3")->currentIndex(), 4);
+    QCOMPARE(control<QComboBox>(&dialog, "Combo6")->currentIndex(), 2);
+    QCOMPARE(control<QComboBox>(&dialog, "Combo5")->currentIndex(), 3);
+    QCOMPARE(checkValue(control<QCheckBox>(&dialog, "Check5")), 2);
+    QVERIFY(control<QRadioButton>(&dialog, "Option6", 0)->isChecked() &&
+            control<QRadioButton>(&dialog, "Option2", 1)->isChecked());
+    QVERIFY(control<QRadioButton>(&dialog, "Option7", 1)->isChecked() &&
+            control<QRadioButton>(&dialog, "Option2", 3)->isChecked());
+    QCOMPARE(control<QLineEdit>(&dialog, "txtSelectSound", 7)->text(), QStringLiteral("/音/送り.wav"));
+    QCOMPARE(control<QLineEdit>(&dialog, "txtSelectSound", 10)->text(), QStringLiteral("/音/値３.mid"));
+    QCOMPARE(control<QLineEdit>(&dialog, "txtSelectSound", 3)->text(), QStringLiteral("/音/放送前.wav"));
+    QCOMPARE(control<QLineEdit>(&dialog, "txtSelectSound", 6)->text(), QStringLiteral("/音/旗３.wav"));
+    QCOMPARE(control<QComboBox>(&dialog, "Combo1")->currentIndex(), 149);
+    QCOMPARE(control<QLineEdit>(&dialog, "txtSeiriPlgDir")->text(), QStringLiteral("/整理券/ありません.4SP"));
+    QVERIFY(control<QRadioButton>(&dialog, "Option4", 1)->isChecked());
+    QCOMPARE(control<QLabel>(&dialog, "Label10")->text(), QStringLiteral("2024/03/05"));
+    QCOMPARE(control<QListWidget>(&dialog, "List1")->count(), 0); // the plug-in does not exist
 }
 
 void TestOptionInfo::getLeavesOtherFields()
@@ -465,21 +465,21 @@ void TestOptionInfo::applyOrder()
     QStringList seen;
     targets.onBacklight = [&] {
         seen.append(QStringLiteral("backlight panel2=%1 back=%2")
-                        .arg(named<QLineEdit>(dialog, "txtSelectPanel", 2)->text())
-                        .arg(named<ColorButton>(dialog, "Command8", 0)->BackColor(), 0, 16));
+                        .arg(control<QLineEdit>(&dialog, "txtSelectPanel", 2)->text())
+                        .arg(control<ColorButton>(&dialog, "Command8", 0)->BackColor(), 0, 16));
     };
     connect(&dialog, &frmOption::previewColorsChanged, this, [&](int32_t b, int32_t f, int32_t l) {
         seen.append(QStringLiteral("preview %1 %2 %3 cell=%4 chimei=%5")
                         .arg(b, 0, 16)
                         .arg(f, 0, 16)
                         .arg(l, 0, 16)
-                        .arg(named<QComboBox>(dialog, "Combo4", 3)->currentIndex())
-                        .arg(named<ColorButton>(dialog, "Command9", 0)->BackColor(), 0, 16));
+                        .arg(control<QComboBox>(&dialog, "Combo4", 3)->currentIndex())
+                        .arg(control<ColorButton>(&dialog, "Command9", 0)->BackColor(), 0, 16));
     });
     panel.onSize = [&] {
         seen.append(QStringLiteral("plugin date=%1 list=%2")
-                        .arg(named<QLabel>(dialog, "Label10")->text())
-                        .arg(named<QListWidget>(dialog, "List1")->count()));
+                        .arg(control<QLabel>(&dialog, "Label10")->text())
+                        .arg(control<QListWidget>(&dialog, "List1")->count()));
     };
     dialog.SetOptionInfo(r);
     QCOMPARE(seen, (QStringList{QStringLiteral("backlight panel2=/パネル/点灯2.jpg back=808080"),
@@ -487,7 +487,7 @@ void TestOptionInfo::applyOrder()
                                 QStringLiteral("plugin date=2024/03/05 list=10")}));
     QCOMPARE(panel.sizes, QList<QSize>{QSize(220, 112)});
     QCOMPARE(panel.list.count(), 3);
-    QCOMPARE(named<QLineEdit>(dialog, "txtSeiriPlgDir")->text(), plugin);
+    QCOMPARE(control<QLineEdit>(&dialog, "txtSeiriPlgDir")->text(), plugin);
 }
 
 void TestOptionInfo::backlightState_data()
@@ -584,14 +584,14 @@ void TestOptionInfo::optionGroups()
     QFETCH(QList<int>, values);
     QFETCH(int, selected);
     frmOption dialog;
-    named<QRadioButton>(dialog, "Option4", before)->setChecked(true);
+    control<QRadioButton>(&dialog, "Option4", before)->setChecked(true);
     SettingsRecord r = nonDefaultRecord();
     r.dateSystemEachPrint = int16_t(values[0]);
     r.dateSystemAtRoute = int16_t(values[1]);
     r.dateFixed = int16_t(values[2]);
     dialog.SetOptionInfo(r);
     for (int i = 0; i < 3; ++i)
-        QCOMPARE(named<QRadioButton>(dialog, "Option4", i)->isChecked(), i == selected);
+        QCOMPARE(control<QRadioButton>(&dialog, "Option4", i)->isChecked(), i == selected);
     const SettingsRecord now = recordOf(dialog);
     QCOMPARE((QList<int>{now.dateSystemEachPrint, now.dateSystemAtRoute, now.dateFixed}),
              (QList<int>{selected == 0 ? -1 : 0, selected == 1 ? -1 : 0, selected == 2 ? -1 : 0}));
@@ -602,17 +602,17 @@ void TestOptionInfo::handlersRun()
     frmOption dialog;
     const SettingsRecord start = recordOf(dialog);
     auto states = [&] {
-        return QList<bool>{named<QWidget>(dialog, "labelFrame")->isEnabled(),
-                           named<QComboBox>(dialog, "Combo4", 0)->isEnabled(),
-                           named<QCheckBox>(dialog, "Check3", 4)->isEnabled(),
-                           named<QComboBox>(dialog, "Combo4", 1)->isEnabled(),
-                           named<QComboBox>(dialog, "Combo4", 2)->isEnabled(),
-                           named<QComboBox>(dialog, "Combo4", 3)->isEnabled(),
-                           named<QComboBox>(dialog, "Combo4", 4)->isEnabled(),
-                           !named<QWidget>(dialog, "pictureFrame", 0)->isHidden(),
-                           named<QWidget>(dialog, "pictureFrame", 2)->isEnabled(),
-                           !named<QWidget>(dialog, "pluginFrame")->isHidden(),
-                           named<QWidget>(dialog, "dateFrame")->isEnabled()};
+        return QList<bool>{control<QWidget>(&dialog, "labelFrame")->isEnabled(),
+                           control<QComboBox>(&dialog, "Combo4", 0)->isEnabled(),
+                           control<QCheckBox>(&dialog, "Check3", 4)->isEnabled(),
+                           control<QComboBox>(&dialog, "Combo4", 1)->isEnabled(),
+                           control<QComboBox>(&dialog, "Combo4", 2)->isEnabled(),
+                           control<QComboBox>(&dialog, "Combo4", 3)->isEnabled(),
+                           control<QComboBox>(&dialog, "Combo4", 4)->isEnabled(),
+                           !control<QWidget>(&dialog, "pictureFrame", 0)->isHidden(),
+                           control<QWidget>(&dialog, "pictureFrame", 2)->isEnabled(),
+                           !control<QWidget>(&dialog, "pluginFrame")->isHidden(),
+                           control<QWidget>(&dialog, "dateFrame")->isEnabled()};
     };
     const QList<bool> atStart = states();
     QCOMPARE(atStart,
