@@ -13,8 +13,6 @@
 #include "settings/colorbutton.h"
 #include "settings/frmoption.h"
 
-#include "../settings/optioncontrols.h"
-
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
