@@ -16,19 +16,53 @@ ConsoleController::ConsoleController(Parts parts, ConsoleServices services)
     : m_parts(parts), m_services(std::move(services))
 {
     frmCtl* panel = &m_parts.panel;
+    auto service = [this](const std::function<void()>& call) {
+        return [this, call] {
+            if (call)
+                run(call);
+        };
+    };
     connect(panel, &frmCtl::soundRequested, this, &ConsoleController::playSound);
     connect(panel, &frmCtl::resetClicked, this, [this](const QString& routeCode, const QString& section) {
-        m_parts.runner.reset(routeCode, section);
+        run([this, routeCode, section] { m_parts.runner.reset(routeCode, section); });
     });
-    connect(panel, &frmCtl::stepClicked, this, [this](int direction) { m_parts.runner.step(direction); });
-    connect(panel, &frmCtl::displayClearToggled, this, &ConsoleController::displayClear);
+    connect(panel, &frmCtl::stepClicked, this,
+            [this](int direction) { run([this, direction] { m_parts.runner.step(direction); }); });
+    connect(panel, &frmCtl::displayClearToggled, this,
+            [this](bool on) { run([this, on] { displayClear(on); }); });
     connect(panel, &frmCtl::scrollSettingsChanged, this, [this](int speed, int startWait) {
         m_parts.board.setScrollSpeed(speed);
         m_parts.board.setScrollStartWait(startWait);
     });
-    connect(panel, &frmCtl::optionsClicked, this, &ConsoleController::showOptions);
-    connect(panel, &frmCtl::versionClicked, this, &ConsoleController::showVersion);
+    connect(panel, &frmCtl::backlightClicked, this, [this](int state) {
+        if (m_services.applyBacklight)
+            run([this, state] { m_services.applyBacklight(state); });
+    });
+    connect(panel, &frmCtl::tapeNextClicked, this, service(m_services.tapeNext));
+    connect(panel, &frmCtl::tapeBackClicked, this, service(m_services.tapeBack));
+    connect(panel, &frmCtl::tapeSetClicked, this, service(m_services.tapeSet));
+    // ■ silences at once, even while another command waits.
+    connect(panel, &frmCtl::tapeStopClicked, this, [this] {
+        if (m_services.tapeStop)
+            m_services.tapeStop();
+    });
+    connect(panel, &frmCtl::optionsClicked, this, [this] { run([this] { showOptions(); }); });
+    connect(panel, &frmCtl::versionClicked, this, [this] { run([this] { showVersion(); }); });
     panel->setCloseGuard([this] { return askToExit(); });
+}
+
+void ConsoleController::run(std::function<void()> command)
+{
+    m_pending.push_back(std::move(command));
+    if (m_running)
+        return;
+    m_running = true;
+    while (!m_pending.empty()) {
+        const std::function<void()> next = std::move(m_pending.front());
+        m_pending.pop_front();
+        next();
+    }
+    m_running = false;
 }
 
 void ConsoleController::playSound(int soundIndex)

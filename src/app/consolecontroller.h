@@ -4,6 +4,7 @@
 #include <QObject>
 #include <QString>
 
+#include <deque>
 #include <functional>
 
 class BoardPort;
@@ -31,10 +32,18 @@ struct ConsoleServices
     std::function<void()> saveSettings;
     // Ends the process.
     std::function<void()> endProgram;
+    std::function<void(int state)> applyBacklight;
+    // The announcement group's buttons.
+    std::function<void()> tapeNext;
+    std::function<void()> tapeBack;
+    std::function<void()> tapeStop;
+    std::function<void()> tapeSet;
 };
 
 // Carries out what the console's controls ask for: the route core's reset and step, display clear,
-// the scroll settings, the options and version boxes, and the exit.
+// the scroll settings, backlight, announcements, the options and version boxes, and the exit.
+// A command that comes while another one waits (a click handled while a display lets the windows
+// repaint) runs after that one has finished, so the board always shows one stop whole.
 class ConsoleController : public QObject
 {
     Q_OBJECT
@@ -55,6 +64,7 @@ class ConsoleController : public QObject
     bool askToExit();
 
   private:
+    void run(std::function<void()> command);
     void playSound(int soundIndex);
     void displayClear(bool on);
     void showOptions();
@@ -63,4 +73,6 @@ class ConsoleController : public QObject
     Parts m_parts;
     ConsoleServices m_services;
     bool m_asking = false;
+    std::deque<std::function<void()>> m_pending;
+    bool m_running = false;
 };

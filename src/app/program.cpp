@@ -67,16 +67,6 @@ Program::Program(ProgramConfig config)
                      [this] { m_panel->setEnabled(false); });
     QObject::connect(m_board.get(), &Form1::formatDialogFinished, m_panel.get(),
                      [this] { m_panel->setEnabled(true); });
-    QObject::connect(m_panel.get(), &frmCtl::backlightClicked, m_panel.get(),
-                     [this](int index) { m_targets->applyBacklight(int16_t(index)); });
-    QObject::connect(m_panel.get(), &frmCtl::tapeNextClicked, m_panel.get(),
-                     [this] { m_tape->cmdTapeNextClick(); });
-    QObject::connect(m_panel.get(), &frmCtl::tapeBackClicked, m_panel.get(),
-                     [this] { m_tape->cmdTapeBackClick(); });
-    QObject::connect(m_panel.get(), &frmCtl::tapeStopClicked, m_panel.get(),
-                     [this] { m_tape->cmdTapeStopClick(); });
-    QObject::connect(m_panel.get(), &frmCtl::tapeSetClicked, m_panel.get(),
-                     [this] { m_tape->cmdTapeSetClick(); });
 
     m_settings = std::make_unique<mdlIniIoEx>(*m_board, *m_panel, *m_options, *m_host, m_config.settingsFile);
 }
@@ -98,6 +88,11 @@ ConsoleServices Program::consoleServices()
     services.releaseSpeechEngine = [this] { m_tape->ReleaseSpeechEngine(); };
     services.saveSettings = [this] { m_settings->SaveSettings(); };
     services.endProgram = m_config.endProgram ? m_config.endProgram : [] { std::quick_exit(0); };
+    services.applyBacklight = [this](int state) { m_targets->applyBacklight(int16_t(state)); };
+    services.tapeNext = [this] { m_tape->cmdTapeNextClick(); };
+    services.tapeBack = [this] { m_tape->cmdTapeBackClick(); };
+    services.tapeStop = [this] { m_tape->cmdTapeStopClick(); };
+    services.tapeSet = [this] { m_tape->cmdTapeSetClick(); };
     return services;
 }
 
@@ -126,10 +121,7 @@ void Program::SetModelDefaults()
     m_previewCell->setUserSet(false);
     m_previewCell->setValue(QStringLiteral("123"));
 
-    m_options->check1()->setChecked(true);
-    m_options->command5(0)->setBackColor(0x00FFFFFF);
-    m_options->command5(1)->setBackColor(0x00C0FFC0);
-    m_options->command5(2)->setBackColor(0x00C0FFC0);
+    m_options->applyModelDefaults();
     m_board->useBuiltInPanel();
     m_boardAdapter->setBoardCaption(QStringLiteral("ヌバラ・システム - 型番:") + ExecutableBaseName());
     m_panel->shapeKeys();

@@ -114,7 +114,7 @@ class TestProgram : public QObject
         QVERIFY(!control<QPushButton>(&panel, "Command2", 1)->isEnabled());
         QCOMPARE(board.lblSeiriNum(70)->text(), QStringLiteral("７０"));
 
-        program->options().text2(0)->setText(m_dir.path());
+        control<QLineEdit>(&program->options(), "Text2", 0)->setText(m_dir.path());
         click(control<QPushButton>(&panel, "CommandButton1", 10)); // 系統
         click(control<QPushButton>(&panel, "CommandButton1", 1));
         click(control<QPushButton>(&panel, "CommandButton1", 2));
@@ -149,9 +149,9 @@ class TestProgram : public QObject
 
         // The options dialog, shown modally: new stop-name colours, then OK.
         QTimer::singleShot(0, &program->options(), [&] {
-            program->options().command9(0)->setBackColor(0x00102030);
-            program->options().command9(1)->setBackColor(0x000000FF);
-            click(program->options().command4());
+            control<ColorButton>(&program->options(), "Command9", 0)->setBackColor(0x00102030);
+            control<ColorButton>(&program->options(), "Command9", 1)->setBackColor(0x000000FF);
+            click(control<QPushButton>(&program->options(), "Command4"));
         });
         click(control<QPushButton>(&panel, "Command4"));
         QCOMPARE(board.ChimeiCtl()->BackColor(), 0x00102030);
@@ -174,11 +174,11 @@ class TestProgram : public QObject
         auto program = makeProgram();
         frmOption& options = program->options();
         frmCtl& panel = program->panel();
-        options.text2(0)->setText(m_dir.path());
-        options.chkUseSeiriPrev()->setChecked(true);
+        control<QLineEdit>(&options, "Text2", 0)->setText(m_dir.path());
+        control<QCheckBox>(&options, "chkUseSeiriPrev")->setChecked(true);
         const QString plugin = QStringLiteral(NUBARA_SAMPLES "/tickets/seiriken_barcode.4SP");
         QCOMPARE(options.SetPlgin(plugin), 2);
-        options.txtSeiriPlgDir()->setText(plugin);
+        control<QLineEdit>(&options, "txtSeiriPlgDir")->setText(plugin);
         QCOMPARE(control<QComboBox>(&panel, "Combo1")->count(), 3);
         control<QComboBox>(&panel, "Combo1")->setCurrentIndex(1);
         program->runner().reset(QStringLiteral("12"), QStringLiteral("1"));
@@ -191,7 +191,7 @@ class TestProgram : public QObject
                 ink += qGray(ticket.pixel(x, y)) < 128 ? 1 : 0;
         QVERIFY2(ink > 500, qPrintable(QString::number(ink)));
 
-        options.chkUseSeiriPrev()->setChecked(false);
+        control<QCheckBox>(&options, "chkUseSeiriPrev")->setChecked(false);
         program->runner().DispData(1);
         QCOMPARE(ticket.pixel(110, 56), qRgb(255, 255, 255));
         m_answers = {true};
@@ -270,15 +270,15 @@ class TestProgram : public QObject
         {
             auto program = makeProgram();
             frmOption& options = program->options();
-            options.text2(0)->setText(m_dir.path() + QStringLiteral("/運賃"));
-            options.text2(1)->setText(QStringLiteral("放送"));
-            options.command8(2)->setBackColor(0x000000FF);
-            options.command9(2)->setBackColor(0x00123456);
-            options.combo6()->setCurrentIndex(1);
-            options.txtSelectSound(7)->setText(QStringLiteral("/音/step.wav"));
-            options.option6(0)->setChecked(true);
-            options.check3(2)->setChecked(true);
-            options.combo4(2)->setCurrentIndex(69);
+            control<QLineEdit>(&options, "Text2", 0)->setText(m_dir.path() + QStringLiteral("/運賃"));
+            control<QLineEdit>(&options, "Text2", 1)->setText(QStringLiteral("放送"));
+            control<ColorButton>(&options, "Command8", 2)->setBackColor(0x000000FF);
+            control<ColorButton>(&options, "Command9", 2)->setBackColor(0x00123456);
+            control<QComboBox>(&options, "Combo6")->setCurrentIndex(1);
+            control<QLineEdit>(&options, "txtSelectSound", 7)->setText(QStringLiteral("/音/step.wav"));
+            control<QRadioButton>(&options, "Option6", 0)->setChecked(true);
+            control<QCheckBox>(&options, "Check3", 2)->setChecked(true);
+            control<QComboBox>(&options, "Combo4", 2)->setCurrentIndex(69);
             options.customColors().colors()[16] = 0x00ABCDEF;
             program->panel().setEntryPanel(1);
             control<QCheckBox>(&program->panel(), "Check2")->setChecked(true);
@@ -296,8 +296,9 @@ class TestProgram : public QObject
 
         auto program = makeProgram();
         QCOMPARE(m_host.messages, QStringList{});
-        QCOMPARE(program->options().text2(0)->text(), m_dir.path() + QStringLiteral("/運賃"));
-        QCOMPARE(program->options().combo4(2)->currentIndex(), 69);
+        QCOMPARE(control<QLineEdit>(&program->options(), "Text2", 0)->text(),
+                 m_dir.path() + QStringLiteral("/運賃"));
+        QCOMPARE(control<QComboBox>(&program->options(), "Combo4", 2)->currentIndex(), 69);
         QCOMPARE(program->board().Degit(70)->DegitForeColor(), 0x000000FF);
         QCOMPARE(program->board().ChimeiCtl()->TsugiwaColor(), 0x00123456);
         QCOMPARE(program->panel().entryPanel(), 1);

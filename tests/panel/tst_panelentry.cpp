@@ -297,6 +297,31 @@ class TestPanelEntry : public QObject
         expectStop(rig, 2, 4);
     }
 
+    // A click that comes while a display lets the windows repaint runs after it: at every sound, even
+    // one that plays through, the stop name belongs to the fares beside it.
+    void aClickDuringADisplayWaitsForIt()
+    {
+        PanelRig rig;
+        showPanel(rig);
+        keypadReset(rig);
+        rig.sound.calls.clear();
+        QStringList mismatches;
+        rig.sound.onPlay = [&] {
+            const int stop = (rig.board.cellInt(70) - 70) / 100;
+            const QString name = rig.board.chimeiTexts().last();
+            if (stop < 1 || stop > 3 || name != fixtureStops()[std::size_t(stop - 1)].Chimei)
+                mismatches << QStringLiteral("fares of %1 under %2").arg(stop).arg(name);
+        };
+        rig.host.onYield = [&] {
+            QTest::mouseClick(control<QPushButton>(rig.panel.get(), "Command2", 0), Qt::LeftButton);
+        };
+        QTest::mouseClick(control<QPushButton>(rig.panel.get(), "Command2", 1), Qt::LeftButton);
+        QCOMPARE(rig.sound.calls.size(), 2);
+        QCOMPARE(mismatches, QStringList());
+        QCOMPARE(int(rig.data.CurrentStop), 0);
+        expectStop(rig, 1);
+    }
+
     void entryPanelSwitch_data()
     {
         QTest::addColumn<int>("frame");

@@ -6,15 +6,13 @@
 #include "app/program.h"
 
 #include "board/form1.h"
+#include "core/ports.h"
 #include "panel/frmctl.h"
 #include "settings/frmoption.h"
+#include "settings/record/settingsrecord.h"
 
 #include <QApplication>
-#include <QCheckBox>
-#include <QComboBox>
 #include <QFileInfo>
-#include <QLineEdit>
-#include <QRadioButton>
 #include <QTextStream>
 
 namespace {
@@ -29,6 +27,16 @@ void quietOffscreen(QtMsgType type, const QMessageLogContext& context, const QSt
     if (next)
         next(type, context, message);
 }
+
+// Nobody is there to close a message box: messages go to the standard error.
+class ConsoleHost : public HostPort
+{
+  public:
+    void showMessage(const QString& text) override { QTextStream(stderr) << text << '\n'; }
+    void yield() override { QCoreApplication::processEvents(); }
+    void sleep(int) override {}
+    QDateTime now() const override { return QDateTime::currentDateTime(); }
+};
 
 } // namespace
 
@@ -56,25 +64,30 @@ int main(int argc, char** argv)
     };
 
     bool saved = false;
+    ConsoleHost host;
     ProgramConfig config;
     config.settingsFile = settings;
+    config.host = &host;
     config.ask = [](QWidget*, const QString&, const QString&) { return true; };
     config.endProgram = [&saved] { saved = true; };
     Program program(config);
     program.start();
 
     frmOption& options = program.options();
+    SettingsRecord record;
+    options.GetOptionInfo(record);
     if (!folder.isEmpty()) {
-        options.text2(0)->setText(folder);
-        options.text2(1)->setText(folder);
+        record.fareFolder = folder;
+        record.announcementFolder = folder;
     }
-    options.txtSelectSound(0)->setText(in("jingle.mid"));
-    options.txtSelectSound(1)->setText(in("click.wav"));
-    options.txtSelectSound(3)->setText(in("chime.wav"));
-    options.txtSelectSound(7)->setText(in("step.wav"));
-    options.combo6()->setCurrentIndex(1);
-    options.chkUseSeiriPrev()->setChecked(true);
-    options.txtSeiriPlgDir()->setText(in("seiriken_barcode.4SP"));
+    record.routeSound = in("jingle.mid");
+    record.resetSound = in("click.wav");
+    record.preSound = in("chime.wav");
+    record.stepSound = in("step.wav");
+    record.tsugiwaMode = 1;
+    record.usePreview = 1;
+    record.pluginFile = in("seiriken_barcode.4SP");
+    options.SetOptionInfo(record);
     program.panel().setScrollSettings(300, 1500);
     program.panel().setPreviewOpenValue(1);
     program.panel().move(Form1::boardWidth + 10, 0);
