@@ -2,6 +2,7 @@
 
 #include "routefile.h"
 
+#include "platform/datafile.h"
 #include "platform/vberror.h"
 #include "platform/vbvalue.h"
 
@@ -106,14 +107,14 @@ void RouteRunner::reset(const QString& routeCodeText, const QString& sectionText
 
 void RouteRunner::loadRoute(const QString& fileName)
 {
-    const QFileInfo info(fileName);
-    if (!info.exists()) {
-        if (!info.absoluteDir().exists())
+    const QString found = findDataFile(fileName);
+    if (found.isEmpty()) {
+        if (!QFileInfo(fileName).absoluteDir().exists())
             throw VbError(VbError::PathNotFound);
         throw Refusal{kNoRouteData};
     }
-    QFile file(fileName);
-    if (info.isDir() || !file.open(QIODevice::ReadOnly))
+    QFile file(found);
+    if (!file.open(QIODevice::ReadOnly))
         throw VbError(VbError::PathFileAccessError);
 
     const int count = RouteFile::readCount(file).value_or(0);
