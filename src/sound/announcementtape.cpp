@@ -1,6 +1,7 @@
 #include "announcementtape.h"
 
 #include "platform/apilib.h"
+#include "platform/datafile.h"
 #include "sound/announcementfile.h"
 
 QString AnnouncementTape::captionAvailable()
@@ -56,8 +57,9 @@ void AnnouncementTape::LoadAnnouncements(const QString& folder, const QString& r
 {
     if (isVista())
         return;
-    m_readings = ReadingDictionary::load(folder + readingsFileName());
-    AnnouncementFileResult file = readAnnouncementFile(folder + route + QStringLiteral("tp.csv"));
+    m_readings = ReadingDictionary::load(findDataFile(folder + readingsFileName()));
+    const QString name = findDataFile(folder + route + QStringLiteral("tp.csv"));
+    AnnouncementFileResult file = name.isEmpty() ? AnnouncementFileResult{} : readAnnouncementFile(name);
     m_position = 0;
     if (!file.ok) {
         m_entries.clear();
@@ -130,7 +132,8 @@ void AnnouncementTape::SpeakAnnouncement(int i)
         return;
     m_engine->stop();
     const AnnouncementEntry* e = entry(i);
-    m_engine->speak(e != nullptr ? m_readings.apply(e->text) : QString());
+    // Cut before the readings are applied, so that their work stays bounded too.
+    m_engine->speak(e != nullptr ? m_readings.apply(SpeechEngine::spokenPart(e->text)) : QString());
     if (m_engine->state() == SpeechEngine::Failed)
         m_engine->stop();
 }
