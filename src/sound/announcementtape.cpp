@@ -57,7 +57,8 @@ void AnnouncementTape::LoadAnnouncements(const QString& folder, const QString& r
 {
     if (isVista())
         return;
-    m_readings = ReadingDictionary::load(findDataFile(folder + readingsFileName()));
+    const QString readings = findDataFile(folder + readingsFileName());
+    m_readings = readings.isEmpty() ? ReadingDictionary() : ReadingDictionary::load(readings);
     const QString name = findDataFile(folder + route + QStringLiteral("tp.csv"));
     AnnouncementFileResult file = name.isEmpty() ? AnnouncementFileResult{} : readAnnouncementFile(name);
     m_position = 0;
