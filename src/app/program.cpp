@@ -76,9 +76,9 @@ Program::Program(ProgramConfig config)
     QObject::connect(m_panel.get(), &frmCtl::tapeBackClicked, m_panel.get(),
                      [this] { m_tape->cmdTapeBackClick(); });
     QObject::connect(m_panel.get(), &frmCtl::tapeStopClicked, m_panel.get(),
-                     [this] { m_tape->cmdTapeStopClick(); });
+                     [this] { m_tape->StopAnnouncement(); });
     QObject::connect(m_panel.get(), &frmCtl::tapeSetClicked, m_panel.get(),
-                     [this] { m_tape->cmdTapeSetClick(); });
+                     [this] { m_tape->ShowVoiceSettings(); });
 
     m_settings = std::make_unique<mdlIniIoEx>(*m_board, *m_panel, *m_options, *m_host, m_config.settingsFile);
 }

@@ -63,7 +63,7 @@ void RouteRunner::reset(const QString& routeCodeText, const QString& sectionText
     const QString fareFolder = withTrailingSeparator(options.fareFolder());
     const QString announcementFolder = withTrailingSeparator(options.announcementFolder());
 
-    m_ports.sound->playSoundFile(options.soundFile(0), QStringLiteral("S1"), false, 0);
+    m_ports.sound->PlaySoundFile(options.soundFile(0), QStringLiteral("S1"), false, 0);
 
     m_data.RouteCode = routeCodeText;
     const double section = Vb::numericValue(sectionText);
@@ -72,7 +72,7 @@ void RouteRunner::reset(const QString& routeCodeText, const QString& sectionText
     const QString routeNumber = QString::number(qint64(Vb::numericValue(m_data.RouteCode)));
 
     try {
-        m_ports.announcements->loadAnnouncements(announcementFolder, routeNumber);
+        m_ports.announcements->LoadAnnouncements(announcementFolder, routeNumber);
         loadRoute(fareFolder + routeNumber + QStringLiteral(".hy3"));
     } catch (const Refusal& refusal) {
         m_ports.host->showMessage(refusal.message);
@@ -149,7 +149,7 @@ void RouteRunner::step(int index)
     const int row = m_data.CurrentStop + 1;
     const QString sound = stepSoundFor(row);
     if (!sound.isNull())
-        m_ports.sound->playSoundFile(sound, QStringLiteral("S2"), m_ports.options->stepSoundSync(), 0);
+        m_ports.sound->PlaySoundFile(sound, QStringLiteral("S2"), m_ports.options->stepSoundSync(), 0);
     DispData(row);
 }
 

@@ -266,7 +266,7 @@ void frmCtl::stepData(int index)
 
 void frmCtl::playSound(int soundIndex)
 {
-    m_ports.sound->playSoundFile(m_ports.options->soundFile(soundIndex), kSlotS1, false, 0);
+    m_ports.sound->PlaySoundFile(m_ports.options->soundFile(soundIndex), kSlotS1, false, 0);
 }
 
 void frmCtl::setEntryPanel(int index)

@@ -102,7 +102,7 @@ void AnnouncementTape::playPreSound(int flag, bool always, const QString& slot)
         file = m_options.soundFile(3 + flag);
     else
         return;
-    m_sound.playSoundFile(file, slot, m_options.preSoundSync(), 0);
+    m_sound.PlaySoundFile(file, slot, m_options.preSoundSync(), 0);
 }
 
 void AnnouncementTape::AnnounceNext()

@@ -2,7 +2,7 @@
 
 namespace {
 
-const QString& voiceKey()
+const QString& mixerKey()
 {
     static const QString key = QStringLiteral("speech");
     return key;
@@ -28,14 +28,14 @@ EspeakSpeechEngine::EspeakSpeechEngine(AudioMixer& mixer, std::unique_ptr<Japane
                  const SpeechPreparer::Cancelled& cancelled) {
               return m_speech->synthesize(text, voice, cancelled);
           },
-          [this](std::shared_ptr<const PcmBuffer> pcm) { return m_mixer.start(voiceKey(), std::move(pcm)); })
+          [this](std::shared_ptr<const PcmBuffer> pcm) { return m_mixer.start(mixerKey(), std::move(pcm)); })
 {
 }
 
 EspeakSpeechEngine::~EspeakSpeechEngine()
 {
     m_preparer.cancel();
-    m_mixer.stop(voiceKey());
+    m_mixer.stop(mixerKey());
 }
 
 void EspeakSpeechEngine::speak(const QString& text)
@@ -54,14 +54,14 @@ void EspeakSpeechEngine::speakWith(const QString& text, const VoiceSettings& voi
 void EspeakSpeechEngine::stop()
 {
     m_preparer.cancel();
-    m_mixer.stop(voiceKey());
+    m_mixer.stop(mixerKey());
 }
 
 int EspeakSpeechEngine::state() const
 {
     if (m_preparer.failed())
         return Failed;
-    return m_preparer.busy() || m_mixer.isPlaying(voiceKey()) ? Speaking : Idle;
+    return m_preparer.busy() || m_mixer.isPlaying(mixerKey()) ? Speaking : Idle;
 }
 
 void EspeakSpeechEngine::showSettingsDialog(QObject* owner, const QString& caption)

@@ -21,7 +21,7 @@ bool SoundPlayer::kindOf(const QString& path, SoundKind* kind)
     return true;
 }
 
-void SoundPlayer::playSoundFile(const QString& path, const QString& slot, bool sync, int pauseMs)
+void SoundPlayer::PlaySoundFile(const QString& path, const QString& slot, bool sync, int pauseMs)
 {
     const QString file = findDataFile(path);
     if (file.isEmpty())

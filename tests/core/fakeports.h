@@ -89,7 +89,7 @@ struct FakePanel : PanelPort
 struct FakeSound : SoundPort
 {
     QStringList plays; // "slot|path|sync"
-    void playSoundFile(const QString& path, const QString& slot, bool sync, int) override
+    void PlaySoundFile(const QString& path, const QString& slot, bool sync, int) override
     {
         plays << slot + QLatin1Char('|') + path + QLatin1Char('|') +
                      (sync ? QStringLiteral("sync") : QStringLiteral("async"));
@@ -99,7 +99,7 @@ struct FakeSound : SoundPort
 struct FakeAnnouncements : AnnouncementPort
 {
     QStringList loads; // "folder|route"
-    void loadAnnouncements(const QString& folder, const QString& route) override
+    void LoadAnnouncements(const QString& folder, const QString& route) override
     {
         loads << folder + QLatin1Char('|') + route;
     }

@@ -94,7 +94,7 @@ class FakeSound : public SoundPort
 {
   public:
     QList<SoundCall> calls;
-    void playSoundFile(const QString& path, const QString& slot, bool sync, int pauseMs) override
+    void PlaySoundFile(const QString& path, const QString& slot, bool sync, int pauseMs) override
     {
         calls.append({path, slot, sync, pauseMs});
     }
@@ -104,7 +104,7 @@ class FakeAnnouncements : public AnnouncementPort
 {
   public:
     QStringList routes;
-    void loadAnnouncements(const QString&, const QString& route) override { routes << route; }
+    void LoadAnnouncements(const QString&, const QString& route) override { routes << route; }
 };
 
 class FakeHost : public HostPort

@@ -46,7 +46,7 @@ struct FakeOptions : TapeOptions
 struct FakeSound : SoundPort
 {
     QStringList plays; // "file slot sync"
-    void playSoundFile(const QString& path, const QString& slot, bool sync, int pauseMs) override
+    void PlaySoundFile(const QString& path, const QString& slot, bool sync, int pauseMs) override
     {
         plays << QStringLiteral("%1 %2 %3 %4")
                      .arg(path, slot, sync ? QStringLiteral("sync") : QStringLiteral("async"))
@@ -115,7 +115,7 @@ struct Rig
             else if (k == u'B')
                 tape.cmdTapeBackClick();
             else if (k == u'S')
-                tape.cmdTapeStopClick();
+                tape.StopAnnouncement();
         }
     }
 
@@ -422,7 +422,7 @@ class TestAnnouncementTape : public QObject
         Rig rig;
         rig.tape.CheckSpeechEngine();
         rig.load({QStringLiteral("a,1,0")});
-        rig.tape.cmdTapeSetClick();
+        rig.tape.ShowVoiceSettings();
         QCOMPARE(rig.log.dialogCaption, QStringLiteral("音声の調節"));
         QCOMPARE(rig.log.dialogOwner, &rig.view.owner);
         rig.tape.ReleaseSpeechEngine();
