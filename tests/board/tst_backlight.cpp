@@ -1,6 +1,6 @@
-#include "../platform/oddfiles.h"
 #include "board/form1.h"
 #include "controls/japanesefaces.h"
+#include "oddfiles.h"
 
 #include <QBuffer>
 #include <QLabel>

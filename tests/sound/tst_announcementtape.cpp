@@ -1,4 +1,4 @@
-#include "../platform/oddfiles.h"
+#include "oddfiles.h"
 #include "platform/encoding.h"
 #include "sound/announcementtape.h"
 

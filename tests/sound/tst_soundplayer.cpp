@@ -1,4 +1,4 @@
-#include "../platform/oddfiles.h"
+#include "oddfiles.h"
 #include "sound/midirenderer.h"
 #include "sound/soundplayer.h"
 #include "sound/wavdecoder.h"
