@@ -67,7 +67,7 @@ void ConsoleController::run(std::function<void()> command)
 
 void ConsoleController::playSound(int soundIndex)
 {
-    m_parts.sound.playSoundFile(m_parts.options.soundFile(soundIndex), kSlotS1, false, 0);
+    m_parts.sound.PlaySoundFile(m_parts.options.soundFile(soundIndex), kSlotS1, false, 0);
 }
 
 void ConsoleController::displayClear(bool on)

@@ -91,8 +91,8 @@ ConsoleServices Program::consoleServices()
     services.applyBacklight = [this](int state) { m_targets->applyBacklight(int16_t(state)); };
     services.tapeNext = [this] { m_tape->cmdTapeNextClick(); };
     services.tapeBack = [this] { m_tape->cmdTapeBackClick(); };
-    services.tapeStop = [this] { m_tape->cmdTapeStopClick(); };
-    services.tapeSet = [this] { m_tape->cmdTapeSetClick(); };
+    services.tapeStop = [this] { m_tape->StopAnnouncement(); };
+    services.tapeSet = [this] { m_tape->ShowVoiceSettings(); };
     return services;
 }
 

@@ -5,6 +5,7 @@
 #include "controls/windowplace.h"
 #include "platform/apilib.h"
 #include "platform/colorref.h"
+#include "platform/datafile.h"
 #include "platform/vberror.h"
 
 #include <QCloseEvent>
@@ -205,8 +206,8 @@ void Form1::Option4_Click(int16_t index, const BacklightOptions& options)
 {
     try {
         if (options.individualPanels && options.userPanelSelected) {
-            if (FileExists(options.path))
-                setPicture(loadPicture(options.path));
+            if (const QString file = findDataFile(options.path); !file.isEmpty())
+                setPicture(loadPicture(file));
         } else {
             setPicture(imgRes(index));
         }

@@ -2,9 +2,6 @@
 
 #include <QString>
 
-// True when a file (not a folder) exists at path; an empty or unusable path is no file.
-bool FileExists(const QString& path);
-
 // Name of the running operating system, compared by the speech check with "Windows Vista".
 QString GetOsInfo();
 

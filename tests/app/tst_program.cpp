@@ -11,9 +11,11 @@
 #include "panel/frmctl.h"
 #include "panel/reversedscrollbar.h"
 #include "panel/ticketpreview.h"
+#include "platform/encoding.h"
 #include "settings/colorbutton.h"
 #include "settings/frmoption.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
@@ -261,6 +263,56 @@ class TestProgram : public QObject
         QCOMPARE(m_host.messages.size(), 1);
         QVERIFY2(m_host.messages[0].startsWith(QStringLiteral("エラー Code:")),
                  qPrintable(m_host.messages[0]));
+    }
+
+    // A long session of two routes' announcements, the entry panels, the sound chooser opened and
+    // cancelled, an option changed and OK, and a step: closing the console still asks.
+    void theExitQuestionOutlastsALongSession()
+    {
+        for (const char* route : {"12", "13"}) {
+            QFile announcements(m_dir.filePath(QLatin1String(route) + QStringLiteral("tp.csv")));
+            QVERIFY(announcements.open(QIODevice::WriteOnly));
+            announcements.write(Cp932::encode(
+                QStringLiteral("ご乗車ありがとうございます。,0,1\r\n次は、市役所前です。,1,2\r\n")));
+        }
+        QFile::copy(m_dir.filePath(QStringLiteral("12.hy3")), m_dir.filePath(QStringLiteral("13.hy3")));
+        auto program = makeProgram();
+        frmCtl& panel = program->panel();
+        frmOption& options = program->options();
+        control<QLineEdit>(&options, "Text2", 0)->setText(m_dir.path());
+        control<QLineEdit>(&options, "Text2", 1)->setText(m_dir.path());
+        for (int route : {12, 13}) {
+            for (int key : {10, route / 10, route % 10, 11, 1})
+                click(control<QPushButton>(&panel, "CommandButton1", key));
+            click(control<QPushButton>(&panel, "Command1", 1));
+            for (int i = 0; i < 3; ++i)
+                click(control<QPushButton>(&panel, "cmdTapeNext"));
+            click(control<QPushButton>(&panel, "cmdTapeStop"));
+            panel.setEntryPanel(route == 12 ? 1 : 0);
+        }
+        bool chooserCancelled = false;
+        QTimer::singleShot(0, &options, [&] {
+            QTimer::singleShot(100, &options, [&] {
+                QWidget* chooser = QApplication::activeModalWidget();
+                if (chooser && chooser != &options)
+                    chooserCancelled = chooser->close();
+            });
+            click(control<QPushButton>(&options, "cmdSelectSound", 1));
+            click(control<QCheckBox>(&options, "Check1"));
+            click(control<QPushButton>(&options, "Command4"));
+        });
+        click(control<QPushButton>(&panel, "Command4"));
+        QVERIFY(chooserCancelled);
+        QVERIFY(!options.isVisible());
+        click(control<QPushButton>(&panel, "Command2", 0));
+        const int stop = program->data().CurrentStop;
+        click(control<QPushButton>(&panel, "Command2", 1));
+        QCOMPARE(int(program->data().CurrentStop), stop + 1);
+
+        const int asked = m_questions.size();
+        QVERIFY(!panel.close());
+        QCOMPARE(m_questions.size(), asked + 1);
+        QVERIFY(panel.isVisible() && panel.isEnabled());
     }
 
     void settingsSurviveARestart()
