@@ -1,4 +1,5 @@
 #include "desktopsession.h"
+#include "toolrun.h"
 
 #include "settings/record/settingscodec.h"
 #include "settings/record/settingsrecord.h"
@@ -25,17 +26,14 @@ const QString kUser = QStringLiteral("nubara-test");
 struct Result
 {
     int code = -1;
-    QString output;
+    QString output; // standard output, then standard error
 };
 
-Result runTool(const QString& program, const QStringList& args)
+Result run(const QString& program, const QStringList& args, int timeoutMs = 10000)
 {
-    QProcess process;
-    process.setProcessChannelMode(QProcess::MergedChannels);
-    process.start(program, args);
-    if (!process.waitForFinished(120000) || process.exitStatus() != QProcess::NormalExit)
-        return {};
-    return {process.exitCode(), QString::fromUtf8(process.readAll())};
+    QByteArray out, err;
+    const int code = runTool(program, args, &out, &err, timeoutMs);
+    return {code, QString::fromUtf8(out + err)};
 }
 
 // Centre of a control inside the console, from its place in twips (Frame1(1) lies at 30, -60).
@@ -63,9 +61,10 @@ class TestInstall : public QObject
         QVERIFY(QFile::setPermissions(
             m_prefix.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadGroup |
                                  QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther));
-        const Result install = runTool(QStringLiteral(NUBARA_CMAKE),
-                                       {QStringLiteral("--install"), QStringLiteral(NUBARA_BUILD_DIR),
-                                        QStringLiteral("--prefix"), m_prefix.path()});
+        const Result install = run(QStringLiteral(NUBARA_CMAKE),
+                                   {QStringLiteral("--install"), QStringLiteral(NUBARA_BUILD_DIR),
+                                    QStringLiteral("--prefix"), m_prefix.path()},
+                                   120000);
         QVERIFY2(install.code == 0, qPrintable(install.output));
     }
 
@@ -91,8 +90,8 @@ class TestInstall : public QObject
     void installedRouteToolReadsTheSamples()
     {
         const Result dump =
-            runTool(installed(QStringLiteral("bin/hy3tool")),
-                    {QStringLiteral("dump"), installed(QStringLiteral("share/nubara/samples/12.hy3"))});
+            run(installed(QStringLiteral("bin/hy3tool")),
+                {QStringLiteral("dump"), installed(QStringLiteral("share/nubara/samples/12.hy3"))});
         QCOMPARE(dump.code, 0);
         QCOMPARE(dump.output.count(QLatin1Char('\n')), 15); // route 12 has 15 stops
     }
@@ -122,7 +121,7 @@ class TestInstall : public QObject
         QFETCH(QString, entry);
         if (QStandardPaths::findExecutable(QStringLiteral("desktop-file-validate")).isEmpty())
             QSKIP("desktop-file-validate is not installed (desktop-file-utils)");
-        const Result check = runTool(QStringLiteral("desktop-file-validate"), {entry});
+        const Result check = run(QStringLiteral("desktop-file-validate"), {entry});
         QVERIFY2(check.code == 0 && check.output.isEmpty(), qPrintable(check.output));
     }
 
@@ -136,8 +135,8 @@ class TestInstall : public QObject
         if (root) {
             if (QStandardPaths::findExecutable(QStringLiteral("runuser")).isEmpty())
                 QSKIP("runuser is not installed");
-            if (runTool(QStringLiteral("id"), {kUser}).code != 0)
-                QVERIFY(runTool(QStringLiteral("useradd"), {QStringLiteral("-m"), kUser}).code == 0);
+            if (run(QStringLiteral("id"), {kUser}).code != 0)
+                QVERIFY(run(QStringLiteral("useradd"), {QStringLiteral("-m"), kUser}).code == 0);
         } else {
             // Already a normal user: the installed bin folder is made read-only as a system one is.
             QVERIFY(QFile::setPermissions(installed(QStringLiteral("bin")),
@@ -147,7 +146,7 @@ class TestInstall : public QObject
         QTemporaryDir home;
         QVERIFY(home.isValid());
         if (root)
-            QCOMPARE(runTool(QStringLiteral("chown"), {kUser, home.path()}).code, 0);
+            QCOMPARE(run(QStringLiteral("chown"), {kUser, home.path()}).code, 0);
 
         DesktopSession desk;
         QString error;

@@ -4,13 +4,13 @@
 #include <QProcess>
 #include <QStringList>
 
-// Runs a command-line tool to its end; the exit code, or -1 when it did not end within 10 s.
+// Runs a command-line tool to its end; the exit code, or -1 when it did not end within timeoutMs.
 inline int runTool(const QString& program, const QStringList& args, QByteArray* out = nullptr,
-                   QByteArray* err = nullptr)
+                   QByteArray* err = nullptr, int timeoutMs = 10000)
 {
     QProcess process;
     process.start(program, args);
-    if (!process.waitForFinished(10000))
+    if (!process.waitForFinished(timeoutMs))
         return -1;
     if (out)
         *out = process.readAllStandardOutput();
