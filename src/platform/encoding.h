@@ -11,6 +11,11 @@ QByteArray encode(const QString& text);
 // Invalid or incomplete byte sequences become U+FFFD.
 QString decode(const QByteArray& bytes);
 bool canEncode(const QString& text);
+// True for the first byte of a double-byte character (81-9F, E0-FC).
+constexpr bool isLeadByte(unsigned char b)
+{
+    return (b >= 0x81 && b <= 0x9F) || (b >= 0xE0 && b <= 0xFC);
+}
 
 } // namespace Cp932
 
