@@ -403,6 +403,13 @@ void ChimeiCtl_DX::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
     m_mapped = true;
+    if (m_watchedWindow != window()) {
+        if (m_watchedWindow)
+            m_watchedWindow->removeEventFilter(this);
+        m_watchedWindow = window();
+        if (m_watchedWindow != this)
+            m_watchedWindow->installEventFilter(this);
+    }
     scrollTick(); // the strip goes where the time says, then the timer resumes
 }
 
@@ -411,4 +418,18 @@ void ChimeiCtl_DX::hideEvent(QHideEvent* event)
     QWidget::hideEvent(event);
     m_mapped = false;
     m_timer.stop();
+}
+
+bool ChimeiCtl_DX::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_watchedWindow && event->type() == QEvent::WindowStateChange)
+        scrollTick();
+    return QWidget::eventFilter(watched, event);
+}
+
+void ChimeiCtl_DX::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::WindowStateChange)
+        scrollTick();
 }

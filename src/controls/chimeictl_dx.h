@@ -70,7 +70,8 @@ class ChimeiCtl_DX : public QWidget
     void scrollTick();
 
     bool isScrolling() const { return m_scroll.running(); }
-    bool timerActive() const { return m_timer.isActive(); }
+    // Milliseconds the scroll timer waits for its next wake-up; -1 while it does not run.
+    int tickInterval() const { return m_timer.isActive() ? m_timer.interval() : -1; }
     int stripLeft() const { return m_stripLeft; }
     int stripWidth() const { return m_stripWidth; }
     // The whole strip; a strip longer than the kept part is drawn for the call.
@@ -96,6 +97,8 @@ class ChimeiCtl_DX : public QWidget
     void mousePressEvent(QMouseEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
   private:
     // What SetChimei drew with; a long strip's later parts are drawn with the same.
@@ -157,4 +160,5 @@ class ChimeiCtl_DX : public QWidget
     Clock m_clock;
     int64_t m_syncedAt = 0;
     bool m_mapped = false;
+    QWidget* m_watchedWindow = nullptr; // for its minimising and restoring
 };
