@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <span>
+#include <type_traits>
 #include <variant>
 
 // The persisted properties of a custom control: one row per key, in the order read and written, with
@@ -60,7 +61,7 @@ QVariantMap writePropertySet(const Control& control, std::span<const PropertyFie
 // Every setter of the custom controls: store, tell the host the property changed, then redraw (when
 // the setter redraws). An unchanged value is stored, notified and redrawn all the same.
 template <class Control, class T>
-void storeNotifyRedraw(Control* control, T& field, T value, const char* name,
+void storeNotifyRedraw(Control* control, T& field, std::type_identity_t<T> value, const char* name,
                        void (Control::*redraw)() = nullptr)
 {
     field = value;

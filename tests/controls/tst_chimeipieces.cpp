@@ -5,6 +5,7 @@
 #include "controls/japanesefaces.h"
 #include "platform/encoding.h"
 
+#include <QSignalSpy>
 #include <QTest>
 
 namespace {
@@ -79,6 +80,8 @@ class TestChimeiPieces : public QObject
     void twoBytePiecesDrawAsBefore_data();
     void twoBytePiecesDrawAsBefore();
     void longNameShowsWhatTheWholeStripWould();
+    void unchangedPropertyStillNotifies_data();
+    void unchangedPropertyStillNotifies();
 };
 
 void TestChimeiPieces::splitting_data()
@@ -239,6 +242,45 @@ void TestChimeiPieces::longNameShowsWhatTheWholeStripWould()
         QCOMPARE(display.control.frameImage(), frame);
     }
     QVERIFY(display.control.pictureBytes() < 8 * 1024 * 1024);
+}
+
+void TestChimeiPieces::unchangedPropertyStillNotifies_data()
+{
+    QTest::addColumn<QString>("property");
+    QTest::addColumn<bool>("erases");
+    QTest::newRow("BackColor") << QStringLiteral("BackColor") << true;
+    QTest::newRow("Appearance") << QStringLiteral("Appearance") << true;
+    QTest::newRow("ForeColor") << QStringLiteral("ForeColor") << false;
+    QTest::newRow("Speed") << QStringLiteral("Speed") << false;
+    QTest::newRow("TsugiwaMode") << QStringLiteral("TsugiwaMode") << false;
+}
+
+// Setting a property to the value it holds notifies the host and, for the two that erase the strip,
+// erases it all the same.
+void TestChimeiPieces::unchangedPropertyStillNotifies()
+{
+    QFETCH(QString, property);
+    QFETCH(bool, erases);
+    Rig display;
+    display.control.SetChimei(QStringLiteral("本町3丁目"));
+    const QImage shown = display.control.strip();
+    QSignalSpy spy(&display.control, &ChimeiCtl_DX::propertyChanged);
+    ChimeiCtl_DX& c = display.control;
+    if (property == QLatin1String("BackColor"))
+        c.setBackColor(c.BackColor());
+    else if (property == QLatin1String("Appearance"))
+        c.setAppearance(c.Appearance());
+    else if (property == QLatin1String("ForeColor"))
+        c.setForeColor(c.ForeColor());
+    else if (property == QLatin1String("Speed"))
+        c.setSpeed(c.Speed());
+    else
+        c.setTsugiwaMode(c.TsugiwaMode());
+    QCOMPARE(spy.count(), 1);
+    QCOMPARE(spy[0][0].toString(), property);
+    QImage blank(shown.size(), QImage::Format_RGB32);
+    blank.fill(back);
+    QCOMPARE(c.strip(), erases ? blank : shown);
 }
 
 QTEST_MAIN(TestChimeiPieces)
