@@ -210,24 +210,18 @@ void TestChimeiScroll::repaintsOnlyOnWholePixelMove()
 
     int changes = 0, left = display.stripLeft();
     for (int i = 0; i < 400; ++i) {
-        // The timer's wait never ends before the next whole-pixel move.
+        // Every wake-up of the timer finds the strip at a new whole pixel, and none comes sooner than a
+        // frame after the last move.
         const int wait = display.tickInterval();
-        QVERIFY(wait >= 1);
-        for (int ms = 1; ms < wait; ms += 5) {
-            now += std::min(5, wait - ms);
-            display.scrollTick();
-            QCOMPARE(display.stripLeft(), left);
-        }
-        now = now + 1;
+        QVERIFY(wait >= 31);
+        now += wait;
         display.scrollTick();
-        while (display.stripLeft() == left) { // a timer that wakes a little early waits again
-            now += display.tickInterval();
-            display.scrollTick();
-        }
+        QVERIFY(display.stripLeft() != left);
         QApplication::processEvents();
-        const QRect strip = QRect(left, -1, display.stripWidth(), 56)
-                                .united(QRect(display.stripLeft(), -1, display.stripWidth(), 56))
-                                .intersected(display.rect());
+        const QRect strip =
+            QRect(left, -1, display.stripWidth(), 56)
+                .intersected(display.rect())
+                .united(QRect(display.stripLeft(), -1, display.stripWidth(), 56).intersected(display.rect()));
         left = display.stripLeft();
         ++changes;
         QCOMPARE(moves.count(), changes);
