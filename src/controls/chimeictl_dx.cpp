@@ -157,7 +157,6 @@ void ChimeiCtl_DX::SetChimei(const QString& strText)
     m_pieces = ChimeiPieces(strText); // the one encoding of the name
     m_prefixShown = m_tsugiwaMode != 0;
     m_layout = chimeiLayoutOfPieces(m_pieces.count(), m_pieces.bytes(), m_prefixShown);
-    m_look.back = colorFromRef(m_backColor).rgb();
     m_look.fore = colorFromRef(m_foreColor).rgb();
     m_look.tsugiwa = colorFromRef(m_tsugiwaColor).rgb();
     m_look.fontMode = m_fontMode;
@@ -191,8 +190,9 @@ void ChimeiCtl_DX::Refresh()
 void ChimeiCtl_DX::DrawDot54(int x, int y, const QString& text)
 {
     m_renderer.drawChar(m_kept, x - m_keptFrom, y, text, colorFromRef(m_foreColor), m_fontMode, m_fontBold);
-    if (!text.isEmpty())
-        m_carriedFace = m_renderer.face();
+    if (text.isEmpty())
+        return;
+    m_carriedFace = m_renderer.face();
     m_drawn = true;
     update();
     scheduleTick();
@@ -235,7 +235,7 @@ const QImage& ChimeiCtl_DX::pieceCell(int i) const
 
 void ChimeiCtl_DX::drawStripPart(QImage& target, int from) const
 {
-    target.fill(m_look.back);
+    target.fill(colorFromRef(m_backColor));
     if (!m_drawn || m_pieces.count() == 0)
         return;
     matchCellsToLook();

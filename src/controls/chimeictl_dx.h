@@ -104,7 +104,7 @@ class ChimeiCtl_DX : public QWidget
     // What SetChimei drew with; a long strip's later parts are drawn with the same.
     struct Look
     {
-        QRgb back = 0, fore = 0, tsugiwa = 0;
+        QRgb fore = 0, tsugiwa = 0;
         int16_t fontMode = 0, tsugiwaMode = 0, tsugiwaFontMode = 0;
         bool fontBold = false, tsugiwaBold = false;
         DotMatrixRenderer::Face carriedFace = DotMatrixRenderer::Face::Gothic;
