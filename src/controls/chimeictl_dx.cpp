@@ -25,15 +25,15 @@ std::span<const PropertyField<ChimeiCtl_DX>> ChimeiCtl_DX::propertyTable()
 {
     using C = ChimeiCtl_DX;
     static const std::array<PropertyField<C>, 11> table{{
-        {"BackColor", &C::m_backColor, ColorRef::savedChimeiBack},
-        {"ForeColor", &C::m_foreColor, ColorRef::savedChimeiFore},
+        {"BackColor", &C::m_backColor, DefaultColor::grey},
+        {"ForeColor", &C::m_foreColor, DefaultColor::savedStopNameDots},
         {"Speed", &C::m_speed, 5},
         {"ScrollStartWait", &C::m_scrollStartWait, 1500},
         {"Appearance", &C::m_appearance, 1},
         {"FontMode", &C::m_fontMode, 0},
         {"FontBold", &C::m_fontBold, false},
         {"TsugiwaMode", &C::m_tsugiwaMode, 0},
-        {"TsugiwaColor", &C::m_tsugiwaColor, ColorRef::tsugiwaDots},
+        {"TsugiwaColor", &C::m_tsugiwaColor, DefaultColor::tsugiwaDots},
         {"TsugiwaFontMode", &C::m_tsugiwaFontMode, 0},
         {"TsugiwaBold", &C::m_tsugiwaBold, false},
     }};
@@ -41,8 +41,8 @@ std::span<const PropertyField<ChimeiCtl_DX>> ChimeiCtl_DX::propertyTable()
 }
 
 ChimeiCtl_DX::ChimeiCtl_DX(QWidget* parent)
-    : QWidget(parent), m_backColor(ColorRef::chimeiBack), m_foreColor(ColorRef::chimeiDots),
-      m_tsugiwaColor(ColorRef::tsugiwaDots), m_cells(cachedPieces)
+    : QWidget(parent), m_backColor(DefaultColor::darkGrey), m_foreColor(DefaultColor::stopNameDots),
+      m_tsugiwaColor(DefaultColor::tsugiwaDots), m_cells(cachedPieces)
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
     resize(chimeiWidth, chimeiHeight);

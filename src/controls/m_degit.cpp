@@ -66,8 +66,8 @@ std::span<const PropertyField<M_Degit>> M_Degit::propertyTable()
 {
     using C = M_Degit;
     static const std::array<PropertyField<C>, 11> table{{
-        {"BaseForeColor", &C::m_unlitColor, ColorRef::digitUnlit},
-        {"DegitForeColor", &C::m_litColor, ColorRef::digitLit},
+        {"BaseForeColor", &C::m_unlitColor, DefaultColor::unlitSegment},
+        {"DegitForeColor", &C::m_litColor, DefaultColor::litSegment},
         {"FillZero", &C::m_fillZero, 0},
         {"ZeroMode", &C::m_zeroMode, 0},
         {"Shift", &C::m_shift, 0},
@@ -76,14 +76,14 @@ std::span<const PropertyField<M_Degit>> M_Degit::propertyTable()
         {"DegitStyle", &C::m_digitStyle, 0},
         {"Value", &C::m_value, defaultValue()},
         {"UserSet", &C::m_userSet, true},
-        {"BackColor", &C::m_backColor, ColorRef::digitBack},
+        {"BackColor", &C::m_backColor, DefaultColor::grey},
     }};
     return table;
 }
 
 M_Degit::M_Degit(QWidget* parent)
-    : QWidget(parent), m_unlitColor(ColorRef::digitUnlit), m_litColor(ColorRef::digitLit),
-      m_keta(defaultKeta), m_value(defaultValue()), m_backColor(ColorRef::digitBack)
+    : QWidget(parent), m_unlitColor(DefaultColor::unlitSegment), m_litColor(DefaultColor::litSegment),
+      m_keta(defaultKeta), m_value(defaultValue()), m_backColor(DefaultColor::grey)
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
     resize(sizeHint());

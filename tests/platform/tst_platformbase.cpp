@@ -6,6 +6,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <cerrno>
+
 class TestPlatformBase : public QObject
 {
     Q_OBJECT
@@ -74,6 +76,58 @@ class TestPlatformBase : public QObject
         QFETCH(QByteArray, bytes);
         QFETCH(QString, text);
         QCOMPARE(Cp932::decode(bytes), text);
+    }
+
+    void leadBytes_data()
+    {
+        QTest::addColumn<int>("byte");
+        QTest::addColumn<bool>("lead");
+        QTest::newRow("ASCII") << 0x41 << false;
+        QTest::newRow("0x80") << 0x80 << false;
+        QTest::newRow("0x81") << 0x81 << true;
+        QTest::newRow("0x9F") << 0x9F << true;
+        QTest::newRow("0xA0") << 0xA0 << false;
+        QTest::newRow("half-width kana 0xDF") << 0xDF << false;
+        QTest::newRow("0xE0") << 0xE0 << true;
+        QTest::newRow("0xFC") << 0xFC << true;
+        QTest::newRow("0xFD") << 0xFD << false;
+    }
+    void leadBytes()
+    {
+        QFETCH(int, byte);
+        QFETCH(bool, lead);
+        QCOMPARE(Cp932::isLeadByte(static_cast<unsigned char>(byte)), lead);
+    }
+
+    void errnoErrors_data()
+    {
+        QTest::addColumn<int>("error");
+        QTest::addColumn<int>("number");
+        QTest::newRow("disk full") << ENOSPC << 61;
+        QTest::newRow("quota") << EDQUOT << 61;
+        QTest::newRow("no permission") << EACCES << 75;
+        QTest::newRow("read-only") << EROFS << 75;
+        QTest::newRow("a folder") << EISDIR << 75;
+        QTest::newRow("no folder") << ENOENT << 76;
+        QTest::newRow("not a folder") << ENOTDIR << 76;
+        QTest::newRow("I/O") << EIO << 57;
+    }
+    void errnoErrors()
+    {
+        QFETCH(int, error);
+        QFETCH(int, number);
+        const VbError vb = VbError::fromErrno(error);
+        QCOMPARE(vb.number(), number);
+        QCOMPARE(vb.description(), VbError::describe(number));
+    }
+
+    void errorDescriptions()
+    {
+        QCOMPARE(VbError(61).description(), QStringLiteral("ディスクの空き容量が不足しています。"));
+        QCOMPARE(VbError(380).description(), QStringLiteral("プロパティの値が無効です。"));
+        QCOMPARE(VbError(9999).description(),
+                 QStringLiteral("アプリケーション定義またはオブジェクト定義のエラーです。"));
+        QCOMPARE(VbError(75, QStringLiteral("own")).description(), QStringLiteral("own"));
     }
 
     void byteHelpers_data()

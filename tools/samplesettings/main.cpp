@@ -6,15 +6,11 @@
 
 #include "board/form1.h"
 #include "panel/frmctl.h"
-#include "panel/reversedscrollbar.h"
 #include "settings/frmoption.h"
+#include "settings/record/settingsrecord.h"
 
 #include <QApplication>
-#include <QCheckBox>
-#include <QComboBox>
 #include <QFileInfo>
-#include <QLineEdit>
-#include <QRadioButton>
 #include <QTextStream>
 
 int main(int argc, char** argv)
@@ -38,16 +34,18 @@ int main(int argc, char** argv)
     program.start();
 
     frmOption& options = program.options();
-    options.txtSelectSound(0)->setText(in("jingle.mid"));
-    options.txtSelectSound(1)->setText(in("click.wav"));
-    options.txtSelectSound(3)->setText(in("chime.wav"));
-    options.txtSelectSound(7)->setText(in("step.wav"));
-    options.combo6()->setCurrentIndex(1);
-    options.chkUseSeiriPrev()->setChecked(true);
-    options.txtSeiriPlgDir()->setText(in("seiriken_barcode.4SP"));
-    program.panel().HScroll1(0)->setValue(300);
-    program.panel().HScroll1(1)->setValue(1500);
-    program.panel().setCheck4Value(1);
+    SettingsRecord record;
+    options.GetOptionInfo(record);
+    record.routeSound = in("jingle.mid");
+    record.resetSound = in("click.wav");
+    record.preSound = in("chime.wav");
+    record.stepSound = in("step.wav");
+    record.tsugiwaMode = 1;
+    record.usePreview = 1;
+    record.pluginFile = in("seiriken_barcode.4SP");
+    options.SetOptionInfo(record);
+    program.panel().setScrollSettings(300, 1500);
+    program.panel().setPreviewOpenValue(1);
     program.panel().move(Form1::boardWidth + 10, 0);
     program.panel().close();
     return saved && QFileInfo::exists(settings) ? 0 : 1;
