@@ -40,11 +40,6 @@ QString fullWidth(const QString& digits)
     return out;
 }
 
-QRect twipRect(int left, int top, int width, int height)
-{
-    return {twipsToPx(left), twipsToPx(top), twipsToPx(width), twipsToPx(height)};
-}
-
 // Loads a picture file; the failures raise the classic picture errors.
 QImage loadPicture(const QString& path)
 {
@@ -82,7 +77,7 @@ Form1::Form1(QWidget* parent) : QWidget(parent, Qt::Window | Qt::FramelessWindow
         m_fareCells[size_t(k)] = cell;
         connect(cell, &M_Degit::DblClick, this, [this, k] { cellDoubleClicked(k); });
     }
-    m_fareCells[0]->setGeometry(twipRect(2100, 30, 780, 300));
+    m_fareCells[0]->setGeometry(twipsRect(2100, 30, 780, 300));
     m_fareCells[0]->hide();
 
     QFont labelFont(QStringLiteral("ＭＳ Ｐゴシック"));
@@ -92,13 +87,13 @@ Form1::Form1(QWidget* parent) : QWidget(parent, Qt::Window | Qt::FramelessWindow
         const int row = (k - 1) / 10;
         const int column = k - 10 * row - 1;
         m_fareCells[size_t(k)]->readProperties({{QStringLiteral("DegitStyle"), 1}});
-        m_fareCells[size_t(k)]->setGeometry(twipRect(columnLefts[column], cellTops[row], 780, 300));
+        m_fareCells[size_t(k)]->setGeometry(twipsRect(columnLefts[column], cellTops[row], 780, 300));
 
         auto* label = new QLabel(fullWidth(QString::number(column + 1)), this);
         label->setFont(labelFont);
         label->setAlignment(Qt::AlignCenter);
         const int shift = row == 3 ? labelShiftRow4 : 0;
-        label->setGeometry(twipRect(columnLefts[column] - shift, labelTops[row], 780, 240));
+        label->setGeometry(twipsRect(columnLefts[column] - shift, labelTops[row], 780, 240));
         label->hide();
         m_ticketLabels[size_t(k)] = label;
     }
@@ -108,15 +103,15 @@ Form1::Form1(QWidget* parent) : QWidget(parent, Qt::Window | Qt::FramelessWindow
     for (int i = 0; i < 2; ++i) {
         auto* cell = new M_Degit(this);
         cell->readProperties({{QStringLiteral("Keta"), 2}});
-        cell->setGeometry(twipRect(clockLefts[i], 30, 390, 300));
+        cell->setGeometry(twipsRect(clockLefts[i], 30, 390, 300));
         cell->hide();
         m_clockCells[size_t(i)] = cell;
     }
 
     m_stopName = new ChimeiCtl_DX(this);
-    m_stopName->readProperties(
-        {{QStringLiteral("BackColor"), 4210752}, {QStringLiteral("ForeColor"), 8438015}});
-    m_stopName->setGeometry(twipRect(1770, 382, 6480, 840));
+    m_stopName->readProperties({{QStringLiteral("BackColor"), DefaultColor::darkGrey},
+                                {QStringLiteral("ForeColor"), DefaultColor::stopNameDots}});
+    m_stopName->setGeometry(twipsRect(1770, 382, 6480, 840));
 
     m_clockTimer.setInterval(1000);
     connect(&m_clockTimer, &QTimer::timeout, this, [this] { showClock(QTime::currentTime()); });
