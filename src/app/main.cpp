@@ -1,5 +1,6 @@
 #include "appicon.h"
 #include "commandline.h"
+#include "desktopstart.h"
 #include "mirrorprogram.h"
 #include "program.h"
 
@@ -18,9 +19,12 @@
 
 int main(int argc, char** argv)
 {
+    DesktopStart::guardDisplay();
     QApplication app(argc, argv);
+    DesktopStart::displayOpened();
     QApplication::setApplicationName(QStringLiteral("nubara"));
     QApplication::setWindowIcon(appIcon());
+    DesktopStart::useJapanese(app);
     installJapaneseFaceSubstitutes();
 
     QString error;
@@ -55,5 +59,6 @@ int main(int argc, char** argv)
     });
     if (options->publish)
         screens.publish(*options->publish);
+    DesktopStart::reportMissingFonts();
     return app.exec();
 }

@@ -27,7 +27,7 @@ BoardWatcher::BoardWatcher(Form1& form, QObject* parent) : QObject(parent), m_fo
     form.installEventFilter(this);
     for (QWidget* child : form.findChildren<QWidget*>())
         child->installEventFilter(this);
-    m_stripKey = form.ChimeiCtl()->strip().cacheKey();
+    m_stripText = form.ChimeiCtl()->shownText();
 }
 
 void BoardWatcher::poke()
@@ -41,11 +41,11 @@ bool BoardWatcher::eventFilter(QObject* watched, QEvent* event)
     switch (event->type()) {
     case QEvent::Paint:
         if (watched == m_form.ChimeiCtl()) {
-            // A scroll repaints often; only a new strip matters.
-            const qint64 key = m_form.ChimeiCtl()->strip().cacheKey();
-            if (key == m_stripKey)
+            // A scroll repaints often; only another name matters (property changes come as signals).
+            const QString& shown = m_form.ChimeiCtl()->shownText();
+            if (shown == m_stripText)
                 break;
-            m_stripKey = key;
+            m_stripText = shown;
         }
         poke();
         break;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QObject>
+#include <QString>
 #include <QTimer>
 
 class Form1;
@@ -27,5 +28,5 @@ class BoardWatcher : public QObject
     Form1& m_form;
     QTimer m_burst;
     QTimer m_net;
-    qint64 m_stripKey = 0;
+    QString m_stripText;
 };

@@ -1,5 +1,6 @@
 #include "findcontrol.h"
 
+#include "app/desktopstart.h"
 #include "app/program.h"
 
 #include "board/form1.h"
@@ -10,16 +11,18 @@
 #include "panel/frmctl.h"
 #include "panel/reversedscrollbar.h"
 #include "panel/ticketpreview.h"
+#include "platform/encoding.h"
 #include "settings/colorbutton.h"
 #include "settings/frmoption.h"
 
-#include "../settings/optioncontrols.h"
-
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
 #include <QLabel>
+#include <QLibraryInfo>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStandardPaths>
@@ -197,6 +200,52 @@ class TestProgram : public QObject
         panel.close();
     }
 
+    void closingTheBoardAsksTheExitQuestion_data()
+    {
+        QTest::addColumn<bool>("yes");
+        QTest::newRow("No") << false;
+        QTest::newRow("Yes") << true;
+    }
+    void closingTheBoardAsksTheExitQuestion()
+    {
+        QFETCH(bool, yes);
+        QFile::remove(m_dir.filePath(QStringLiteral("482.in4")));
+        auto program = makeProgram();
+        Form1& board = program->board();
+        const QRect boardPlace = board.frameGeometry();
+        m_answers << yes;
+        QVERIFY(!board.close()); // the board never closes on its own
+        QCOMPARE(m_questions, QStringList{QStringLiteral("ヌバラの終了確認|ヌバラを終了しますか？")});
+        QVERIFY(board.isVisible());
+        QCOMPARE(board.frameGeometry(), boardPlace);
+        QCOMPARE(program->panel().isVisible(), !yes);
+        QCOMPARE(m_ends, yes ? 1 : 0);
+        QCOMPARE(QFile::exists(m_dir.filePath(QStringLiteral("482.in4"))), yes);
+    }
+
+    void qtDialogsSpeakJapanese_data()
+    {
+        QTest::addColumn<int>("button");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("Yes") << int(QMessageBox::Yes) << QStringLiteral("はい(&Y)");
+        QTest::newRow("No") << int(QMessageBox::No) << QStringLiteral("いいえ(&N)");
+        QTest::newRow("Cancel") << int(QMessageBox::Cancel) << QStringLiteral("キャンセル");
+    }
+    void qtDialogsSpeakJapanese()
+    {
+        QFETCH(int, button);
+        QFETCH(QString, text);
+        if (!QFile::exists(QLibraryInfo::path(QLibraryInfo::TranslationsPath) +
+                           QStringLiteral("/qtbase_ja.qm")))
+            QSKIP("Qt's Japanese translations are not installed (qt6-translations-l10n)");
+        static bool installed = false;
+        if (!installed)
+            DesktopStart::useJapanese(*qApp);
+        installed = true;
+        QMessageBox box(QMessageBox::Question, QString(), QString(), QMessageBox::StandardButton(button));
+        QCOMPARE(box.button(QMessageBox::StandardButton(button))->text(), text);
+    }
+
     void aFailingSaveIsReportedAndTheProgramStillEnds()
     {
         ProgramConfig config;
@@ -214,6 +263,56 @@ class TestProgram : public QObject
         QCOMPARE(m_host.messages.size(), 1);
         QVERIFY2(m_host.messages[0].startsWith(QStringLiteral("エラー Code:")),
                  qPrintable(m_host.messages[0]));
+    }
+
+    // A long session of two routes' announcements, the entry panels, the sound chooser opened and
+    // cancelled, an option changed and OK, and a step: closing the console still asks.
+    void theExitQuestionOutlastsALongSession()
+    {
+        for (const char* route : {"12", "13"}) {
+            QFile announcements(m_dir.filePath(QLatin1String(route) + QStringLiteral("tp.csv")));
+            QVERIFY(announcements.open(QIODevice::WriteOnly));
+            announcements.write(Cp932::encode(
+                QStringLiteral("ご乗車ありがとうございます。,0,1\r\n次は、市役所前です。,1,2\r\n")));
+        }
+        QFile::copy(m_dir.filePath(QStringLiteral("12.hy3")), m_dir.filePath(QStringLiteral("13.hy3")));
+        auto program = makeProgram();
+        frmCtl& panel = program->panel();
+        frmOption& options = program->options();
+        control<QLineEdit>(&options, "Text2", 0)->setText(m_dir.path());
+        control<QLineEdit>(&options, "Text2", 1)->setText(m_dir.path());
+        for (int route : {12, 13}) {
+            for (int key : {10, route / 10, route % 10, 11, 1})
+                click(control<QPushButton>(&panel, "CommandButton1", key));
+            click(control<QPushButton>(&panel, "Command1", 1));
+            for (int i = 0; i < 3; ++i)
+                click(control<QPushButton>(&panel, "cmdTapeNext"));
+            click(control<QPushButton>(&panel, "cmdTapeStop"));
+            panel.setEntryPanel(route == 12 ? 1 : 0);
+        }
+        bool chooserCancelled = false;
+        QTimer::singleShot(0, &options, [&] {
+            QTimer::singleShot(100, &options, [&] {
+                QWidget* chooser = QApplication::activeModalWidget();
+                if (chooser && chooser != &options)
+                    chooserCancelled = chooser->close();
+            });
+            click(control<QPushButton>(&options, "cmdSelectSound", 1));
+            click(control<QCheckBox>(&options, "Check1"));
+            click(control<QPushButton>(&options, "Command4"));
+        });
+        click(control<QPushButton>(&panel, "Command4"));
+        QVERIFY(chooserCancelled);
+        QVERIFY(!options.isVisible());
+        click(control<QPushButton>(&panel, "Command2", 0));
+        const int stop = program->data().CurrentStop;
+        click(control<QPushButton>(&panel, "Command2", 1));
+        QCOMPARE(int(program->data().CurrentStop), stop + 1);
+
+        const int asked = m_questions.size();
+        QVERIFY(!panel.close());
+        QCOMPARE(m_questions.size(), asked + 1);
+        QVERIFY(panel.isVisible() && panel.isEnabled());
     }
 
     void settingsSurviveARestart()

@@ -1,4 +1,7 @@
+#include "oddfiles.h"
+
 #include "platform/apilib.h"
+#include "platform/datafile.h"
 #include "platform/encoding.h"
 #include "platform/vberror.h"
 #include "platform/vbvalue.h"
@@ -222,17 +225,52 @@ class TestPlatformBase : public QObject
         QCOMPARE(Vb::zeroFilled(number, digits), text);
     }
 
-    void fileExistsOnlyForFiles()
+    void findDataFile_data() { OddFiles::addRows(); }
+    void findDataFile()
+    {
+        QFETCH(int, kind);
+        QFETCH(bool, found);
+        QTemporaryDir dir;
+        const QString wanted = dir.filePath(QStringLiteral("305Tp.csv"));
+        const QString made = OddFiles::make(kind, wanted, "a,0,0\r\n");
+        if (made.isEmpty())
+            QSKIP("this system cannot make that kind of file");
+        QCOMPARE(::findDataFile(wanted), found ? made : QString());
+        QCOMPARE(isRegularFile(made), found);
+    }
+
+    void findDataFileChoices()
     {
         QTemporaryDir dir;
-        const QString file = dir.filePath(QStringLiteral("a b.wav"));
-        QFile f(file);
-        QVERIFY(f.open(QIODevice::WriteOnly));
-        f.close();
-        QVERIFY(FileExists(file));
-        QVERIFY(!FileExists(dir.path()));
-        QVERIFY(!FileExists(QString()));
-        QVERIFY(!FileExists(dir.filePath(QStringLiteral("missing.wav"))));
+        const auto write = [&](const QString& name) {
+            QFile f(dir.filePath(name));
+            QVERIFY(f.open(QIODevice::WriteOnly));
+        };
+        write(QStringLiteral("a b.wav"));
+        QCOMPARE(::findDataFile(dir.filePath(QStringLiteral("a b.wav"))),
+                 dir.filePath(QStringLiteral("a b.wav")));
+        QCOMPARE(::findDataFile(QString()), QString());
+        QCOMPARE(::findDataFile(dir.filePath(QStringLiteral("missing.wav"))), QString());
+        QCOMPARE(::findDataFile(dir.path() + QChar(u'/')), QString());
+        QCOMPARE(::findDataFile(dir.filePath(QStringLiteral("no-folder/a b.wav"))), QString());
+
+        // The exact name wins over names of another case.
+        write(QStringLiteral("12tp.csv"));
+        write(QStringLiteral("12Tp.csv"));
+        QCOMPARE(::findDataFile(dir.filePath(QStringLiteral("12Tp.csv"))),
+                 dir.filePath(QStringLiteral("12Tp.csv")));
+        QCOMPARE(::findDataFile(dir.filePath(QStringLiteral("12tp.csv"))),
+                 dir.filePath(QStringLiteral("12tp.csv")));
+
+        // A folder under the exact name is refused, not replaced by a file of another case.
+        QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("tune.mid")));
+        write(QStringLiteral("TUNE.MID"));
+        QCOMPARE(::findDataFile(dir.filePath(QStringLiteral("tune.mid"))), QString());
+
+        // Full-width letters have a case too.
+        write(QStringLiteral("ＡＢ.bmp"));
+        QCOMPARE(::findDataFile(dir.filePath(QStringLiteral("ａｂ.BMP"))),
+                 dir.filePath(QStringLiteral("ＡＢ.bmp")));
     }
 
     void twips()

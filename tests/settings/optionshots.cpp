@@ -4,8 +4,6 @@
 
 #include "settings/frmoption.h"
 
-#include "optioncontrols.h"
-
 #include <QApplication>
 #include <QCheckBox>
 #include <QDir>
@@ -28,9 +26,9 @@ int main(int argc, char** argv)
 
     frmOption dialog;
     // Show the hidden parts too: per-state panel frames and the plug-in frames.
-    control<QRadioButton>(&dialog, "Option3", 1)->setChecked(true);
-    control<QCheckBox>(&dialog, "chkUseSeiriPrev")->setChecked(true);
-    control<QCheckBox>(&dialog, "Check3", 0)->setChecked(true);
+    dialog.findChild<QRadioButton*>(QStringLiteral("Option3(1)"))->setChecked(true);
+    dialog.findChild<QCheckBox*>(QStringLiteral("chkUseSeiriPrev"))->setChecked(true);
+    dialog.findChild<QCheckBox*>(QStringLiteral("Check3(0)"))->setChecked(true);
     auto* cell = new QLabel(QStringLiteral("123"), dialog.previewSlot());
     cell->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     cell->setStyleSheet(QStringLiteral("background:#808080;color:#f8d272;font:bold 14px monospace"));
@@ -46,18 +44,18 @@ int main(int argc, char** argv)
             shot.save(out.filePath(QStringLiteral("options-page%1.png").arg(page - 1)));
         }
         if (page == 6) {
-            control<QPushButton>(&dialog, "Option1", 4)->click();
-            control<QPushButton>(&dialog, "Option5", 0)->click();
+            dialog.findChild<QPushButton*>(QStringLiteral("Option1(4)"))->click();
+            dialog.findChild<QPushButton*>(QStringLiteral("Option5(0)"))->click();
             dialog.grab().save(out.filePath(QStringLiteral("options-page4-announce.png")));
             const QString plugin = QStringLiteral(NUBARA_SAMPLES "/tickets/seiriken_barcode.4SP");
             if (dialog.SetPlgin(plugin) != 0)
-                control<QLineEdit>(&dialog, "txtSeiriPlgDir")->setText(plugin);
-            control<QPushButton>(&dialog, "Option1", 5)->click();
+                dialog.findChild<QLineEdit*>(QStringLiteral("txtSeiriPlgDir"))->setText(plugin);
+            dialog.findChild<QPushButton*>(QStringLiteral("Option1(5)"))->click();
             dialog.grab().save(out.filePath(QStringLiteral("options-page5-plugin.png")));
             app.quit();
             return;
         }
-        control<QPushButton>(&dialog, "Option1", page)->click();
+        dialog.findChild<QPushButton*>(QStringLiteral("Option1(%1)").arg(page))->click();
         ++page;
     });
     timer.start(300);

@@ -5,7 +5,7 @@
 #include "settings/frmoption.h"
 #include "settings/optiontargets.h"
 
-#include "optioncontrols.h"
+#include "findcontrol.h"
 
 #include <QCheckBox>
 #include <QComboBox>

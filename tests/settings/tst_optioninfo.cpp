@@ -8,7 +8,7 @@
 #include "settings/pluginpanel.h"
 #include "settings/record/settingsrecord.h"
 
-#include "optioncontrols.h"
+#include "findcontrol.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -272,6 +272,7 @@ class TestOptionInfo : public QObject
     void fieldsReachTheirControls();
     void getLeavesOtherFields();
     void applyOrder();
+    void playModeBeforeSoundChoice();
     void backlightState_data();
     void backlightState();
     void fieldLimits_data();
@@ -340,8 +341,9 @@ void TestOptionInfo::everyControlHasItsOwnName()
         QVERIFY2(!names.contains(w->objectName()), qPrintable(w->objectName()));
         names.insert(w->objectName());
     }
-    // 65 bound, plus the page buttons, OK, the choosers and browsers, the sub-panel switches, the
-    // plug-in buttons, the capability list, the remarks and sound box 2.
+    // 64 bound (the 65th, Label10, is a label), the page buttons, OK, the folder choosers and browsers,
+    // the picture and sound choosers, the sub-panel switches, the plug-in and date buttons, the
+    // capability list, the remarks and sound box 2.
     QCOMPARE(controls, 65 - 1 + 6 + 1 + 2 + 2 + 3 + 11 + 2 + 3 + 1 + 1 + 1);
 }
 
@@ -488,6 +490,22 @@ void TestOptionInfo::applyOrder()
     QCOMPARE(panel.sizes, QList<QSize>{QSize(220, 112)});
     QCOMPARE(panel.list.count(), 3);
     QCOMPARE(control<QLineEdit>(&dialog, "txtSeiriPlgDir")->text(), plugin);
+}
+
+void TestOptionInfo::playModeBeforeSoundChoice()
+{
+    frmOption dialog;
+    QStringList selected;
+    for (const char* name : {"Option2(1)", "Option2(3)", "Option6(0)", "Option7(1)"}) {
+        auto* option = control<QRadioButton>(&dialog, name);
+        connect(option, &QRadioButton::toggled, this, [&selected, name](bool on) {
+            if (on)
+                selected.append(QLatin1String(name));
+        });
+    }
+    dialog.SetOptionInfo(nonDefaultRecord());
+    QCOMPARE(selected, (QStringList{QStringLiteral("Option6(0)"), QStringLiteral("Option2(1)"),
+                                    QStringLiteral("Option7(1)"), QStringLiteral("Option2(3)")}));
 }
 
 void TestOptionInfo::backlightState_data()

@@ -2,7 +2,7 @@
 #include "settings/frmoption.h"
 #include "settings/pluginpanel.h"
 
-#include "optioncontrols.h"
+#include "findcontrol.h"
 
 #include <QCheckBox>
 #include <QComboBox>

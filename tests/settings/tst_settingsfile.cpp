@@ -1,5 +1,6 @@
 #include "settings/record/settingscodec.h"
 #include "settings/record/settingsfile.h"
+#include "settings/record/settingslocation.h"
 
 #include <QDir>
 #include <QFile>
@@ -132,6 +133,47 @@ class TestSettingsFile : public QObject
         QFETCH(QString, folder);
         QFETCH(QString, path);
         QCOMPARE(settingsFilePath(folder, QStringLiteral("482")), path);
+    }
+
+    void location_data()
+    {
+        QTest::addColumn<bool>("programFolderExists");
+        QTest::addColumn<bool>("readOnly");
+        QTest::addColumn<bool>("startingInstalled");
+        QTest::addColumn<QString>("expectedFolder"); // "program" or "user"
+        QTest::newRow("writable program folder") << true << false << false << QStringLiteral("program");
+        QTest::newRow("writable, installed starting settings")
+            << true << false << true << QStringLiteral("program");
+        QTest::newRow("read-only program folder") << true << true << true << QStringLiteral("user");
+        QTest::newRow("program folder gone") << false << false << false << QStringLiteral("user");
+    }
+    void location()
+    {
+        QFETCH(bool, programFolderExists);
+        QFETCH(bool, readOnly);
+        QFETCH(bool, startingInstalled);
+        QFETCH(QString, expectedFolder);
+        if (readOnly && geteuid() == 0)
+            QSKIP("root writes into read-only folders; tst_install runs this as a normal user");
+        QTemporaryDir dir;
+        const QString program = dir.filePath(QStringLiteral("bin"));
+        const QString user = dir.filePath(QStringLiteral("home/.config/nubara"));
+        const QString data = dir.filePath(QStringLiteral("share/nubara"));
+        if (programFolderExists)
+            QVERIFY(QDir().mkpath(program));
+        if (startingInstalled) {
+            QVERIFY(QDir().mkpath(data));
+            QFile starting(data + QStringLiteral("/482.in4"));
+            QVERIFY(starting.open(QIODevice::WriteOnly));
+        }
+        if (readOnly)
+            QVERIFY(QFile::setPermissions(program, QFile::ReadOwner | QFile::ExeOwner));
+        const SettingsLocation location = settingsLocation(program, QStringLiteral("482"), user, data);
+        QCOMPARE(location.file,
+                 (expectedFolder == QLatin1String("program") ? program : user) + QStringLiteral("/482.in4"));
+        QCOMPARE(location.starting, startingInstalled ? data + QStringLiteral("/482.in4") : QString());
+        if (readOnly)
+            QFile::setPermissions(program, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     }
 
     void saveThenLoadRestoresRecord()

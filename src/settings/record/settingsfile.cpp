@@ -1,9 +1,7 @@
 #include "settingsfile.h"
 
-#include "platform/apilib.h"
 #include "settings/record/settingscodec.h"
 
-#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 
@@ -23,11 +21,6 @@ QString settingsFilePath(const QString& folder, const QString& baseName)
 {
     const QString separator = folder.endsWith(QLatin1Char('/')) ? QString() : QStringLiteral("/");
     return folder + separator + baseName + QStringLiteral(".in4");
-}
-
-QString settingsFilePath()
-{
-    return settingsFilePath(QCoreApplication::applicationDirPath(), ExecutableBaseName());
 }
 
 std::optional<VbError> writeSettingsFile(const QString& path, const SettingsRecord& record,

@@ -10,8 +10,6 @@
 
 // folder + "/" + baseName + ".in4", with one separator only when folder already ends with one.
 QString settingsFilePath(const QString& folder, const QString& baseName);
-// The settings file of the running program: its own folder and executable base name.
-QString settingsFilePath();
 
 // Writes the whole record through a temporary file beside the target that replaces the old file only
 // once every byte is on the disk, so a failing save (no permission, disk full) keeps the previous file.
