@@ -2,94 +2,12 @@
 
 #include "routetable.h"
 
+#include "platform/csvreader.h"
 #include "platform/encoding.h"
-
-#include <QStringList>
 
 namespace RouteCsv {
 
 namespace {
-
-QString quoted(const QString& field)
-{
-    if (!field.contains(QLatin1Char(',')) && !field.contains(QLatin1Char('"')) &&
-        !field.contains(QLatin1Char('\n')) && !field.contains(QLatin1Char('\r')))
-        return field;
-    QString out = field;
-    out.replace(QLatin1String("\""), QLatin1String("\"\""));
-    return QLatin1Char('"') + out + QLatin1Char('"');
-}
-
-struct Row
-{
-    int line = 0;
-    QStringList fields;
-};
-
-// Splits RFC 4180 text into rows; false with the line of an unterminated quote.
-bool splitRows(const QString& text, std::vector<Row>* rows, int* badLine)
-{
-    int line = 1;
-    Row row{1, {}};
-    QString field;
-    bool inQuotes = false;
-    bool rowHasContent = false;
-    auto endField = [&] {
-        row.fields.append(field);
-        field.clear();
-    };
-    auto endRow = [&] {
-        if (rowHasContent)
-            rows->push_back(row);
-        row = Row{line, {}};
-        rowHasContent = false;
-    };
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const QChar c = text[i];
-        if (inQuotes) {
-            if (c == QLatin1Char('"')) {
-                if (i + 1 < text.size() && text[i + 1] == QLatin1Char('"')) {
-                    field += c;
-                    ++i;
-                } else {
-                    inQuotes = false;
-                }
-            } else {
-                if (c == QLatin1Char('\n'))
-                    ++line;
-                field += c;
-            }
-            continue;
-        }
-        if (c == QLatin1Char('"')) {
-            inQuotes = true;
-            rowHasContent = true;
-        } else if (c == QLatin1Char(',')) {
-            endField();
-            rowHasContent = true;
-        } else if (c == QLatin1Char('\r')) {
-            continue;
-        } else if (c == QLatin1Char('\n')) {
-            if (rowHasContent || !field.isEmpty())
-                endField();
-            ++line;
-            endRow();
-        } else {
-            field += c;
-            rowHasContent = true;
-        }
-    }
-    if (inQuotes) {
-        *badLine = row.line;
-        return false;
-    }
-    if (rowHasContent || !field.isEmpty()) {
-        endField();
-        ++line;
-        endRow();
-    }
-    return true;
-}
 
 bool toInt16(const QString& text, int16_t* out)
 {
@@ -107,7 +25,7 @@ QByteArray dump(const std::vector<StopRecord>& stops)
 {
     QString out;
     for (const StopRecord& stop : stops) {
-        out += quoted(stop.Chimei);
+        out += Csv::quoted(stop.Chimei);
         out += QLatin1Char(',') + QString::number(stop.SeiriNum);
         for (int16_t fare : stop.fares)
             out += QLatin1Char(',') + QString::number(fare);
@@ -119,20 +37,19 @@ QByteArray dump(const std::vector<StopRecord>& stops)
 Parsed parse(const QByteArray& csv)
 {
     Parsed result;
-    std::vector<Row> rows;
-    int badLine = 0;
-    QString text = QString::fromUtf8(csv);
-    if (text.startsWith(QChar(0xFEFF)))
-        text.remove(0, 1);
-    if (!splitRows(text, &rows, &badLine)) {
-        result.error = QStringLiteral("line %1: unterminated quoted field").arg(badLine);
-        return result;
-    }
-    for (const Row& row : rows) {
+    Csv::Reader reader(QString::fromUtf8(csv));
+    Csv::Record row;
+    while (reader.next(&row)) {
+        if (row.blank)
+            continue;
         auto fail = [&](const QString& why) {
             result.stops.clear();
             result.error = QStringLiteral("line %1: %2").arg(row.line).arg(why);
         };
+        if (!row.error.isEmpty()) {
+            fail(row.error);
+            return result;
+        }
         if (int(result.stops.size()) == RouteTable::RowCount) {
             fail(QStringLiteral("more than %1 stops").arg(RouteTable::RowCount));
             return result;

@@ -1,32 +1,14 @@
 #include "readingdictionary.h"
 
-#include "platform/encoding.h"
+#include "platform/csvreader.h"
 
 #include <QFile>
-#include <QStringDecoder>
 
 #include <algorithm>
 
 namespace {
 
 constexpr qint64 MaxFileBytes = 1024 * 1024;
-
-QString decodeText(const QByteArray& bytes)
-{
-    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    const QString text = utf8.decode(bytes);
-    if (!utf8.hasError())
-        return text.startsWith(QChar(0xFEFF)) ? text.mid(1) : text;
-    return Cp932::decode(bytes);
-}
-
-QString unquoted(QString field)
-{
-    field = field.trimmed();
-    if (field.size() >= 2 && field.startsWith(u'"') && field.endsWith(u'"'))
-        field = field.mid(1, field.size() - 2).replace(QStringLiteral("\"\""), QStringLiteral("\""));
-    return field;
-}
 
 } // namespace
 
@@ -45,16 +27,14 @@ bool ReadingDictionary::isKanaReading(const QString& reading)
 ReadingDictionary ReadingDictionary::parse(const QByteArray& bytes)
 {
     ReadingDictionary dict;
-    const QString text = decodeText(bytes);
-    for (const QStringView rawLine : QStringView(text).split(u'\n')) {
-        const QString line = rawLine.toString().remove(u'\r').trimmed();
-        if (line.isEmpty() || line.startsWith(u'#'))
+    Csv::Reader reader(Csv::decodeText(bytes),
+                       Csv::Dialect{.multilineQuotes = false, .trimBlanks = true, .comments = true});
+    Csv::Record line;
+    while (reader.next(&line)) {
+        if (!line.error.isEmpty() || line.fields.size() != 2)
             continue;
-        const qsizetype comma = line.indexOf(u',');
-        if (comma <= 0)
-            continue;
-        const QString written = unquoted(line.left(comma));
-        const QString reading = unquoted(line.mid(comma + 1));
+        const QString& written = line.fields.at(0);
+        const QString& reading = line.fields.at(1);
         if (written.isEmpty() || !isKanaReading(reading))
             continue;
         dict.m_entries.removeIf([&](const Entry& e) { return e.written == written; });
