@@ -102,6 +102,12 @@ void FareTableView::resizeEvent(QResizeEvent* event)
     updateFrozenGeometry();
 }
 
+void FareTableView::updateGeometries()
+{
+    QTableView::updateGeometries();
+    updateFrozenGeometry();
+}
+
 QModelIndex FareTableView::moveCursor(CursorAction cursorAction, Qt::KeyboardModifiers modifiers)
 {
     const QModelIndex current = QTableView::moveCursor(cursorAction, modifiers);

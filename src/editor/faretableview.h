@@ -29,6 +29,7 @@ class FareTableView : public QTableView
 
   protected:
     void resizeEvent(QResizeEvent* event) override;
+    void updateGeometries() override;
     QModelIndex moveCursor(CursorAction cursorAction, Qt::KeyboardModifiers modifiers) override;
     void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
 
