@@ -2,6 +2,7 @@
 
 #include "editorcaption.h"
 
+#include <QDialog>
 #include <QFileDialog>
 #include <QInputDialog>
 
@@ -39,5 +40,7 @@ EditorHooks EditorHooks::completed(EditorHooks hooks)
             return QMessageBox::question(owner, editorCaption(), text, QMessageBox::Yes | QMessageBox::No,
                                          QMessageBox::No) == QMessageBox::Yes;
         };
+    if (!hooks.runDialog)
+        hooks.runDialog = [](QDialog& dialog) { dialog.exec(); };
     return hooks;
 }

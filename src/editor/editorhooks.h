@@ -6,6 +6,7 @@
 #include <functional>
 #include <optional>
 
+class QDialog;
 class QWidget;
 
 // The questions the editor asks its user; tests answer them without modal dialogs.
@@ -20,6 +21,8 @@ struct EditorHooks
     std::function<std::optional<QString>(QWidget* owner, const QString& caption, const QString& label)>
         askText;
     std::function<bool(QWidget* owner, const QString& text)> confirm;
+    // Runs a dialog to its end.
+    std::function<void(QDialog& dialog)> runDialog;
 
     // The interactive answers for every hook left empty.
     static EditorHooks completed(EditorHooks hooks);

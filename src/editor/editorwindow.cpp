@@ -3,6 +3,7 @@
 #include "editorcaption.h"
 #include "faretablemodel.h"
 #include "faretableview.h"
+#include "gtfsimportdialog.h"
 #include "routefiles.h"
 #include "stoppreview.h"
 
@@ -11,6 +12,7 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QScrollArea>
+#include <QSettings>
 #include <QStatusBar>
 #include <QTimer>
 #include <QToolBar>
@@ -20,6 +22,9 @@ namespace {
 
 const QString kRouteFilter = QStringLiteral("運賃ファイル (*.hy3);;すべてのファイル (*)");
 const QString kCsvFilter = QStringLiteral("CSV ファイル (*.csv);;すべてのファイル (*)");
+const QString kFareFolderKey = QStringLiteral("import/fareFolder");
+const QString kAnnouncementFolderKey = QStringLiteral("import/announcementFolder");
+const QString kFeedKey = QStringLiteral("import/feed");
 
 } // namespace
 
@@ -391,7 +396,23 @@ void EditorWindow::fillSelection()
 
 void EditorWindow::importGtfs()
 {
-    m_hooks.warn(this, QStringLiteral("GTFS-JP の取り込みはまだありません。"));
+    QSettings settings(QStringLiteral("nubara"), QStringLiteral("nubara-editor"));
+    GtfsImportDialog dialog(m_hooks, this);
+    dialog.setFolders(settings.value(kFareFolderKey).toString(),
+                      settings.value(kAnnouncementFolderKey).toString());
+    const QString feed = settings.value(kFeedKey).toString();
+    if (!feed.isEmpty() && QFileInfo::exists(feed))
+        dialog.openFeed(feed);
+    QString saved;
+    connect(&dialog, &GtfsImportDialog::routeSaved, this, [&saved](const QString& path) { saved = path; });
+    m_hooks.runDialog(dialog);
+    settings.setValue(kFareFolderKey, dialog.fareFolder());
+    settings.setValue(kAnnouncementFolderKey, dialog.announcementFolder());
+    if (!dialog.feedPath().isEmpty())
+        settings.setValue(kFeedKey, dialog.feedPath());
+    // The last route saved opens in the editor.
+    if (!saved.isEmpty() && maySetAside())
+        openFile(saved);
 }
 
 void EditorWindow::closeEvent(QCloseEvent* event)
