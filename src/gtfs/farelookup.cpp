@@ -8,10 +8,17 @@ namespace Gtfs {
 
 FareLookup::FareLookup(const FeedTables& tables, const QString& routeId) : m_tables(tables)
 {
+    bool flat = true;
     for (std::size_t i = 0; i < tables.fareRules.size(); ++i) {
         const FeedFareRule& rule = tables.fareRules[i];
         if (!rule.route.isEmpty() && rule.route != routeId)
             continue;
+        if (!rule.route.isEmpty()) {
+            if (m_flatRule < 0)
+                m_flatRule = int(i);
+            else if (price(int(i)) != price(m_flatRule))
+                flat = false;
+        }
         // An origin or a destination narrows a rule more than the route does.
         const int score = (rule.route.isEmpty() ? 0 : 1) + (rule.origin.isEmpty() ? 0 : 2) +
                           (rule.destination.isEmpty() ? 0 : 2);
@@ -19,11 +26,17 @@ FareLookup::FareLookup(const FeedTables& tables, const QString& routeId) : m_tab
         if (score > best.score) {
             best = Best{score, Match{int(i), -1}};
         } else if (score == best.score && best.match.conflicting < 0 &&
-                   tables.fares[std::size_t(rule.fare)].price !=
-                       tables.fares[std::size_t(tables.fareRules[std::size_t(best.match.rule)].fare)].price) {
+                   price(int(i)) != price(best.match.rule)) {
             best.match.conflicting = int(i);
         }
     }
+    if (!flat)
+        m_flatRule = -1;
+}
+
+double FareLookup::price(int rule) const
+{
+    return m_tables.fares[std::size_t(m_tables.fareRules[std::size_t(rule)].fare)].price;
 }
 
 QString FareLookup::key(const QString& origin, const QString& destination)

@@ -20,6 +20,8 @@ class FareLookup
         int conflicting = -1; // a later, equally specific rule with another price
     };
     Match find(const QString& origin, const QString& destination) const;
+    // The first rule naming the route when all rules naming it give one price (a flat fare); else -1.
+    int flatFareRule() const { return m_flatRule; }
 
   private:
     struct Best
@@ -27,10 +29,12 @@ class FareLookup
         int score = -1;
         Match match;
     };
+    double price(int rule) const;
     static QString key(const QString& origin, const QString& destination);
 
     const FeedTables& m_tables;
     QHash<QString, Best> m_best;
+    int m_flatRule = -1;
 };
 
 } // namespace Gtfs

@@ -43,6 +43,8 @@ ImportedRoute failure(QString error)
 class FareMatrix
 {
   public:
+    static constexpr int MissingPairsNamed = 20;
+
     FareMatrix(const FeedTables& tables, const QString& routeId, const std::vector<RouteStop>& stops)
         : m_tables(tables), m_lookup(tables, routeId), m_stops(stops)
     {
@@ -66,6 +68,22 @@ class FareMatrix
         return cached;
     }
 
+    // Warnings that sum up pairs of zones after all fares are looked up.
+    void summarize(ImportedRoute* route) const
+    {
+        if (m_missingPairs > MissingPairsNamed)
+            route->warnings << QStringLiteral("no fare rule for %1 more pairs of zones: fare 0")
+                                   .arg(m_missingPairs - MissingPairsNamed);
+        if (m_flatPairs > 0) {
+            const FeedFareRule& rule = m_tables.fareRules[std::size_t(m_lookup.flatFareRule())];
+            route->warnings << QStringLiteral("no fare rule for %1 pairs of zones: the route's only fare, "
+                                              "fare_id \"%2\" of fare_rules.txt:%3, is used for them")
+                                   .arg(m_flatPairs)
+                                   .arg(m_tables.fares[std::size_t(rule.fare)].id)
+                                   .arg(rule.line);
+        }
+    }
+
   private:
     int lookUp(int a, int b, ImportedRoute* route)
     {
@@ -74,8 +92,13 @@ class FareMatrix
         const FareLookup::Match match = m_lookup.find(from.zone, to.zone);
         const QString pair = QStringLiteral("from %1 (zone \"%2\") to %3 (zone \"%4\")")
                                  .arg(describe(a + 1, from), from.zone, describe(b + 1, to), to.zone);
+        if (match.rule < 0 && m_lookup.flatFareRule() >= 0) {
+            ++m_flatPairs;
+            return price(m_lookup.flatFareRule(), route);
+        }
         if (match.rule < 0) {
-            route->warnings << QStringLiteral("no fare rule %1: fare 0").arg(pair);
+            if (++m_missingPairs <= MissingPairsNamed)
+                route->warnings << QStringLiteral("no fare rule %1: fare 0").arg(pair);
             return 0;
         }
         const FeedFareRule& rule = m_tables.fareRules[std::size_t(match.rule)];
@@ -85,7 +108,12 @@ class FareMatrix
                                    .arg(rule.line)
                                    .arg(m_tables.fareRules[std::size_t(match.conflicting)].line)
                                    .arg(pair);
-        const FeedFare& fare = m_tables.fares[std::size_t(rule.fare)];
+        return price(match.rule, route);
+    }
+
+    int price(int ruleIndex, ImportedRoute* route) const
+    {
+        const FeedFare& fare = m_tables.fares[std::size_t(m_tables.fareRules[std::size_t(ruleIndex)].fare)];
         if (fare.price != std::floor(fare.price) || fare.price > 32767) {
             route->error = QStringLiteral("fare_attributes.txt:%1: price %2 of fare_id \"%3\" is no whole "
                                           "amount up to 32767")
@@ -103,6 +131,8 @@ class FareMatrix
     std::vector<int> m_zoneOf;
     int m_zoneCount = 0;
     std::vector<int> m_cache;
+    int m_missingPairs = 0;
+    int m_flatPairs = 0;
 };
 
 } // namespace
@@ -168,6 +198,7 @@ ImportedRoute importRoute(const Feed& feed, const ImportOptions& options)
                 return failure(route.error);
             fares[std::size_t(a)][std::size_t(b)] = fare;
         }
+    matrix.summarize(&route);
 
     std::vector<int> number(std::size_t(count), 1);
     std::vector<int> issuer{0}; // issuer[i - 1]: the first stop issuing ticket number i

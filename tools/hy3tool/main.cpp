@@ -1,9 +1,14 @@
 // hy3tool: route fare files for route-data authors.
 //   hy3tool dump FILE.hy3          prints the table as UTF-8 CSV
 //   hy3tool build IN.csv OUT.hy3   writes a fare file from such a CSV
+//   hy3tool gtfs-routes FEED       lists the routes of a GTFS-JP feed
+//   hy3tool gtfs FEED ROUTE_ID OUT.hy3 [--trip TRIP_ID] [--share-numbers] [--readings FILE]
+//                [--announcements FILE]
+//                                  writes a fare file (and announcements, readings) from a feed's route
 
 #include "core/routecsv.h"
 #include "core/routefile.h"
+#include "gtfs/gtfsimport.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -16,6 +21,15 @@ int fail(const QString& message)
 {
     QTextStream(stderr) << "hy3tool: " << message << Qt::endl;
     return 1;
+}
+
+bool writeFile(const QString& path, const QByteArray& bytes, QString* error)
+{
+    QSaveFile out(path);
+    if (out.open(QIODevice::WriteOnly) && out.write(bytes) == bytes.size() && out.commit())
+        return true;
+    *error = QStringLiteral("%1: %2").arg(path, out.errorString());
+    return false;
 }
 
 int dump(const QString& path)
@@ -45,10 +59,95 @@ int build(const QString& in, const QString& outPath)
     const RouteCsv::Parsed parsed = RouteCsv::parse(file.readAll());
     if (!parsed.error.isEmpty())
         return fail(QStringLiteral("%1: %2").arg(in, parsed.error));
-    QSaveFile out(outPath);
-    if (!out.open(QIODevice::WriteOnly) || out.write(RouteFile::write(parsed.stops)) < 0 || !out.commit())
-        return fail(QStringLiteral("%1: %2").arg(outPath, out.errorString()));
+    QString error;
+    if (!writeFile(outPath, RouteFile::write(parsed.stops), &error))
+        return fail(error);
     return 0;
+}
+
+QString oneLine(QString text)
+{
+    for (QChar& c : text)
+        if (c == u'\t' || c == u'\r' || c == u'\n')
+            c = u' ';
+    return text;
+}
+
+int gtfsRoutes(const QString& path)
+{
+    QString error;
+    const auto feed = Gtfs::Feed::open(path, &error);
+    if (!feed)
+        return fail(error);
+    QTextStream out(stdout);
+    for (const Gtfs::RouteSummary& route : feed->routes())
+        out << oneLine(route.routeId) << '\t' << oneLine(route.name) << '\t' << route.tripCount << '\t'
+            << route.longestTripStops << '\n';
+    return 0;
+}
+
+int gtfs(const QStringList& args)
+{
+    if (args.size() < 3)
+        return 2;
+    Gtfs::ImportOptions options;
+    options.routeId = args[1];
+    QString readingsPath;
+    QString announcementsPath;
+    for (qsizetype i = 3; i < args.size(); ++i) {
+        const QString& arg = args[i];
+        if (arg == QLatin1String("--share-numbers")) {
+            options.shareNumbers = true;
+            continue;
+        }
+        if (i + 1 >= args.size())
+            return 2;
+        if (arg == QLatin1String("--trip"))
+            options.tripId = args[++i];
+        else if (arg == QLatin1String("--readings"))
+            readingsPath = args[++i];
+        else if (arg == QLatin1String("--announcements"))
+            announcementsPath = args[++i];
+        else
+            return 2;
+    }
+    QString error;
+    const auto feed = Gtfs::Feed::open(args[0], &error);
+    if (!feed)
+        return fail(error);
+    const Gtfs::ImportedRoute route = Gtfs::importRoute(*feed, options);
+    if (!route.error.isEmpty())
+        return fail(route.error);
+    QTextStream err(stderr);
+    for (const QString& warning : route.warnings)
+        err << "hy3tool: warning: " << warning << '\n';
+    err.flush();
+    if (!writeFile(args[2], RouteFile::write(route.stops), &error))
+        return fail(error);
+    if (!announcementsPath.isEmpty() && !writeFile(announcementsPath, Gtfs::announcementFile(route), &error))
+        return fail(error);
+    if (!readingsPath.isEmpty()) {
+        QFile existing(readingsPath);
+        QByteArray old;
+        if (existing.exists()) {
+            if (!existing.open(QIODevice::ReadOnly))
+                return fail(QStringLiteral("%1: %2").arg(readingsPath, existing.errorString()));
+            old = existing.readAll();
+        }
+        if (!writeFile(readingsPath, Gtfs::mergeReadings(old, route), &error))
+            return fail(error);
+    }
+    return 0;
+}
+
+int usage()
+{
+    QTextStream(stderr) << "usage: hy3tool dump FILE.hy3\n"
+                           "       hy3tool build IN.csv OUT.hy3\n"
+                           "       hy3tool gtfs-routes FEED\n"
+                           "       hy3tool gtfs FEED ROUTE_ID OUT.hy3 [--trip TRIP_ID] [--share-numbers]\n"
+                           "                [--readings FILE] [--announcements FILE]\n";
+    return 2;
 }
 
 } // namespace
@@ -61,6 +160,11 @@ int main(int argc, char** argv)
         return dump(args[1]);
     if (args.size() == 3 && args[0] == QLatin1String("build"))
         return build(args[1], args[2]);
-    QTextStream(stderr) << "usage: hy3tool dump FILE.hy3\n       hy3tool build IN.csv OUT.hy3\n";
-    return 2;
+    if (args.size() == 2 && args[0] == QLatin1String("gtfs-routes"))
+        return gtfsRoutes(args[1]);
+    if (args.size() >= 4 && args[0] == QLatin1String("gtfs")) {
+        const int status = gtfs(args.mid(1));
+        return status == 2 ? usage() : status;
+    }
+    return usage();
 }
