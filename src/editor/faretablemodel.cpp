@@ -121,8 +121,10 @@ QVariant FareTableModel::data(const QModelIndex& index, int role) const
     const StopRecord& stop = m_stops[std::size_t(index.row())];
     switch (role) {
     case Qt::DisplayRole:
-    case Qt::EditRole:
         return cellValue(stop, index.column());
+    case Qt::EditRole:
+        // Text, so that every cell is edited in a line edit and anything typed reaches check().
+        return cellValue(stop, index.column()).toString();
     case Qt::TextAlignmentRole:
         if (index.column() == NameColumn)
             return QVariant(Qt::AlignLeft | Qt::AlignVCenter);

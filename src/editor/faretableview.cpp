@@ -39,6 +39,9 @@ FareTableView::FareTableView(QWidget* parent) : QTableView(parent), m_frozen(new
             &QAbstractSlider::setValue);
     connect(verticalScrollBar(), &QAbstractSlider::valueChanged, m_frozen->verticalScrollBar(),
             &QAbstractSlider::setValue);
+    // The frozen view learns its row range later than this one does.
+    connect(m_frozen->verticalScrollBar(), &QAbstractSlider::rangeChanged, this,
+            [this] { m_frozen->verticalScrollBar()->setValue(verticalScrollBar()->value()); });
     connect(horizontalHeader(), &QHeaderView::sectionResized, this, [this](int column, int, int size) {
         if (column < FrozenColumns) {
             m_frozen->setColumnWidth(column, size);
