@@ -226,6 +226,8 @@ bool GtfsImportDialog::openFeed(const QString& path)
     QString error;
     std::optional<Gtfs::Feed> feed = Gtfs::Feed::open(QDir::fromNativeSeparators(path.trimmed()), &error);
     if (!feed) {
+        m_feed.reset();
+        fillRoutes();
         showStatus(QStringLiteral("フィードを読めません: ") + error, true);
         return false;
     }
@@ -238,7 +240,8 @@ bool GtfsImportDialog::openFeed(const QString& path)
 void GtfsImportDialog::fillRoutes()
 {
     m_routes->removeRows(0, m_routes->rowCount());
-    for (const Gtfs::RouteSummary& route : m_feed->routes()) {
+    const QList<Gtfs::RouteSummary> routes = m_feed ? m_feed->routes() : QList<Gtfs::RouteSummary>();
+    for (const Gtfs::RouteSummary& route : routes) {
         auto* id = new QStandardItem(route.routeId);
         m_routes->appendRow({id, new QStandardItem(route.name), numberItem(route.tripCount),
                              numberItem(route.longestTripStops)});
