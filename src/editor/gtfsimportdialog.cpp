@@ -190,6 +190,7 @@ void GtfsImportDialog::buildLayout()
     previewLayout->addWidget(new QLabel(QStringLiteral("警告：")));
     m_warnings = new QListWidget;
     m_warnings->setObjectName(QStringLiteral("warnings"));
+    m_warnings->setWordWrap(true);
     previewLayout->addWidget(m_warnings, 1);
     splitter->addWidget(previewBox);
     splitter->setStretchFactor(0, 1);

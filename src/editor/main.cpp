@@ -4,6 +4,9 @@
 
 #include <QApplication>
 #include <QCommandLineParser>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
 
 int main(int argc, char** argv)
 {
@@ -12,6 +15,11 @@ int main(int argc, char** argv)
     QApplication::setOrganizationName(QStringLiteral("nubara"));
     QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("nubara")));
     installJapaneseFaceSubstitutes();
+    // The texts of Qt's own dialogs and buttons in Japanese, like the rest of the window.
+    QTranslator qtTexts;
+    if (qtTexts.load(QLocale(QLocale::Japanese), QStringLiteral("qtbase"), QStringLiteral("_"),
+                     QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QApplication::installTranslator(&qtTexts);
 
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral("ヌバラ・路線エディター"));

@@ -1,5 +1,6 @@
 // Writes pictures of the route editor to a folder: editorshots <folder> <route.hy3> <feed.zip>.
-// editor-table.png, editor-refused.png, editor-import.png and editor-imported.png. Run it on a display.
+// editor-table.png, editor-refused.png, editor-import.png, editor-import-flat.png and editor-imported.png.
+// Run it on a display.
 #include "editor/editorwindow.h"
 #include "editor/faretablemodel.h"
 #include "editor/faretableview.h"
@@ -39,10 +40,16 @@ int main(int argc, char** argv)
     hooks.confirm = [](QWidget*, const QString&) { return true; };
     hooks.runDialog = [&](QDialog& dialog) {
         auto& import = static_cast<GtfsImportDialog&>(dialog);
-        import.setFolders(folder.path(), folder.path());
+        const QDir place(folder.path());
+        place.mkdir(QStringLiteral("運賃データ"));
+        place.mkdir(QStringLiteral("放送用データ"));
+        import.setFolders(place.filePath(QStringLiteral("運賃データ")),
+                          place.filePath(QStringLiteral("放送用データ")));
         import.openFeed(feed);
-        import.selectRoute(QStringLiteral("21000-0"));
         import.show();
+        import.selectRoute(QStringLiteral("25000-1"));
+        save(import, out.filePath(QStringLiteral("editor-import-flat.png")));
+        import.selectRoute(QStringLiteral("21000-0"));
         save(import, out.filePath(QStringLiteral("editor-import.png")));
         import.save();
     };
