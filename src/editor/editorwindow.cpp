@@ -167,8 +167,14 @@ void EditorWindow::buildMenus()
     for (const char* name : {"open", "save", "importGtfs"})
         tools->addAction(action(QString::fromLatin1(name)));
     tools->addSeparator();
-    tools->addAction(undo);
-    tools->addAction(redo);
+    // Short captions here; the menu's own say what would be undone.
+    QUndoStack* stack = m_model->undoStack();
+    QAction* undoButton = tools->addAction(QStringLiteral("元に戻す"), stack, &QUndoStack::undo);
+    undoButton->setEnabled(false);
+    connect(stack, &QUndoStack::canUndoChanged, undoButton, &QAction::setEnabled);
+    QAction* redoButton = tools->addAction(QStringLiteral("やり直し"), stack, &QUndoStack::redo);
+    redoButton->setEnabled(false);
+    connect(stack, &QUndoStack::canRedoChanged, redoButton, &QAction::setEnabled);
     tools->addSeparator();
     for (const char* name : {"insertStop", "removeStops", "moveUp", "moveDown", "fillSelection"})
         tools->addAction(action(QString::fromLatin1(name)));

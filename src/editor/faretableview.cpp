@@ -1,6 +1,7 @@
 #include "faretableview.h"
 
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QScrollBar>
 
@@ -34,6 +35,7 @@ FareTableView::FareTableView(QWidget* parent) : QTableView(parent), m_frozen(new
     m_frozen->setEditTriggers(editTriggers());
     m_frozen->setStyleSheet(QStringLiteral("QTableView { border-right: 2px solid #707070; }"));
     viewport()->stackUnder(m_frozen);
+    m_frozen->installEventFilter(this);
 
     connect(m_frozen->verticalScrollBar(), &QAbstractSlider::valueChanged, verticalScrollBar(),
             &QAbstractSlider::setValue);
@@ -140,6 +142,27 @@ void FareTableView::currentChanged(const QModelIndex& current, const QModelIndex
     QTableView::currentChanged(current, previous);
     if (current.row() != previous.row() || current.column() != previous.column())
         m_message->hide();
+    // Keys for a frozen cell go to the view that shows it, so that its editor is not hidden under it.
+    if (current.isValid() && current.column() < FrozenColumns && hasFocus())
+        m_frozen->setFocus();
+}
+
+bool FareTableView::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_frozen && event->type() == QEvent::KeyPress && model()) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        const QModelIndex current = currentIndex();
+        const bool onward = key->key() == Qt::Key_Right || key->key() == Qt::Key_Tab;
+        if (onward && current.column() == FrozenColumns - 1 && model()->columnCount() > FrozenColumns &&
+            key->modifiers() == Qt::NoModifier) {
+            setFocus();
+            const QModelIndex next = model()->index(current.row(), FrozenColumns);
+            setCurrentIndex(next);
+            scrollTo(next);
+            return true;
+        }
+    }
+    return QTableView::eventFilter(watched, event);
 }
 
 QRect FareTableView::cellRect(const QModelIndex& index) const

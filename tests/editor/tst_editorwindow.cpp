@@ -107,6 +107,7 @@ class TestEditorWindow : public QObject
     void refusedEditsAreNamedAtTheCell();
     void stopCommandsUndoToTheOriginal();
     void frozenColumnsStayWhileScrolling();
+    void keysCrossIntoAndOutOfTheFrozenColumns();
     void savedFileLoadsInTheSimulator();
     void saveRefusal();
     void csvRoundTrip();
@@ -381,6 +382,35 @@ void TestEditorWindow::frozenColumnsStayWhileScrolling()
     QVERIFY(frozen->isColumnHidden(fareColumn(150)));
     rig.window.action(QStringLiteral("showAllFares"))->setChecked(false);
     QCOMPARE(table->model()->columnCount(), 72);
+}
+
+void TestEditorWindow::keysCrossIntoAndOutOfTheFrozenColumns()
+{
+    Rig rig;
+    rig.window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&rig.window));
+    QVERIFY(rig.window.openFile(writeRoute(QStringLiteral("keys.hy3"), makeStops(4, distanceFare))));
+    FareTableView* table = rig.window.table();
+    QTableView* frozen = table->frozenView();
+    FareTableModel* model = rig.window.model();
+    table->setFocus();
+    table->setCurrentIndex(model->index(1, fareColumn(1)));
+
+    QTest::keyClick(table, Qt::Key_Left);
+    QCOMPARE(table->currentIndex(), model->index(1, Model::NumberColumn));
+    QVERIFY(frozen->hasFocus());
+    // Editing there opens the editor in the frozen view, where it can be seen.
+    QTest::keyClick(frozen, Qt::Key_F2);
+    auto* editor = frozen->viewport()->findChild<QLineEdit*>();
+    QVERIFY(editor && editor->isVisible());
+    QTest::keyClick(editor, Qt::Key_Escape);
+
+    QTest::keyClick(frozen, Qt::Key_Left);
+    QCOMPARE(table->currentIndex(), model->index(1, Model::NameColumn));
+    QTest::keyClick(frozen, Qt::Key_Right);
+    QTest::keyClick(frozen, Qt::Key_Right);
+    QCOMPARE(table->currentIndex(), model->index(1, fareColumn(1)));
+    QVERIFY(table->hasFocus());
 }
 
 void TestEditorWindow::savedFileLoadsInTheSimulator()
