@@ -1,3 +1,2 @@
 add_executable(bench_core ${CMAKE_CURRENT_LIST_DIR}/bench_core.cpp)
-target_include_directories(bench_core PRIVATE ${PROJECT_SOURCE_DIR}/tests/core)
-target_link_libraries(bench_core PRIVATE nubara_core benchmark::benchmark nubara_strict)
+target_link_libraries(bench_core PRIVATE nubara_core nubara_test_support benchmark::benchmark nubara_strict)

@@ -11,54 +11,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-void ConsoleBoardAdapter::setChimei(const QString& text)
-{
-    m_board.ChimeiCtl()->SetChimei(text);
-}
-
-void ConsoleBoardAdapter::resetDegit(int cell, bool lampTest)
-{
-    m_board.Degit(cell)->ResetDegit(lampTest ? -1 : 0);
-}
-
-void ConsoleBoardAdapter::setTimer1Enabled(bool enabled)
-{
-    if (enabled)
-        m_board.Timer1()->start();
-    else
-        m_board.Timer1()->stop();
-}
-
-bool ConsoleBoardAdapter::timeDegitVisible() const
-{
-    return m_board.TimeDegit(0)->isVisibleTo(&m_board);
-}
-
-void ConsoleBoardAdapter::setTimeDegitValue(int index, const QString& value)
-{
-    m_board.TimeDegit(index)->setValue(value);
-}
-
-void ConsoleBoardAdapter::setSpeed(int speed)
-{
-    m_board.ChimeiCtl()->setSpeed(int16_t(speed));
-}
-
-void ConsoleBoardAdapter::setScrollStartWait(int ms)
-{
-    m_board.ChimeiCtl()->setScrollStartWait(ms);
-}
-
-void ConsoleBoardAdapter::setBoardEnabled(bool enabled)
-{
-    m_board.setEnabled(enabled);
-}
-
-void ConsoleBoardAdapter::setBoardCaption(const QString& caption)
-{
-    m_board.setWindowTitle(caption);
-}
-
 void OptionTargetsAdapter::setSeiriLabelsVisible(bool visible)
 {
     for (int i = 1; i <= Form1::fareCells; ++i)
@@ -77,27 +29,26 @@ void OptionTargetsAdapter::setSeiriLabelsColor(int32_t colour)
 
 int OptionTargetsAdapter::backlightState() const
 {
-    for (int i = 0; i < 3; ++i) {
-        if (m_panel.Option4(i)->isChecked())
-            return i;
-    }
-    return -1;
+    return m_panel.backlightState();
 }
+
+namespace {
+void setCellColors(M_Degit* cell, int32_t back, int32_t base, int32_t lit)
+{
+    cell->setBackColor(back);
+    cell->setBaseForeColor(base);
+    cell->setDegitForeColor(lit);
+}
+} // namespace
 
 void OptionTargetsAdapter::setFareCellColors(int cell, int32_t back, int32_t base, int32_t lit)
 {
-    M_Degit* degit = m_board.Degit(cell);
-    degit->setBackColor(back);
-    degit->setBaseForeColor(base);
-    degit->setDegitForeColor(lit);
+    setCellColors(m_board.Degit(cell), back, base, lit);
 }
 
 void OptionTargetsAdapter::setClockCellColors(int index, int32_t back, int32_t base, int32_t lit)
 {
-    M_Degit* degit = m_board.TimeDegit(index);
-    degit->setBackColor(back);
-    degit->setBaseForeColor(base);
-    degit->setDegitForeColor(lit);
+    setCellColors(m_board.TimeDegit(index), back, base, lit);
 }
 
 void OptionTargetsAdapter::setChimeiBackColor(int32_t colour)
@@ -187,7 +138,7 @@ bool TapeOptionsAdapter::preSoundSync() const
 
 QComboBox* PluginPanelAdapter::companyList()
 {
-    return m_panel.Combo1();
+    return m_panel.companyList();
 }
 
 void PluginPanelAdapter::setPreviewPictureSize(int width, int height)

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "panel/consoleboard.h"
 #include "settings/optiontargets.h"
 #include "settings/pluginpanel.h"
 #include "sound/tapeview.h"
@@ -8,25 +7,6 @@
 class Form1;
 class frmCtl;
 class frmOption;
-
-// The board as the control panel drives it.
-class ConsoleBoardAdapter : public ConsoleBoard
-{
-  public:
-    explicit ConsoleBoardAdapter(Form1& board) : m_board(board) {}
-    void setChimei(const QString& text) override;
-    void resetDegit(int cell, bool lampTest) override;
-    void setTimer1Enabled(bool enabled) override;
-    bool timeDegitVisible() const override;
-    void setTimeDegitValue(int index, const QString& value) override;
-    void setSpeed(int speed) override;
-    void setScrollStartWait(int ms) override;
-    void setBoardEnabled(bool enabled) override;
-    void setBoardCaption(const QString& caption) override;
-
-  private:
-    Form1& m_board;
-};
 
 // What the options apply routine changes on the board and reads from the control panel.
 class OptionTargetsAdapter : public OptionTargets

@@ -6,8 +6,8 @@
 #include "board/mdl482_000.h"
 #include "controls/m_degit.h"
 #include "panel/frmctl.h"
-#include "platform/encoding.h"
-#include "platform/plugin/mdlseiriken.h"
+#include "platform/apilib.h"
+#include "platform/dialogs/dlg110.h"
 #include "settings/colorbutton.h"
 #include "settings/frmoption.h"
 #include "sound/ui/voicesettingsdialog.h"
@@ -15,15 +15,16 @@
 #include <QCheckBox>
 #include <QGuiApplication>
 #include <QHBoxLayout>
-#include <QImage>
+#include <QMessageBox>
 #include <QScreen>
+
+#include <cstdlib>
 
 Program::Program(ProgramConfig config)
     : m_config(std::move(config)), m_host(m_config.host ? m_config.host : &m_qtHost)
 {
     m_board = std::make_unique<Form1>();
-    m_boardPort = std::make_unique<Form1BoardPort>(*m_board);
-    m_consoleBoard = std::make_unique<ConsoleBoardAdapter>(*m_board);
+    m_boardAdapter = std::make_unique<BoardAdapter>(*m_board);
 
     m_options = std::make_unique<frmOption>();
     m_previewCell = new M_Degit(m_options->previewSlot());
@@ -38,27 +39,21 @@ Program::Program(ProgramConfig config)
     m_tapeOptions = std::make_unique<TapeOptionsAdapter>(*m_options);
     m_tape = std::make_unique<AnnouncementTape>(m_tapeView, *m_tapeOptions, m_sound.player(),
                                                 m_sound.speechFactory(&VoiceSettingsDialog::showModal),
-                                                [this](int index) { m_panel->stepData(index); });
+                                                [this](int direction) { m_runner->step(direction); });
 
-    PanelHooks hooks;
-    hooks.checkSpeechEngine = [this] { m_tape->CheckSpeechEngine(); };
-    hooks.speechAvailable = [this] { return m_tape->available(); };
-    hooks.showOptions = [this] { m_options->exec(); };
-    hooks.ask = m_config.ask;
-    hooks.closeAllSounds = [this] { m_sound.player().CloseAllSounds(); };
-    hooks.releaseSpeechEngine = [this] { m_tape->ReleaseSpeechEngine(); };
-    hooks.saveSettings = [this] { m_settings->SaveSettings(); };
-    hooks.endProgram = m_config.endProgram;
-    hooks.drawTicket = [this](QImage& picture, const TicketRequest& request) {
-        drawTicket(picture, request);
-    };
-
-    const RunnerPorts ports{m_boardPort.get(), m_options.get(), nullptr,
-                            &m_sound.player(), m_tape.get(),    m_host};
-    m_panel = std::make_unique<frmCtl>(m_data, ports, *m_consoleBoard, std::move(hooks));
+    m_panel = std::make_unique<frmCtl>();
+    m_panelAdapter = std::make_unique<PanelAdapter>(*m_panel);
     m_tapeView.setPanel(m_panel.get());
     if (auto* qtHost = dynamic_cast<QtHost*>(m_host))
         qtHost->setMessageOwner(m_panel.get());
+
+    const RunnerPorts ports{m_boardAdapter.get(), m_options.get(), m_panelAdapter.get(),
+                            &m_sound.player(),    m_tape.get(),    m_host};
+    m_runner = std::make_unique<RouteRunner>(m_data, ports);
+    m_console = std::make_unique<ConsoleController>(
+        ConsoleController::Parts{*m_panel, *m_runner, m_data, *m_boardAdapter, m_sound.player(), *m_options,
+                                 *m_host},
+        consoleServices());
 
     m_targets = std::make_unique<OptionTargetsAdapter>(*m_board, *m_panel, *m_options);
     m_options->setTargets(m_targets.get());
@@ -69,18 +64,33 @@ Program::Program(ProgramConfig config)
                      [this] { m_panel->setEnabled(false); });
     QObject::connect(m_board.get(), &Form1::formatDialogFinished, m_panel.get(),
                      [this] { m_panel->setEnabled(true); });
-    QObject::connect(m_panel.get(), &frmCtl::backlightClicked, m_panel.get(),
-                     [this](int index) { m_targets->applyBacklight(int16_t(index)); });
-    QObject::connect(m_panel.get(), &frmCtl::tapeNextClicked, m_panel.get(),
-                     [this] { m_tape->cmdTapeNextClick(); });
-    QObject::connect(m_panel.get(), &frmCtl::tapeBackClicked, m_panel.get(),
-                     [this] { m_tape->cmdTapeBackClick(); });
-    QObject::connect(m_panel.get(), &frmCtl::tapeStopClicked, m_panel.get(),
-                     [this] { m_tape->cmdTapeStopClick(); });
-    QObject::connect(m_panel.get(), &frmCtl::tapeSetClicked, m_panel.get(),
-                     [this] { m_tape->cmdTapeSetClick(); });
 
     m_settings = std::make_unique<mdlIniIoEx>(*m_board, *m_panel, *m_options, *m_host, m_config.settingsFile);
+}
+
+ConsoleServices Program::consoleServices()
+{
+    ConsoleServices services;
+    services.speechAvailable = [this] { return m_tape->available(); };
+    services.showOptions = [this] { m_options->exec(); };
+    services.showVersion = [](QWidget* owner, int mode, const QByteArray& text) {
+        Call_dlg110(owner, mode, text);
+    };
+    services.ask =
+        m_config.ask ? m_config.ask : [](QWidget* owner, const QString& text, const QString& caption) {
+            return QMessageBox::question(owner, caption, text, QMessageBox::Yes | QMessageBox::No,
+                                         QMessageBox::Yes) == QMessageBox::Yes;
+        };
+    services.closeAllSounds = [this] { m_sound.player().CloseAllSounds(); };
+    services.releaseSpeechEngine = [this] { m_tape->ReleaseSpeechEngine(); };
+    services.saveSettings = [this] { m_settings->SaveSettings(); };
+    services.endProgram = m_config.endProgram ? m_config.endProgram : [] { std::quick_exit(0); };
+    services.applyBacklight = [this](int state) { m_targets->applyBacklight(int16_t(state)); };
+    services.tapeNext = [this] { m_tape->cmdTapeNextClick(); };
+    services.tapeBack = [this] { m_tape->cmdTapeBackClick(); };
+    services.tapeStop = [this] { m_tape->cmdTapeStopClick(); };
+    services.tapeSet = [this] { m_tape->cmdTapeSetClick(); };
+    return services;
 }
 
 Program::~Program() = default;
@@ -111,7 +121,9 @@ void Program::SetModelDefaults()
     m_options->command5(1)->setBackColor(0x00C0FFC0);
     m_options->command5(2)->setBackColor(0x00C0FFC0);
     m_board->useBuiltInPanel();
-    m_panel->load();
+    m_boardAdapter->setBoardCaption(QStringLiteral("ヌバラ・システム - 型番:") + ExecutableBaseName());
+    m_panel->shapeKeys();
+    m_tape->CheckSpeechEngine();
     m_options->SetProp();
 }
 
@@ -124,11 +136,4 @@ void Program::placeWindows()
     const QRect area = screen->availableGeometry();
     const QSize outer = m_panel->frameGeometry().size();
     m_panel->move(area.right() + 1 - outer.width(), area.bottom() + 1 - outer.height());
-}
-
-void Program::drawTicket(QImage& picture, const TicketRequest& request) const
-{
-    NB4_DrawSeiriken(request.pluginPath, &picture, Cp932::encode(request.chimei), Cp932::encode(request.date),
-                     Cp932::encode(request.time), request.routeNumber, request.seiriNum, request.position,
-                     request.company);
 }

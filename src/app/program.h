@@ -1,10 +1,13 @@
 #pragma once
 
 #include "adapters.h"
+#include "boardadapter.h"
+#include "consolecontroller.h"
+#include "paneladapter.h"
 #include "qthost.h"
 
-#include "board/form1boardport.h"
 #include "core/dataio.h"
+#include "core/routerunner.h"
 #include "sound/soundsystem.h"
 
 #include <QString>
@@ -38,6 +41,8 @@ class Program
 
     Form1& board() { return *m_board; }
     frmCtl& panel() { return *m_panel; }
+    RouteRunner& runner() { return *m_runner; }
+    ConsoleController& console() { return *m_console; }
     frmOption& options() { return *m_options; }
     DataIo& data() { return m_data; }
     AnnouncementTape& tape() { return *m_tape; }
@@ -46,7 +51,7 @@ class Program
   private:
     void SetModelDefaults();
     void placeWindows();
-    void drawTicket(QImage& picture, const TicketRequest& request) const;
+    ConsoleServices consoleServices();
 
     ProgramConfig m_config;
     DataIo m_data;
@@ -54,14 +59,16 @@ class Program
     HostPort* m_host;
     SoundSystem m_sound;
     std::unique_ptr<Form1> m_board;
-    std::unique_ptr<Form1BoardPort> m_boardPort;
-    std::unique_ptr<ConsoleBoardAdapter> m_consoleBoard;
+    std::unique_ptr<BoardAdapter> m_boardAdapter;
     std::unique_ptr<frmOption> m_options;
     M_Degit* m_previewCell = nullptr;
     TapeViewAdapter m_tapeView;
     std::unique_ptr<TapeOptionsAdapter> m_tapeOptions;
     std::unique_ptr<AnnouncementTape> m_tape;
     std::unique_ptr<frmCtl> m_panel;
+    std::unique_ptr<PanelAdapter> m_panelAdapter;
+    std::unique_ptr<RouteRunner> m_runner;
+    std::unique_ptr<ConsoleController> m_console;
     std::unique_ptr<OptionTargetsAdapter> m_targets;
     std::unique_ptr<PluginPanelAdapter> m_pluginPanel;
     std::unique_ptr<mdlIniIoEx> m_settings;

@@ -9,16 +9,25 @@
 // What the running core needs of the windows and services around it. The windows implement these;
 // tests use fakes that record the calls.
 
-// The fare board: fare cells 0..70 (0 is the board's hidden extra cell) and the stop-name display.
+// The fare board: fare cells 0..70 (0 is the board's hidden extra cell), the two clock cells and the
+// stop-name display.
 class BoardPort
 {
   public:
     virtual ~BoardPort() = default;
     virtual void setFareValue(int cell, const QVariant& value) = 0;
+    // lampTest true lights every segment, false blanks the cell.
     virtual void resetFareCell(int cell, bool lampTest) = 0;
     virtual int tsugiwaMode() const = 0;
     virtual void setTsugiwaMode(int mode) = 0;
     virtual void setChimei(const QString& text) = 0;
+    virtual void setScrollSpeed(int speed) = 0;                      // ChimeiCtl.Speed
+    virtual void setScrollStartWait(int ms) = 0;                     // ChimeiCtl.ScrollStartWait
+    virtual void setClockRunning(bool running) = 0;                  // Timer1
+    virtual bool clockVisible() const = 0;                           // TimeDegit(0)
+    virtual void setClockValue(int index, const QString& value) = 0; // TimeDegit(0..1)
+    virtual void setBoardEnabled(bool enabled) = 0;
+    virtual void setBoardCaption(const QString& caption) = 0;
 };
 
 // The live option values, read at the moment they are needed.

@@ -64,15 +64,14 @@ void RouteRunner::reset(const QString& routeCodeText, const QString& sectionText
 
     m_ports.sound->playSoundFile(options.soundFile(0), QStringLiteral("S1"), false, 0);
 
-    m_data.RouteCode = routeCodeText;
+    // A refused reset leaves the running route, its code and its section as they were.
     const double section = Vb::numericValue(sectionText);
-    m_data.StartSection = section < 1 ? 1 : section > 300 ? 300 : Vb::toInt16(section);
-
-    const QString routeNumber = QString::number(qint64(Vb::numericValue(m_data.RouteCode)));
+    const int16_t startSection = section < 1 ? 1 : section > 300 ? 300 : Vb::toInt16(section);
+    const QString routeNumber = QString::number(qint64(Vb::numericValue(routeCodeText)));
 
     try {
         m_ports.announcements->loadAnnouncements(announcementFolder, routeNumber);
-        loadRoute(fareFolder + routeNumber + QStringLiteral(".hy3"));
+        loadRoute(fareFolder + routeNumber + QStringLiteral(".hy3"), startSection);
     } catch (const Refusal& refusal) {
         m_ports.host->showMessage(refusal.message);
         return;
@@ -80,6 +79,7 @@ void RouteRunner::reset(const QString& routeCodeText, const QString& sectionText
         m_ports.host->showMessage(error.description());
         return;
     }
+    m_data.RouteCode = routeCodeText;
 
     BoardPort& board = *m_ports.board;
     const int remembered = board.tsugiwaMode();
@@ -104,7 +104,7 @@ void RouteRunner::reset(const QString& routeCodeText, const QString& sectionText
     DispData(m_data.CurrentStop + 1);
 }
 
-void RouteRunner::loadRoute(const QString& fileName)
+void RouteRunner::loadRoute(const QString& fileName, int16_t startSection)
 {
     const QFileInfo info(fileName);
     if (!info.exists()) {
@@ -119,7 +119,7 @@ void RouteRunner::loadRoute(const QString& fileName)
     const int count = RouteFile::readCount(file).value_or(0);
     if (count == 0)
         throw Refusal{kZeroCount};
-    if (count - 1 < m_data.StartSection)
+    if (count - 1 < startSection)
         throw Refusal{kSectionTooLarge};
     if (count > RouteTable::RowCount)
         throw VbError(VbError::SubscriptOutOfRange);
@@ -130,8 +130,9 @@ void RouteRunner::loadRoute(const QString& fileName)
         throw Refusal{kTruncated.arg(records.truncatedAt)};
 
     m_data.table.fill(records.stops);
+    m_data.StartSection = startSection;
     m_data.StopCount = int16_t(count);
-    m_data.CurrentStop = int16_t(m_data.StartSection - 1);
+    m_data.CurrentStop = int16_t(startSection - 1);
 }
 
 void RouteRunner::step(int index)

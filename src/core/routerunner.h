@@ -23,7 +23,8 @@ class RouteRunner
     static QString systemDateText(const QDate& date); // mm-dd-yyyy
 
   private:
-    void loadRoute(const QString& fileName);
+    // Fills the table and the running state only when the whole file is good.
+    void loadRoute(const QString& fileName, int16_t startSection);
     QString stepSoundFor(int row) const;
 
     DataIo& m_data;

@@ -22,7 +22,7 @@ FareLookup::FareLookup(const FeedTables& tables, const QString& routeId) : m_tab
         // An origin or a destination narrows a rule more than the route does.
         const int score = (rule.route.isEmpty() ? 0 : 1) + (rule.origin.isEmpty() ? 0 : 2) +
                           (rule.destination.isEmpty() ? 0 : 2);
-        Best& best = m_best[key(rule.origin, rule.destination)];
+        Best& best = m_best[std::pair(rule.origin, rule.destination)];
         if (score > best.score) {
             best = Best{score, Match{int(i), -1}};
         } else if (score == best.score && best.match.conflicting < 0 &&
@@ -39,17 +39,13 @@ double FareLookup::price(int rule) const
     return m_tables.fares[std::size_t(m_tables.fareRules[std::size_t(rule)].fare)].price;
 }
 
-QString FareLookup::key(const QString& origin, const QString& destination)
-{
-    return origin + QChar(0) + destination;
-}
-
 FareLookup::Match FareLookup::find(const QString& origin, const QString& destination) const
 {
-    const std::array<QString, 4> keys{key(origin, destination), key(origin, QString()),
-                                      key(QString(), destination), key(QString(), QString())};
+    const std::array<std::pair<QString, QString>, 4> keys{
+        std::pair(origin, destination), std::pair(origin, QString()), std::pair(QString(), destination),
+        std::pair(QString(), QString())};
     const Best* chosen = nullptr;
-    for (const QString& k : keys) {
+    for (const auto& k : keys) {
         const auto it = m_best.constFind(k);
         if (it == m_best.constEnd())
             continue;

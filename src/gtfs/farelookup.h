@@ -3,6 +3,8 @@
 #include <QHash>
 #include <QString>
 
+#include <utility>
+
 namespace Gtfs {
 
 struct FeedTables;
@@ -30,10 +32,9 @@ class FareLookup
         Match match;
     };
     double price(int rule) const;
-    static QString key(const QString& origin, const QString& destination);
 
     const FeedTables& m_tables;
-    QHash<QString, Best> m_best;
+    QHash<std::pair<QString, QString>, Best> m_best; // by origin and destination
     int m_flatRule = -1;
 };
 

@@ -90,15 +90,17 @@ class FareMatrix
         const RouteStop& from = m_stops[std::size_t(a)];
         const RouteStop& to = m_stops[std::size_t(b)];
         const FareLookup::Match match = m_lookup.find(from.zone, to.zone);
-        const QString pair = QStringLiteral("from %1 (zone \"%2\") to %3 (zone \"%4\")")
-                                 .arg(describe(a + 1, from), from.zone, describe(b + 1, to), to.zone);
+        const auto pair = [&] {
+            return QStringLiteral("from %1 (zone \"%2\") to %3 (zone \"%4\")")
+                .arg(describe(a + 1, from), from.zone, describe(b + 1, to), to.zone);
+        };
         if (match.rule < 0 && m_lookup.flatFareRule() >= 0) {
             ++m_flatPairs;
             return price(m_lookup.flatFareRule(), route);
         }
         if (match.rule < 0) {
             if (++m_missingPairs <= MissingPairsNamed)
-                route->warnings << QStringLiteral("no fare rule %1: fare 0").arg(pair);
+                route->warnings << QStringLiteral("no fare rule %1: fare 0").arg(pair());
             return 0;
         }
         const FeedFareRule& rule = m_tables.fareRules[std::size_t(match.rule)];
@@ -107,7 +109,7 @@ class FareMatrix
                                               "line %1 is used")
                                    .arg(rule.line)
                                    .arg(m_tables.fareRules[std::size_t(match.conflicting)].line)
-                                   .arg(pair);
+                                   .arg(pair());
         return price(match.rule, route);
     }
 
@@ -181,7 +183,7 @@ ImportedRoute importRoute(const Feed& feed, const ImportOptions& options)
         QString reading = t.readingByStop.value(stop.named->id);
         if (reading.isEmpty())
             reading = t.readingByText.value(stop.named->name);
-        if (!reading.isEmpty() && !written.contains(stop.name)) {
+        if (!reading.isEmpty() && !stop.name.isEmpty() && !written.contains(stop.name)) {
             written.insert(stop.name);
             route.readings << std::pair(stop.name, reading);
         }

@@ -12,7 +12,9 @@ QByteArray announcementFile(const ImportedRoute& route)
     QString text;
     const int count = int(route.stops.size());
     for (int n = 1; n < count; ++n) {
-        const QString& name = route.stops[std::size_t(n)].Chimei;
+        // An announcement is one line.
+        QString name = route.stops[std::size_t(n)].Chimei;
+        name.replace(u'\r', u' ').replace(u'\n', u' ');
         const QString line = n + 1 < count ? QStringLiteral("次は、%1です。").arg(name)
                                            : QStringLiteral("次は、終点、%1です。").arg(name);
         text += Csv::quoted(line) + QStringLiteral(",1,1\r\n");
@@ -22,9 +24,15 @@ QByteArray announcementFile(const ImportedRoute& route)
 
 QByteArray mergeReadings(const QByteArray& existingReadingsCsv, const ImportedRoute& route)
 {
+    // readings.csv holds one entry per line.
+    const auto oneLine = [](const QString& text) { return !text.contains(u'\r') && !text.contains(u'\n'); };
+    QList<std::pair<QString, QString>> readings;
     QSet<QString> replaced;
-    for (const auto& [written, reading] : route.readings)
-        replaced.insert(written);
+    for (const auto& entry : route.readings)
+        if (oneLine(entry.first) && oneLine(entry.second)) {
+            readings << entry;
+            replaced.insert(entry.first);
+        }
     QString out;
     const QString existing = Csv::decodeText(existingReadingsCsv);
     // Every line of the file is kept as it is but for the entries the route gives a new reading.
@@ -43,7 +51,7 @@ QByteArray mergeReadings(const QByteArray& existingReadingsCsv, const ImportedRo
             continue;
         out += line + QStringLiteral("\r\n");
     }
-    for (const auto& [written, reading] : route.readings)
+    for (const auto& [written, reading] : readings)
         out += Csv::quoted(written) + u',' + Csv::quoted(reading) + QStringLiteral("\r\n");
     return out.toUtf8();
 }

@@ -6,11 +6,8 @@
 #include "reversedscrollbar.h"
 #include "ticketpreview.h"
 #include "twips.h"
-#include "versiontext.h"
 
 #include "platform/colorref.h"
-#include "platform/dialogs/dlg110.h"
-#include "platform/encoding.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -18,20 +15,15 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
-#include <QMessageBox>
-
-#include <cstdlib>
 
 namespace {
 
-const QString kSlotS1 = QStringLiteral("S1");
 constexpr int kKeySound = 1;   // txtSelectSound(1)
 constexpr int kRouteSound = 0; // txtSelectSound(0)
 
-RunnerPorts withPanel(RunnerPorts ports, PanelPort* panel)
+QString indexed(const char* name, int index)
 {
-    ports.panel = panel;
-    return ports;
+    return QLatin1String(name) + QLatin1Char('(') + QString::number(index) + QLatin1Char(')');
 }
 
 void setColors(QWidget* widget, int32_t background, int32_t text)
@@ -59,24 +51,10 @@ QPushButton* pushLook(QPushButton* button)
 
 } // namespace
 
-frmCtl::frmCtl(DataIo& data, const RunnerPorts& ports, ConsoleBoard& board, PanelHooks hooks, QWidget* parent)
+frmCtl::frmCtl(QWidget* parent)
     : QWidget(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
-                          Qt::MSWindowsFixedSizeDialogHint),
-      m_data(data), m_ports(withPanel(ports, this)), m_board(board), m_hooks(std::move(hooks)),
-      m_runner(data, m_ports)
+                          Qt::MSWindowsFixedSizeDialogHint)
 {
-    if (!m_hooks.showVersion)
-        m_hooks.showVersion = [](QWidget* owner, int mode, const QByteArray& text) {
-            Call_dlg110(owner, mode, text);
-        };
-    if (!m_hooks.ask)
-        m_hooks.ask = [](QWidget* owner, const QString& text, const QString& caption) {
-            return QMessageBox::question(owner, caption, text, QMessageBox::Yes | QMessageBox::No,
-                                         QMessageBox::Yes) == QMessageBox::Yes;
-        };
-    if (!m_hooks.endProgram)
-        m_hooks.endProgram = [] { std::quick_exit(0); };
-
     setObjectName(QStringLiteral("frmCtl"));
     setWindowTitle(QStringLiteral("集中操作盤"));
     QFont font(QStringLiteral("ＭＳ Ｐゴシック"));
@@ -100,16 +78,22 @@ void frmCtl::buildEntryPanels()
 {
     m_listPanel = new ListEntryPanel(this);
     m_keypadPanel = new KeypadPanel(this);
+    m_listPanel->setObjectName(QStringLiteral("Frame1(0)"));
+    m_keypadPanel->setObjectName(QStringLiteral("Frame1(1)"));
     for (EntryFrame* frame : {static_cast<EntryFrame*>(m_listPanel), static_cast<EntryFrame*>(m_keypadPanel)})
         placeTwips(frame, 30, -60, 1995, 2625);
 
-    connect(m_listPanel, &ListEntryPanel::routeListClicked, this, [this] { playSound(kKeySound); });
-    connect(m_listPanel, &ListEntryPanel::sectionListClicked, this, [this] { playSound(kRouteSound); });
-    connect(m_listPanel, &ListEntryPanel::resetClicked, this, [this] { resetRoute(0); });
+    connect(m_listPanel, &ListEntryPanel::routeListClicked, this,
+            [this] { Q_EMIT soundRequested(kKeySound); });
+    connect(m_listPanel, &ListEntryPanel::sectionListClicked, this,
+            [this] { Q_EMIT soundRequested(kRouteSound); });
+    connect(m_listPanel, &ListEntryPanel::resetClicked, this,
+            [this] { Q_EMIT resetClicked(m_listPanel->routeCodeText(), m_listPanel->sectionText()); });
     connect(m_listPanel, &EntryFrame::backgroundDoubleClicked, this, [this] { setEntryPanel(0); });
 
-    connect(m_keypadPanel, &KeypadPanel::keyPressed, this, [this] { playSound(kKeySound); });
-    connect(m_keypadPanel, &KeypadPanel::resetClicked, this, [this] { resetRoute(1); });
+    connect(m_keypadPanel, &KeypadPanel::keyPressed, this, [this] { Q_EMIT soundRequested(kKeySound); });
+    connect(m_keypadPanel, &KeypadPanel::resetClicked, this,
+            [this] { Q_EMIT resetClicked(m_keypadPanel->routeCodeText(), m_keypadPanel->sectionText()); });
     connect(m_keypadPanel, &EntryFrame::backgroundDoubleClicked, this, [this] { setEntryPanel(1); });
 }
 
@@ -120,40 +104,45 @@ void frmCtl::buildStepping()
     const int widths[2] = {645, 690};
     for (int i = 0; i < 2; ++i) {
         auto* button = new WrapButton(captions[i], this);
+        button->setObjectName(indexed("Command2", i));
         setButtonColor(button, 0x00FFFF);
         placeTwips(button, lefts[i], 495, widths[i], 750);
         button->setEnabled(false);
-        connect(button, &QPushButton::clicked, this, [this, i] { stepData(i); });
-        m_command2[std::size_t(i)] = button;
+        connect(button, &QPushButton::clicked, this, [this, i] { Q_EMIT stepClicked(i); });
+        m_stepButtons[std::size_t(i)] = button;
     }
 
-    m_check1 = pushLook(new QPushButton(QStringLiteral("表示消去"), this));
-    placeTwips(m_check1, 2130, 75, 1275, 375);
-    m_check1->setEnabled(false);
-    connect(m_check1, &QPushButton::clicked, this, &frmCtl::displayClearClicked);
+    m_displayClear = pushLook(new QPushButton(QStringLiteral("表示消去"), this));
+    m_displayClear->setObjectName(QStringLiteral("Check1"));
+    placeTwips(m_displayClear, 2130, 75, 1275, 375);
+    m_displayClear->setEnabled(false);
+    connect(m_displayClear, &QPushButton::clicked, this, &frmCtl::displayClearClicked);
 }
 
 void frmCtl::buildBacklight()
 {
-    m_frame2 = new QGroupBox(QStringLiteral("バックライト"), this);
-    placeTwips(m_frame2, 3465, 60, 1695, 720);
+    m_backlightGroup = new QGroupBox(QStringLiteral("バックライト"), this);
+    m_backlightGroup->setObjectName(QStringLiteral("Frame2"));
+    placeTwips(m_backlightGroup, 3465, 60, 1695, 720);
     m_backlight = new QButtonGroup(this);
     const QString captions[3] = {QStringLiteral("OFF"), QStringLiteral("ON1"), QStringLiteral("ON2")};
     for (int i = 0; i < 3; ++i) {
-        QPushButton* option = pushLook(new QPushButton(captions[i], m_frame2));
+        QPushButton* option = pushLook(new QPushButton(captions[i], m_backlightGroup));
+        option->setObjectName(indexed("Option4", i));
         placeTwips(option, 75 + 525 * i, 255, 495, 390);
         m_backlight->addButton(option, i);
-        m_option4[std::size_t(i)] = option;
+        m_backlightButtons[std::size_t(i)] = option;
     }
-    m_option4[0]->setChecked(true);
+    m_backlightButtons[0]->setChecked(true);
     connect(m_backlight, &QButtonGroup::idClicked, this, &frmCtl::backlightClicked);
 }
 
 void frmCtl::buildScrollSettings()
 {
-    m_frame6 = new QFrame(this);
-    m_frame6->setFrameStyle(QFrame::Box | QFrame::Sunken);
-    placeTwips(m_frame6, 3450, 780, 1725, 1410);
+    m_scrollFrame = new QFrame(this);
+    m_scrollFrame->setObjectName(QStringLiteral("Frame6"));
+    m_scrollFrame->setFrameStyle(QFrame::Box | QFrame::Sunken);
+    placeTwips(m_scrollFrame, 3450, 780, 1725, 1410);
 
     struct Bar
     {
@@ -166,107 +155,102 @@ void frmCtl::buildScrollSettings()
     };
     for (int i = 0; i < 2; ++i) {
         const Bar& bar = bars[i];
-        auto* caption = new QLabel(QString::fromUtf16(bar.caption), m_frame6);
+        auto* caption = new QLabel(QString::fromUtf16(bar.caption), m_scrollFrame);
         placeTwips(caption, bar.captionLeft, bar.captionTop, 960, 240);
 
-        auto* box = new QLabel(QString::number(bar.value), m_frame6);
+        auto* box = new QLabel(QString::number(bar.value), m_scrollFrame);
+        box->setObjectName(indexed("Label1", i));
         setColors(box, 0x000000, 0x80C0FF);
         box->setFrameStyle(QFrame::Panel | QFrame::Sunken);
         box->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         placeTwips(box, bar.barLeft + bar.barWidth - 555, bar.captionTop - 15, 555, 255);
-        m_label1[std::size_t(i)] = box;
+        m_scrollValues[std::size_t(i)] = box;
 
-        auto* scroll = new ReversedScrollBar(bar.left, bar.right, m_frame6);
+        auto* scroll = new ReversedScrollBar(bar.left, bar.right, m_scrollFrame);
+        scroll->setObjectName(indexed("HScroll1", i));
         scroll->setValue(bar.value);
         placeTwips(scroll, bar.barLeft, bar.barTop, bar.barWidth, 180);
         connect(scroll, &ReversedScrollBar::valueChanged, this, [this, i] { scrollChanged(i); });
-        m_hscroll1[std::size_t(i)] = scroll;
+        m_scrollBars[std::size_t(i)] = scroll;
     }
 
-    m_check2 = new QCheckBox(QStringLiteral("深夜料金"), m_frame6);
-    setColors(m_check2, 0x800000, 0xC0FFFF);
-    m_check2->setBackgroundRole(QPalette::Window);
-    placeTwips(m_check2, 105, 1125, 1515, 270);
+    m_lateNight = new QCheckBox(QStringLiteral("深夜料金"), m_scrollFrame);
+    m_lateNight->setObjectName(QStringLiteral("Check2"));
+    setColors(m_lateNight, 0x800000, 0xC0FFFF);
+    m_lateNight->setBackgroundRole(QPalette::Window);
+    placeTwips(m_lateNight, 105, 1125, 1515, 270);
 }
 
 void frmCtl::buildTapeGroup()
 {
     m_tapeGroup = new QGroupBox(QStringLiteral("音合使用不可"), this);
+    m_tapeGroup->setObjectName(QStringLiteral("grpM_Tape"));
     placeTwips(m_tapeGroup, 2085, 1260, 1290, 1275);
     m_tapeGroup->setEnabled(false);
 
-    auto make = [this](const QString& caption, int left, int top, int height, void (frmCtl::*signal)()) {
-        auto* button = new QPushButton(caption, m_tapeGroup);
-        placeTwips(button, left, top, 555, height);
-        button->setEnabled(false);
-        connect(button, &QPushButton::clicked, this, signal);
-        return button;
+    struct Button
+    {
+        const char* name;
+        const char16_t* caption;
+        int left, top, height;
+        void (frmCtl::*signal)();
     };
-    m_tapeBack = make(QStringLiteral("戻し"), 75, 270, 465, &frmCtl::tapeBackClicked);
-    m_tapeNext = make(QStringLiteral("送り"), 660, 270, 465, &frmCtl::tapeNextClicked);
-    m_tapeStop = make(QStringLiteral("■"), 75, 795, 405, &frmCtl::tapeStopClicked);
-    m_tapeSet = make(QStringLiteral("調整"), 660, 795, 405, &frmCtl::tapeSetClicked);
+    const Button buttons[4] = {
+        {"cmdTapeBack", u"戻し", 75, 270, 465, &frmCtl::tapeBackClicked},
+        {"cmdTapeNext", u"送り", 660, 270, 465, &frmCtl::tapeNextClicked},
+        {"cmdTapeStop", u"■", 75, 795, 405, &frmCtl::tapeStopClicked},
+        {"cmdTapeSet", u"調整", 660, 795, 405, &frmCtl::tapeSetClicked},
+    };
+    for (std::size_t i = 0; i < 4; ++i) {
+        const Button& spec = buttons[i];
+        auto* button = new QPushButton(QString::fromUtf16(spec.caption), m_tapeGroup);
+        button->setObjectName(QLatin1String(spec.name));
+        placeTwips(button, spec.left, spec.top, 555, spec.height);
+        button->setEnabled(false);
+        connect(button, &QPushButton::clicked, this, spec.signal);
+        m_tapeButtons[i] = button;
+    }
 }
 
 void frmCtl::buildButtons()
 {
-    m_command4 = new QPushButton(QStringLiteral("設定..."), this);
-    placeTwips(m_command4, 3450, 2250, 840, 300);
-    connect(m_command4, &QPushButton::clicked, this, &frmCtl::showOptions);
+    m_optionsButton = new QPushButton(QStringLiteral("設定..."), this);
+    m_optionsButton->setObjectName(QStringLiteral("Command4"));
+    placeTwips(m_optionsButton, 3450, 2250, 840, 300);
+    connect(m_optionsButton, &QPushButton::clicked, this, &frmCtl::optionsClicked);
 
-    m_command8 = new QPushButton(QStringLiteral("ﾊﾞｰｼﾞｮﾝ"), this);
-    placeTwips(m_command8, 4290, 2250, 870, 300);
-    connect(m_command8, &QPushButton::clicked, this, &frmCtl::showVersion);
+    m_versionButton = new QPushButton(QStringLiteral("ﾊﾞｰｼﾞｮﾝ"), this);
+    m_versionButton->setObjectName(QStringLiteral("Command8"));
+    placeTwips(m_versionButton, 4290, 2250, 870, 300);
+    connect(m_versionButton, &QPushButton::clicked, this, &frmCtl::versionClicked);
 }
 
 void frmCtl::buildPreviewPane()
 {
-    m_check4 = pushLook(new QPushButton(QStringLiteral(">>"), this));
-    m_check4->setToolTip(QStringLiteral("整理券プレビューを開きます"));
-    placeTwips(m_check4, 4935, 45, 330, 300);
-    connect(m_check4, &QPushButton::clicked, this, &frmCtl::check4Clicked);
+    m_previewToggle = pushLook(new QPushButton(QStringLiteral(">>"), this));
+    m_previewToggle->setObjectName(QStringLiteral("Check4"));
+    m_previewToggle->setToolTip(QStringLiteral("整理券プレビューを開きます"));
+    placeTwips(m_previewToggle, 4935, 45, 330, 300);
+    connect(m_previewToggle, &QPushButton::clicked, this, &frmCtl::previewToggled);
 
-    m_label4 = new QLabel(QStringLiteral("整理券プレビュー"), this);
-    placeTwips(m_label4, 5370, 135, 2400, 240);
+    m_previewCaption = new QLabel(QStringLiteral("整理券プレビュー"), this);
+    m_previewCaption->setObjectName(QStringLiteral("Label4"));
+    placeTwips(m_previewCaption, 5370, 135, 2400, 240);
 
     m_preview = new TicketPreview(this);
+    m_preview->setObjectName(QStringLiteral("picSeirikenPrev"));
     placeTwips(m_preview, 5415, 390, 3300, 1395);
     m_preview->setPictureSize(m_preview->width(), m_preview->height());
 
-    m_combo1 = new QComboBox(this);
-    m_combo1->setEditable(false);
-    placeTwips(m_combo1, 5430, 2160, 3000, 300);
+    m_companyList = new QComboBox(this);
+    m_companyList->setObjectName(QStringLiteral("Combo1"));
+    m_companyList->setEditable(false);
+    placeTwips(m_companyList, 5430, 2160, 3000, 300);
 }
 
-void frmCtl::load()
+void frmCtl::shapeKeys()
 {
-    m_board.setBoardCaption(QStringLiteral("ヌバラ・システム - 型番:") + ExecutableBaseName());
     m_keypadPanel->shapeKeys();
-    if (m_hooks.checkSpeechEngine)
-        m_hooks.checkSpeechEngine();
-}
-
-void frmCtl::DispData(int n)
-{
-    m_runner.DispData(n);
-}
-
-void frmCtl::resetRoute(int index)
-{
-    if (index == 0)
-        m_runner.reset(m_listPanel->routeCodeText(), m_listPanel->sectionText());
-    else
-        m_runner.reset(m_keypadPanel->routeCodeText(), m_keypadPanel->sectionText());
-}
-
-void frmCtl::stepData(int index)
-{
-    m_runner.step(index);
-}
-
-void frmCtl::playSound(int soundIndex)
-{
-    m_ports.sound->playSoundFile(m_ports.options->soundFile(soundIndex), kSlotS1, false, 0);
 }
 
 void frmCtl::setEntryPanel(int index)
@@ -274,39 +258,46 @@ void frmCtl::setEntryPanel(int index)
     if (index != 0 && index != 1)
         return;
     m_entryPanel = index;
-    Frame1(index)->stackUnder(Frame1(1 - index));
+    EntryFrame* frames[2] = {m_listPanel, m_keypadPanel};
+    frames[index]->stackUnder(frames[1 - index]);
 }
 
-int frmCtl::check2Value() const
+int frmCtl::lateNightValue() const
 {
-    return m_check2->isChecked() ? 1 : 0;
+    return m_lateNight->isChecked() ? 1 : 0;
 }
 
-void frmCtl::setCheck2Value(int value)
+void frmCtl::setLateNightValue(int value)
 {
-    m_check2->setChecked(value == 1);
+    m_lateNight->setChecked(value == 1);
 }
 
-int frmCtl::check4Value() const
+int frmCtl::previewOpenValue() const
 {
-    return m_check4->isChecked() ? 1 : 0;
+    return m_previewToggle->isChecked() ? 1 : 0;
 }
 
-void frmCtl::setCheck4Value(int value)
+void frmCtl::setPreviewOpenValue(int value)
 {
-    if ((value == 1) == m_check4->isChecked())
+    if ((value == 1) == m_previewToggle->isChecked())
         return;
-    m_check4->setChecked(value == 1);
-    check4Clicked();
+    m_previewToggle->setChecked(value == 1);
+    previewToggled();
 }
 
-void frmCtl::check4Clicked()
+void frmCtl::setScrollSettings(int speed, int startWait)
 {
-    const bool open = m_check4->isChecked();
+    m_scrollBars[0]->setValue(speed);
+    m_scrollBars[1]->setValue(startWait);
+}
+
+void frmCtl::previewToggled()
+{
+    const bool open = m_previewToggle->isChecked();
     setOuterWidthTwips(open ? OpenWidthTwips : ClosedWidthTwips);
-    m_check4->setText(open ? QStringLiteral("<<") : QStringLiteral(">>"));
-    m_check4->setToolTip(open ? QStringLiteral("整理券プレビューを隠します")
-                              : QStringLiteral("整理券プレビューを開きます"));
+    m_previewToggle->setText(open ? QStringLiteral("<<") : QStringLiteral(">>"));
+    m_previewToggle->setToolTip(open ? QStringLiteral("整理券プレビューを隠します")
+                                     : QStringLiteral("整理券プレビューを開きます"));
 }
 
 void frmCtl::setOuterWidthTwips(int twips)
@@ -318,67 +309,44 @@ void frmCtl::setOuterWidthTwips(int twips)
 
 void frmCtl::displayClearClicked(bool on)
 {
+    const std::initializer_list<QWidget*> locked{m_listPanel, m_keypadPanel, m_stepButtons[0],
+                                                 m_stepButtons[1], m_scrollFrame};
     if (on) {
-        m_board.setChimei(QString());
-        for (int cell = 1; cell <= 70; ++cell)
-            m_board.resetDegit(cell, false);
-        m_board.setTimer1Enabled(false);
-        m_board.setTimeDegitValue(0, QString());
-        m_board.setTimeDegitValue(1, QString());
-        for (QWidget* widget : std::initializer_list<QWidget*>{m_listPanel, m_keypadPanel, m_command2[0],
-                                                               m_command2[1], m_tapeGroup, m_frame6})
+        Q_EMIT displayClearToggled(true);
+        for (QWidget* widget : locked)
             widget->setEnabled(false);
+        m_tapeGroup->setEnabled(false);
         return;
     }
-    for (QWidget* widget :
-         std::initializer_list<QWidget*>{m_listPanel, m_keypadPanel, m_command2[0], m_command2[1], m_frame6})
+    for (QWidget* widget : locked)
         widget->setEnabled(true);
-    if (m_board.timeDegitVisible())
-        m_board.setTimer1Enabled(true);
-    m_tapeGroup->setEnabled(m_hooks.speechAvailable && m_hooks.speechAvailable());
-    DispData(m_data.CurrentStop + 1);
+    Q_EMIT displayClearToggled(false);
 }
 
 void frmCtl::scrollChanged(int index)
 {
-    m_label1[std::size_t(index)]->setText(QString::number(m_hscroll1[std::size_t(index)]->Value()));
-    m_board.setSpeed(m_hscroll1[0]->Value());
-    m_board.setScrollStartWait(m_hscroll1[1]->Value());
-}
-
-void frmCtl::showOptions()
-{
-    m_board.setBoardEnabled(false);
-    setEnabled(false);
-    if (m_hooks.showOptions)
-        m_hooks.showOptions();
-    m_board.setBoardEnabled(true);
-    setEnabled(true);
-    m_board.setChimei(QString());
-    m_board.setChimei(m_data.table(m_data.CurrentStop + 1).Chimei);
-}
-
-void frmCtl::showVersion()
-{
-    const QDateTime now = m_ports.host ? m_ports.host->now() : QDateTime::currentDateTime();
-    const QString text = versionText(ExecutableBaseName(), now.date().year());
-    m_board.setBoardEnabled(false);
-    m_hooks.showVersion(this, 1, Cp932::encode(text));
-    m_board.setBoardEnabled(true);
+    m_scrollValues[std::size_t(index)]->setText(QString::number(m_scrollBars[std::size_t(index)]->Value()));
+    Q_EMIT scrollSettingsChanged(m_scrollBars[0]->Value(), m_scrollBars[1]->Value());
 }
 
 void frmCtl::closeEvent(QCloseEvent* event)
 {
-    if (!m_hooks.ask(this, QStringLiteral("ヌバラを終了しますか？"), QStringLiteral("ヌバラの終了確認"))) {
+    if (m_closeGuard && !m_closeGuard())
         event->ignore();
-        return;
-    }
-    m_board.setChimei(QString());
-    for (const auto& hook : {m_hooks.closeAllSounds, m_hooks.releaseSpeechEngine, m_hooks.saveSettings})
-        if (hook)
-            hook();
-    m_hooks.endProgram();
-    event->accept();
+    else
+        event->accept();
+}
+
+int frmCtl::backlightState() const
+{
+    return m_backlight->checkedId();
+}
+
+void frmCtl::setSteppingEnabled(bool enabled)
+{
+    for (QWidget* widget : {static_cast<QWidget*>(m_stepButtons[0]), static_cast<QWidget*>(m_stepButtons[1]),
+                            static_cast<QWidget*>(m_displayClear)})
+        widget->setEnabled(enabled);
 }
 
 void frmCtl::setTapeGroupEnabled(bool enabled)
@@ -393,30 +361,13 @@ void frmCtl::setTapeGroupCaption(const QString& caption)
 
 void frmCtl::setTapeButtonsEnabled(bool enabled)
 {
-    for (QPushButton* button : {m_tapeBack, m_tapeNext, m_tapeStop, m_tapeSet})
+    for (QPushButton* button : m_tapeButtons)
         button->setEnabled(enabled);
 }
 
-void frmCtl::setPreviewPictureSize(int width, int height)
+QImage& frmCtl::previewPicture()
 {
-    m_preview->setPictureSize(width, height);
-}
-
-int frmCtl::lateNight() const
-{
-    return check2Value();
-}
-
-int frmCtl::companyIndex() const
-{
-    return m_combo1->currentIndex();
-}
-
-void frmCtl::setSteppingEnabled(bool enabled)
-{
-    for (QWidget* widget : {static_cast<QWidget*>(m_command2[0]), static_cast<QWidget*>(m_command2[1]),
-                            static_cast<QWidget*>(m_check1)})
-        widget->setEnabled(enabled);
+    return m_preview->picture();
 }
 
 void frmCtl::clearPreview()
@@ -424,43 +375,17 @@ void frmCtl::clearPreview()
     m_preview->clear();
 }
 
-void frmCtl::drawTicket(const TicketRequest& request)
-{
-    if (m_hooks.drawTicket)
-        m_hooks.drawTicket(m_preview->picture(), request);
-}
-
 void frmCtl::repaintPreview()
 {
     m_preview->update();
 }
 
-EntryFrame* frmCtl::Frame1(int index) const
+void frmCtl::setPreviewPictureSize(int width, int height)
 {
-    return index == 0 ? static_cast<EntryFrame*>(m_listPanel) : static_cast<EntryFrame*>(m_keypadPanel);
+    m_preview->setPictureSize(width, height);
 }
 
-QListWidget* frmCtl::List2(int index) const
+int frmCtl::companyIndex() const
 {
-    return m_listPanel->List2(index);
-}
-
-QListWidget* frmCtl::List3(int index) const
-{
-    return m_listPanel->List3(index);
-}
-
-QPushButton* frmCtl::CommandButton1(int index) const
-{
-    return m_keypadPanel->CommandButton1(index);
-}
-
-QLabel* frmCtl::Label2(int index) const
-{
-    return m_keypadPanel->Label2(index);
-}
-
-QPushButton* frmCtl::Command1(int index) const
-{
-    return index == 0 ? m_listPanel->Command1() : m_keypadPanel->Command1();
+    return m_companyList->currentIndex();
 }

@@ -24,10 +24,10 @@ void setBarValue(ReversedScrollBar* bar, int32_t stored)
 void frmCtl::GetCtrlDataInfo(SettingsRecord& record) const
 {
     record.entryPanel = int16_t(m_entryPanel);
-    record.scrollSpeed = HScroll1(0)->Value();
-    record.scrollInterval = HScroll1(1)->Value();
-    record.lateNight = int16_t(check2Value());
-    record.previewOpen = int16_t(check4Value());
+    record.scrollSpeed = m_scrollBars[0]->Value();
+    record.scrollInterval = m_scrollBars[1]->Value();
+    record.lateNight = int16_t(lateNightValue());
+    record.previewOpen = int16_t(previewOpenValue());
     const QPoint place = frameGeometry().topLeft();
     record.panelLeft = pxToTwips(place.x());
     record.panelTop = pxToTwips(place.y());
@@ -36,9 +36,9 @@ void frmCtl::GetCtrlDataInfo(SettingsRecord& record) const
 void frmCtl::SetCtrlDataInfo(const SettingsRecord& record)
 {
     move(twipsToPx(record.panelLeft), twipsToPx(record.panelTop));
-    setBarValue(HScroll1(0), record.scrollSpeed);
-    setBarValue(HScroll1(1), record.scrollInterval);
-    setCheck4Value(record.previewOpen);
-    setCheck2Value(record.lateNight);
+    setBarValue(m_scrollBars[0], record.scrollSpeed);
+    setBarValue(m_scrollBars[1], record.scrollInterval);
+    setPreviewOpenValue(record.previewOpen);
+    setLateNightValue(record.lateNight);
     setEntryPanel(record.entryPanel);
 }

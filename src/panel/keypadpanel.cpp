@@ -44,9 +44,10 @@ QFont keyFont(double points)
 
 KeypadPanel::KeypadPanel(QWidget* parent) : EntryFrame(parent)
 {
-    m_label9 = new QLabel(this);
-    m_label9->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    placeTwips(m_label9, 255, 165, 1545, 330);
+    m_heading = new QLabel(this);
+    m_heading->setObjectName(QStringLiteral("Label9"));
+    m_heading->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    placeTwips(m_heading, 255, 165, 1545, 330);
 
     QFont typed(QStringLiteral("ＭＳ ゴシック"));
     typed.setPointSizeF(14.25);
@@ -61,7 +62,8 @@ KeypadPanel::KeypadPanel(QWidget* parent) : EntryFrame(parent)
         palette.setColor(QPalette::WindowText, colorFromRef(0x0080FF));
         label->setPalette(palette);
         placeTwips(label, lefts[i], 180, widths[i], 300);
-        m_label2[std::size_t(i)] = label;
+        label->setObjectName(QStringLiteral("Label2(%1)").arg(i));
+        m_entryValues[std::size_t(i)] = label;
     }
 
     for (int i = 0; i < 12; ++i) {
@@ -79,22 +81,24 @@ KeypadPanel::KeypadPanel(QWidget* parent) : EntryFrame(parent)
         const KeyPlace& place = kKeys[std::size_t(i)];
         placeTwips(key, place.left, place.top, kKeyWidth, place.height);
         connect(key, &QPushButton::clicked, this, [this, i] { pressKey(i); });
+        key->setObjectName(QStringLiteral("CommandButton1(%1)").arg(i));
         m_keys[std::size_t(i)] = key;
     }
 
     m_reset = new QPushButton(QStringLiteral("リセット"), this);
+    m_reset->setObjectName(QStringLiteral("Command1(1)"));
     placeTwips(m_reset, 330, 2250, 1380, 315);
     connect(m_reset, &QPushButton::clicked, this, &KeypadPanel::resetClicked);
 }
 
 QString KeypadPanel::routeCodeText() const
 {
-    return m_label2[0]->text();
+    return m_entryValues[0]->text();
 }
 
 QString KeypadPanel::sectionText() const
 {
-    return m_label2[2]->text();
+    return m_entryValues[2]->text();
 }
 
 QRegion KeypadPanel::keyRegion()
@@ -118,16 +122,16 @@ void KeypadPanel::pressKey(int index)
     Q_EMIT keyPressed(index);
     if (index == RouteKey) {
         m_target = Target::RouteCode;
-        m_label2[0]->clear();
+        m_entryValues[0]->clear();
         return;
     }
     if (index == SectionKey) {
         m_target = Target::Section;
-        m_label2[2]->clear();
+        m_entryValues[2]->clear();
         return;
     }
     const bool route = m_target == Target::RouteCode;
-    QLabel* label = m_label2[route ? 0 : 2];
+    QLabel* label = m_entryValues[route ? 0 : 2];
     if (label->text().size() >= (route ? RouteCodeLimit : SectionLimit))
         return;
     label->setText(label->text() + QString::number(index));

@@ -22,10 +22,6 @@ class KeypadPanel : public EntryFrame
 
     explicit KeypadPanel(QWidget* parent = nullptr);
 
-    QPushButton* CommandButton1(int index) const { return m_keys.at(std::size_t(index)); }
-    QLabel* Label2(int index) const { return m_label2.at(std::size_t(index)); }
-    QLabel* Label9() const { return m_label9; }
-    QPushButton* Command1() const { return m_reset; }
     Target KeypadTarget() const { return m_target; }
 
     QString routeCodeText() const;
@@ -43,9 +39,9 @@ class KeypadPanel : public EntryFrame
   private:
     void pressKey(int index);
 
-    std::array<QPushButton*, 12> m_keys{};
-    std::array<QLabel*, 3> m_label2{};
-    QLabel* m_label9 = nullptr;
-    QPushButton* m_reset = nullptr;
+    std::array<QPushButton*, 12> m_keys{};  // CommandButton1(0..11)
+    std::array<QLabel*, 3> m_entryValues{}; // Label2(0..2): route code, "-", section
+    QLabel* m_heading = nullptr;            // Label9
+    QPushButton* m_reset = nullptr;         // Command1(1)
     Target m_target = Target::Section;
 };

@@ -40,13 +40,15 @@ ListEntryPanel::ListEntryPanel(QWidget* parent) : EntryFrame(parent)
     for (int i = 0; i < 5; ++i) {
         QListWidget* list = makeList(routeLefts[i], 465);
         connect(list, &QListWidget::itemClicked, this, &ListEntryPanel::routeListClicked);
-        m_list2[std::size_t(i)] = list;
+        list->setObjectName(QStringLiteral("List2(%1)").arg(i));
+        m_routeDigitLists[std::size_t(i)] = list;
     }
     const int sectionLefts[3] = {1230, 1470, 1710};
     for (int i = 0; i < 3; ++i) {
         QListWidget* list = makeList(sectionLefts[i], 225);
         connect(list, &QListWidget::itemClicked, this, &ListEntryPanel::sectionListClicked);
-        m_list3[std::size_t(i)] = list;
+        list->setObjectName(QStringLiteral("List3(%1)").arg(i));
+        m_sectionDigitLists[std::size_t(i)] = list;
     }
     // Created after the route lists, so it lies over their right edge as a divider.
     auto* divider = new QWidget(this);
@@ -54,6 +56,7 @@ ListEntryPanel::ListEntryPanel(QWidget* parent) : EntryFrame(parent)
     placeTwips(divider, 1065, 825, 165, 465);
 
     m_reset = new QPushButton(QStringLiteral("リセット"), this);
+    m_reset->setObjectName(QStringLiteral("Command1(0)"));
     placeTwips(m_reset, 105, 1455, 1845, 315);
     connect(m_reset, &QPushButton::clicked, this, &ListEntryPanel::resetClicked);
 }
@@ -78,10 +81,10 @@ QListWidget* ListEntryPanel::makeList(int left, int width)
 
 QString ListEntryPanel::routeCodeText() const
 {
-    return joinedSelection(m_list2);
+    return joinedSelection(m_routeDigitLists);
 }
 
 QString ListEntryPanel::sectionText() const
 {
-    return joinedSelection(m_list3);
+    return joinedSelection(m_sectionDigitLists);
 }

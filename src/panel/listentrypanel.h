@@ -14,10 +14,6 @@ class ListEntryPanel : public EntryFrame
   public:
     explicit ListEntryPanel(QWidget* parent = nullptr);
 
-    QListWidget* List2(int index) const { return m_list2.at(std::size_t(index)); }
-    QListWidget* List3(int index) const { return m_list3.at(std::size_t(index)); }
-    QPushButton* Command1() const { return m_reset; }
-
     // The selected digits joined, most significant first; a list without a selection adds nothing.
     QString routeCodeText() const;
     QString sectionText() const;
@@ -30,7 +26,7 @@ class ListEntryPanel : public EntryFrame
   private:
     QListWidget* makeList(int left, int width);
 
-    std::array<QListWidget*, 5> m_list2{};
-    std::array<QListWidget*, 3> m_list3{};
-    QPushButton* m_reset = nullptr;
+    std::array<QListWidget*, 5> m_routeDigitLists{};   // List2(0..4)
+    std::array<QListWidget*, 3> m_sectionDigitLists{}; // List3(0..2)
+    QPushButton* m_reset = nullptr;                    // Command1(0)
 };

@@ -1,3 +1,5 @@
+#include "findcontrol.h"
+
 #include "app/program.h"
 
 #include "board/form1.h"
@@ -106,40 +108,40 @@ class TestProgram : public QObject
         QVERIFY(board.isVisible());
         QCOMPARE(board.windowTitle(),
                  QStringLiteral("ヌバラ・システム - 型番:") + QCoreApplication::applicationName());
-        QVERIFY(!panel.Command2(1)->isEnabled());
+        QVERIFY(!control<QPushButton>(&panel, "Command2", 1)->isEnabled());
         QCOMPARE(board.lblSeiriNum(70)->text(), QStringLiteral("７０"));
 
         program->options().text2(0)->setText(m_dir.path());
-        click(panel.CommandButton1(10)); // 系統
-        click(panel.CommandButton1(1));
-        click(panel.CommandButton1(2));
-        click(panel.CommandButton1(11)); // 区間
-        click(panel.CommandButton1(1));
-        QCOMPARE(panel.Label2(0)->text(), QStringLiteral("12"));
-        click(panel.Command1(1));
+        click(control<QPushButton>(&panel, "CommandButton1", 10)); // 系統
+        click(control<QPushButton>(&panel, "CommandButton1", 1));
+        click(control<QPushButton>(&panel, "CommandButton1", 2));
+        click(control<QPushButton>(&panel, "CommandButton1", 11)); // 区間
+        click(control<QPushButton>(&panel, "CommandButton1", 1));
+        QCOMPARE(control<QLabel>(&panel, "Label2", 0)->text(), QStringLiteral("12"));
+        click(control<QPushButton>(&panel, "Command1", 1));
 
         QCOMPARE(m_host.messages, QStringList{});
         QCOMPARE(m_host.sleeps, QList<int>{3000});
         QCOMPARE(program->data().StopCount, int16_t(3));
         QCOMPARE(board.Degit(1)->Value().toInt(), 150);
         QCOMPARE(board.Degit(2)->Value().toInt(), -1);
-        QVERIFY(panel.Command2(1)->isEnabled());
+        QVERIFY(control<QPushButton>(&panel, "Command2", 1)->isEnabled());
 
-        click(panel.Command2(1)); // データ送り
+        click(control<QPushButton>(&panel, "Command2", 1)); // データ送り
         QCOMPARE(int(program->data().CurrentStop), 1);
         QCOMPARE(board.Degit(1)->Value().toInt(), 180);
-        click(panel.Command2(0)); // データ戻し
+        click(control<QPushButton>(&panel, "Command2", 0)); // データ戻し
         QCOMPARE(board.Degit(1)->Value().toInt(), 150);
 
-        click(panel.Check1()); // 表示消去
-        QVERIFY(!panel.Command2(1)->isEnabled());
+        click(control<QPushButton>(&panel, "Check1")); // 表示消去
+        QVERIFY(!control<QPushButton>(&panel, "Command2", 1)->isEnabled());
         QCOMPARE(board.Degit(1)->Value().toString(), QString());
-        click(panel.Check1());
-        QVERIFY(panel.Command2(1)->isEnabled());
+        click(control<QPushButton>(&panel, "Check1"));
+        QVERIFY(control<QPushButton>(&panel, "Command2", 1)->isEnabled());
         QCOMPARE(board.Degit(1)->Value().toInt(), 150);
 
-        panel.Check2()->setChecked(true); // 深夜料金
-        click(panel.Command2(1));
+        control<QCheckBox>(&panel, "Check2")->setChecked(true); // 深夜料金
+        click(control<QPushButton>(&panel, "Command2", 1));
         QCOMPARE(board.Degit(1)->Value().toInt(), 360);
 
         // The options dialog, shown modally: new stop-name colours, then OK.
@@ -148,7 +150,7 @@ class TestProgram : public QObject
             program->options().command9(1)->setBackColor(0x000000FF);
             click(program->options().command4());
         });
-        click(panel.Command4());
+        click(control<QPushButton>(&panel, "Command4"));
         QCOMPARE(board.ChimeiCtl()->BackColor(), 0x00102030);
         QCOMPARE(board.ChimeiCtl()->ForeColor(), 0x000000FF);
         QVERIFY(panel.isEnabled());
@@ -174,11 +176,11 @@ class TestProgram : public QObject
         const QString plugin = QStringLiteral(NUBARA_SAMPLES "/tickets/seiriken_barcode.4SP");
         QCOMPARE(options.SetPlgin(plugin), 2);
         options.txtSeiriPlgDir()->setText(plugin);
-        QCOMPARE(panel.Combo1()->count(), 3);
-        panel.Combo1()->setCurrentIndex(1);
-        panel.runner().reset(QStringLiteral("12"), QStringLiteral("1"));
+        QCOMPARE(control<QComboBox>(&panel, "Combo1")->count(), 3);
+        control<QComboBox>(&panel, "Combo1")->setCurrentIndex(1);
+        program->runner().reset(QStringLiteral("12"), QStringLiteral("1"));
 
-        const QImage& ticket = panel.picSeirikenPrev()->picture();
+        const QImage& ticket = control<TicketPreview>(&panel, "picSeirikenPrev")->picture();
         QCOMPARE(ticket.size(), QSize(220, 112));
         int ink = 0;
         for (int y = 0; y < ticket.height(); ++y)
@@ -187,7 +189,7 @@ class TestProgram : public QObject
         QVERIFY2(ink > 500, qPrintable(QString::number(ink)));
 
         options.chkUseSeiriPrev()->setChecked(false);
-        panel.DispData(1);
+        program->runner().DispData(1);
         QCOMPARE(ticket.pixel(110, 56), qRgb(255, 255, 255));
         m_answers = {true};
         panel.close();
@@ -230,9 +232,9 @@ class TestProgram : public QObject
             options.combo4(2)->setCurrentIndex(69);
             options.customColors().colors()[16] = 0x00ABCDEF;
             program->panel().setEntryPanel(1);
-            program->panel().Check2()->setChecked(true);
-            program->panel().setCheck4Value(1);
-            program->panel().HScroll1(0)->setValue(1234);
+            control<QCheckBox>(&program->panel(), "Check2")->setChecked(true);
+            program->panel().setPreviewOpenValue(1);
+            control<ReversedScrollBar>(&program->panel(), "HScroll1", 0)->setValue(1234);
             program->board().Degit(5)->setZeroMode(2);
             program->board().Degit(70)->setShift(3);
             m_answers = {true};
@@ -249,9 +251,9 @@ class TestProgram : public QObject
         QCOMPARE(program->options().combo4(2)->currentIndex(), 69);
         QCOMPARE(program->board().Degit(70)->DegitForeColor(), 0x000000FF);
         QCOMPARE(program->board().ChimeiCtl()->TsugiwaColor(), 0x00123456);
-        QCOMPARE(program->panel().EntryPanel(), 1);
-        QVERIFY(program->panel().Check2()->isChecked());
-        QCOMPARE(program->panel().HScroll1(0)->Value(), 1234);
+        QCOMPARE(program->panel().entryPanel(), 1);
+        QVERIFY(control<QCheckBox>(&program->panel(), "Check2")->isChecked());
+        QCOMPARE(control<ReversedScrollBar>(&program->panel(), "HScroll1", 0)->Value(), 1234);
         QCOMPARE(program->board().ChimeiCtl()->Speed(), int16_t(1234));
         QCOMPARE(program->board().Degit(5)->ZeroMode(), int16_t(2));
         QCOMPARE(program->board().Degit(70)->Shift(), int16_t(3));

@@ -112,6 +112,8 @@ class TestRouteRunner : public QObject
         QByteArray big = RouteFile::write(makeStops(302, distanceFare));
         QTest::newRow("missing file")
             << QStringLiteral("99") << QByteArray() << QStringLiteral("1") << kNoData;
+        QTest::newRow("missing file, later section")
+            << QStringLiteral("98") << QByteArray() << QStringLiteral("4") << kNoData;
         QTest::newRow("count 0") << QStringLiteral("20") << zero << QStringLiteral("1") << kZero;
         QTest::newRow("count -1") << QStringLiteral("21") << minusOne << QStringLiteral("1") << kSection;
         QTest::newRow("empty file reads count 0")
@@ -135,6 +137,7 @@ class TestRouteRunner : public QObject
         QFETCH(QString, message);
         if (!bytes.isNull())
             QVERIFY(writeBytes(path(route + QStringLiteral(".hy3")), bytes));
+        m_fake.options.checks[2] = 1; // the route code in cell 1
 
         m_runner->reset(QStringLiteral("12"), QStringLiteral("2"));
         m_runner->step(1);
@@ -146,15 +149,20 @@ class TestRouteRunner : public QObject
 
         QCOMPARE(m_fake.host.messages, QStringList{message});
         QCOMPARE(m_fake.announcements.loads, QStringList{QStringLiteral("ann/|") + route});
-        QCOMPARE(m_data.RouteCode, route);
+        QCOMPARE(m_data.RouteCode, before.RouteCode);
+        QCOMPARE(m_data.StartSection, before.StartSection);
         QVERIFY(m_data.table(3) == before.table(3));
         QCOMPARE(m_data.StopCount, before.StopCount);
         QCOMPARE(m_data.CurrentStop, before.CurrentStop);
         QCOMPARE(m_fake.board.chimeiCalls, boardBefore.chimeiCalls);
         QCOMPARE(m_fake.board.cells, boardBefore.cells);
 
-        m_runner->step(1); // still steppable on the old route
+        m_runner->step(1); // still steppable on the old route, every cell from its section on
         QCOMPARE(int(m_data.CurrentStop), int(before.CurrentStop) + 1);
+        const StopRecord& shown = m_data.table(m_data.CurrentStop + 1);
+        for (int cell = before.StartSection; cell <= 70; ++cell)
+            QCOMPARE(m_fake.board.cellInt(cell), int(shown.Fare(cell)));
+        QCOMPARE(m_fake.board.cells[1].toString(), QStringLiteral("12"));
     }
 
     void pathErrorsUseTheirDescriptions()

@@ -1,4 +1,4 @@
-#include "../core/routefixture.h"
+#include "routefixture.h"
 
 #include "editor/editorwindow.h"
 #include "editor/faretablemodel.h"

@@ -51,38 +51,40 @@ int main(int argc, char** argv)
     useJapaneseFaces();
     const QDir out(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QDir::currentPath());
 
-    PanelHooks hooks;
-    hooks.drawTicket = drawSampleTicket;
-    PanelRig rig(std::move(hooks));
+    PanelRig rig({}, drawSampleTicket);
     rig.options.preview = 1;
     frmCtl& panel = *rig.panel;
-    panel.load();
-    panel.Combo1()->addItems({QStringLiteral("ヌバラ交通"), QStringLiteral("ヌバラ観光")});
-    panel.Combo1()->setCurrentIndex(0);
+    panel.shapeKeys();
+    panel.companyList()->addItems({QStringLiteral("ヌバラ交通"), QStringLiteral("ヌバラ観光")});
+    panel.companyList()->setCurrentIndex(0);
     panel.show();
     if (!QTest::qWaitForWindowExposed(&panel))
         return 1;
 
     for (int key : {KeypadPanel::RouteKey, 1, 2, KeypadPanel::SectionKey, 1})
-        panel.CommandButton1(key)->click();
-    panel.Command1(1)->click();
-    panel.Command2(1)->click();
+        control<QPushButton>(&panel, "CommandButton1", key)->click();
+    control<QPushButton>(&panel, "Command1", 1)->click();
+    control<QPushButton>(&panel, "Command2", 1)->click();
     bool ok = save(panel, out.filePath(QStringLiteral("panel-keypad.png")));
 
     panel.setEntryPanel(1);
     const int rows[5] = {0, 0, 0, 1, 2};
     for (int i = 0; i < 5; ++i) {
-        panel.List2(i)->setCurrentRow(rows[i]);
-        panel.List2(i)->scrollToItem(panel.List2(i)->currentItem(), QAbstractItemView::PositionAtTop);
+        control<QListWidget>(&panel, "List2", i)->setCurrentRow(rows[i]);
+        control<QListWidget>(&panel, "List2", i)
+            ->scrollToItem(control<QListWidget>(&panel, "List2", i)->currentItem(),
+                           QAbstractItemView::PositionAtTop);
     }
     for (int i = 0; i < 3; ++i) {
-        panel.List3(i)->setCurrentRow(i == 2 ? 2 : 0);
-        panel.List3(i)->scrollToItem(panel.List3(i)->currentItem(), QAbstractItemView::PositionAtTop);
+        control<QListWidget>(&panel, "List3", i)->setCurrentRow(i == 2 ? 2 : 0);
+        control<QListWidget>(&panel, "List3", i)
+            ->scrollToItem(control<QListWidget>(&panel, "List3", i)->currentItem(),
+                           QAbstractItemView::PositionAtTop);
     }
     ok = save(panel, out.filePath(QStringLiteral("panel-lists.png"))) && ok;
 
     panel.setEntryPanel(0);
-    panel.setCheck4Value(1);
+    panel.setPreviewOpenValue(1);
     ok = save(panel, out.filePath(QStringLiteral("panel-preview.png"))) && ok;
     return ok ? 0 : 1;
 }

@@ -19,7 +19,7 @@ class TestPanelEntry : public QObject
     static void press(frmCtl& panel, const QList<int>& keys)
     {
         for (int key : keys)
-            QTest::mouseClick(panel.CommandButton1(key), Qt::LeftButton);
+            QTest::mouseClick(control<QPushButton>(&panel, "CommandButton1", key), Qt::LeftButton);
     }
     static void pick(QListWidget* list, int row)
     {
@@ -35,13 +35,13 @@ class TestPanelEntry : public QObject
     static void keypadReset(PanelRig& rig)
     {
         press(*rig.panel, {KeypadPanel::RouteKey, 1, 2, KeypadPanel::SectionKey, 1});
-        QTest::mouseClick(rig.panel->Command1(1), Qt::LeftButton);
+        QTest::mouseClick(control<QPushButton>(rig.panel.get(), "Command1", 1), Qt::LeftButton);
     }
     static void expectStop(PanelRig& rig, int stop, int fromCell = 1)
     {
         for (int cell = fromCell; cell <= 70; cell += 23)
-            QCOMPARE(rig.boardPort.fares.value(cell).toInt(), 100 * stop + cell);
-        QCOMPARE(rig.boardPort.chimei.last(), fixtureStops()[std::size_t(stop - 1)].Chimei);
+            QCOMPARE(rig.board.cellInt(cell), 100 * stop + cell);
+        QCOMPARE(rig.board.chimeiTexts().last(), fixtureStops()[std::size_t(stop - 1)].Chimei);
     }
 
   private Q_SLOTS:
@@ -77,10 +77,12 @@ class TestPanelEntry : public QObject
         PanelRig rig;
         showPanel(rig);
         press(*rig.panel, keys);
-        QCOMPARE(rig.panel->Label2(0)->text(), route);
-        QCOMPARE(rig.panel->Label2(2)->text(), section);
-        QCOMPARE(rig.panel->Label2(1)->text(), QStringLiteral("-"));
-        QCOMPARE(rig.panel->keypadPanel()->KeypadTarget() == KeypadPanel::Target::RouteCode, routeTarget);
+        QCOMPARE(control<QLabel>(rig.panel.get(), "Label2", 0)->text(), route);
+        QCOMPARE(control<QLabel>(rig.panel.get(), "Label2", 2)->text(), section);
+        QCOMPARE(control<QLabel>(rig.panel.get(), "Label2", 1)->text(), QStringLiteral("-"));
+        QCOMPARE(control<KeypadPanel>(rig.panel.get(), "Frame1(1)")->KeypadTarget() ==
+                     KeypadPanel::Target::RouteCode,
+                 routeTarget);
         // Every key rings the key sound, field keys included.
         QCOMPARE(rig.sound.calls.size(), keys.size());
         for (const SoundCall& call : rig.sound.calls) {
@@ -95,22 +97,22 @@ class TestPanelEntry : public QObject
     {
         PanelRig rig;
         showPanel(rig);
-        QVERIFY(!rig.panel->Command2(0)->isEnabled());
-        QVERIFY(!rig.panel->Command2(1)->isEnabled());
-        QVERIFY(!rig.panel->Check1()->isEnabled());
+        QVERIFY(!control<QPushButton>(rig.panel.get(), "Command2", 0)->isEnabled());
+        QVERIFY(!control<QPushButton>(rig.panel.get(), "Command2", 1)->isEnabled());
+        QVERIFY(!control<QPushButton>(rig.panel.get(), "Check1")->isEnabled());
         keypadReset(rig);
         QCOMPARE(rig.host.messages, QStringList());
         QCOMPARE(rig.host.sleeps, QList<int>{3000});
         QCOMPARE(rig.announcements.routes, QStringList{QStringLiteral("12")});
-        QVERIFY(rig.boardPort.chimei.contains(QStringLiteral("系統選別中")));
+        QVERIFY(rig.board.chimeiTexts().contains(QStringLiteral("系統選別中")));
         QCOMPARE(rig.data.RouteCode, QStringLiteral("12"));
         QCOMPARE(int(rig.data.StopCount), 3);
         expectStop(rig, 1);
-        QVERIFY(rig.panel->Command2(0)->isEnabled());
-        QVERIFY(rig.panel->Command2(1)->isEnabled());
-        QVERIFY(rig.panel->Check1()->isEnabled());
+        QVERIFY(control<QPushButton>(rig.panel.get(), "Command2", 0)->isEnabled());
+        QVERIFY(control<QPushButton>(rig.panel.get(), "Command2", 1)->isEnabled());
+        QVERIFY(control<QPushButton>(rig.panel.get(), "Check1")->isEnabled());
         // The reset leaves the typed values as they stand.
-        QCOMPARE(rig.panel->Label2(0)->text(), QStringLiteral("12"));
+        QCOMPARE(control<QLabel>(rig.panel.get(), "Label2", 0)->text(), QStringLiteral("12"));
     }
 
     void failedResetKeepsSteppingDisabled()
@@ -118,10 +120,10 @@ class TestPanelEntry : public QObject
         PanelRig rig;
         showPanel(rig);
         press(*rig.panel, {KeypadPanel::RouteKey, 9, 9});
-        QTest::mouseClick(rig.panel->Command1(1), Qt::LeftButton);
+        QTest::mouseClick(control<QPushButton>(rig.panel.get(), "Command1", 1), Qt::LeftButton);
         QCOMPARE(rig.host.messages, QStringList{QStringLiteral("指定した系統のデータがありません...")});
-        QVERIFY(!rig.panel->Command2(1)->isEnabled());
-        QVERIFY(!rig.panel->Check1()->isEnabled());
+        QVERIFY(!control<QPushButton>(rig.panel.get(), "Command2", 1)->isEnabled());
+        QVERIFY(!control<QPushButton>(rig.panel.get(), "Check1")->isEnabled());
     }
 
     void listReset_data()
@@ -148,23 +150,24 @@ class TestPanelEntry : public QObject
         rig.panel->setEntryPanel(1);
         for (int i = 0; i < 5; ++i)
             if (routeRows[i] >= 0)
-                pick(rig.panel->List2(i), routeRows[i]);
+                pick(control<QListWidget>(rig.panel.get(), "List2", i), routeRows[i]);
         for (int i = 0; i < 3; ++i)
             if (sectionRows[i] >= 0)
-                pick(rig.panel->List3(i), sectionRows[i]);
-        QTest::mouseClick(rig.panel->Command1(0), Qt::LeftButton);
+                pick(control<QListWidget>(rig.panel.get(), "List3", i), sectionRows[i]);
+        QTest::mouseClick(control<QPushButton>(rig.panel.get(), "Command1", 0), Qt::LeftButton);
         QCOMPARE(rig.data.RouteCode, routeCode);
         QCOMPARE(int(rig.data.StartSection), startSection);
         expectStop(rig, startSection, startSection);
         if (startSection > 1)
-            QCOMPARE(rig.boardPort.fares.value(1).toInt(), 0);
+            QCOMPARE(rig.board.cellInt(1), 0);
     }
 
     void listsStartEmpty()
     {
         PanelRig rig;
         for (int i = 0; i < 8; ++i) {
-            QListWidget* list = i < 5 ? rig.panel->List2(i) : rig.panel->List3(i - 5);
+            QListWidget* list = i < 5 ? control<QListWidget>(rig.panel.get(), "List2", i)
+                                      : control<QListWidget>(rig.panel.get(), "List3", i - 5);
             QCOMPARE(list->count(), 10);
             QCOMPARE(list->item(0)->text(), QStringLiteral("0"));
             QCOMPARE(list->item(9)->text(), QStringLiteral("9"));
@@ -190,7 +193,9 @@ class TestPanelEntry : public QObject
         PanelRig rig;
         showPanel(rig);
         rig.panel->setEntryPanel(1);
-        pick(routeList ? rig.panel->List2(index) : rig.panel->List3(index), 4);
+        pick(routeList ? control<QListWidget>(rig.panel.get(), "List2", index)
+                       : control<QListWidget>(rig.panel.get(), "List3", index),
+             4);
         QCOMPARE(rig.sound.calls.size(), 1);
         QCOMPARE(rig.sound.calls[0].path, sound);
         QCOMPARE(rig.sound.calls[0].slot, QStringLiteral("S1"));
@@ -203,14 +208,15 @@ class TestPanelEntry : public QObject
         showPanel(rig);
         keypadReset(rig);
         rig.sound.calls.clear();
-        QTest::mouseClick(rig.panel->Command2(1), Qt::LeftButton);
+        QTest::mouseClick(control<QPushButton>(rig.panel.get(), "Command2", 1), Qt::LeftButton);
         expectStop(rig, 2, 4);
-        QTest::mouseClick(rig.panel->Command2(1), Qt::LeftButton);
+        QTest::mouseClick(control<QPushButton>(rig.panel.get(), "Command2", 1), Qt::LeftButton);
         expectStop(rig, 3);
-        QTest::mouseClick(rig.panel->Command2(1), Qt::LeftButton); // at the end: nothing
+        QTest::mouseClick(control<QPushButton>(rig.panel.get(), "Command2", 1),
+                          Qt::LeftButton); // at the end: nothing
         QCOMPARE(rig.sound.calls.size(), 2);
-        QTest::mouseClick(rig.panel->Command2(0), Qt::LeftButton);
-        QTest::mouseClick(rig.panel->Command2(0), Qt::LeftButton);
+        QTest::mouseClick(control<QPushButton>(rig.panel.get(), "Command2", 0), Qt::LeftButton);
+        QTest::mouseClick(control<QPushButton>(rig.panel.get(), "Command2", 0), Qt::LeftButton);
         expectStop(rig, 1);
         QCOMPARE(int(rig.data.CurrentStop), 0);
         QCOMPARE(rig.sound.calls.size(), 4);
@@ -222,16 +228,16 @@ class TestPanelEntry : public QObject
         PanelRig rig;
         showPanel(rig);
         keypadReset(rig);
-        QCOMPARE(rig.panel->lateNight(), 0);
-        QTest::mouseClick(rig.panel->Check2(), Qt::LeftButton);
-        QCOMPARE(rig.panel->lateNight(), 1);
-        QCOMPARE(rig.boardPort.fares.value(5).toInt(), 105); // unchanged until the next display
-        QTest::mouseClick(rig.panel->Command2(1), Qt::LeftButton);
-        QCOMPARE(rig.boardPort.fares.value(5).toInt(), 2 * 205);
-        QCOMPARE(rig.boardPort.fares.value(3).toInt(), -1);
-        QTest::mouseClick(rig.panel->Check2(), Qt::LeftButton);
-        QTest::mouseClick(rig.panel->Command2(0), Qt::LeftButton);
-        QCOMPARE(rig.boardPort.fares.value(5).toInt(), 105);
+        QCOMPARE(rig.panel->lateNightValue(), 0);
+        QTest::mouseClick(control<QCheckBox>(rig.panel.get(), "Check2"), Qt::LeftButton);
+        QCOMPARE(rig.panel->lateNightValue(), 1);
+        QCOMPARE(rig.board.cellInt(5), 105); // unchanged until the next display
+        QTest::mouseClick(control<QPushButton>(rig.panel.get(), "Command2", 1), Qt::LeftButton);
+        QCOMPARE(rig.board.cellInt(5), 2 * 205);
+        QCOMPARE(rig.board.cellInt(3), -1);
+        QTest::mouseClick(control<QCheckBox>(rig.panel.get(), "Check2"), Qt::LeftButton);
+        QTest::mouseClick(control<QPushButton>(rig.panel.get(), "Command2", 0), Qt::LeftButton);
+        QCOMPARE(rig.board.cellInt(5), 105);
     }
 
     void displayClear_data()
@@ -245,43 +251,75 @@ class TestPanelEntry : public QObject
     {
         QFETCH(bool, clockShown);
         QFETCH(bool, speech);
-        PanelHooks hooks;
-        hooks.speechAvailable = [speech] { return speech; };
-        PanelRig rig(std::move(hooks));
-        rig.console.timeVisible = clockShown;
+        ConsoleServices services;
+        services.speechAvailable = [speech] { return speech; };
+        PanelRig rig(std::move(services));
+        rig.board.clockShown = clockShown;
         rig.panel->setTapeGroupEnabled(speech);
         showPanel(rig);
         keypadReset(rig);
-        QTest::mouseClick(rig.panel->Command2(1), Qt::LeftButton);
+        QTest::mouseClick(control<QPushButton>(rig.panel.get(), "Command2", 1), Qt::LeftButton);
         rig.log.entries.clear();
+        rig.board.resets.clear();
 
-        QTest::mouseClick(rig.panel->Check1(), Qt::LeftButton);
+        QTest::mouseClick(control<QPushButton>(rig.panel.get(), "Check1"), Qt::LeftButton);
         QCOMPARE(rig.log.entries, QStringList{QStringLiteral("setChimei:")});
-        QCOMPARE(rig.console.degitReset.size(), 70);
-        QVERIFY(!rig.console.degitReset.values().contains(true));
-        QVERIFY(!rig.console.timer1);
-        QCOMPARE(rig.console.timeValues.value(0, QStringLiteral("x")), QString());
-        QCOMPARE(rig.console.timeValues.value(1, QStringLiteral("x")), QString());
-        const QList<QWidget*> locked{rig.panel->Frame1(0),   rig.panel->Frame1(1),   rig.panel->Command2(0),
-                                     rig.panel->Command2(1), rig.panel->grpM_Tape(), rig.panel->Frame6()};
+        QCOMPARE(rig.board.resets.size(), 70);
+        QVERIFY(!rig.board.resets.values().contains(true));
+        QVERIFY(!rig.board.clockRunning);
+        QCOMPARE(rig.board.clockValues.value(0, QStringLiteral("x")), QString());
+        QCOMPARE(rig.board.clockValues.value(1, QStringLiteral("x")), QString());
+        const QList<QWidget*> locked{control<QWidget>(rig.panel.get(), "Frame1", 0),
+                                     control<QWidget>(rig.panel.get(), "Frame1", 1),
+                                     control<QPushButton>(rig.panel.get(), "Command2", 0),
+                                     control<QPushButton>(rig.panel.get(), "Command2", 1),
+                                     control<QGroupBox>(rig.panel.get(), "grpM_Tape"),
+                                     control<QWidget>(rig.panel.get(), "Frame6")};
         for (QWidget* widget : locked)
             QVERIFY2(!widget->isEnabled(), widget->metaObject()->className());
-        for (QWidget* widget :
-             QList<QWidget*>{rig.panel->Check1(), rig.panel->Option4(1), rig.panel->Check4(),
-                             rig.panel->Command4(), rig.panel->Command8()})
+        for (QWidget* widget : QList<QWidget*>{control<QPushButton>(rig.panel.get(), "Check1"),
+                                               control<QPushButton>(rig.panel.get(), "Option4", 1),
+                                               control<QPushButton>(rig.panel.get(), "Check4"),
+                                               control<QPushButton>(rig.panel.get(), "Command4"),
+                                               control<QPushButton>(rig.panel.get(), "Command8")})
             QVERIFY(widget->isEnabled());
         // A key of the disabled keypad does nothing.
-        QTest::mouseClick(rig.panel->CommandButton1(5), Qt::LeftButton);
-        QCOMPARE(rig.panel->Label2(2)->text(), QStringLiteral("1"));
+        QTest::mouseClick(control<QPushButton>(rig.panel.get(), "CommandButton1", 5), Qt::LeftButton);
+        QCOMPARE(control<QLabel>(rig.panel.get(), "Label2", 2)->text(), QStringLiteral("1"));
 
-        rig.boardPort.fares.clear();
-        QTest::mouseClick(rig.panel->Check1(), Qt::LeftButton);
-        const QList<QWidget*> unlocked = locked.mid(0, 4) << rig.panel->Frame6();
+        rig.board.cells.fill(QVariant());
+        QTest::mouseClick(control<QPushButton>(rig.panel.get(), "Check1"), Qt::LeftButton);
+        const QList<QWidget*> unlocked = locked.mid(0, 4) << control<QWidget>(rig.panel.get(), "Frame6");
         for (QWidget* widget : unlocked)
             QVERIFY(widget->isEnabled());
-        QCOMPARE(rig.panel->grpM_Tape()->isEnabled(), speech);
-        QCOMPARE(rig.console.timer1, clockShown);
+        QCOMPARE(control<QGroupBox>(rig.panel.get(), "grpM_Tape")->isEnabled(), speech);
+        QCOMPARE(rig.board.clockRunning, clockShown);
         expectStop(rig, 2, 4);
+    }
+
+    // A click that comes while a display lets the windows repaint runs after it: at every sound, even
+    // one that plays through, the stop name belongs to the fares beside it.
+    void aClickDuringADisplayWaitsForIt()
+    {
+        PanelRig rig;
+        showPanel(rig);
+        keypadReset(rig);
+        rig.sound.calls.clear();
+        QStringList mismatches;
+        rig.sound.onPlay = [&] {
+            const int stop = (rig.board.cellInt(70) - 70) / 100;
+            const QString name = rig.board.chimeiTexts().last();
+            if (stop < 1 || stop > 3 || name != fixtureStops()[std::size_t(stop - 1)].Chimei)
+                mismatches << QStringLiteral("fares of %1 under %2").arg(stop).arg(name);
+        };
+        rig.host.onYield = [&] {
+            QTest::mouseClick(control<QPushButton>(rig.panel.get(), "Command2", 0), Qt::LeftButton);
+        };
+        QTest::mouseClick(control<QPushButton>(rig.panel.get(), "Command2", 1), Qt::LeftButton);
+        QCOMPARE(rig.sound.calls.size(), 2);
+        QCOMPARE(mismatches, QStringList());
+        QCOMPARE(int(rig.data.CurrentStop), 0);
+        expectStop(rig, 1);
     }
 
     void entryPanelSwitch_data()
@@ -304,28 +342,32 @@ class TestPanelEntry : public QObject
         const QPoint probe(5, 150); // background of both panels
         auto frontPanel = [&] {
             QWidget* hit = panel.childAt(probe);
-            return panel.Frame1(1) == hit || panel.Frame1(1)->isAncestorOf(hit) ? 1 : 0;
+            return control<QWidget>(&panel, "Frame1", 1) == hit ||
+                           control<QWidget>(&panel, "Frame1", 1)->isAncestorOf(hit)
+                       ? 1
+                       : 0;
         };
         QCOMPARE(frontPanel(), 1);
-        QCOMPARE(panel.EntryPanel(), 0);
+        QCOMPARE(panel.entryPanel(), 0);
 
         if (target == QLatin1String("background"))
-            QTest::mouseDClick(panel.Frame1(frame), Qt::LeftButton, {},
-                               panel.Frame1(frame)->mapFrom(&panel, probe));
+            QTest::mouseDClick(control<QWidget>(&panel, "Frame1", frame), Qt::LeftButton, {},
+                               control<QWidget>(&panel, "Frame1", frame)->mapFrom(&panel, probe));
         else if (target == QLatin1String("key"))
-            QTest::mouseDClick(panel.CommandButton1(4), Qt::LeftButton);
+            QTest::mouseDClick(control<QPushButton>(&panel, "CommandButton1", 4), Qt::LeftButton);
         else
-            QTest::mouseDClick(panel.keypadPanel()->Label9(), Qt::LeftButton, {}, QPoint(3, 3));
+            QTest::mouseDClick(control<QLabel>(&panel, "Label9"), Qt::LeftButton, {}, QPoint(3, 3));
         QCOMPARE(frontPanel(), front);
-        QCOMPARE(panel.EntryPanel(), front == 0 ? 1 : 0);
+        QCOMPARE(panel.entryPanel(), front == 0 ? 1 : 0);
 
         if (front == 0) {
-            QTest::mouseDClick(panel.Frame1(0), Qt::LeftButton, {}, panel.Frame1(0)->mapFrom(&panel, probe));
+            QTest::mouseDClick(control<QWidget>(&panel, "Frame1", 0), Qt::LeftButton, {},
+                               control<QWidget>(&panel, "Frame1", 0)->mapFrom(&panel, probe));
             QCOMPARE(frontPanel(), 1);
-            QCOMPARE(panel.EntryPanel(), 0);
+            QCOMPARE(panel.entryPanel(), 0);
         }
         panel.setEntryPanel(7); // not a panel: ignored
-        QCOMPARE(panel.EntryPanel(), 0);
+        QCOMPARE(panel.entryPanel(), 0);
     }
 };
 

@@ -38,10 +38,7 @@ class TestPanelWindow : public QObject
 
     void windowAndLoad()
     {
-        PanelHooks hooks;
-        int speechChecks = 0;
-        hooks.checkSpeechEngine = [&speechChecks] { ++speechChecks; };
-        PanelRig rig(std::move(hooks));
+        PanelRig rig;
         frmCtl& panel = *rig.panel;
         QCOMPARE(panel.windowTitle(), QStringLiteral("集中操作盤"));
         QCOMPARE(panel.size(), QSize(353, 173));
@@ -49,13 +46,11 @@ class TestPanelWindow : public QObject
         QVERIFY(panel.windowFlags() & Qt::WindowCloseButtonHint);
         QVERIFY(!(panel.windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
         QCOMPARE(panel.palette().color(QPalette::Window), QColor(Qt::black));
-        QVERIFY(panel.CommandButton1(0)->mask().isEmpty());
+        QVERIFY(control<QPushButton>(&panel, "CommandButton1", 0)->mask().isEmpty());
 
-        panel.load();
-        QCOMPARE(rig.console.caption, QStringLiteral("ヌバラ・システム - 型番:") + ExecutableBaseName());
-        QCOMPARE(speechChecks, 1);
+        panel.shapeKeys();
         for (int i = 0; i < 12; ++i)
-            QCOMPARE(panel.CommandButton1(i)->mask(), KeypadPanel::keyRegion());
+            QCOMPARE(control<QPushButton>(&panel, "CommandButton1", i)->mask(), KeypadPanel::keyRegion());
     }
 
     void keyOutline_data()
@@ -80,32 +75,22 @@ class TestPanelWindow : public QObject
 
     void designPlaces_data()
     {
-        QTest::addColumn<QString>("control");
+        QTest::addColumn<QString>("name");
         QTest::addColumn<QRect>("pixels");
         QTest::newRow("Frame1(0)") << "Frame1(0)" << QRect(2, -4, 133, 175);
-        QTest::newRow("key 7") << "key7" << QRect(22, 38, 30, 26);
-        QTest::newRow("key 0") << "key0" << QRect(22, 121, 30, 27);
-        QTest::newRow("route key") << "key10" << QRect(54, 121, 30, 26);
+        QTest::newRow("key 7") << "CommandButton1(7)" << QRect(22, 38, 30, 26);
+        QTest::newRow("key 0") << "CommandButton1(0)" << QRect(22, 121, 30, 27);
+        QTest::newRow("route key") << "CommandButton1(10)" << QRect(54, 121, 30, 26);
         QTest::newRow("Command2(1)") << "Command2(1)" << QRect(182, 33, 46, 50);
         QTest::newRow("HScroll1(0)") << "HScroll1(0)" << QRect(8, 27, 96, 12);
-        QTest::newRow("picSeirikenPrev") << "preview" << QRect(361, 26, 220, 93);
+        QTest::newRow("picSeirikenPrev") << "picSeirikenPrev" << QRect(361, 26, 220, 93);
     }
     void designPlaces()
     {
-        QFETCH(QString, control);
+        QFETCH(QString, name);
         QFETCH(QRect, pixels);
         PanelRig rig;
-        frmCtl& panel = *rig.panel;
-        const QMap<QString, QWidget*> controls{
-            {QStringLiteral("Frame1(0)"), panel.Frame1(0)},
-            {QStringLiteral("key7"), panel.CommandButton1(7)},
-            {QStringLiteral("key0"), panel.CommandButton1(0)},
-            {QStringLiteral("key10"), panel.CommandButton1(10)},
-            {QStringLiteral("Command2(1)"), panel.Command2(1)},
-            {QStringLiteral("HScroll1(0)"), panel.HScroll1(0)},
-            {QStringLiteral("preview"), panel.picSeirikenPrev()},
-        };
-        QCOMPARE(controls.value(control)->geometry(), pixels);
+        QCOMPARE(control(rig.panel.get(), name)->geometry(), pixels);
     }
 
     void scrollBarsAreReversed_data()
@@ -130,7 +115,7 @@ class TestPanelWindow : public QObject
         QFETCH(int, expected);
         PanelRig rig;
         showPanel(rig);
-        ReversedScrollBar* scroll = rig.panel->HScroll1(bar);
+        ReversedScrollBar* scroll = control<ReversedScrollBar>(rig.panel.get(), "HScroll1", bar);
         scroll->setValue(start);
         QScrollBar* track = scroll->bar();
         const QPoint place(int(track->width() * clickAt), track->height() / 2);
@@ -140,24 +125,24 @@ class TestPanelWindow : public QObject
             expected = 1;
         }
         QCOMPARE(scroll->Value(), expected);
-        QCOMPARE(rig.panel->Label1(bar)->text(), QString::number(expected));
-        QCOMPARE(rig.console.speed, rig.panel->HScroll1(0)->Value());
-        QCOMPARE(rig.console.wait, rig.panel->HScroll1(1)->Value());
-        QCOMPARE(bar == 0 ? rig.console.speed : rig.console.wait, expected);
+        QCOMPARE(control<QLabel>(rig.panel.get(), "Label1", bar)->text(), QString::number(expected));
+        QCOMPARE(rig.board.speed, control<ReversedScrollBar>(rig.panel.get(), "HScroll1", 0)->Value());
+        QCOMPARE(rig.board.wait, control<ReversedScrollBar>(rig.panel.get(), "HScroll1", 1)->Value());
+        QCOMPARE(bar == 0 ? rig.board.speed : rig.board.wait, expected);
     }
 
     void scrollBarsStartAndRestore()
     {
         PanelRig rig;
-        QCOMPARE(rig.panel->HScroll1(0)->Value(), 1);
-        QCOMPARE(rig.panel->HScroll1(1)->Value(), 0);
-        QCOMPARE(rig.panel->Label1(0)->text(), QStringLiteral("1"));
-        QCOMPARE(rig.panel->Label1(1)->text(), QStringLiteral("0"));
-        QCOMPARE(rig.console.speed, -1); // the display keeps its own values until a change
-        rig.panel->HScroll1(1)->setValue(1500);
-        QCOMPARE(rig.panel->Label1(1)->text(), QStringLiteral("1500"));
-        QCOMPARE(rig.console.speed, 1);
-        QCOMPARE(rig.console.wait, 1500);
+        QCOMPARE(control<ReversedScrollBar>(rig.panel.get(), "HScroll1", 0)->Value(), 1);
+        QCOMPARE(control<ReversedScrollBar>(rig.panel.get(), "HScroll1", 1)->Value(), 0);
+        QCOMPARE(control<QLabel>(rig.panel.get(), "Label1", 0)->text(), QStringLiteral("1"));
+        QCOMPARE(control<QLabel>(rig.panel.get(), "Label1", 1)->text(), QStringLiteral("0"));
+        QCOMPARE(rig.board.speed, -1); // the display keeps its own values until a change
+        control<ReversedScrollBar>(rig.panel.get(), "HScroll1", 1)->setValue(1500);
+        QCOMPARE(control<QLabel>(rig.panel.get(), "Label1", 1)->text(), QStringLiteral("1500"));
+        QCOMPARE(rig.board.speed, 1);
+        QCOMPARE(rig.board.wait, 1500);
     }
 
     void backlightButtons()
@@ -165,16 +150,17 @@ class TestPanelWindow : public QObject
         PanelRig rig;
         showPanel(rig);
         QSignalSpy spy(rig.panel.get(), &frmCtl::backlightClicked);
-        QVERIFY(rig.panel->Option4(0)->isChecked());
-        QTest::mouseClick(rig.panel->Option4(2), Qt::LeftButton);
-        QTest::mouseClick(rig.panel->Option4(2), Qt::LeftButton);
-        QTest::mouseClick(rig.panel->Option4(1), Qt::LeftButton);
+        QVERIFY(control<QPushButton>(rig.panel.get(), "Option4", 0)->isChecked());
+        QTest::mouseClick(control<QPushButton>(rig.panel.get(), "Option4", 2), Qt::LeftButton);
+        QTest::mouseClick(control<QPushButton>(rig.panel.get(), "Option4", 2), Qt::LeftButton);
+        QTest::mouseClick(control<QPushButton>(rig.panel.get(), "Option4", 1), Qt::LeftButton);
         QCOMPARE(spy.size(), 3);
         QCOMPARE(spy[0].at(0).toInt(), 2);
         QCOMPARE(spy[1].at(0).toInt(), 2);
         QCOMPARE(spy[2].at(0).toInt(), 1);
-        QVERIFY(rig.panel->Option4(1)->isChecked());
-        QVERIFY(!rig.panel->Option4(0)->isChecked() && !rig.panel->Option4(2)->isChecked());
+        QVERIFY(control<QPushButton>(rig.panel.get(), "Option4", 1)->isChecked());
+        QVERIFY(!control<QPushButton>(rig.panel.get(), "Option4", 0)->isChecked() &&
+                !control<QPushButton>(rig.panel.get(), "Option4", 2)->isChecked());
     }
 
     void announcementGroup()
@@ -182,14 +168,15 @@ class TestPanelWindow : public QObject
         PanelRig rig;
         showPanel(rig);
         frmCtl& panel = *rig.panel;
-        QCOMPARE(panel.grpM_Tape()->title(), QStringLiteral("音合使用不可"));
-        QVERIFY(!panel.grpM_Tape()->isEnabled());
-        const QList<QPushButton*> buttons{panel.cmdTapeBack(), panel.cmdTapeNext(), panel.cmdTapeStop(),
-                                          panel.cmdTapeSet()};
+        QCOMPARE(control<QGroupBox>(&panel, "grpM_Tape")->title(), QStringLiteral("音合使用不可"));
+        QVERIFY(!control<QGroupBox>(&panel, "grpM_Tape")->isEnabled());
+        const QList<QPushButton*> buttons{
+            control<QPushButton>(&panel, "cmdTapeBack"), control<QPushButton>(&panel, "cmdTapeNext"),
+            control<QPushButton>(&panel, "cmdTapeStop"), control<QPushButton>(&panel, "cmdTapeSet")};
         QCOMPARE(buttons[3]->text(), QStringLiteral("調整"));
         panel.setTapeGroupEnabled(true);
         panel.setTapeGroupCaption(QStringLiteral("音合使用可"));
-        QCOMPARE(panel.grpM_Tape()->title(), QStringLiteral("音合使用可"));
+        QCOMPARE(control<QGroupBox>(&panel, "grpM_Tape")->title(), QStringLiteral("音合使用可"));
         for (QPushButton* button : buttons)
             QVERIFY(!button->isEnabled());
         panel.setTapeButtonsEnabled(true);
@@ -213,9 +200,10 @@ class TestPanelWindow : public QObject
         showPanel(rig);
         frmCtl& panel = *rig.panel;
         const int left = panel.frameGeometry().x();
-        QCOMPARE(panel.Check4()->text(), QStringLiteral(">>"));
-        QCOMPARE(panel.Check4()->toolTip(), QStringLiteral("整理券プレビューを開きます"));
-        QVERIFY(panel.picSeirikenPrev()->geometry().left() >= panel.width());
+        QCOMPARE(control<QPushButton>(&panel, "Check4")->text(), QStringLiteral(">>"));
+        QCOMPARE(control<QPushButton>(&panel, "Check4")->toolTip(),
+                 QStringLiteral("整理券プレビューを開きます"));
+        QVERIFY(control<TicketPreview>(&panel, "picSeirikenPrev")->geometry().left() >= panel.width());
 
         struct Expect
         {
@@ -228,57 +216,59 @@ class TestPanelWindow : public QObject
                                 {0, 5385, u">>", u"整理券プレビューを開きます"},
                                 {1, 9000, u"<<", u"整理券プレビューを隠します"}};
         for (const Expect& step : steps) {
-            QTest::mouseClick(panel.Check4(), Qt::LeftButton);
-            QCOMPARE(panel.check4Value(), step.value);
+            QTest::mouseClick(control<QPushButton>(&panel, "Check4"), Qt::LeftButton);
+            QCOMPARE(panel.previewOpenValue(), step.value);
             QCOMPARE(panel.frameGeometry().width(), twipsToPx(step.widthTwips));
             QCOMPARE(panel.frameGeometry().x(), left);
             QCOMPARE(panel.height(), 173);
-            QCOMPARE(panel.Check4()->text(), QString::fromUtf16(step.caption));
-            QCOMPARE(panel.Check4()->toolTip(), QString::fromUtf16(step.tip));
+            QCOMPARE(control<QPushButton>(&panel, "Check4")->text(), QString::fromUtf16(step.caption));
+            QCOMPARE(control<QPushButton>(&panel, "Check4")->toolTip(), QString::fromUtf16(step.tip));
         }
-        QVERIFY(panel.picSeirikenPrev()->geometry().right() < panel.width());
+        QVERIFY(control<TicketPreview>(&panel, "picSeirikenPrev")->geometry().right() < panel.width());
         // Restoring the same value changes nothing; another value runs the toggle.
-        panel.setCheck4Value(1);
+        panel.setPreviewOpenValue(1);
         QCOMPARE(panel.frameGeometry().width(), 600);
-        panel.setCheck4Value(0);
+        panel.setPreviewOpenValue(0);
         QCOMPARE(panel.frameGeometry().width(), 359);
-        QCOMPARE(panel.Check4()->text(), QStringLiteral(">>"));
+        QCOMPARE(control<QPushButton>(&panel, "Check4")->text(), QStringLiteral(">>"));
     }
 
     void ticketDrawnAndCopied()
     {
-        PanelHooks hooks;
         QList<TicketRequest> requests;
-        hooks.drawTicket = [&requests](QImage& picture, const TicketRequest& request) {
+        PanelRig rig({}, [&requests](QImage& picture, const TicketRequest& request) {
             requests << request;
             QPainter(&picture).fillRect(10, 10, 40, 20, Qt::red);
-        };
-        PanelRig rig(std::move(hooks));
+        });
         rig.options.preview = 1;
         frmCtl& panel = *rig.panel;
-        panel.Combo1()->addItems({QStringLiteral("ヌバラ交通"), QStringLiteral("ヌバラ観光")});
-        panel.Combo1()->setCurrentIndex(1);
+        control<QComboBox>(&panel, "Combo1")
+            ->addItems({QStringLiteral("ヌバラ交通"), QStringLiteral("ヌバラ観光")});
+        control<QComboBox>(&panel, "Combo1")->setCurrentIndex(1);
         showPanel(rig);
-        panel.setCheck4Value(1);
+        panel.setPreviewOpenValue(1);
         for (int key : {KeypadPanel::RouteKey, 1, 2})
-            QTest::mouseClick(panel.CommandButton1(key), Qt::LeftButton);
-        QTest::mouseClick(panel.Command1(1), Qt::LeftButton);
+            QTest::mouseClick(control<QPushButton>(&panel, "CommandButton1", key), Qt::LeftButton);
+        QTest::mouseClick(control<QPushButton>(&panel, "Command1", 1), Qt::LeftButton);
 
         QCOMPARE(requests.size(), 1);
         QCOMPARE(requests[0].chimei, QStringLiteral("市役所前"));
         QCOMPARE(requests[0].company, int16_t(1));
         QCOMPARE(requests[0].routeNumber, 12);
-        const QImage picture = panel.picSeirikenPrev()->picture();
+        const QImage picture = control<TicketPreview>(&panel, "picSeirikenPrev")->picture();
         QCOMPARE(picture.size(), QSize(220, 93));
         QCOMPARE(picture.pixelColor(20, 20), QColor(Qt::red));
         QCOMPARE(picture.pixelColor(100, 60), QColor(Qt::white));
 
-        QMenu* menu = panel.picSeirikenPrev()->MnuHide();
-        QTest::mouseClick(panel.picSeirikenPrev(), Qt::LeftButton, {}, QPoint(30, 30));
+        QMenu* menu = control<TicketPreview>(&panel, "picSeirikenPrev")->MnuHide();
+        QTest::mouseClick(control<TicketPreview>(&panel, "picSeirikenPrev"), Qt::LeftButton, {},
+                          QPoint(30, 30));
         QVERIFY(!menu->isVisible());
-        QTest::mousePress(panel.picSeirikenPrev(), Qt::RightButton, {}, QPoint(30, 30));
+        QTest::mousePress(control<TicketPreview>(&panel, "picSeirikenPrev"), Qt::RightButton, {},
+                          QPoint(30, 30));
         QTRY_VERIFY(menu->isVisible());
-        QCOMPARE(menu->actions(), QList<QAction*>{panel.picSeirikenPrev()->MnuHideCopy()});
+        QCOMPARE(menu->actions(),
+                 QList<QAction*>{control<TicketPreview>(&panel, "picSeirikenPrev")->MnuHideCopy()});
         QCOMPARE(menu->actions().first()->text(), QStringLiteral("コピー(&C)"));
         QGuiApplication::clipboard()->setText(QStringLiteral("old"));
         menu->actions().first()->trigger();
@@ -290,44 +280,45 @@ class TestPanelWindow : public QObject
 
         // Without the preview option the next display leaves the picture blank.
         rig.options.preview = 0;
-        QTest::mouseClick(panel.Command2(1), Qt::LeftButton);
+        QTest::mouseClick(control<QPushButton>(&panel, "Command2", 1), Qt::LeftButton);
         QCOMPARE(requests.size(), 1);
-        QCOMPARE(panel.picSeirikenPrev()->picture().pixelColor(20, 20), QColor(Qt::white));
+        QCOMPARE(control<TicketPreview>(&panel, "picSeirikenPrev")->picture().pixelColor(20, 20),
+                 QColor(Qt::white));
     }
 
     void previewSizeKeepsDrawing()
     {
         PanelRig rig;
-        QPainter(&rig.panel->picSeirikenPrev()->picture()).fillRect(0, 0, 5, 5, Qt::blue);
+        QPainter(&control<TicketPreview>(rig.panel.get(), "picSeirikenPrev")->picture())
+            .fillRect(0, 0, 5, 5, Qt::blue);
         rig.panel->setPreviewPictureSize(300, 120);
-        const QImage& picture = rig.panel->picSeirikenPrev()->picture();
+        const QImage& picture = control<TicketPreview>(rig.panel.get(), "picSeirikenPrev")->picture();
         QCOMPARE(picture.size(), QSize(300, 120));
-        QCOMPARE(rig.panel->picSeirikenPrev()->size(), QSize(300, 120));
+        QCOMPARE(control<TicketPreview>(rig.panel.get(), "picSeirikenPrev")->size(), QSize(300, 120));
         QCOMPARE(picture.pixelColor(2, 2), QColor(Qt::blue));
         QCOMPARE(picture.pixelColor(280, 110), QColor(Qt::white));
     }
 
     void optionsDialog()
     {
-        PanelHooks hooks;
+        ConsoleServices services;
         PanelRig* rigPtr = nullptr;
         QStringList during;
-        hooks.showOptions = [&] {
-            during << (rigPtr->console.boardEnabled ? QStringLiteral("board on")
-                                                    : QStringLiteral("board off"))
+        services.showOptions = [&] {
+            during << (rigPtr->board.enabled ? QStringLiteral("board on") : QStringLiteral("board off"))
                    << (rigPtr->panel->isEnabled() ? QStringLiteral("panel on") : QStringLiteral("panel off"));
             rigPtr->log.add(QStringLiteral("options"));
         };
-        PanelRig rig(std::move(hooks));
+        PanelRig rig(std::move(services));
         rigPtr = &rig;
         showPanel(rig);
         for (int key : {KeypadPanel::RouteKey, 1, 2, KeypadPanel::SectionKey, 2})
-            QTest::mouseClick(rig.panel->CommandButton1(key), Qt::LeftButton);
-        QTest::mouseClick(rig.panel->Command1(1), Qt::LeftButton);
+            QTest::mouseClick(control<QPushButton>(rig.panel.get(), "CommandButton1", key), Qt::LeftButton);
+        QTest::mouseClick(control<QPushButton>(rig.panel.get(), "Command1", 1), Qt::LeftButton);
         rig.log.entries.clear();
-        QTest::mouseClick(rig.panel->Command4(), Qt::LeftButton);
+        QTest::mouseClick(control<QPushButton>(rig.panel.get(), "Command4"), Qt::LeftButton);
         QCOMPARE(during, (QStringList{QStringLiteral("board off"), QStringLiteral("panel off")}));
-        QVERIFY(rig.console.boardEnabled);
+        QVERIFY(rig.board.enabled);
         QVERIFY(rig.panel->isEnabled());
         QCOMPARE(rig.log.entries, (QStringList{QStringLiteral("options"), QStringLiteral("setChimei:"),
                                                QStringLiteral("setChimei:駅前")}));
@@ -335,26 +326,26 @@ class TestPanelWindow : public QObject
 
     void versionBox()
     {
-        PanelHooks hooks;
+        ConsoleServices services;
         QWidget* owner = nullptr;
         int mode = 0;
         QByteArray text;
         bool boardDuring = true;
         PanelRig* rigPtr = nullptr;
-        hooks.showVersion = [&](QWidget* o, int m, const QByteArray& t) {
+        services.showVersion = [&](QWidget* o, int m, const QByteArray& t) {
             owner = o;
             mode = m;
             text = t;
-            boardDuring = rigPtr->console.boardEnabled;
+            boardDuring = rigPtr->board.enabled;
         };
-        PanelRig rig(std::move(hooks));
+        PanelRig rig(std::move(services));
         rigPtr = &rig;
         showPanel(rig);
-        QTest::mouseClick(rig.panel->Command8(), Qt::LeftButton);
+        QTest::mouseClick(control<QPushButton>(rig.panel.get(), "Command8"), Qt::LeftButton);
         QCOMPARE(owner, rig.panel.get());
         QCOMPARE(mode, 1);
         QVERIFY(!boardDuring);
-        QVERIFY(rig.console.boardEnabled);
+        QVERIFY(rig.board.enabled);
 
         const QString decoded = Cp932::decode(text);
         QVERIFY(decoded.endsWith(QStringLiteral("\r\n")));
@@ -373,18 +364,18 @@ class TestPanelWindow : public QObject
 
     void exitQuestion()
     {
-        PanelHooks hooks;
+        ConsoleServices services;
         QList<bool> answers{false, true};
         PanelRig* rigPtr = nullptr;
-        hooks.ask = [&](QWidget*, const QString& text, const QString& caption) {
+        services.ask = [&](QWidget*, const QString& text, const QString& caption) {
             rigPtr->log.add(QStringLiteral("ask:") + text + QLatin1Char('|') + caption);
             return answers.takeFirst();
         };
-        hooks.closeAllSounds = [&] { rigPtr->log.add(QStringLiteral("closeAllSounds")); };
-        hooks.releaseSpeechEngine = [&] { rigPtr->log.add(QStringLiteral("releaseSpeechEngine")); };
-        hooks.saveSettings = [&] { rigPtr->log.add(QStringLiteral("saveSettings")); };
-        hooks.endProgram = [&] { rigPtr->log.add(QStringLiteral("end")); };
-        PanelRig rig(std::move(hooks));
+        services.closeAllSounds = [&] { rigPtr->log.add(QStringLiteral("closeAllSounds")); };
+        services.releaseSpeechEngine = [&] { rigPtr->log.add(QStringLiteral("releaseSpeechEngine")); };
+        services.saveSettings = [&] { rigPtr->log.add(QStringLiteral("saveSettings")); };
+        services.endProgram = [&] { rigPtr->log.add(QStringLiteral("end")); };
+        PanelRig rig(std::move(services));
         rigPtr = &rig;
         showPanel(rig);
         const QString question = QStringLiteral("ask:ヌバラを終了しますか？|ヌバラの終了確認");

@@ -6,7 +6,6 @@
 
 #include "board/form1.h"
 #include "panel/frmctl.h"
-#include "panel/reversedscrollbar.h"
 #include "settings/frmoption.h"
 
 #include <QApplication>
@@ -45,9 +44,8 @@ int main(int argc, char** argv)
     options.combo6()->setCurrentIndex(1);
     options.chkUseSeiriPrev()->setChecked(true);
     options.txtSeiriPlgDir()->setText(in("seiriken_barcode.4SP"));
-    program.panel().HScroll1(0)->setValue(300);
-    program.panel().HScroll1(1)->setValue(1500);
-    program.panel().setCheck4Value(1);
+    program.panel().setScrollSettings(300, 1500);
+    program.panel().setPreviewOpenValue(1);
     program.panel().move(Form1::boardWidth + 10, 0);
     program.panel().close();
     return saved && QFileInfo::exists(settings) ? 0 : 1;

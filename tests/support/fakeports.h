@@ -8,14 +8,24 @@
 #include <array>
 #include <functional>
 
-// Fakes of the runner's ports that record what the core asked of them.
+// One fake of each port, recording what was asked of it.
 struct FakeBoard : BoardPort
 {
     std::array<QVariant, 71> cells{};
     std::array<int, 71> lampTests{};
+    QMap<int, bool> resets; // the last lamp-test flag of each cell reset
     int mode = 0;
-    QStringList chimeiCalls; // each text with the prefix mode in force: "1:name"
-    QStringList log;         // "cell", "lamp", "chimei" in call order, squeezed
+    QStringList chimeiCalls;       // each text with the prefix mode in force: "1:name"
+    QStringList log;               // "cell", "lamp", "chimei" in call order, squeezed
+    QStringList* events = nullptr; // where set, each stop name also goes there as "setChimei:name"
+    int speed = -1;
+    int wait = -1;
+    bool clockRunning = true;
+    bool clockShown = false;
+    QMap<int, QString> clockValues;
+    bool enabled = true;
+    QString caption;
+
     void note(const QString& what)
     {
         if (log.isEmpty() || log.last() != what)
@@ -30,6 +40,7 @@ struct FakeBoard : BoardPort
     {
         lampTests.at(std::size_t(cell)) += lampTest ? 1 : 0;
         cells.at(std::size_t(cell)) = lampTest ? QStringLiteral("8888") : QString();
+        resets[cell] = lampTest;
         note(QStringLiteral("lamp"));
     }
     int tsugiwaMode() const override { return mode; }
@@ -38,8 +49,26 @@ struct FakeBoard : BoardPort
     {
         chimeiCalls << QString::number(mode) + QLatin1Char(':') + text;
         note(QStringLiteral("chimei"));
+        if (events)
+            *events << QStringLiteral("setChimei:") + text;
     }
+    void setScrollSpeed(int s) override { speed = s; }
+    void setScrollStartWait(int ms) override { wait = ms; }
+    void setClockRunning(bool running) override { clockRunning = running; }
+    bool clockVisible() const override { return clockShown; }
+    void setClockValue(int index, const QString& value) override { clockValues[index] = value; }
+    void setBoardEnabled(bool on) override { enabled = on; }
+    void setBoardCaption(const QString& text) override { caption = text; }
+
     int cellInt(int i) const { return cells.at(std::size_t(i)).toInt(); }
+    // The stop names shown, without the prefix mode.
+    QStringList chimeiTexts() const
+    {
+        QStringList texts;
+        for (const QString& call : chimeiCalls)
+            texts << call.section(QLatin1Char(':'), 1);
+        return texts;
+    }
 };
 
 struct FakeOptions : OptionsPort
@@ -86,22 +115,37 @@ struct FakePanel : PanelPort
     void repaintPreview() override { ++repaints; }
 };
 
+struct SoundCall
+{
+    QString path;
+    QString slot;
+    bool sync;
+    int pause;
+};
+
 struct FakeSound : SoundPort
 {
     QStringList plays; // "slot|path|sync"
-    void playSoundFile(const QString& path, const QString& slot, bool sync, int) override
+    QList<SoundCall> calls;
+    std::function<void()> onPlay; // runs at every sound, as a sound that plays through would let time pass
+    void playSoundFile(const QString& path, const QString& slot, bool sync, int pauseMs) override
     {
+        if (onPlay)
+            onPlay();
         plays << slot + QLatin1Char('|') + path + QLatin1Char('|') +
                      (sync ? QStringLiteral("sync") : QStringLiteral("async"));
+        calls.append({path, slot, sync, pauseMs});
     }
 };
 
 struct FakeAnnouncements : AnnouncementPort
 {
-    QStringList loads; // "folder|route"
+    QStringList loads;  // "folder|route"
+    QStringList routes; // the route alone
     void loadAnnouncements(const QString& folder, const QString& route) override
     {
         loads << folder + QLatin1Char('|') + route;
+        routes << route;
     }
 };
 

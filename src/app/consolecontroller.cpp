@@ -1,0 +1,123 @@
+#include "consolecontroller.h"
+
+#include "core/dataio.h"
+#include "core/ports.h"
+#include "core/routerunner.h"
+#include "panel/frmctl.h"
+#include "panel/versiontext.h"
+#include "platform/apilib.h"
+#include "platform/encoding.h"
+
+namespace {
+const QString kSlotS1 = QStringLiteral("S1");
+}
+
+ConsoleController::ConsoleController(Parts parts, ConsoleServices services)
+    : m_parts(parts), m_services(std::move(services))
+{
+    frmCtl* panel = &m_parts.panel;
+    auto service = [this](const std::function<void()>& call) {
+        return [this, call] {
+            if (call)
+                run(call);
+        };
+    };
+    connect(panel, &frmCtl::soundRequested, this, &ConsoleController::playSound);
+    connect(panel, &frmCtl::resetClicked, this, [this](const QString& routeCode, const QString& section) {
+        run([this, routeCode, section] { m_parts.runner.reset(routeCode, section); });
+    });
+    connect(panel, &frmCtl::stepClicked, this,
+            [this](int direction) { run([this, direction] { m_parts.runner.step(direction); }); });
+    connect(panel, &frmCtl::displayClearToggled, this,
+            [this](bool on) { run([this, on] { displayClear(on); }); });
+    connect(panel, &frmCtl::scrollSettingsChanged, this, [this](int speed, int startWait) {
+        m_parts.board.setScrollSpeed(speed);
+        m_parts.board.setScrollStartWait(startWait);
+    });
+    connect(panel, &frmCtl::backlightClicked, this, [this](int state) {
+        if (m_services.applyBacklight)
+            run([this, state] { m_services.applyBacklight(state); });
+    });
+    connect(panel, &frmCtl::tapeNextClicked, this, service(m_services.tapeNext));
+    connect(panel, &frmCtl::tapeBackClicked, this, service(m_services.tapeBack));
+    connect(panel, &frmCtl::tapeSetClicked, this, service(m_services.tapeSet));
+    // ■ silences at once, even while another command waits.
+    connect(panel, &frmCtl::tapeStopClicked, this, [this] {
+        if (m_services.tapeStop)
+            m_services.tapeStop();
+    });
+    connect(panel, &frmCtl::optionsClicked, this, [this] { run([this] { showOptions(); }); });
+    connect(panel, &frmCtl::versionClicked, this, [this] { run([this] { showVersion(); }); });
+    panel->setCloseGuard([this] { return askToExit(); });
+}
+
+void ConsoleController::run(std::function<void()> command)
+{
+    m_pending.push_back(std::move(command));
+    if (m_running)
+        return;
+    m_running = true;
+    while (!m_pending.empty()) {
+        const std::function<void()> next = std::move(m_pending.front());
+        m_pending.pop_front();
+        next();
+    }
+    m_running = false;
+}
+
+void ConsoleController::playSound(int soundIndex)
+{
+    m_parts.sound.playSoundFile(m_parts.options.soundFile(soundIndex), kSlotS1, false, 0);
+}
+
+void ConsoleController::displayClear(bool on)
+{
+    BoardPort& board = m_parts.board;
+    if (on) {
+        board.setChimei(QString());
+        for (int cell = 1; cell <= 70; ++cell)
+            board.resetFareCell(cell, false);
+        board.setClockRunning(false);
+        board.setClockValue(0, QString());
+        board.setClockValue(1, QString());
+        return;
+    }
+    if (board.clockVisible())
+        board.setClockRunning(true);
+    m_parts.panel.setTapeGroupEnabled(m_services.speechAvailable && m_services.speechAvailable());
+    m_parts.runner.DispData(m_parts.data.CurrentStop + 1);
+}
+
+void ConsoleController::showOptions()
+{
+    m_parts.board.setBoardEnabled(false);
+    m_parts.panel.setEnabled(false);
+    if (m_services.showOptions)
+        m_services.showOptions();
+    m_parts.board.setBoardEnabled(true);
+    m_parts.panel.setEnabled(true);
+    m_parts.board.setChimei(QString());
+    m_parts.board.setChimei(m_parts.data.table(m_parts.data.CurrentStop + 1).Chimei);
+}
+
+void ConsoleController::showVersion()
+{
+    const QString text = versionText(ExecutableBaseName(), m_parts.host.now().date().year());
+    m_parts.board.setBoardEnabled(false);
+    if (m_services.showVersion)
+        m_services.showVersion(&m_parts.panel, 1, Cp932::encode(text));
+    m_parts.board.setBoardEnabled(true);
+}
+
+bool ConsoleController::askToExit()
+{
+    if (!m_services.ask || !m_services.ask(&m_parts.panel, QStringLiteral("ヌバラを終了しますか？"),
+                                           QStringLiteral("ヌバラの終了確認")))
+        return false;
+    m_parts.board.setChimei(QString());
+    for (const auto& service : {m_services.closeAllSounds, m_services.releaseSpeechEngine,
+                                m_services.saveSettings, m_services.endProgram})
+        if (service)
+            service();
+    return true;
+}

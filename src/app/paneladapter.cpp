@@ -1,0 +1,39 @@
+#include "paneladapter.h"
+
+#include "panel/frmctl.h"
+#include "platform/encoding.h"
+#include "platform/plugin/mdlseiriken.h"
+
+#include <QImage>
+
+int PanelAdapter::lateNight() const
+{
+    return m_panel.lateNightValue();
+}
+
+int PanelAdapter::companyIndex() const
+{
+    return m_panel.companyIndex();
+}
+
+void PanelAdapter::setSteppingEnabled(bool enabled)
+{
+    m_panel.setSteppingEnabled(enabled);
+}
+
+void PanelAdapter::clearPreview()
+{
+    m_panel.clearPreview();
+}
+
+void PanelAdapter::drawTicket(const TicketRequest& request)
+{
+    NB4_DrawSeiriken(request.pluginPath, &m_panel.previewPicture(), Cp932::encode(request.chimei),
+                     Cp932::encode(request.date), Cp932::encode(request.time), request.routeNumber,
+                     request.seiriNum, request.position, request.company);
+}
+
+void PanelAdapter::repaintPreview()
+{
+    m_panel.repaintPreview();
+}

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "core/ports.h"
+
+class frmCtl;
+
+// The console as the route core sees it: late-night switch, company, stepping buttons and the
+// ticket preview, where the chosen ticket plug-in draws.
+class PanelAdapter : public PanelPort
+{
+  public:
+    explicit PanelAdapter(frmCtl& panel) : m_panel(panel) {}
+
+    int lateNight() const override;
+    int companyIndex() const override;
+    void setSteppingEnabled(bool enabled) override;
+    void clearPreview() override;
+    void drawTicket(const TicketRequest& request) override;
+    void repaintPreview() override;
+
+  private:
+    frmCtl& m_panel;
+};

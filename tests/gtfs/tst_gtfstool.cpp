@@ -1,0 +1,141 @@
+#include "gtfsfixture.h"
+
+#include "core/routefile.h"
+#include "platform/encoding.h"
+
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+
+class TestGtfsTool : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir m_dir;
+
+    int run(const QStringList& args, QByteArray* out = nullptr, QByteArray* err = nullptr)
+    {
+        QProcess p;
+        p.start(QStringLiteral(HY3TOOL_PATH), args);
+        if (!p.waitForFinished(10000))
+            return -1;
+        if (out)
+            *out = p.readAllStandardOutput();
+        if (err)
+            *err = p.readAllStandardError();
+        return p.exitCode();
+    }
+    QByteArray read(const QString& path)
+    {
+        QFile f(path);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+    std::vector<StopRecord> readRoute(const QString& path)
+    {
+        QFile f(path);
+        if (!f.open(QIODevice::ReadOnly))
+            return {};
+        const int count = RouteFile::readCount(f).value_or(0);
+        return RouteFile::readRecords(f, count).stops;
+    }
+    QString path(const char* name) const { return m_dir.filePath(QString::fromUtf8(name)); }
+
+  private Q_SLOTS:
+    void listsTheRoutes()
+    {
+        QByteArray out;
+        QByteArray err;
+        QCOMPARE(run({QStringLiteral("gtfs-routes"), sampleFeed()}, &out, &err), 0);
+        QCOMPARE(QString::fromUtf8(out), QStringLiteral("25000-1\t川56 矢向末吉橋循環\t3\t22\n"
+                                                        "21000-0\t川57 末吉橋矢向循環\t3\t21\n"));
+        QVERIFY(err.isEmpty());
+    }
+
+    void writesTheRouteItsAnnouncementsAndReadings()
+    {
+        const QString readings = path("readings.csv");
+        QVERIFY(writeFolder(m_dir.path(),
+                            {{QStringLiteral("readings.csv"), QByteArray("# 書き方,読み\n新田,にった\n")}}));
+        QByteArray err;
+        QCOMPARE(
+            run({QStringLiteral("gtfs"), sampleFeed(), QStringLiteral("21000-0"), path("57.hy3"),
+                 QStringLiteral("--readings"), readings, QStringLiteral("--announcements"), path("57tp.csv")},
+                nullptr, &err),
+            0);
+        QVERIFY2(err.isEmpty(), err.constData());
+        const std::vector<StopRecord> stops = readRoute(path("57.hy3"));
+        QCOMPARE(int(stops.size()), 21);
+        QCOMPARE(stops[0].Chimei, QStringLiteral("川崎駅西口"));
+        QCOMPARE(stops[20].SeiriNum, int16_t(21));
+        QCOMPARE(stops[20].Fare(1), int16_t(280));
+        const QByteArray announcements = read(path("57tp.csv"));
+        QVERIFY(announcements.startsWith(
+            Cp932::encode(QStringLiteral("次は、南幸町二丁目１番のりばです。,1,1\r\n"))));
+        QVERIFY(
+            announcements.endsWith(Cp932::encode(QStringLiteral("次は、終点、川崎駅西口です。,1,1\r\n"))));
+        QCOMPARE(
+            read(readings),
+            QStringLiteral("# 書き方,読み\r\n新田,にった\r\n川崎駅西口,かわさきえきにしぐち\r\n").toUtf8());
+    }
+
+    void warnsAndStillWrites()
+    {
+        QByteArray err;
+        QCOMPARE(run({QStringLiteral("gtfs"), sampleFeed(), QStringLiteral("25000-1"), path("56.hy3"),
+                      QStringLiteral("--share-numbers"), QStringLiteral("--trip"),
+                      QStringLiteral("25000-1-平日（月～金）-002")},
+                     nullptr, &err),
+                 0);
+        QVERIFY2(err.startsWith("hy3tool: warning: no fare rule for "), err.constData());
+        const std::vector<StopRecord> stops = readRoute(path("56.hy3"));
+        QCOMPARE(int(stops.size()), 22);
+        QCOMPARE(stops[21].SeiriNum, int16_t(1));
+        QCOMPARE(stops[21].Fare(1), int16_t(210));
+    }
+
+    void refusals_data()
+    {
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<QString>("error");
+        QTest::addColumn<int>("status");
+        const QString broken = m_dir.filePath(QStringLiteral("broken.zip"));
+        QTest::newRow("not a zip") << QStringList{QStringLiteral("gtfs"), broken, QStringLiteral("R"),
+                                                  m_dir.filePath(QStringLiteral("x.hy3"))}
+                                   << QStringLiteral("hy3tool: broken.zip: not a zip file") << 1;
+        QTest::newRow("routes of a broken feed")
+            << QStringList{QStringLiteral("gtfs-routes"), broken}
+            << QStringLiteral("hy3tool: broken.zip: not a zip file") << 1;
+        QTest::newRow("unknown route")
+            << QStringList{QStringLiteral("gtfs"), sampleFeed(), QStringLiteral("99"),
+                           m_dir.filePath(QStringLiteral("x.hy3"))}
+            << QStringLiteral("hy3tool: route \"99\" is not in the feed") << 1;
+        QTest::newRow("unknown trip")
+            << QStringList{QStringLiteral("gtfs"),    sampleFeed(),
+                           QStringLiteral("21000-0"), m_dir.filePath(QStringLiteral("x.hy3")),
+                           QStringLiteral("--trip"),  QStringLiteral("t")}
+            << QStringLiteral("hy3tool: trip \"t\" is no trip of route \"21000-0\"") << 1;
+        QTest::newRow("option without its value")
+            << QStringList{QStringLiteral("gtfs"), sampleFeed(), QStringLiteral("21000-0"),
+                           m_dir.filePath(QStringLiteral("x.hy3")), QStringLiteral("--readings")}
+            << QStringLiteral("usage: hy3tool") << 2;
+        QTest::newRow("unknown option")
+            << QStringList{QStringLiteral("gtfs"), sampleFeed(), QStringLiteral("21000-0"),
+                           m_dir.filePath(QStringLiteral("x.hy3")), QStringLiteral("--x")}
+            << QStringLiteral("usage: hy3tool") << 2;
+    }
+    void refusals()
+    {
+        QFETCH(QStringList, args);
+        QFETCH(QString, error);
+        QFETCH(int, status);
+        QVERIFY(
+            writeFolder(m_dir.path(), {{QStringLiteral("broken.zip"), QByteArray("PK\x03\x04 not really")}}));
+        QByteArray err;
+        QCOMPARE(run(args, nullptr, &err), status);
+        QVERIFY2(QString::fromUtf8(err).startsWith(error), err.constData());
+        QVERIFY(!QFile::exists(m_dir.filePath(QStringLiteral("x.hy3"))));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestGtfsTool)
+#include "tst_gtfstool.moc"
