@@ -71,6 +71,7 @@ int main(int argc, char** argv)
     ok = save(window, out.filePath(QStringLiteral("editor-refused.png"))) && ok;
 
     window.importGtfs();
+    table->setCurrentIndex(model->index(8, FareTableModel::FirstFareColumn));
     ok = save(window, out.filePath(QStringLiteral("editor-imported.png"))) && ok;
     return ok ? 0 : 1;
 }
