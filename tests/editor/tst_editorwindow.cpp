@@ -18,6 +18,9 @@
 #include <QScrollBar>
 #include <QTest>
 
+#include <csignal>
+
+#include <sys/resource.h>
 #include <sys/stat.h>
 
 namespace {
@@ -109,7 +112,8 @@ class TestEditorWindow : public QObject
     void frozenColumnsStayWhileScrolling();
     void keysCrossIntoAndOutOfTheFrozenColumns();
     void savedFileLoadsInTheSimulator();
-    void saveRefusal();
+    void saveRefusals_data();
+    void saveRefusals();
     void csvRoundTrip();
     void unsavedChangesAreAskedAbout_data();
     void unsavedChangesAreAskedAbout();
@@ -422,6 +426,8 @@ void TestEditorWindow::savedFileLoadsInTheSimulator()
     QVERIFY(model->setData(model->index(300, Model::NameColumn), QStringLiteral("終点・①番のりば")));
     QVERIFY(model->setData(model->index(0, fareColumn(70)), -32768));
     QVERIFY(model->setData(model->index(150, Model::NumberColumn), 32767));
+    const QString longest(65535, QLatin1Char('x'));
+    QVERIFY(model->setData(model->index(200, Model::NameColumn), longest));
     QVERIFY(!model->insertRows(0, 1));
 
     const QString saved = m_dir.filePath(QStringLiteral("saved.hy3"));
@@ -435,21 +441,54 @@ void TestEditorWindow::savedFileLoadsInTheSimulator()
     QCOMPARE(table(301).Chimei, QStringLiteral("終点・①番のりば"));
     QCOMPARE(table(1).Fare(70), -32768);
     QCOMPARE(table(151).SeiriNum, 32767);
+    QCOMPARE(table(201).Chimei, longest);
     QCOMPARE(table(2).Fare(1), distanceFare(2, 1));
 }
 
-void TestEditorWindow::saveRefusal()
+void TestEditorWindow::saveRefusals_data()
 {
-    const std::vector<StopRecord> stops = makeStops(3, distanceFare);
+    QTest::addColumn<QString>("target"); // relative to the test folder
+    QTest::addColumn<bool>("diskFull");
+    QTest::newRow("missing folder") << QStringLiteral("no/such/folder/x.hy3") << false;
+    // A file size limit fails the writes as a full disk does.
+    QTest::newRow("disk full over the old file") << QStringLiteral("keep.hy3") << true;
+}
+
+void TestEditorWindow::saveRefusals()
+{
+    QFETCH(QString, target);
+    QFETCH(bool, diskFull);
+
+    const std::vector<StopRecord> stops = makeStops(301, distanceFare);
     const QString path = writeRoute(QStringLiteral("keep.hy3"), stops);
+    const QByteArray before = [&] {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }();
     Rig rig;
     QVERIFY(rig.window.openFile(path));
     QVERIFY(rig.window.model()->setData(rig.window.model()->index(0, fareColumn(1)), 999));
-    QVERIFY(!rig.window.saveFile(m_dir.filePath(QStringLiteral("no/such/folder/x.hy3"))));
+
+    rlimit limit{};
+    QCOMPARE(getrlimit(RLIMIT_FSIZE, &limit), 0);
+    const rlimit kept = limit;
+    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+    if (diskFull) {
+        limit.rlim_cur = 4096;
+        QCOMPARE(setrlimit(RLIMIT_FSIZE, &limit), 0);
+    }
+    const bool saved = rig.window.saveFile(m_dir.filePath(target));
+    setrlimit(RLIMIT_FSIZE, &kept);
+    std::signal(SIGXFSZ, oldHandler);
+
+    QVERIFY(!saved);
     QCOMPARE(rig.warnings.size(), 1);
-    QVERIFY2(rig.warnings[0].contains(QStringLiteral("x.hy3")), qPrintable(rig.warnings[0]));
+    QVERIFY2(rig.warnings[0].contains(QFileInfo(target).fileName()), qPrintable(rig.warnings[0]));
     QVERIFY(rig.window.isWindowModified());
     QCOMPARE(rig.window.currentPath(), path);
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), before);
 }
 
 void TestEditorWindow::csvRoundTrip()
