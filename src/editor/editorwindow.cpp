@@ -88,7 +88,13 @@ EditorWindow::EditorWindow(EditorHooks hooks, QWidget* parent)
     resize(980, 680);
 }
 
-EditorWindow::~EditorWindow() = default;
+EditorWindow::~EditorWindow()
+{
+    // The children die after this window is no longer an EditorWindow; their last signals must not reach it.
+    m_model->undoStack()->disconnect(this);
+    m_model->disconnect(this);
+    m_table->selectionModel()->disconnect(this);
+}
 
 QAction* EditorWindow::addAction(QMenu* menu, const QString& name, const QString& text,
                                  const QKeySequence& keys, void (EditorWindow::*slot)())
