@@ -11,6 +11,7 @@ target_compile_definitions(nubara_strict INTERFACE
   QT_USE_QSTRINGBUILDER)
 
 if(ENABLE_SANITIZERS)
-  add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
-  add_link_options(-fsanitize=address,undefined)
+  target_compile_options(nubara_strict INTERFACE
+    -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
+  target_link_options(nubara_strict INTERFACE -fsanitize=address,undefined)
 endif()

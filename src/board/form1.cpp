@@ -76,11 +76,11 @@ Form1::Form1(QWidget* parent) : QWidget(parent, Qt::Window | Qt::FramelessWindow
 
     for (int k = 0; k <= fareCells; ++k) {
         auto* cell = new M_Degit(this);
-        m_degit[size_t(k)] = cell;
+        m_fareCells[size_t(k)] = cell;
         connect(cell, &M_Degit::DblClick, this, [this, k] { cellDoubleClicked(k); });
     }
-    m_degit[0]->setGeometry(twipRect(2100, 30, 780, 300));
-    m_degit[0]->hide();
+    m_fareCells[0]->setGeometry(twipRect(2100, 30, 780, 300));
+    m_fareCells[0]->hide();
 
     QFont labelFont(QStringLiteral("ＭＳ Ｐゴシック"));
     labelFont.setPixelSize(16); // 12 points
@@ -88,8 +88,8 @@ Form1::Form1(QWidget* parent) : QWidget(parent, Qt::Window | Qt::FramelessWindow
     for (int k = 1; k <= fareCells; ++k) {
         const int row = (k - 1) / 10;
         const int column = k - 10 * row - 1;
-        m_degit[size_t(k)]->readProperties({{QStringLiteral("DegitStyle"), 1}});
-        m_degit[size_t(k)]->setGeometry(twipRect(columnLefts[column], cellTops[row], 780, 300));
+        m_fareCells[size_t(k)]->readProperties({{QStringLiteral("DegitStyle"), 1}});
+        m_fareCells[size_t(k)]->setGeometry(twipRect(columnLefts[column], cellTops[row], 780, 300));
 
         auto* label = new QLabel(fullWidth(QString::number(column + 1)), this);
         label->setFont(labelFont);
@@ -97,7 +97,7 @@ Form1::Form1(QWidget* parent) : QWidget(parent, Qt::Window | Qt::FramelessWindow
         const int shift = row == 3 ? labelShiftRow4 : 0;
         label->setGeometry(twipRect(columnLefts[column] - shift, labelTops[row], 780, 240));
         label->hide();
-        m_labels[size_t(k)] = label;
+        m_ticketLabels[size_t(k)] = label;
     }
     setLabelColor(0x00FFFFFF);
 
@@ -107,18 +107,18 @@ Form1::Form1(QWidget* parent) : QWidget(parent, Qt::Window | Qt::FramelessWindow
         cell->readProperties({{QStringLiteral("Keta"), 2}});
         cell->setGeometry(twipRect(clockLefts[i], 30, 390, 300));
         cell->hide();
-        m_timeDegit[size_t(i)] = cell;
+        m_clockCells[size_t(i)] = cell;
     }
 
-    m_chimei = new ChimeiCtl_DX(this);
-    m_chimei->readProperties(
+    m_stopName = new ChimeiCtl_DX(this);
+    m_stopName->readProperties(
         {{QStringLiteral("BackColor"), 4210752}, {QStringLiteral("ForeColor"), 8438015}});
-    m_chimei->setGeometry(twipRect(1770, 382, 6480, 840));
+    m_stopName->setGeometry(twipRect(1770, 382, 6480, 840));
 
-    m_timer1.setInterval(1000);
-    connect(&m_timer1, &QTimer::timeout, this, [this] { showClock(QTime::currentTime()); });
+    m_clockTimer.setInterval(1000);
+    connect(&m_clockTimer, &QTimer::timeout, this, [this] { showClock(QTime::currentTime()); });
 
-    m_imgRes[0] = builtInPanel();
+    m_panelPictures[0] = builtInPanel();
     applyRoundedMask();
 }
 
@@ -126,23 +126,23 @@ Form1::~Form1() = default;
 
 M_Degit* Form1::Degit(int index) const
 {
-    return index >= 0 && index <= fareCells ? m_degit[size_t(index)] : nullptr;
+    return index >= 0 && index <= fareCells ? m_fareCells[size_t(index)] : nullptr;
 }
 
 M_Degit* Form1::TimeDegit(int index) const
 {
-    return index == 0 || index == 1 ? m_timeDegit[size_t(index)] : nullptr;
+    return index == 0 || index == 1 ? m_clockCells[size_t(index)] : nullptr;
 }
 
 QLabel* Form1::lblSeiriNum(int index) const
 {
-    return index >= 1 && index <= fareCells ? m_labels[size_t(index)] : nullptr;
+    return index >= 1 && index <= fareCells ? m_ticketLabels[size_t(index)] : nullptr;
 }
 
 void Form1::showClock(const QTime& time)
 {
-    m_timeDegit[0]->setValue(QVariant::fromValue<qint16>(qint16(time.hour())));
-    m_timeDegit[1]->setValue(QVariant::fromValue<qint16>(qint16(time.minute())));
+    m_clockCells[0]->setValue(QVariant::fromValue<qint16>(qint16(time.hour())));
+    m_clockCells[1]->setValue(QVariant::fromValue<qint16>(qint16(time.minute())));
 }
 
 void Form1::GetFormInfo(int32_t& left, int32_t& top) const
@@ -166,14 +166,14 @@ QImage Form1::imgRes(int index) const
 {
     if (index < 0 || index > 2)
         throw VbError(VbError::SubscriptOutOfRange);
-    return m_imgRes[size_t(index)];
+    return m_panelPictures[size_t(index)];
 }
 
 void Form1::setImgRes(int index, const QImage& picture)
 {
     if (index < 0 || index > 2)
         throw VbError(VbError::SubscriptOutOfRange);
-    m_imgRes[size_t(index)] = picture;
+    m_panelPictures[size_t(index)] = picture;
 }
 
 QImage Form1::builtInPanel()
@@ -186,9 +186,9 @@ QImage Form1::builtInPanel()
 
 void Form1::useBuiltInPanel()
 {
-    setPicture(m_imgRes[0]);
-    m_imgRes[1] = m_imgRes[0];
-    m_imgRes[2] = m_imgRes[0];
+    setPicture(m_panelPictures[0]);
+    m_panelPictures[1] = m_panelPictures[0];
+    m_panelPictures[2] = m_panelPictures[0];
 }
 
 void Form1::Option4_Click(int16_t index, const BacklightOptions& options)
@@ -237,7 +237,7 @@ QString Form1::backlightErrorText(int number)
 void Form1::setLabelColor(int32_t color)
 {
     for (int k = 1; k <= fareCells; ++k) {
-        QLabel* label = m_labels[size_t(k)];
+        QLabel* label = m_ticketLabels[size_t(k)];
         QPalette palette = label->palette();
         palette.setColor(QPalette::WindowText, colorFromRef(color));
         label->setPalette(palette);
@@ -266,7 +266,7 @@ QColor Form1::backgroundGrey()
 
 void Form1::cellDoubleClicked(int index)
 {
-    M_Degit* clicked = m_degit[size_t(index)];
+    M_Degit* clicked = m_fareCells[size_t(index)];
     if (!clicked->UserSet())
         return;
     Q_EMIT formatDialogStarted();
@@ -275,7 +275,7 @@ void Form1::cellDoubleClicked(int index)
         const int16_t shift = clicked->Shift();
         const int16_t fillZero = clicked->FillZero();
         for (int j = 1; j <= fareCells; ++j) {
-            M_Degit* cell = m_degit[size_t(j)];
+            M_Degit* cell = m_fareCells[size_t(j)];
             const QVariant value = cell->Value();
             cell->setShift(shift);
             cell->setFillZero(fillZero);

@@ -35,8 +35,8 @@ class Form1 : public QWidget
     M_Degit* Degit(int index) const;      // 0..70; 0 is the hidden extra cell
     M_Degit* TimeDegit(int index) const;  // 0 hours, 1 minutes
     QLabel* lblSeiriNum(int index) const; // 1..70
-    ChimeiCtl_DX* ChimeiCtl() const { return m_chimei; }
-    QTimer* Timer1() { return &m_timer1; }
+    ChimeiCtl_DX* ChimeiCtl() const { return m_stopName; }
+    QTimer* Timer1() { return &m_clockTimer; }
 
     // The clock: hour and minute of time into the two clock cells.
     void showClock(const QTime& time);
@@ -80,12 +80,12 @@ class Form1 : public QWidget
     void cellDoubleClicked(int index);
     void applyRoundedMask();
 
-    std::array<M_Degit*, fareCells + 1> m_degit{};
-    std::array<M_Degit*, 2> m_timeDegit{};
-    std::array<QLabel*, fareCells + 1> m_labels{};
-    ChimeiCtl_DX* m_chimei = nullptr;
-    QTimer m_timer1;
+    std::array<M_Degit*, fareCells + 1> m_fareCells{};   // Degit(0..70)
+    std::array<M_Degit*, 2> m_clockCells{};              // TimeDegit(0..1)
+    std::array<QLabel*, fareCells + 1> m_ticketLabels{}; // lblSeiriNum(1..70)
+    ChimeiCtl_DX* m_stopName = nullptr;                  // ChimeiCtl
+    QTimer m_clockTimer;                                 // Timer1
     QImage m_picture;
-    std::array<QImage, 3> m_imgRes;
+    std::array<QImage, 3> m_panelPictures; // imgRes(0..2)
     MessageBox m_messageBox;
 };

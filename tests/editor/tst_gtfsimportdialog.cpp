@@ -27,7 +27,7 @@ const QString kDistanceRoute = QStringLiteral("21000-0");
 
 QString sampleFeed()
 {
-    return QStringLiteral(NUBARA_TEST_DATA "/gtfs-jp-sample.zip");
+    return QStringLiteral(EDITOR_SAMPLE_FEED);
 }
 
 QByteArray readAll(const QString& path)

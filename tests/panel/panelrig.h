@@ -79,8 +79,10 @@ struct PanelRig
     std::unique_ptr<RouteRunner> runner;
     std::unique_ptr<ConsoleController> controller;
 
+    // announcementPort: the announcements a reset loads; the fake when none.
     explicit PanelRig(ConsoleServices services = {},
-                      std::function<void(QImage&, const TicketRequest&)> drawer = {})
+                      std::function<void(QImage&, const TicketRequest&)> drawer = {},
+                      AnnouncementPort* announcementPort = nullptr)
     {
         QFile file(folder.filePath(QStringLiteral("12.hy3")));
         if (file.open(QIODevice::WriteOnly))
@@ -99,7 +101,8 @@ struct PanelRig
         panelPort->panel = panel.get();
         panelPort->drawer = std::move(drawer);
         runner = std::make_unique<RouteRunner>(
-            data, RunnerPorts{&board, &options, panelPort.get(), &sound, &announcements, &host});
+            data, RunnerPorts{&board, &options, panelPort.get(), &sound,
+                              announcementPort ? announcementPort : &announcements, &host});
         controller = std::make_unique<ConsoleController>(
             ConsoleController::Parts{*panel, *runner, data, board, sound, options, host},
             std::move(services));

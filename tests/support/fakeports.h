@@ -127,14 +127,14 @@ struct FakeSound : SoundPort
 {
     QStringList plays; // "slot|path|sync"
     QList<SoundCall> calls;
-    std::function<void()> onPlay; // runs at every sound, as a sound that plays through would let time pass
+    std::function<void()> onPlay; // runs after each call is recorded
     void playSoundFile(const QString& path, const QString& slot, bool sync, int pauseMs) override
     {
-        if (onPlay)
-            onPlay();
         plays << slot + QLatin1Char('|') + path + QLatin1Char('|') +
                      (sync ? QStringLiteral("sync") : QStringLiteral("async"));
         calls.append({path, slot, sync, pauseMs});
+        if (onPlay)
+            onPlay();
     }
 };
 
