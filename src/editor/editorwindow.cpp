@@ -7,8 +7,10 @@
 #include "routefiles.h"
 #include "stoppreview.h"
 
+#include <QClipboard>
 #include <QCloseEvent>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QMenuBar>
 #include <QScrollArea>
@@ -140,6 +142,11 @@ void EditorWindow::buildMenus()
     redo->setShortcut(QKeySequence::Redo);
     edit->addAction(undo);
     edit->addAction(redo);
+    edit->addSeparator();
+    addAction(edit, QStringLiteral("copyCells"), QStringLiteral("コピー(&C)"), QKeySequence::Copy,
+              &EditorWindow::copyCells);
+    addAction(edit, QStringLiteral("pasteCells"), QStringLiteral("貼り付け(&V)"), QKeySequence::Paste,
+              &EditorWindow::pasteCells);
     edit->addSeparator();
     addAction(edit, QStringLiteral("insertStop"), QStringLiteral("停留所を挿入(&I)"),
               QKeySequence(Qt::CTRL | Qt::Key_Insert), &EditorWindow::insertStop);
@@ -392,6 +399,46 @@ void EditorWindow::moveStops(int delta)
                                m_model->index(newFirst + count - 1, m_model->columnCount() - 1));
     m_table->setCurrentIndex(m_model->index(newFirst, column));
     m_table->selectionModel()->select(block, QItemSelectionModel::ClearAndSelect);
+}
+
+QItemSelectionRange EditorWindow::selectedRectangle() const
+{
+    const QModelIndexList cells = m_table->selectionModel()->selectedIndexes();
+    if (cells.isEmpty()) {
+        const QModelIndex current = m_table->currentIndex();
+        return current.isValid() ? QItemSelectionRange(current) : QItemSelectionRange();
+    }
+    int top = cells.first().row(), bottom = top, left = cells.first().column(), right = left;
+    for (const QModelIndex& cell : cells) {
+        top = std::min(top, cell.row());
+        bottom = std::max(bottom, cell.row());
+        left = std::min(left, cell.column());
+        right = std::max(right, cell.column());
+    }
+    return {m_model->index(top, left), m_model->index(bottom, right)};
+}
+
+void EditorWindow::copyCells()
+{
+    const QItemSelectionRange block = selectedRectangle();
+    if (block.isValid())
+        QGuiApplication::clipboard()->setText(m_model->copy(block.topLeft(), block.bottomRight()));
+}
+
+void EditorWindow::pasteCells()
+{
+    const QItemSelectionRange block = selectedRectangle();
+    if (!block.isValid())
+        return;
+    QString text = QGuiApplication::clipboard()->text();
+    if (text.endsWith(QLatin1Char('\n')))
+        text.chop(text.endsWith(QStringLiteral("\r\n")) ? 2 : 1);
+    // One value over several selected cells fills them, as spreadsheets do.
+    if (!text.contains(QLatin1Char('\t')) && !text.contains(QLatin1Char('\n')) &&
+        block.width() * block.height() > 1)
+        m_model->fill(m_table->selectionModel()->selectedIndexes(), text);
+    else
+        m_model->paste(block.topLeft(), text);
 }
 
 void EditorWindow::fillSelection()

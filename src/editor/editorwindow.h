@@ -2,6 +2,7 @@
 
 #include "editorhooks.h"
 
+#include <QItemSelectionRange>
 #include <QMainWindow>
 
 class FareTableModel;
@@ -32,6 +33,9 @@ class EditorWindow : public QMainWindow
     void removeStops();
     void moveStops(int delta);
     void fillSelection();
+    // The bounding block of the selection as tab-separated text, and such text pasted at its top left.
+    void copyCells();
+    void pasteCells();
     void importGtfs();
 
     FareTableModel* model() const { return m_model; }
@@ -53,6 +57,7 @@ class EditorWindow : public QMainWindow
     void updateStatus();
     // The rows the selection spans, first and count; count 0 when nothing is selected.
     std::pair<int, int> selectedBlock() const;
+    QItemSelectionRange selectedRectangle() const;
     void openWithDialog();
     void save();
     void saveAs();

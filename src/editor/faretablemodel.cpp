@@ -171,8 +171,18 @@ bool FareTableModel::setData(const QModelIndex& index, const QVariant& value, in
 
 bool FareTableModel::fill(const QModelIndexList& cells, const QVariant& value)
 {
+    QList<std::pair<QModelIndex, QVariant>> values;
+    for (const QModelIndex& cell : cells)
+        values.append({cell, value});
+    return setCells(values, QStringLiteral("範囲の入力"));
+}
+
+bool FareTableModel::setCells(const QList<std::pair<QModelIndex, QVariant>>& cells, const QString& text)
+{
+    if (m_readOnly)
+        return false;
     QList<SetCellsCommand::Change> changes;
-    for (const QModelIndex& cell : cells) {
+    for (const auto& [cell, value] : cells) {
         if (!checkIndex(cell, CheckIndexOption::IndexIsValid))
             continue;
         QVariant stored;
@@ -186,9 +196,43 @@ bool FareTableModel::fill(const QModelIndexList& cells, const QVariant& value)
     m_lastError.clear();
     if (changes.isEmpty())
         return true;
-    const QString text = changes.size() == 1 ? QStringLiteral("セルの変更") : QStringLiteral("範囲の入力");
-    m_undo.push(new SetCellsCommand(this, std::move(changes), text));
+    const QString caption = changes.size() == 1 ? QStringLiteral("セルの変更") : text;
+    m_undo.push(new SetCellsCommand(this, std::move(changes), caption));
     return true;
+}
+
+QString FareTableModel::copy(const QModelIndex& topLeft, const QModelIndex& bottomRight) const
+{
+    QStringList rows;
+    for (int row = topLeft.row(); row <= bottomRight.row(); ++row) {
+        QStringList cells;
+        for (int column = topLeft.column(); column <= bottomRight.column(); ++column)
+            cells.append(data(index(row, column), Qt::EditRole).toString());
+        rows.append(cells.join(QLatin1Char('\t')));
+    }
+    return rows.join(QLatin1Char('\n')) + QLatin1Char('\n');
+}
+
+bool FareTableModel::paste(const QModelIndex& topLeft, const QString& text)
+{
+    if (!checkIndex(topLeft, CheckIndexOption::IndexIsValid))
+        return false;
+    QStringList lines = QString(text).remove(QLatin1Char('\r')).split(QLatin1Char('\n'));
+    if (lines.size() > 1 && lines.last().isEmpty())
+        lines.removeLast();
+    QList<std::pair<QModelIndex, QVariant>> cells;
+    int width = 0;
+    for (int r = 0; r < lines.size(); ++r) {
+        const QStringList fields = lines[r].split(QLatin1Char('\t'));
+        width = std::max(width, int(fields.size()));
+        for (int c = 0; c < fields.size(); ++c)
+            cells.append({index(topLeft.row() + r, topLeft.column() + c), fields[c]});
+    }
+    if (topLeft.row() + lines.size() > rowCount() || topLeft.column() + width > columnCount())
+        return refuse(
+            topLeft,
+            QStringLiteral("貼り付ける %1 行 × %2 列が表からはみ出します。").arg(lines.size()).arg(width));
+    return setCells(cells, QStringLiteral("貼り付け"));
 }
 
 bool FareTableModel::insertRows(int row, int count, const QModelIndex& parent)

@@ -47,6 +47,9 @@ class FareTableModel : public QAbstractTableModel
     // Edits, each one undoable step.
     bool setData(const QModelIndex& index, const QVariant& value, int role = Qt::EditRole) override;
     bool fill(const QModelIndexList& cells, const QVariant& value);
+    // Rows of tab-separated cells, as spreadsheets copy them, from topLeft on; the block must fit.
+    bool paste(const QModelIndex& topLeft, const QString& text);
+    QString copy(const QModelIndex& topLeft, const QModelIndex& bottomRight) const;
     bool insertRows(int row, int count, const QModelIndex& parent = {}) override;
     bool removeRows(int row, int count, const QModelIndex& parent = {}) override;
     bool moveRows(const QModelIndex& sourceParent, int sourceRow, int count,
@@ -64,6 +67,8 @@ class FareTableModel : public QAbstractTableModel
 
   private:
     bool refuse(const QModelIndex& index, const QString& message);
+    // All or nothing, one undo step.
+    bool setCells(const QList<std::pair<QModelIndex, QVariant>>& cells, const QString& text);
 
     std::vector<StopRecord> m_stops;
     QUndoStack m_undo;

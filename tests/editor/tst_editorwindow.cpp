@@ -11,6 +11,8 @@
 #include "core/routetable.h"
 
 #include <QAction>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -109,6 +111,7 @@ class TestEditorWindow : public QObject
     void refusedEditsAreNamedAtTheCell_data();
     void refusedEditsAreNamedAtTheCell();
     void stopCommandsUndoToTheOriginal();
+    void copyAndPasteThroughTheClipboard();
     void frozenColumnsStayWhileScrolling();
     void keysCrossIntoAndOutOfTheFrozenColumns();
     void savedFileLoadsInTheSimulator();
@@ -355,6 +358,40 @@ void TestEditorWindow::stopCommandsUndoToTheOriginal()
     QCOMPARE(steps, 7);
     QCOMPARE(model->stops(), stops);
     QVERIFY(!rig.window.isWindowModified());
+}
+
+void TestEditorWindow::copyAndPasteThroughTheClipboard()
+{
+    const std::vector<StopRecord> stops = makeStops(5, distanceFare);
+    Rig rig;
+    QVERIFY(rig.window.openFile(writeRoute(QStringLiteral("clip.hy3"), stops)));
+    FareTableModel* model = rig.window.model();
+    FareTableView* table = rig.window.table();
+    const auto select = [&](int top, int left, int bottom, int right) {
+        table->setCurrentIndex(model->index(top, left));
+        table->selectionModel()->select(QItemSelection(model->index(top, left), model->index(bottom, right)),
+                                        QItemSelectionModel::ClearAndSelect);
+    };
+
+    select(3, fareColumn(1), 4, fareColumn(2));
+    rig.window.action(QStringLiteral("copyCells"))->trigger();
+    QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("220\t200\n240\t220\n"));
+    select(0, fareColumn(4), 0, fareColumn(4));
+    rig.window.action(QStringLiteral("pasteCells"))->trigger();
+    QCOMPARE(model->stops()[0].Fare(4), 220);
+    QCOMPARE(model->stops()[1].Fare(5), 220);
+
+    // One value over a selection fills it.
+    QGuiApplication::clipboard()->setText(QStringLiteral("330\r\n"));
+    select(2, fareColumn(1), 3, fareColumn(3));
+    rig.window.action(QStringLiteral("pasteCells"))->trigger();
+    for (int row : {2, 3})
+        for (int ticket : {1, 2, 3})
+            QCOMPARE(model->stops()[std::size_t(row)].Fare(ticket), 330);
+
+    rig.window.action(QStringLiteral("undo"))->trigger();
+    rig.window.action(QStringLiteral("undo"))->trigger();
+    QCOMPARE(model->stops(), stops);
 }
 
 void TestEditorWindow::frozenColumnsStayWhileScrolling()

@@ -40,6 +40,9 @@ class TestFareTableModel : public QObject
     void stopLimit();
     void faresBeyondTheShownColumns();
     void readOnly();
+    void copyAndPaste();
+    void pasteRefusals_data();
+    void pasteRefusals();
 };
 
 void TestFareTableModel::shape()
@@ -304,7 +307,70 @@ void TestFareTableModel::readOnly()
     QVERIFY(!(model.flags(cell) & Qt::ItemIsEditable));
     QVERIFY(!model.setData(cell, 5));
     QVERIFY(!model.insertRows(0, 1));
+    QVERIFY(!model.fill({cell}, 5));
+    QVERIFY(!model.paste(cell, QStringLiteral("5")));
     QCOMPARE(model.data(cell).toInt(), distanceFare(1, 1));
+}
+
+void TestFareTableModel::copyAndPaste()
+{
+    Model model;
+    model.setStops(makeStops(4, distanceFare));
+    const std::vector<StopRecord> original = model.stops();
+    QCOMPARE(model.copy(model.index(1, Model::NameColumn), model.index(2, fareColumn(2))),
+             QStringLiteral("停留所2\t2\t180\t160\n停留所3\t3\t200\t180\n"));
+
+    // As a spreadsheet puts it on the clipboard: CR LF, a last line end.
+    QVERIFY(model.paste(model.index(2, fareColumn(1)), QStringLiteral("500\t510\r\n520\t530\r\n")));
+    QCOMPARE(model.undoStack()->count(), 1);
+    QCOMPARE(model.stops()[2].Fare(1), 500);
+    QCOMPARE(model.stops()[2].Fare(2), 510);
+    QCOMPARE(model.stops()[3].Fare(1), 520);
+    QCOMPARE(model.stops()[3].Fare(2), 530);
+    QCOMPARE(model.stops()[3].Fare(3), original[3].Fare(3));
+    model.undoStack()->undo();
+    QCOMPARE(model.stops(), original);
+
+    // A copied block pastes back as it was.
+    const QString block = model.copy(model.index(0, Model::NameColumn), model.index(1, fareColumn(3)));
+    QVERIFY(model.paste(model.index(2, Model::NameColumn), block));
+    QCOMPARE(model.stops()[2].Chimei, original[0].Chimei);
+    QCOMPARE(model.stops()[3].Fare(1), original[1].Fare(1));
+}
+
+void TestFareTableModel::pasteRefusals_data()
+{
+    QTest::addColumn<int>("row");
+    QTest::addColumn<int>("column");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QPoint>("refusedAt"); // column, row
+    QTest::addColumn<QString>("message");
+
+    QTest::newRow("below the last stop") << 3 << fareColumn(1) << QStringLiteral("1\n2\n")
+                                         << QPoint(fareColumn(1), 3) << QStringLiteral("2 行 × 1 列");
+    QTest::newRow("past the shown fares") << 0 << fareColumn(70) << QStringLiteral("1\t2")
+                                          << QPoint(fareColumn(70), 0) << QStringLiteral("はみ出します");
+    QTest::newRow("a bad value inside") << 0 << fareColumn(1) << QStringLiteral("1\t2\n3\t40000\n")
+                                        << QPoint(fareColumn(2), 1) << QStringLiteral("40000");
+}
+
+void TestFareTableModel::pasteRefusals()
+{
+    QFETCH(int, row);
+    QFETCH(int, column);
+    QFETCH(QString, text);
+    QFETCH(QPoint, refusedAt);
+    QFETCH(QString, message);
+
+    Model model;
+    model.setStops(makeStops(4, distanceFare));
+    const std::vector<StopRecord> original = model.stops();
+    QSignalSpy refused(&model, &Model::editRefused);
+    QVERIFY(!model.paste(model.index(row, column), text));
+    QCOMPARE(model.stops(), original);
+    QCOMPARE(refused.count(), 1);
+    QCOMPARE(refused[0][0].value<QModelIndex>(), model.index(refusedAt.y(), refusedAt.x()));
+    QVERIFY2(model.lastError().contains(message), qPrintable(model.lastError()));
 }
 
 QTEST_MAIN(TestFareTableModel)
