@@ -90,6 +90,10 @@ std::optional<FeedFiles> readFolder(const QString& path, const QStringList& name
         QFile file(folder.filePath(name));
         if (!file.exists())
             continue;
+        if (!QFileInfo(file).isFile()) {
+            *error = QStringLiteral("%1: not a regular file").arg(name);
+            return std::nullopt;
+        }
         if (!file.open(QIODevice::ReadOnly)) {
             *error = QStringLiteral("%1: %2").arg(name, file.errorString());
             return std::nullopt;
@@ -134,6 +138,11 @@ std::optional<FeedFiles> readFeedFiles(const QString& path, const QStringList& n
         return readFolder(path, names, error);
     if (!info.exists()) {
         *error = QStringLiteral("%1: no such file or folder").arg(path);
+        return std::nullopt;
+    }
+    // A FIFO or a device would block the reader or never end.
+    if (!info.isFile()) {
+        *error = QStringLiteral("%1: neither a zip file nor a folder").arg(info.fileName());
         return std::nullopt;
     }
     const QByteArray local = QFile::encodeName(path);

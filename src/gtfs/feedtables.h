@@ -68,7 +68,7 @@ struct FeedTables
     QHash<QString, int> tripIndex;
     std::vector<FeedFare> fares;
     QHash<QString, int> fareIndex;
-    std::vector<FeedFareRule> fareRules; // file order; rules limited to zones they pass through left out
+    std::vector<FeedFareRule> fareRules; // file order; rules with a contains_id are left out
     // ja-Hrkt readings of stop names, by stop_id and by the written form.
     QHash<QString, QString> readingByStop;
     QHash<QString, QString> readingByText;

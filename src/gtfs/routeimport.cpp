@@ -137,6 +137,58 @@ class FareMatrix
     int m_flatPairs = 0;
 };
 
+// The stops of the trip with their names and zones; fills the readings and name warnings of route.
+bool collectStops(const FeedTables& t, const FeedTrip& trip, std::vector<RouteStop>* stops,
+                  ImportedRoute* route)
+{
+    QSet<QString> written;
+    for (const FeedStopTime& time : trip.stopTimes) {
+        RouteStop stop;
+        stop.stop = &t.stops[std::size_t(time.stop)];
+        const FeedStop* parent = stop.stop->parent >= 0 ? &t.stops[std::size_t(stop.stop->parent)] : nullptr;
+        stop.named = parent && !parent->name.isEmpty() ? parent : stop.stop;
+        stop.zone = stop.stop->zone.isEmpty() && parent ? parent->zone : stop.stop->zone;
+        const StopName name = toCp932Name(stop.named->name);
+        stop.name = name.text;
+        const int number = int(stops->size()) + 1;
+        if (!name.replaced.isEmpty())
+            route->warnings << QStringLiteral("%1: %2").arg(describe(number, stop),
+                                                            name.replaced.join(u", "));
+        if (Cp932::encode(stop.name).size() > 0xFFFF) {
+            route->error = QStringLiteral("stops.txt:%1: the name of stop \"%2\" is longer than 65535 bytes")
+                               .arg(stop.named->line)
+                               .arg(stop.named->id);
+            return false;
+        }
+        QString reading = t.readingByStop.value(stop.named->id);
+        if (reading.isEmpty())
+            reading = t.readingByText.value(stop.named->name);
+        if (!reading.isEmpty() && !stop.name.isEmpty() && !written.contains(stop.name)) {
+            written.insert(stop.name);
+            route->readings << std::pair(stop.name, reading);
+        }
+        stops->push_back(stop);
+    }
+    return true;
+}
+
+using Fares = std::vector<std::vector<int>>; // fares[a][b]: from stop a to the later stop b
+
+// Ticket number of each stop; with sharing, a stop whose fares to every later stop equal those of the
+// stop before it takes that stop's number.
+std::vector<int> ticketNumbers(const Fares& fares, bool share)
+{
+    const std::size_t count = fares.size();
+    std::vector<int> number(count, 1);
+    for (std::size_t n = 1; n < count; ++n) {
+        bool same = share;
+        for (std::size_t m = n + 1; same && m < count; ++m)
+            same = fares[n][m] == fares[n - 1][m];
+        number[n] = number[n - 1] + (same ? 0 : 1);
+    }
+    return number;
+}
+
 } // namespace
 
 ImportedRoute importRoute(const Feed& feed, const ImportOptions& options)
@@ -164,35 +216,11 @@ ImportedRoute importRoute(const Feed& feed, const ImportOptions& options)
 
     ImportedRoute route;
     std::vector<RouteStop> stops;
-    QSet<QString> written;
-    for (const FeedStopTime& time : trip.stopTimes) {
-        RouteStop stop;
-        stop.stop = &t.stops[std::size_t(time.stop)];
-        const FeedStop* parent = stop.stop->parent >= 0 ? &t.stops[std::size_t(stop.stop->parent)] : nullptr;
-        stop.named = parent && !parent->name.isEmpty() ? parent : stop.stop;
-        stop.zone = stop.stop->zone.isEmpty() && parent ? parent->zone : stop.stop->zone;
-        const StopName name = toCp932Name(stop.named->name);
-        stop.name = name.text;
-        const int number = int(stops.size()) + 1;
-        if (!name.replaced.isEmpty())
-            route.warnings << QStringLiteral("%1: %2").arg(describe(number, stop), name.replaced.join(u", "));
-        if (Cp932::encode(stop.name).size() > 0xFFFF)
-            return failure(QStringLiteral("stops.txt:%1: the name of stop \"%2\" is longer than 65535 bytes")
-                               .arg(stop.named->line)
-                               .arg(stop.named->id));
-        QString reading = t.readingByStop.value(stop.named->id);
-        if (reading.isEmpty())
-            reading = t.readingByText.value(stop.named->name);
-        if (!reading.isEmpty() && !stop.name.isEmpty() && !written.contains(stop.name)) {
-            written.insert(stop.name);
-            route.readings << std::pair(stop.name, reading);
-        }
-        stops.push_back(stop);
-    }
+    if (!collectStops(t, trip, &stops, &route))
+        return failure(route.error);
 
-    // fares[a][b]: from stop a to the later stop b.
     FareMatrix matrix(t, options.routeId, stops);
-    std::vector<std::vector<int>> fares(std::size_t(count), std::vector<int>(std::size_t(count), 0));
+    Fares fares(std::size_t(count), std::vector<int>(std::size_t(count), 0));
     for (int a = 0; a < count; ++a)
         for (int b = a + 1; b < count; ++b) {
             const int fare = matrix.fare(a, b, &route);
@@ -202,27 +230,22 @@ ImportedRoute importRoute(const Feed& feed, const ImportOptions& options)
         }
     matrix.summarize(&route);
 
-    std::vector<int> number(std::size_t(count), 1);
-    std::vector<int> issuer{0}; // issuer[i - 1]: the first stop issuing ticket number i
-    for (int n = 1; n < count; ++n) {
-        bool same = options.shareNumbers;
-        for (int m = n + 1; same && m < count; ++m)
-            same = fares[std::size_t(n)][std::size_t(m)] == fares[std::size_t(n - 1)][std::size_t(m)];
-        number[std::size_t(n)] = number[std::size_t(n - 1)] + (same ? 0 : 1);
-        if (!same)
+    const std::vector<int> number = ticketNumbers(fares, options.shareNumbers);
+    std::vector<int> issuer; // issuer[i - 1]: the first stop issuing ticket number i
+    for (int n = 0; n < count; ++n)
+        if (number[std::size_t(n)] > int(issuer.size()))
             issuer.push_back(n);
-    }
     if (int(issuer.size()) > StopRecord::FareCount)
         route.warnings << QStringLiteral("ticket numbers above %1 (from %2 on) have no fare column")
                               .arg(StopRecord::FareCount)
                               .arg(describe(issuer[StopRecord::FareCount] + 1,
                                             stops[std::size_t(issuer[StopRecord::FareCount])]));
 
+    const int columns = std::min(int(issuer.size()), StopRecord::FareCount);
     for (int n = 0; n < count; ++n) {
         StopRecord record;
         record.Chimei = stops[std::size_t(n)].name;
         record.SeiriNum = int16_t(number[std::size_t(n)]);
-        const int columns = std::min(int(issuer.size()), StopRecord::FareCount);
         for (int i = 1; i <= columns; ++i) {
             const int from = issuer[std::size_t(i - 1)];
             if (from < n)

@@ -8,6 +8,10 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#ifdef Q_OS_UNIX
+#include <sys/stat.h>
+#endif
+
 using Files = QHash<QString, QByteArray>;
 
 namespace {
@@ -405,6 +409,48 @@ class TestGtfsImport : public QObject
         QCOMPARE(route.warnings.size(), 1);
         QVERIFY2(route.warnings[0].startsWith(QStringLiteral("stop 2 \"fi市役所？\": \"ﬁ\" -> \"fi\", ")),
                  qPrintable(route.warnings[0]));
+    }
+
+    void nameLengthLimit_data()
+    {
+        QTest::addColumn<int>("bytes");
+        QTest::addColumn<QString>("error");
+        QTest::newRow("65535 bytes") << 65535 << QString();
+        QTest::newRow("65536 bytes")
+            << 65536 << QStringLiteral("stops.txt:4: the name of stop \"S2\" is longer than 65535 bytes");
+    }
+    void nameLengthLimit()
+    {
+        QFETCH(int, bytes);
+        QFETCH(QString, error);
+        Files files = smallFeed();
+        const QString name = QString(bytes / 2, QChar(0x99C5)) + QString(bytes % 2, u'a'); // 駅: 2 bytes
+        files[QStringLiteral("stops.txt")].replace("市役所", name.toUtf8());
+        const Gtfs::ImportedRoute route = importFiles(files);
+        QCOMPARE(route.error, error);
+        if (error.isEmpty())
+            QCOMPARE(Cp932::encode(route.stops[1].Chimei).size(), bytes);
+    }
+
+    void specialFilesAreRefused()
+    {
+#ifdef Q_OS_UNIX
+        const QString fifo = m_dir.filePath(QStringLiteral("fifo.zip"));
+        QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+        QString error;
+        QVERIFY(!Gtfs::Feed::open(fifo, &error));
+        QCOMPARE(error, QStringLiteral("fifo.zip: neither a zip file nor a folder"));
+
+        const QString folder = m_dir.filePath(QStringLiteral("fifofeed"));
+        Files files = smallFeed();
+        files.remove(QStringLiteral("stops.txt"));
+        QVERIFY(writeFolder(folder, files));
+        QCOMPARE(::mkfifo(QFile::encodeName(folder + QStringLiteral("/stops.txt")).constData(), 0600), 0);
+        QVERIFY(!Gtfs::Feed::open(folder, &error));
+        QCOMPARE(error, QStringLiteral("stops.txt: not a regular file"));
+#else
+        QSKIP("FIFOs are POSIX only");
+#endif
     }
 
     void damagedFeedsAreRefused_data()

@@ -114,6 +114,11 @@ class TestGtfsTool : public QObject
                            QStringLiteral("21000-0"), m_dir.filePath(QStringLiteral("x.hy3")),
                            QStringLiteral("--trip"),  QStringLiteral("t")}
             << QStringLiteral("hy3tool: trip \"t\" is no trip of route \"21000-0\"") << 1;
+        QTest::newRow("readings file that cannot be read")
+            << QStringList{QStringLiteral("gtfs"),       sampleFeed(),
+                           QStringLiteral("21000-0"),    m_dir.filePath(QStringLiteral("x.hy3")),
+                           QStringLiteral("--readings"), m_dir.path()}
+            << QStringLiteral("hy3tool: %1: cannot be read").arg(m_dir.path()) << 1;
         QTest::newRow("option without its value")
             << QStringList{QStringLiteral("gtfs"), sampleFeed(), QStringLiteral("21000-0"),
                            m_dir.filePath(QStringLiteral("x.hy3")), QStringLiteral("--readings")}

@@ -12,6 +12,7 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
 #include <QTextStream>
 
@@ -115,6 +116,14 @@ int gtfs(const QStringList& args)
     const auto feed = Gtfs::Feed::open(args[0], &error);
     if (!feed)
         return fail(error);
+    // The readings file is merged into, so it must be readable before anything is written.
+    QByteArray existingReadings;
+    if (!readingsPath.isEmpty() && QFileInfo::exists(readingsPath)) {
+        QFile existing(readingsPath);
+        if (!QFileInfo(readingsPath).isFile() || !existing.open(QIODevice::ReadOnly))
+            return fail(QStringLiteral("%1: cannot be read").arg(readingsPath));
+        existingReadings = existing.readAll();
+    }
     const Gtfs::ImportedRoute route = Gtfs::importRoute(*feed, options);
     if (!route.error.isEmpty())
         return fail(route.error);
@@ -126,17 +135,9 @@ int gtfs(const QStringList& args)
         return fail(error);
     if (!announcementsPath.isEmpty() && !writeFile(announcementsPath, Gtfs::announcementFile(route), &error))
         return fail(error);
-    if (!readingsPath.isEmpty()) {
-        QFile existing(readingsPath);
-        QByteArray old;
-        if (existing.exists()) {
-            if (!existing.open(QIODevice::ReadOnly))
-                return fail(QStringLiteral("%1: %2").arg(readingsPath, existing.errorString()));
-            old = existing.readAll();
-        }
-        if (!writeFile(readingsPath, Gtfs::mergeReadings(old, route), &error))
-            return fail(error);
-    }
+    if (!readingsPath.isEmpty() &&
+        !writeFile(readingsPath, Gtfs::mergeReadings(existingReadings, route), &error))
+        return fail(error);
     return 0;
 }
 
