@@ -349,18 +349,8 @@ void EditorWindow::exportCsvWithDialog()
 
 std::pair<int, int> EditorWindow::selectedBlock() const
 {
-    const QModelIndexList cells = m_table->selectionModel()->selectedIndexes();
-    if (cells.isEmpty()) {
-        const int row = m_table->currentIndex().row();
-        return row < 0 ? std::pair{0, 0} : std::pair{row, 1};
-    }
-    int first = cells.first().row();
-    int last = first;
-    for (const QModelIndex& cell : cells) {
-        first = std::min(first, cell.row());
-        last = std::max(last, cell.row());
-    }
-    return {first, last - first + 1};
+    const QItemSelectionRange block = selectedRectangle();
+    return block.isValid() ? std::pair{block.top(), block.height()} : std::pair{0, 0};
 }
 
 void EditorWindow::insertStop()
