@@ -98,8 +98,8 @@ EditorWindow::~EditorWindow()
     m_table->selectionModel()->disconnect(this);
 }
 
-QAction* EditorWindow::addAction(QMenu* menu, const QString& name, const QString& text,
-                                 const QKeySequence& keys, void (EditorWindow::*slot)())
+QAction* EditorWindow::addMenuAction(QMenu* menu, const QString& name, const QString& text,
+                                     const QKeySequence& keys, void (EditorWindow::*slot)())
 {
     auto* action = menu->addAction(text);
     action->setObjectName(name);
@@ -111,22 +111,22 @@ QAction* EditorWindow::addAction(QMenu* menu, const QString& name, const QString
 void EditorWindow::buildMenus()
 {
     QMenu* file = menuBar()->addMenu(QStringLiteral("ファイル(&F)"));
-    addAction(file, QStringLiteral("newRoute"), QStringLiteral("新規(&N)"), QKeySequence::New,
-              &EditorWindow::newRoute);
-    addAction(file, QStringLiteral("open"), QStringLiteral("開く(&O)..."), QKeySequence::Open,
-              &EditorWindow::openWithDialog);
-    addAction(file, QStringLiteral("save"), QStringLiteral("保存(&S)"), QKeySequence::Save,
-              &EditorWindow::save);
-    addAction(file, QStringLiteral("saveAs"), QStringLiteral("名前を付けて保存(&A)..."), QKeySequence::SaveAs,
-              &EditorWindow::saveAs);
+    addMenuAction(file, QStringLiteral("newRoute"), QStringLiteral("新規(&N)"), QKeySequence::New,
+                  &EditorWindow::newRoute);
+    addMenuAction(file, QStringLiteral("open"), QStringLiteral("開く(&O)..."), QKeySequence::Open,
+                  &EditorWindow::openWithDialog);
+    addMenuAction(file, QStringLiteral("save"), QStringLiteral("保存(&S)"), QKeySequence::Save,
+                  &EditorWindow::save);
+    addMenuAction(file, QStringLiteral("saveAs"), QStringLiteral("名前を付けて保存(&A)..."),
+                  QKeySequence::SaveAs, &EditorWindow::saveAs);
     file->addSeparator();
-    addAction(file, QStringLiteral("importCsv"), QStringLiteral("CSV から読み込む(&I)..."), {},
-              &EditorWindow::importCsvWithDialog);
-    addAction(file, QStringLiteral("exportCsv"), QStringLiteral("CSV に書き出す(&E)..."), {},
-              &EditorWindow::exportCsvWithDialog);
+    addMenuAction(file, QStringLiteral("importCsv"), QStringLiteral("CSV から読み込む(&I)..."), {},
+                  &EditorWindow::importCsvWithDialog);
+    addMenuAction(file, QStringLiteral("exportCsv"), QStringLiteral("CSV に書き出す(&E)..."), {},
+                  &EditorWindow::exportCsvWithDialog);
     file->addSeparator();
-    addAction(file, QStringLiteral("importGtfs"), QStringLiteral("GTFS-JP から取り込む(&G)..."), {},
-              &EditorWindow::importGtfs);
+    addMenuAction(file, QStringLiteral("importGtfs"), QStringLiteral("GTFS-JP から取り込む(&G)..."), {},
+                  &EditorWindow::importGtfs);
     file->addSeparator();
     QAction* quit = file->addAction(QStringLiteral("終了(&X)"));
     quit->setObjectName(QStringLiteral("quit"));
@@ -143,17 +143,17 @@ void EditorWindow::buildMenus()
     edit->addAction(undo);
     edit->addAction(redo);
     edit->addSeparator();
-    addAction(edit, QStringLiteral("copyCells"), QStringLiteral("コピー(&C)"), QKeySequence::Copy,
-              &EditorWindow::copyCells);
-    addAction(edit, QStringLiteral("pasteCells"), QStringLiteral("貼り付け(&V)"), QKeySequence::Paste,
-              &EditorWindow::pasteCells);
+    addMenuAction(edit, QStringLiteral("copyCells"), QStringLiteral("コピー(&C)"), QKeySequence::Copy,
+                  &EditorWindow::copyCells);
+    addMenuAction(edit, QStringLiteral("pasteCells"), QStringLiteral("貼り付け(&V)"), QKeySequence::Paste,
+                  &EditorWindow::pasteCells);
     edit->addSeparator();
-    addAction(edit, QStringLiteral("insertStop"), QStringLiteral("停留所を挿入(&I)"),
-              QKeySequence(Qt::CTRL | Qt::Key_Insert), &EditorWindow::insertStop);
-    addAction(edit, QStringLiteral("appendStop"), QStringLiteral("停留所を末尾に追加(&P)"),
-              QKeySequence(Qt::CTRL | Qt::Key_Return), &EditorWindow::appendStop);
-    addAction(edit, QStringLiteral("removeStops"), QStringLiteral("停留所を削除(&D)"),
-              QKeySequence(Qt::CTRL | Qt::Key_Delete), &EditorWindow::removeStops);
+    addMenuAction(edit, QStringLiteral("insertStop"), QStringLiteral("停留所を挿入(&I)"),
+                  QKeySequence(Qt::CTRL | Qt::Key_Insert), &EditorWindow::insertStop);
+    addMenuAction(edit, QStringLiteral("appendStop"), QStringLiteral("停留所を末尾に追加(&P)"),
+                  QKeySequence(Qt::CTRL | Qt::Key_Return), &EditorWindow::appendStop);
+    addMenuAction(edit, QStringLiteral("removeStops"), QStringLiteral("停留所を削除(&D)"),
+                  QKeySequence(Qt::CTRL | Qt::Key_Delete), &EditorWindow::removeStops);
     QAction* up = edit->addAction(QStringLiteral("停留所を上へ(&U)"));
     up->setObjectName(QStringLiteral("moveUp"));
     up->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Up));
@@ -163,8 +163,8 @@ void EditorWindow::buildMenus()
     down->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Down));
     connect(down, &QAction::triggered, this, [this] { moveStops(1); });
     edit->addSeparator();
-    addAction(edit, QStringLiteral("fillSelection"), QStringLiteral("選択範囲を埋める(&F)..."),
-              QKeySequence(Qt::CTRL | Qt::Key_D), &EditorWindow::fillSelection);
+    addMenuAction(edit, QStringLiteral("fillSelection"), QStringLiteral("選択範囲を埋める(&F)..."),
+                  QKeySequence(Qt::CTRL | Qt::Key_D), &EditorWindow::fillSelection);
 
     QMenu* view = menuBar()->addMenu(QStringLiteral("表示(&V)"));
     QAction* allFares = view->addAction(QStringLiteral("整理券番号 71～150 も表示(&A)"));

@@ -49,8 +49,8 @@ class EditorWindow : public QMainWindow
 
   private:
     void buildMenus();
-    QAction* addAction(QMenu* menu, const QString& name, const QString& text, const QKeySequence& keys,
-                       void (EditorWindow::*slot)());
+    QAction* addMenuAction(QMenu* menu, const QString& name, const QString& text, const QKeySequence& keys,
+                           void (EditorWindow::*slot)());
     void setDocument(std::vector<struct StopRecord> stops, const QString& path);
     void updateCaption();
     void updatePreview();
