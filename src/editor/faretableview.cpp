@@ -181,8 +181,11 @@ void FareTableView::showCellMessage(const QModelIndex& index, const QString& mes
     const QRect cell =
         index.isValid() ? cellRect(index) : QRect(viewport()->geometry().topLeft(), QSize(0, 0));
     m_message->setText(message);
-    m_message->setMaximumWidth(qMax(240, width() / 2));
-    m_message->adjustSize();
+    // One line when it fits in half the view, else wrapped at that width.
+    const int padding = 2 * (m_message->margin() + m_message->frameWidth()) + 4;
+    const int natural = m_message->fontMetrics().horizontalAdvance(message) + padding;
+    m_message->setFixedWidth(qMin(natural, qMax(240, width() / 2)));
+    m_message->setFixedHeight(m_message->heightForWidth(m_message->width()));
     QPoint at(cell.left(), cell.bottom() + 2);
     if (at.y() + m_message->height() > height())
         at.setY(cell.top() - m_message->height() - 2);
