@@ -3,9 +3,14 @@
 #include "editor/faretableview.h"
 #include "editor/gtfsimportdialog.h"
 
+#include "fakeports.h"
+
 #include "core/routefile.h"
+#include "core/routerunner.h"
 #include "core/routetable.h"
 #include "platform/encoding.h"
+#include "sound/announcementfile.h"
+#include "sound/readingdictionary.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -86,6 +91,7 @@ class TestGtfsImportDialog : public QObject
     void shareNumbers_data();
     void shareNumbers();
     void saveWritesRouteAnnouncementsAndReadings();
+    void savedRouteRunsInTheSimulator();
     void overwriteIsAsked();
     void damagedFeedsAreRefused_data();
     void damagedFeedsAreRefused();
@@ -295,6 +301,45 @@ void TestGtfsImportDialog::saveWritesRouteAnnouncementsAndReadings()
     QVERIFY(!readings.contains(QStringLiteral("川崎駅西口,かわさき")));
     QVERIFY(QFileInfo::exists(routePath));
     QCOMPARE(QDir(fares.path()).entryList(QDir::Files), QStringList{QStringLiteral("12.hy3")});
+}
+
+void TestGtfsImportDialog::savedRouteRunsInTheSimulator()
+{
+    QTemporaryDir folder;
+    GtfsImportDialog dialog;
+    dialog.setFolders(folder.path(), folder.path());
+    QVERIFY(dialog.openFeed(sampleFeed()));
+    QVERIFY(dialog.selectRoute(kDistanceRoute));
+    QVERIFY(dialog.save());
+    const std::vector<StopRecord>& stops = dialog.imported().stops;
+
+    DataIo data;
+    FakePorts fake;
+    fake.options.fares = folder.path();
+    fake.options.announcements = folder.path();
+    RouteRunner runner(data, fake.ports());
+    runner.reset(QStringLiteral("57"), QStringLiteral("1"));
+    QVERIFY2(fake.host.messages.isEmpty(), qPrintable(fake.host.messages.join(QLatin1Char('\n'))));
+    QCOMPARE(data.StopCount, int16_t(stops.size()));
+    QCOMPARE(fake.board.chimeiCalls.last().section(QLatin1Char(':'), 1), stops[0].Chimei);
+    runner.step(1);
+    QCOMPARE(fake.board.cellInt(1), stops[1].Fare(1));
+    QCOMPARE(fake.board.chimeiCalls.last().section(QLatin1Char(':'), 1), stops[1].Chimei);
+
+    // The announcements and readings as the sound system reads them.
+    const AnnouncementFileResult announcements =
+        readAnnouncementFile(QDir(folder.path()).filePath(QStringLiteral("57tp.csv")));
+    QVERIFY2(announcements.ok, qPrintable(announcements.error));
+    QCOMPARE(announcements.entries.size(), int(stops.size()) - 1);
+    for (const AnnouncementEntry& entry : announcements.entries) {
+        QCOMPARE(entry.stepLink, 1);
+        QCOMPARE(entry.soundFlag, 1);
+    }
+    QVERIFY(announcements.entries.last().text.contains(QStringLiteral("終点")));
+    const ReadingDictionary readings =
+        ReadingDictionary::load(QDir(folder.path()).filePath(QStringLiteral("readings.csv")));
+    QCOMPARE(readings.apply(QStringLiteral("次は、川崎駅西口です。")),
+             QStringLiteral("次は、かわさきえきにしぐちです。"));
 }
 
 void TestGtfsImportDialog::overwriteIsAsked()
