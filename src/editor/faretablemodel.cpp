@@ -220,18 +220,21 @@ bool FareTableModel::paste(const QModelIndex& topLeft, const QString& text)
     QStringList lines = QString(text).remove(QLatin1Char('\r')).split(QLatin1Char('\n'));
     if (lines.size() > 1 && lines.last().isEmpty())
         lines.removeLast();
-    QList<std::pair<QModelIndex, QVariant>> cells;
-    int width = 0;
-    for (int r = 0; r < lines.size(); ++r) {
-        const QStringList fields = lines[r].split(QLatin1Char('\t'));
-        width = std::max(width, int(fields.size()));
-        for (int c = 0; c < fields.size(); ++c)
-            cells.append({index(topLeft.row() + r, topLeft.column() + c), fields[c]});
-    }
-    if (topLeft.row() + lines.size() > rowCount() || topLeft.column() + width > columnCount())
+    const auto overflow = [&](int width) {
         return refuse(
             topLeft,
             QStringLiteral("貼り付ける %1 行 × %2 列が表からはみ出します。").arg(lines.size()).arg(width));
+    };
+    if (topLeft.row() + lines.size() > rowCount())
+        return overflow(int(lines.first().count(QLatin1Char('\t'))) + 1);
+    QList<std::pair<QModelIndex, QVariant>> cells;
+    for (int r = 0; r < lines.size(); ++r) {
+        const QStringList fields = lines[r].split(QLatin1Char('\t'));
+        if (topLeft.column() + fields.size() > columnCount())
+            return overflow(int(fields.size()));
+        for (int c = 0; c < fields.size(); ++c)
+            cells.append({index(topLeft.row() + r, topLeft.column() + c), fields[c]});
+    }
     return setCells(cells, QStringLiteral("貼り付け"));
 }
 
