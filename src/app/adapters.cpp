@@ -94,7 +94,7 @@ void OptionTargetsAdapter::setChimeiTsugiwaBold(bool bold)
 void OptionTargetsAdapter::applyBacklight(int16_t state)
 {
     const BacklightChoice choice = m_options.backlightChoice(state);
-    m_board.Option4_Click(state, BacklightOptions{choice.labelColour, choice.individual, choice.userPicture,
+    m_board.Option4_Click(state, BacklightOptions{choice.labelColor, choice.individual, choice.userPicture,
                                                   choice.picturePath});
 }
 
@@ -128,12 +128,12 @@ QString TapeOptionsAdapter::soundFile(int n) const
 
 bool TapeOptionsAdapter::preSoundAlways() const
 {
-    return m_options.option2(2)->isChecked();
+    return m_options.preSoundAlways();
 }
 
 bool TapeOptionsAdapter::preSoundSync() const
 {
-    return m_options.option7(0)->isChecked();
+    return m_options.preSoundSync();
 }
 
 QComboBox* PluginPanelAdapter::companyList()

@@ -67,7 +67,7 @@ void ConsoleController::run(std::function<void()> command)
 
 void ConsoleController::playSound(int soundIndex)
 {
-    m_parts.sound.playSoundFile(m_parts.options.soundFile(soundIndex), kSlotS1, false, 0);
+    m_parts.sound.PlaySoundFile(m_parts.options.soundFile(soundIndex), kSlotS1, false, 0);
 }
 
 void ConsoleController::displayClear(bool on)
@@ -111,8 +111,14 @@ void ConsoleController::showVersion()
 
 bool ConsoleController::askToExit()
 {
-    if (!m_services.ask || !m_services.ask(&m_parts.panel, QStringLiteral("ヌバラを終了しますか？"),
-                                           QStringLiteral("ヌバラの終了確認")))
+    // A second close request while the question is open (the board's and the console's) asks nothing.
+    if (m_asking || !m_services.ask)
+        return false;
+    m_asking = true;
+    const bool yes = m_services.ask(&m_parts.panel, QStringLiteral("ヌバラを終了しますか？"),
+                                    QStringLiteral("ヌバラの終了確認"));
+    m_asking = false;
+    if (!yes)
         return false;
     m_parts.board.setChimei(QString());
     for (const auto& service : {m_services.closeAllSounds, m_services.releaseSpeechEngine,

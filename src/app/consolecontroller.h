@@ -72,6 +72,7 @@ class ConsoleController : public QObject
 
     Parts m_parts;
     ConsoleServices m_services;
+    bool m_asking = false;
     std::deque<std::function<void()>> m_pending;
     bool m_running = false;
 };

@@ -1,4 +1,5 @@
 #include "appicon.h"
+#include "desktopstart.h"
 #include "program.h"
 
 #include "controls/japanesefaces.h"
@@ -7,12 +8,16 @@
 
 int main(int argc, char** argv)
 {
+    DesktopStart::guardDisplay();
     QApplication app(argc, argv);
+    DesktopStart::displayOpened();
     QApplication::setApplicationName(QStringLiteral("nubara"));
     QApplication::setWindowIcon(appIcon());
+    DesktopStart::useJapanese(app);
     installJapaneseFaceSubstitutes();
 
     Program program;
     program.start();
+    DesktopStart::reportMissingFonts();
     return app.exec();
 }

@@ -8,9 +8,11 @@
 #include "settings/frmoption.h"
 #include "settings/record/settingsfile.h"
 
+#include <QFileInfo>
+
 mdlIniIoEx::mdlIniIoEx(Form1& board, frmCtl& panel, frmOption& options, HostPort& host, const QString& path)
     : m_board(board), m_panel(panel), m_options(options), m_host(host),
-      m_path(path.isEmpty() ? settingsFilePath() : path)
+      m_location(path.isEmpty() ? settingsLocation() : SettingsLocation{path, QString()})
 {
 }
 
@@ -30,16 +32,26 @@ SettingsRecord mdlIniIoEx::gather() const
 
 void mdlIniIoEx::SaveSettings()
 {
-    if (const std::optional<VbError> error = writeSettingsFile(m_path, gather()))
+    prepareSettingsFolder(m_location.file);
+    if (const std::optional<VbError> error = writeSettingsFile(m_location.file, gather()))
         m_host.showMessage(settingsErrorText(*error));
 }
 
 void mdlIniIoEx::LoadSettings()
 {
     // Fields a short file does not hold keep what the windows show now.
-    const SettingsReadResult read = readSettingsFile(m_path, gather());
+    const SettingsRecord now = gather();
+    const bool starting = !QFileInfo::exists(m_location.file) && !m_location.starting.isEmpty();
+    SettingsReadResult read = readSettingsFile(starting ? m_location.starting : m_location.file, now);
     if (read.status == SettingsReadResult::NoFile)
         return;
+    if (starting) {
+        // The starting options carry no window places: the windows stay where the start put them.
+        read.record.panelLeft = now.panelLeft;
+        read.record.panelTop = now.panelTop;
+        read.record.boardLeft = now.boardLeft;
+        read.record.boardTop = now.boardTop;
+    }
     if (read.status == SettingsReadResult::Failed) {
         m_host.showMessage(settingsErrorText(*read.error));
         return;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "settings/record/settingslocation.h"
+
 #include <QString>
 
 class Form1;
@@ -12,7 +14,9 @@ struct SettingsRecord;
 class mdlIniIoEx
 {
   public:
-    // An empty path is the settings file beside the executable.
+    // An empty path is the program's own settings location: beside the executable where that folder
+    // is writable, else the user's configuration folder; a first start reads an installed copy's
+    // starting options.
     mdlIniIoEx(Form1& board, frmCtl& panel, frmOption& options, HostPort& host, const QString& path);
 
     void LoadSettings();
@@ -27,5 +31,5 @@ class mdlIniIoEx
     frmCtl& m_panel;
     frmOption& m_options;
     HostPort& m_host;
-    QString m_path;
+    SettingsLocation m_location;
 };

@@ -5,6 +5,7 @@
 #include "board/form1.h"
 #include "board/mdl482_000.h"
 #include "controls/m_degit.h"
+#include "controls/windowplace.h"
 #include "panel/frmctl.h"
 #include "platform/apilib.h"
 #include "platform/dialogs/dlg110.h"
@@ -60,6 +61,8 @@ Program::Program(ProgramConfig config)
     m_pluginPanel = std::make_unique<PluginPanelAdapter>(*m_panel);
     m_options->setPluginPanel(m_pluginPanel.get());
 
+    // The board closed by the window manager asks the console's exit question.
+    QObject::connect(m_board.get(), &Form1::closeRequested, m_panel.get(), [this] { m_panel->close(); });
     QObject::connect(m_board.get(), &Form1::formatDialogStarted, m_panel.get(),
                      [this] { m_panel->setEnabled(false); });
     QObject::connect(m_board.get(), &Form1::formatDialogFinished, m_panel.get(),
@@ -88,8 +91,8 @@ ConsoleServices Program::consoleServices()
     services.applyBacklight = [this](int state) { m_targets->applyBacklight(int16_t(state)); };
     services.tapeNext = [this] { m_tape->cmdTapeNextClick(); };
     services.tapeBack = [this] { m_tape->cmdTapeBackClick(); };
-    services.tapeStop = [this] { m_tape->cmdTapeStopClick(); };
-    services.tapeSet = [this] { m_tape->cmdTapeSetClick(); };
+    services.tapeStop = [this] { m_tape->StopAnnouncement(); };
+    services.tapeSet = [this] { m_tape->ShowVoiceSettings(); };
     return services;
 }
 
@@ -104,6 +107,8 @@ void Program::start()
     m_panel->show();
     m_panel->raise();
     m_panel->activateWindow();
+    // Places are outer frames: wait for the window manager to frame both windows first.
+    waitUntilShown({m_board.get(), m_panel.get()}, 2000);
     placeWindows();
     m_board->update();
     m_settings->LoadSettings();
@@ -116,10 +121,7 @@ void Program::SetModelDefaults()
     m_previewCell->setUserSet(false);
     m_previewCell->setValue(QStringLiteral("123"));
 
-    m_options->check1()->setChecked(true);
-    m_options->command5(0)->setBackColor(0x00FFFFFF);
-    m_options->command5(1)->setBackColor(0x00C0FFC0);
-    m_options->command5(2)->setBackColor(0x00C0FFC0);
+    m_options->applyModelDefaults();
     m_board->useBuiltInPanel();
     m_boardAdapter->setBoardCaption(QStringLiteral("ヌバラ・システム - 型番:") + ExecutableBaseName());
     m_panel->shapeKeys();
@@ -129,11 +131,11 @@ void Program::SetModelDefaults()
 
 void Program::placeWindows()
 {
-    m_board->SetFormInfo(0, 0);
+    moveOuterTopLeft(*m_board, QPoint(0, 0));
     const QScreen* screen = m_panel->screen() ? m_panel->screen() : QGuiApplication::primaryScreen();
     if (!screen)
         return;
     const QRect area = screen->availableGeometry();
     const QSize outer = m_panel->frameGeometry().size();
-    m_panel->move(area.right() + 1 - outer.width(), area.bottom() + 1 - outer.height());
+    moveOuterTopLeft(*m_panel, QPoint(area.right() + 1 - outer.width(), area.bottom() + 1 - outer.height()));
 }

@@ -23,7 +23,7 @@ class mdlIniIoEx;
 
 struct ProgramConfig
 {
-    QString settingsFile;     // empty: the settings file beside the executable
+    QString settingsFile;     // empty: the program's settings location (mdlIniIoEx)
     HostPort* host = nullptr; // empty: message boxes, the message queue and the clock of Qt
     std::function<bool(QWidget*, const QString&, const QString&)> ask; // empty: a Yes/No box
     std::function<void()> endProgram;                                  // empty: the process ends at once

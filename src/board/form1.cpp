@@ -2,10 +2,13 @@
 
 #include "controls/chimeictl_dx.h"
 #include "controls/m_degit.h"
+#include "controls/windowplace.h"
 #include "platform/apilib.h"
 #include "platform/colorref.h"
+#include "platform/datafile.h"
 #include "platform/vberror.h"
 
+#include <QCloseEvent>
 #include <QFile>
 #include <QImageReader>
 #include <QLabel>
@@ -35,11 +38,6 @@ QString fullWidth(const QString& digits)
     for (QChar c : digits)
         out += (c >= QLatin1Char('0') && c <= QLatin1Char('9')) ? QChar(c.unicode() - u'0' + 0xFF10) : c;
     return out;
-}
-
-QRect twipRect(int left, int top, int width, int height)
-{
-    return {twipsToPx(left), twipsToPx(top), twipsToPx(width), twipsToPx(height)};
 }
 
 // Loads a picture file; the failures raise the classic picture errors.
@@ -79,7 +77,7 @@ Form1::Form1(QWidget* parent) : QWidget(parent, Qt::Window | Qt::FramelessWindow
         m_fareCells[size_t(k)] = cell;
         connect(cell, &M_Degit::DblClick, this, [this, k] { cellDoubleClicked(k); });
     }
-    m_fareCells[0]->setGeometry(twipRect(2100, 30, 780, 300));
+    m_fareCells[0]->setGeometry(twipsRect(2100, 30, 780, 300));
     m_fareCells[0]->hide();
 
     QFont labelFont(QStringLiteral("ＭＳ Ｐゴシック"));
@@ -89,13 +87,13 @@ Form1::Form1(QWidget* parent) : QWidget(parent, Qt::Window | Qt::FramelessWindow
         const int row = (k - 1) / 10;
         const int column = k - 10 * row - 1;
         m_fareCells[size_t(k)]->readProperties({{QStringLiteral("DegitStyle"), 1}});
-        m_fareCells[size_t(k)]->setGeometry(twipRect(columnLefts[column], cellTops[row], 780, 300));
+        m_fareCells[size_t(k)]->setGeometry(twipsRect(columnLefts[column], cellTops[row], 780, 300));
 
         auto* label = new QLabel(fullWidth(QString::number(column + 1)), this);
         label->setFont(labelFont);
         label->setAlignment(Qt::AlignCenter);
         const int shift = row == 3 ? labelShiftRow4 : 0;
-        label->setGeometry(twipRect(columnLefts[column] - shift, labelTops[row], 780, 240));
+        label->setGeometry(twipsRect(columnLefts[column] - shift, labelTops[row], 780, 240));
         label->hide();
         m_ticketLabels[size_t(k)] = label;
     }
@@ -105,15 +103,15 @@ Form1::Form1(QWidget* parent) : QWidget(parent, Qt::Window | Qt::FramelessWindow
     for (int i = 0; i < 2; ++i) {
         auto* cell = new M_Degit(this);
         cell->readProperties({{QStringLiteral("Keta"), 2}});
-        cell->setGeometry(twipRect(clockLefts[i], 30, 390, 300));
+        cell->setGeometry(twipsRect(clockLefts[i], 30, 390, 300));
         cell->hide();
         m_clockCells[size_t(i)] = cell;
     }
 
     m_stopName = new ChimeiCtl_DX(this);
-    m_stopName->readProperties(
-        {{QStringLiteral("BackColor"), 4210752}, {QStringLiteral("ForeColor"), 8438015}});
-    m_stopName->setGeometry(twipRect(1770, 382, 6480, 840));
+    m_stopName->readProperties({{QStringLiteral("BackColor"), DefaultColor::darkGrey},
+                                {QStringLiteral("ForeColor"), DefaultColor::stopNameDots}});
+    m_stopName->setGeometry(twipsRect(1770, 382, 6480, 840));
 
     m_clockTimer.setInterval(1000);
     connect(&m_clockTimer, &QTimer::timeout, this, [this] { showClock(QTime::currentTime()); });
@@ -147,13 +145,21 @@ void Form1::showClock(const QTime& time)
 
 void Form1::GetFormInfo(int32_t& left, int32_t& top) const
 {
-    left = pxToTwips(x());
-    top = pxToTwips(y());
+    const QPoint place = outerTopLeft(*this);
+    left = pxToTwips(place.x());
+    top = pxToTwips(place.y());
 }
 
 void Form1::SetFormInfo(int32_t left, int32_t top)
 {
-    move(twipsToPx(left), twipsToPx(top));
+    const QPoint saved(twipsToPx(left), twipsToPx(top));
+    moveOuterTopLeft(*this, reachableOuterTopLeft(*this, saved));
+}
+
+void Form1::closeEvent(QCloseEvent* event)
+{
+    event->ignore();
+    Q_EMIT closeRequested();
 }
 
 void Form1::setPicture(const QImage& picture)
@@ -195,8 +201,8 @@ void Form1::Option4_Click(int16_t index, const BacklightOptions& options)
 {
     try {
         if (options.individualPanels && options.userPanelSelected) {
-            if (FileExists(options.path))
-                setPicture(loadPicture(options.path));
+            if (const QString file = findDataFile(options.path); !file.isEmpty())
+                setPicture(loadPicture(file));
         } else {
             setPicture(imgRes(index));
         }

@@ -41,7 +41,8 @@ class Form1 : public QWidget
     // The clock: hour and minute of time into the two clock cells.
     void showClock(const QTime& time);
 
-    // Left and top edge in twips.
+    // Left and top edge of the window in twips; a saved place from which the board could not be
+    // reached on any screen present is moved onto the nearest one.
     void GetFormInfo(int32_t& left, int32_t& top) const;
     void SetFormInfo(int32_t left, int32_t top);
 
@@ -69,9 +70,12 @@ class Form1 : public QWidget
     // Around the format dialog of a cell; the control panel is disabled in between.
     void formatDialogStarted();
     void formatDialogFinished();
+    // The window system asks to close the board; the board stays and the program decides.
+    void closeRequested();
 
   protected:
     void paintEvent(QPaintEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     // Hands the drag to the window system.
     virtual void startWindowMove();

@@ -1,36 +1,52 @@
 #include "chimeictl_dx.h"
 
-#include "chimeilayout.h"
 #include "platform/colorref.h"
-#include "platform/encoding.h"
 
 #include <QElapsedTimer>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
 
+#include <algorithm>
+#include <array>
 #include <memory>
 
 namespace {
 
-constexpr int32_t designBackColor = 4210752;
-constexpr int32_t designForeColor = 8438015;
-constexpr int32_t defaultTsugiwaColor = 7977471;
-
-// Defaults of the saved property set, which differ from a new instance's for the two colours.
-constexpr int32_t savedBackColor = 8421504;
-constexpr int32_t savedForeColor = 48895;
+constexpr int cell = DotMatrixRenderer::cellSize;
+constexpr int prefixWidth = 2 * cell;
+constexpr int cachedPieces = 256; // about 3 MB of cells
 
 } // namespace
 
+std::span<const PropertyField<ChimeiCtl_DX>> ChimeiCtl_DX::propertyTable()
+{
+    using C = ChimeiCtl_DX;
+    static const std::array<PropertyField<C>, 11> table{{
+        {"BackColor", &C::m_backColor, DefaultColor::grey},
+        {"ForeColor", &C::m_foreColor, DefaultColor::savedStopNameDots},
+        {"Speed", &C::m_speed, 5},
+        {"ScrollStartWait", &C::m_scrollStartWait, 1500},
+        {"Appearance", &C::m_appearance, 1},
+        {"FontMode", &C::m_fontMode, 0},
+        {"FontBold", &C::m_fontBold, false},
+        {"TsugiwaMode", &C::m_tsugiwaMode, 0},
+        {"TsugiwaColor", &C::m_tsugiwaColor, DefaultColor::tsugiwaDots},
+        {"TsugiwaFontMode", &C::m_tsugiwaFontMode, 0},
+        {"TsugiwaBold", &C::m_tsugiwaBold, false},
+    }};
+    return table;
+}
+
 ChimeiCtl_DX::ChimeiCtl_DX(QWidget* parent)
-    : QWidget(parent), m_backColor(designBackColor), m_foreColor(designForeColor),
-      m_tsugiwaColor(defaultTsugiwaColor), m_strip(chimeiWidth, chimeiHeight, QImage::Format_RGB32)
+    : QWidget(parent), m_backColor(DefaultColor::darkGrey), m_foreColor(DefaultColor::stopNameDots),
+      m_tsugiwaColor(DefaultColor::tsugiwaDots), m_cells(cachedPieces)
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
     resize(chimeiWidth, chimeiHeight);
     eraseStrip();
     m_timer.setTimerType(Qt::PreciseTimer);
-    m_timer.setInterval(int(ScrollModel::stepMicros / 1000));
+    m_timer.setSingleShot(true);
     connect(&m_timer, &QTimer::timeout, this, &ChimeiCtl_DX::scrollTick);
     setClock({});
 }
@@ -43,84 +59,91 @@ void ChimeiCtl_DX::setClock(Clock clock)
         clock = [started] { return int64_t(started->elapsed()); };
     }
     m_clock = std::move(clock);
-    m_lastTick = m_clock();
+    m_syncedAt = m_clock();
 }
 
 void ChimeiCtl_DX::eraseStrip()
 {
-    m_strip.fill(colorFromRef(m_backColor));
+    m_pieces = ChimeiPieces();
+    m_drawn = false;
+    m_prefixShown = false;
+    const int width = std::min(m_stripWidth, keptWidth);
+    if (m_kept.width() != width)
+        m_kept = QImage(width, chimeiHeight, QImage::Format_RGB32);
+    m_kept.fill(colorFromRef(m_backColor));
+    m_keptFrom = 0;
     update();
+    scheduleTick();
 }
 
 void ChimeiCtl_DX::setBackColor(int32_t color)
 {
-    m_backColor = color;
-    Q_EMIT propertyChanged(QStringLiteral("BackColor"));
-    eraseStrip();
+    storeNotifyRedraw(this, m_backColor, color, "BackColor", &ChimeiCtl_DX::eraseStrip);
 }
 
 void ChimeiCtl_DX::setForeColor(int32_t color)
 {
-    m_foreColor = color;
-    Q_EMIT propertyChanged(QStringLiteral("ForeColor"));
+    storeNotifyRedraw(this, m_foreColor, color, "ForeColor");
+}
+
+void ChimeiCtl_DX::pushSpeed()
+{
+    m_scroll.setSpeed(m_speed);
+    scheduleTick();
+}
+
+void ChimeiCtl_DX::pushPause()
+{
+    m_scroll.setPause(m_scrollStartWait);
+    scheduleTick();
 }
 
 void ChimeiCtl_DX::setSpeed(int16_t speed)
 {
-    m_speed = speed;
-    m_scroll.setSpeed(speed);
-    Q_EMIT propertyChanged(QStringLiteral("Speed"));
+    scrollTick(); // the time so far ran at the old speed
+    storeNotifyRedraw(this, m_speed, speed, "Speed", &ChimeiCtl_DX::pushSpeed);
 }
 
 void ChimeiCtl_DX::setScrollStartWait(int32_t ms)
 {
-    m_scrollStartWait = ms;
-    m_scroll.setPause(ms);
-    Q_EMIT propertyChanged(QStringLiteral("ScrollStartWait"));
+    scrollTick();
+    storeNotifyRedraw(this, m_scrollStartWait, ms, "ScrollStartWait", &ChimeiCtl_DX::pushPause);
 }
 
 void ChimeiCtl_DX::setAppearance(int16_t look)
 {
-    m_appearance = look;
-    Q_EMIT propertyChanged(QStringLiteral("Appearance"));
-    eraseStrip();
+    storeNotifyRedraw(this, m_appearance, look, "Appearance", &ChimeiCtl_DX::eraseStrip);
 }
 
 void ChimeiCtl_DX::setFontMode(int16_t mode)
 {
-    m_fontMode = mode;
-    Q_EMIT propertyChanged(QStringLiteral("FontMode"));
+    storeNotifyRedraw(this, m_fontMode, mode, "FontMode");
 }
 
 void ChimeiCtl_DX::setFontBold(bool bold)
 {
     m_renderer.setBold(bold);
-    m_fontBold = bold;
-    Q_EMIT propertyChanged(QStringLiteral("FontBold"));
+    storeNotifyRedraw(this, m_fontBold, bold, "FontBold");
 }
 
 void ChimeiCtl_DX::setTsugiwaMode(int16_t mode)
 {
-    m_tsugiwaMode = (mode < 0 || mode > 2) ? int16_t(0) : mode;
-    Q_EMIT propertyChanged(QStringLiteral("TsugiwaMode"));
+    storeNotifyRedraw(this, m_tsugiwaMode, (mode < 0 || mode > 2) ? int16_t(0) : mode, "TsugiwaMode");
 }
 
 void ChimeiCtl_DX::setTsugiwaColor(int32_t color)
 {
-    m_tsugiwaColor = color;
-    Q_EMIT propertyChanged(QStringLiteral("TsugiwaColor"));
+    storeNotifyRedraw(this, m_tsugiwaColor, color, "TsugiwaColor");
 }
 
 void ChimeiCtl_DX::setTsugiwaFontMode(int16_t mode)
 {
-    m_tsugiwaFontMode = mode;
-    Q_EMIT propertyChanged(QStringLiteral("TsugiwaFontMode"));
+    storeNotifyRedraw(this, m_tsugiwaFontMode, mode, "TsugiwaFontMode");
 }
 
 void ChimeiCtl_DX::setTsugiwaBold(bool bold)
 {
-    m_tsugiwaBold = bold;
-    Q_EMIT propertyChanged(QStringLiteral("TsugiwaBold"));
+    storeNotifyRedraw(this, m_tsugiwaBold, bold, "TsugiwaBold");
 }
 
 void ChimeiCtl_DX::SetChimei(const QString& strText)
@@ -129,24 +152,32 @@ void ChimeiCtl_DX::SetChimei(const QString& strText)
     if (strText.isEmpty())
         return;
 
-    const int bytes = LenB_ASCII(strText);
-    const ChimeiLayout layout = chimeiLayout(bytes, m_tsugiwaMode != 0);
-    if (m_strip.width() != layout.stripWidth) {
-        m_strip = QImage(layout.stripWidth, chimeiHeight, QImage::Format_RGB32);
-        m_strip.fill(colorFromRef(m_backColor));
-    }
-    if (m_tsugiwaMode != 0)
-        DrawTsugiwa();
-    for (int i = 1; i <= layout.pieces; ++i) {
-        const QString piece = Cp932::decode(MidB_ASCII(strText, 2 * i - 1, 2));
-        DrawDot54(layout.first + layout.step * (i - 1), 0, piece);
-    }
+    m_pieces = ChimeiPieces(strText); // the one encoding of the name
+    m_prefixShown = m_tsugiwaMode != 0;
+    m_layout = chimeiLayoutOfPieces(m_pieces.count(), m_pieces.bytes(), m_prefixShown);
+    m_look.fore = colorFromRef(m_foreColor).rgb();
+    m_look.tsugiwa = colorFromRef(m_tsugiwaColor).rgb();
+    m_look.fontMode = m_fontMode;
+    m_look.fontBold = m_fontBold;
+    m_look.tsugiwaMode = m_tsugiwaMode;
+    m_look.tsugiwaFontMode = m_tsugiwaFontMode;
+    m_look.tsugiwaBold = m_tsugiwaBold;
+    // A prefix face outside 0..3 keeps the face of the character drawn last.
+    m_look.carriedFace = m_carriedFace;
+    m_carriedFace = DotMatrixRenderer::faceForFontMode(
+        m_fontMode, DotMatrixRenderer::horizontalForm(m_pieces.text(m_pieces.count() - 1)));
+    m_drawn = true;
 
     stopScroll();
-    m_stripLeft = layout.startLeft;
-    if (layout.scrolls)
+    m_stripWidth = m_layout.stripWidth;
+    m_stripLeft = m_layout.startLeft;
+    if (m_kept.width() != std::min(m_stripWidth, keptWidth))
+        m_kept = QImage(std::min(m_stripWidth, keptWidth), chimeiHeight, QImage::Format_RGB32);
+    if (m_layout.scrolls)
         startScroll();
+    drawKept(0);
     update();
+    scheduleTick();
 }
 
 void ChimeiCtl_DX::Refresh()
@@ -156,24 +187,113 @@ void ChimeiCtl_DX::Refresh()
 
 void ChimeiCtl_DX::DrawDot54(int x, int y, const QString& text)
 {
-    m_renderer.drawChar(m_strip, x, y, text, colorFromRef(m_foreColor), m_fontMode, m_fontBold);
+    m_renderer.drawChar(m_kept, x - m_keptFrom, y, text, colorFromRef(m_foreColor), m_fontMode, m_fontBold);
+    if (text.isEmpty())
+        return;
+    m_carriedFace = m_renderer.face();
+    m_drawn = true;
+    update();
+    scheduleTick();
 }
 
 void ChimeiCtl_DX::DrawTsugiwa()
 {
-    m_renderer.drawPrefix(m_strip, m_tsugiwaMode, m_tsugiwaFontMode, m_tsugiwaBold,
+    m_renderer.setFace(m_carriedFace);
+    QImage prefix(prefixWidth, cell, QImage::Format_ARGB32_Premultiplied);
+    prefix.fill(Qt::transparent);
+    m_renderer.drawPrefix(prefix, m_tsugiwaMode, m_tsugiwaFontMode, m_tsugiwaBold,
                           colorFromRef(m_tsugiwaColor));
+    QPainter(&m_kept).drawImage(-m_keptFrom, 0, prefix);
+    m_carriedFace = m_renderer.face();
+    m_drawn = true;
+    update();
+    scheduleTick();
+}
+
+void ChimeiCtl_DX::matchCellsToLook() const
+{
+    if (m_cellsLook == m_look)
+        return;
+    m_cells.clear();
+    m_prefixCell = QImage();
+    m_cellsLook = m_look;
+}
+
+const QImage& ChimeiCtl_DX::pieceCell(int i) const
+{
+    const QString text = m_pieces.text(i);
+    if (const QImage* known = m_cells.object(text))
+        return *known;
+    auto* image = new QImage(cell, cell, QImage::Format_ARGB32_Premultiplied);
+    image->fill(Qt::transparent);
+    m_renderer.drawChar(*image, 0, 0, text, QColor(m_look.fore), m_look.fontMode, m_look.fontBold);
+    m_cells.insert(text, image);
+    return *image;
+}
+
+void ChimeiCtl_DX::drawStripPart(QImage& target, int from) const
+{
+    target.fill(colorFromRef(m_backColor));
+    if (!m_drawn || m_pieces.count() == 0)
+        return;
+    matchCellsToLook();
+    QPainter painter(&target);
+    if (m_prefixShown && from < prefixWidth) {
+        if (m_prefixCell.isNull()) {
+            m_prefixCell = QImage(prefixWidth, cell, QImage::Format_ARGB32_Premultiplied);
+            m_prefixCell.fill(Qt::transparent);
+            m_renderer.setFace(m_look.carriedFace);
+            m_renderer.drawPrefix(m_prefixCell, m_look.tsugiwaMode, m_look.tsugiwaFontMode,
+                                  m_look.tsugiwaBold, QColor(m_look.tsugiwa));
+        }
+        painter.drawImage(-from, 0, m_prefixCell);
+    }
+    const int count = m_pieces.count();
+    int firstPiece = 0, lastPiece = count - 1;
+    if (m_layout.step > 0) {
+        // Pieces whose cell [x, x + 54) meets [from, from + width).
+        firstPiece = std::max(0, (from - cell - m_layout.first) / m_layout.step);
+        lastPiece = std::min(count - 1, (from + target.width() - m_layout.first) / m_layout.step);
+    }
+    for (int i = firstPiece; i <= lastPiece; ++i) {
+        const int x = m_layout.first + m_layout.step * i - from;
+        if (x + cell <= 0 || x >= target.width())
+            continue;
+        painter.drawImage(x, 0, pieceCell(i));
+    }
+}
+
+void ChimeiCtl_DX::drawKept(int from)
+{
+    m_keptFrom = from;
+    drawStripPart(m_kept, from);
+}
+
+QImage ChimeiCtl_DX::strip() const
+{
+    if (m_keptFrom == 0 && m_kept.width() >= m_stripWidth)
+        return m_kept;
+    QImage whole(m_stripWidth, chimeiHeight, QImage::Format_RGB32);
+    drawStripPart(whole, 0);
+    return whole;
+}
+
+qsizetype ChimeiCtl_DX::pictureBytes() const
+{
+    qsizetype bytes = m_kept.sizeInBytes() + m_prefixCell.sizeInBytes();
+    for (const QString& key : m_cells.keys())
+        bytes += m_cells.object(key)->sizeInBytes();
+    return bytes;
 }
 
 void ChimeiCtl_DX::startScroll()
 {
     if (m_speed == 0)
         setSpeed(1);
-    m_scroll.start(chimeiWidth, m_strip.width(), m_speed, m_scrollStartWait);
+    m_scroll.start(chimeiWidth, m_stripWidth, m_speed, m_scrollStartWait);
     // The pass enters from the right edge at once.
     m_stripLeft = m_scroll.left();
-    m_lastTick = m_clock();
-    m_timer.start();
+    m_syncedAt = m_clock();
 }
 
 void ChimeiCtl_DX::stopScroll()
@@ -183,32 +303,66 @@ void ChimeiCtl_DX::stopScroll()
         m_scroll.stop();
 }
 
+QRect ChimeiCtl_DX::stripArea(int left) const
+{
+    return QRect(left, -1, m_stripWidth, chimeiHeight).intersected(rect());
+}
+
+void ChimeiCtl_DX::keepVisiblePart()
+{
+    if (!m_drawn || m_kept.width() >= m_stripWidth)
+        return;
+    const int shownFrom = std::clamp(-m_stripLeft, 0, m_stripWidth);
+    const int shownTo = std::clamp(chimeiWidth - m_stripLeft, 0, m_stripWidth);
+    if (shownFrom >= m_keptFrom && shownTo <= m_keptFrom + m_kept.width())
+        return;
+    drawKept(std::min(shownFrom, m_stripWidth - m_kept.width()));
+}
+
+void ChimeiCtl_DX::moveStrip(int left)
+{
+    const QRect before = stripArea(m_stripLeft);
+    m_stripLeft = left;
+    keepVisiblePart();
+    if (!m_drawn)
+        return;
+    const QRect area = before.united(stripArea(left));
+    if (area.isEmpty())
+        return;
+    update(area);
+    Q_EMIT stripMoved(area);
+}
+
 void ChimeiCtl_DX::scrollTick()
 {
     const int64_t now = m_clock();
-    const int64_t elapsed = now - m_lastTick;
-    m_lastTick = now;
+    const int64_t elapsed = now - m_syncedAt;
+    m_syncedAt = now;
     if (!m_scroll.running())
         return;
-    if (m_scroll.advance(elapsed)) {
-        m_stripLeft = m_scroll.left();
-        update();
+    if (m_scroll.advance(elapsed))
+        moveStrip(m_scroll.left());
+    scheduleTick();
+}
+
+bool ChimeiCtl_DX::canShowMoves() const
+{
+    return m_scroll.running() && m_drawn && m_mapped && isVisible() && !window()->isMinimized();
+}
+
+void ChimeiCtl_DX::scheduleTick()
+{
+    if (!canShowMoves()) {
+        m_timer.stop();
+        return;
     }
+    const int64_t untilMove = (m_scroll.microsUntilMove() + 999) / 1000;
+    m_timer.start(int(std::max(untilMove, int64_t(1))));
 }
 
 void ChimeiCtl_DX::readProperties(const QVariantMap& p)
 {
-    m_backColor = p.value(QStringLiteral("BackColor"), savedBackColor).toInt();
-    m_foreColor = p.value(QStringLiteral("ForeColor"), savedForeColor).toInt();
-    m_speed = int16_t(p.value(QStringLiteral("Speed"), 5).toInt());
-    m_scrollStartWait = p.value(QStringLiteral("ScrollStartWait"), 1500).toInt();
-    m_appearance = int16_t(p.value(QStringLiteral("Appearance"), 1).toInt());
-    m_fontMode = int16_t(p.value(QStringLiteral("FontMode"), 0).toInt());
-    m_fontBold = p.value(QStringLiteral("FontBold"), false).toBool();
-    m_tsugiwaMode = int16_t(p.value(QStringLiteral("TsugiwaMode"), 0).toInt());
-    m_tsugiwaColor = p.value(QStringLiteral("TsugiwaColor"), defaultTsugiwaColor).toInt();
-    m_tsugiwaFontMode = int16_t(p.value(QStringLiteral("TsugiwaFontMode"), 0).toInt());
-    m_tsugiwaBold = p.value(QStringLiteral("TsugiwaBold"), false).toBool();
+    readPropertySet(*this, propertyTable(), p);
     m_scroll.setSpeed(m_speed);
     m_scroll.setPause(m_scrollStartWait);
     eraseStrip();
@@ -216,23 +370,7 @@ void ChimeiCtl_DX::readProperties(const QVariantMap& p)
 
 QVariantMap ChimeiCtl_DX::writeProperties() const
 {
-    QVariantMap p;
-    auto put = [&p](const char* key, const QVariant& value, const QVariant& byDefault) {
-        if (value != byDefault)
-            p.insert(QLatin1String(key), value);
-    };
-    put("BackColor", m_backColor, savedBackColor);
-    put("ForeColor", m_foreColor, savedForeColor);
-    put("Speed", int(m_speed), 5);
-    put("ScrollStartWait", m_scrollStartWait, 1500);
-    put("Appearance", int(m_appearance), 1);
-    put("FontMode", int(m_fontMode), 0);
-    put("FontBold", m_fontBold, false);
-    put("TsugiwaMode", int(m_tsugiwaMode), 0);
-    put("TsugiwaColor", m_tsugiwaColor, defaultTsugiwaColor);
-    put("TsugiwaFontMode", int(m_tsugiwaFontMode), 0);
-    put("TsugiwaBold", m_tsugiwaBold, false);
-    return p;
+    return writePropertySet(*this, propertyTable());
 }
 
 QImage ChimeiCtl_DX::frameImage() const
@@ -240,18 +378,58 @@ QImage ChimeiCtl_DX::frameImage() const
     QImage frame(chimeiWidth, chimeiHeight, QImage::Format_RGB32);
     frame.fill(colorFromRef(m_backColor));
     QPainter painter(&frame);
-    painter.drawImage(m_stripLeft, -1, m_strip);
+    painter.drawImage(m_stripLeft + m_keptFrom, -1, m_kept);
     return frame;
 }
 
-void ChimeiCtl_DX::paintEvent(QPaintEvent*)
+void ChimeiCtl_DX::paintEvent(QPaintEvent* event)
 {
     QPainter painter(this);
-    painter.fillRect(rect(), colorFromRef(m_backColor));
-    painter.drawImage(m_stripLeft, -1, m_strip);
+    const QRect area = event->rect();
+    const QRect kept = QRect(m_stripLeft + m_keptFrom, -1, m_kept.width(), chimeiHeight).intersected(area);
+    const QRegion background = QRegion(area).subtracted(kept);
+    for (const QRect& r : background)
+        painter.fillRect(r, colorFromRef(m_backColor));
+    if (!kept.isEmpty())
+        painter.drawImage(kept, m_kept, kept.translated(-(m_stripLeft + m_keptFrom), 1));
 }
 
 void ChimeiCtl_DX::mousePressEvent(QMouseEvent* event)
 {
     event->accept(); // the board behind does not start a drag here
+}
+
+void ChimeiCtl_DX::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    m_mapped = true;
+    if (m_watchedWindow != window()) {
+        if (m_watchedWindow)
+            m_watchedWindow->removeEventFilter(this);
+        m_watchedWindow = window();
+        if (m_watchedWindow != this)
+            m_watchedWindow->installEventFilter(this);
+    }
+    scrollTick(); // the strip goes where the time says, then the timer resumes
+}
+
+void ChimeiCtl_DX::hideEvent(QHideEvent* event)
+{
+    QWidget::hideEvent(event);
+    m_mapped = false;
+    m_timer.stop();
+}
+
+bool ChimeiCtl_DX::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_watchedWindow && event->type() == QEvent::WindowStateChange)
+        scrollTick();
+    return QWidget::eventFilter(watched, event);
+}
+
+void ChimeiCtl_DX::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::WindowStateChange)
+        scrollTick();
 }

@@ -1,8 +1,12 @@
 #pragma once
 
+#include "chimeilayout.h"
+#include "chimeipieces.h"
 #include "dotmatrixrenderer.h"
+#include "propertyset.h"
 #include "scrollmodel.h"
 
+#include <QCache>
 #include <QImage>
 #include <QTimer>
 #include <QVariantMap>
@@ -10,10 +14,14 @@
 
 #include <cstdint>
 #include <functional>
+#include <span>
 
 // The stop-name display: a dark strip of LED dots inside a 432 x 56 frame. Names that fit stand still;
 // long ones scroll right to left in an endless loop driven by the control's own timer, so SetChimei
-// always returns at once. The strip is rendered once per SetChimei; scrolling only moves it.
+// always returns at once. The strip's picture is kept for the part the frame can show (all of it for
+// names up to keptWidth pixels), drawn from a cache of rendered pieces; scrolling only moves it.
+// The timer runs only while a move can show: not for a blank or standing strip, not while the control
+// is hidden or minimised, and it wakes only when the strip's whole-pixel position changes.
 class ChimeiCtl_DX : public QWidget
 {
     Q_OBJECT
@@ -49,39 +57,76 @@ class ChimeiCtl_DX : public QWidget
     // Shows a name; an empty text blanks the strip and leaves a running scroll going.
     void SetChimei(const QString& strText);
     void Refresh();
+    // Draw on the kept picture at strip coordinates; a long strip's later redraws do not repeat them.
     void DrawDot54(int x, int y, const QString& text);
     void DrawTsugiwa();
 
     void readProperties(const QVariantMap& properties);
     QVariantMap writeProperties() const;
 
-    // For tests and tools: the time source of the scroll and one timer tick by hand.
+    // For tests and tools: the time source of the scroll, and bringing the scroll up to the clock's time
+    // by hand (the timer does the same).
     void setClock(Clock clock);
     void scrollTick();
 
     bool isScrolling() const { return m_scroll.running(); }
+    // Milliseconds the scroll timer waits for its next wake-up; -1 while it does not run.
+    int tickInterval() const { return m_timer.isActive() ? m_timer.interval() : -1; }
     int stripLeft() const { return m_stripLeft; }
-    int stripWidth() const { return m_strip.width(); }
-    const QImage& strip() const { return m_strip; }
+    int stripWidth() const { return m_stripWidth; }
+    // The whole strip; a strip longer than the kept part is drawn for the call.
+    QImage strip() const;
     const ScrollModel& scrollModel() const { return m_scroll; }
     // What the frame shows: the strip at its left edge, one pixel up, over the background.
     QImage frameImage() const;
+    // Bytes held by the kept picture and the piece cache.
+    qsizetype pictureBytes() const;
 
     QSize sizeHint() const override { return {chimeiWidth, chimeiHeight}; }
     static constexpr int chimeiWidth = 432;
     static constexpr int chimeiHeight = 56;
+    static constexpr int keptWidth = 40 * DotMatrixRenderer::cellSize;
 
   Q_SIGNALS:
     void propertyChanged(const QString& name);
+    // The frame area that changed with a move of the strip (also handed to update()).
+    void stripMoved(const QRect& area);
 
   protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
   private:
+    // What SetChimei drew with; a long strip's later parts are drawn with the same.
+    struct Look
+    {
+        QRgb fore = 0, tsugiwa = 0;
+        int16_t fontMode = 0, tsugiwaMode = 0, tsugiwaFontMode = 0;
+        bool fontBold = false, tsugiwaBold = false;
+        DotMatrixRenderer::Face carriedFace = DotMatrixRenderer::Face::Gothic;
+        bool operator==(const Look&) const = default;
+    };
+
+    static std::span<const PropertyField<ChimeiCtl_DX>> propertyTable();
+
     void eraseStrip();
+    void pushSpeed();
+    void pushPause();
     void startScroll();
     void stopScroll();
+    void moveStrip(int left);
+    void keepVisiblePart();
+    void drawKept(int from);
+    void drawStripPart(QImage& target, int from) const;
+    void matchCellsToLook() const;
+    const QImage& pieceCell(int i) const;
+    QRect stripArea(int left) const;
+    bool canShowMoves() const;
+    void scheduleTick();
 
     int32_t m_backColor;
     int32_t m_foreColor;
@@ -95,11 +140,25 @@ class ChimeiCtl_DX : public QWidget
     int16_t m_tsugiwaFontMode = 0;
     bool m_tsugiwaBold = false;
 
-    QImage m_strip;
+    ChimeiPieces m_pieces; // of the name shown, none while blank
+    ChimeiLayout m_layout;
+    Look m_look;
+    bool m_prefixShown = false;
+    int m_stripWidth = chimeiWidth;
+    QImage m_kept;      // the strip from m_keptFrom on
+    int m_keptFrom = 0; // strip x of the kept picture's first column
+    bool m_drawn = false;
+    mutable DotMatrixRenderer m_renderer;
+    mutable QCache<QString, QImage> m_cells; // piece text -> its dots on a transparent 54 x 56 cell
+    mutable Look m_cellsLook;
+    mutable QImage m_prefixCell;
+    DotMatrixRenderer::Face m_carriedFace = DotMatrixRenderer::Face::Gothic; // of the last drawing
+
     int m_stripLeft = 0;
-    DotMatrixRenderer m_renderer;
     ScrollModel m_scroll;
     QTimer m_timer;
     Clock m_clock;
-    int64_t m_lastTick = 0;
+    int64_t m_syncedAt = 0;
+    bool m_mapped = false;
+    QWidget* m_watchedWindow = nullptr; // for its minimising and restoring
 };

@@ -35,3 +35,10 @@ ChimeiLayout chimeiLayout(int bytes, bool prefix)
     layout.scrolls = layout.pieces / 2 >= 9;
     return layout;
 }
+
+ChimeiLayout chimeiLayoutOfPieces(int pieces, int bytes, bool prefix)
+{
+    ChimeiLayout layout = chimeiLayout(bytes == 1 ? 1 : 2 * pieces, prefix);
+    layout.pieces = pieces;
+    return layout;
+}

@@ -27,6 +27,7 @@ class DotMatrixRenderer
     void drawPrefix(QImage& strip, int tsugiwaMode, int tsugiwaFontMode, bool bold, const QColor& color);
 
     void setBold(bool bold) { m_bold = bold; }
+    void setFace(Face face) { m_face = face; }
     Face face() const { return m_face; }
     int pixelSize() const { return m_pixelSize; }
     bool bold() const { return m_bold; }

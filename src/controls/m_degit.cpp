@@ -1,5 +1,6 @@
 #include "m_degit.h"
 
+#include "digitpictures.h"
 #include "platform/colorref.h"
 #include "platform/dialogs/dlg100.h"
 #include "platform/vbvalue.h"
@@ -9,13 +10,11 @@
 #include <QPainter>
 
 #include <algorithm>
+#include <array>
 
 namespace {
 
-constexpr int32_t defaultBaseForeColor = 9868950;
-constexpr int32_t defaultDegitForeColor = 7525112;
 constexpr int16_t defaultKeta = 4;
-constexpr int32_t defaultBackColor = 8421504;
 
 QVariant defaultValue()
 {
@@ -61,16 +60,30 @@ QVariant applyZeroMode(QVariant t, int zeroMode)
     return t;
 }
 
-bool sameValue(const QVariant& a, const QVariant& b)
-{
-    return a.typeId() == b.typeId() && a == b;
-}
-
 } // namespace
 
+std::span<const PropertyField<M_Degit>> M_Degit::propertyTable()
+{
+    using C = M_Degit;
+    static const std::array<PropertyField<C>, 11> table{{
+        {"BaseForeColor", &C::m_unlitColor, DefaultColor::unlitSegment},
+        {"DegitForeColor", &C::m_litColor, DefaultColor::litSegment},
+        {"FillZero", &C::m_fillZero, 0},
+        {"ZeroMode", &C::m_zeroMode, 0},
+        {"Shift", &C::m_shift, 0},
+        {"Keta", &C::m_keta, int(defaultKeta)},
+        {"DegitSize", &C::m_sizeClass, 0},
+        {"DegitStyle", &C::m_digitStyle, 0},
+        {"Value", &C::m_value, defaultValue()},
+        {"UserSet", &C::m_userSet, true},
+        {"BackColor", &C::m_backColor, DefaultColor::grey},
+    }};
+    return table;
+}
+
 M_Degit::M_Degit(QWidget* parent)
-    : QWidget(parent), m_baseForeColor(defaultBaseForeColor), m_degitForeColor(defaultDegitForeColor),
-      m_keta(defaultKeta), m_value(defaultValue()), m_backColor(defaultBackColor)
+    : QWidget(parent), m_unlitColor(DefaultColor::unlitSegment), m_litColor(DefaultColor::litSegment),
+      m_keta(defaultKeta), m_value(defaultValue()), m_backColor(DefaultColor::grey)
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
     resize(sizeHint());
@@ -80,75 +93,60 @@ M_Degit::M_Degit(QWidget* parent)
 
 void M_Degit::setBaseForeColor(int32_t color)
 {
-    m_baseForeColor = color;
-    Q_EMIT propertyChanged(QStringLiteral("BaseForeColor"));
-    redraw();
+    storeNotifyRedraw(this, m_unlitColor, color, "BaseForeColor", &M_Degit::redraw);
 }
 
 void M_Degit::setDegitForeColor(int32_t color)
 {
-    m_degitForeColor = color;
-    Q_EMIT propertyChanged(QStringLiteral("DegitForeColor"));
-    redraw();
+    storeNotifyRedraw(this, m_litColor, color, "DegitForeColor", &M_Degit::redraw);
 }
 
 void M_Degit::setFillZero(int16_t digits)
 {
-    m_fillZero = std::min(digits, m_keta);
-    Q_EMIT propertyChanged(QStringLiteral("FillZero"));
+    storeNotifyRedraw(this, m_fillZero, std::min(digits, m_keta), "FillZero");
 }
 
 void M_Degit::setZeroMode(int16_t mode)
 {
-    m_zeroMode = mode >= 4 ? int16_t(0) : mode;
-    Q_EMIT propertyChanged(QStringLiteral("ZeroMode"));
+    storeNotifyRedraw(this, m_zeroMode, mode >= 4 ? int16_t(0) : mode, "ZeroMode");
 }
 
 void M_Degit::setShift(int16_t positions)
 {
-    m_shift = std::clamp<int16_t>(positions, 0, std::max<int16_t>(0, int16_t(m_keta - 1)));
-    Q_EMIT propertyChanged(QStringLiteral("Shift"));
+    storeNotifyRedraw(this, m_shift,
+                      std::clamp<int16_t>(positions, 0, std::max<int16_t>(0, int16_t(m_keta - 1))), "Shift");
 }
 
 void M_Degit::setKeta(int16_t digits)
 {
-    m_keta = (digits <= 0 || digits > 15) ? defaultKeta : digits;
-    Q_EMIT propertyChanged(QStringLiteral("Keta"));
-    resizeToClass();
+    storeNotifyRedraw(this, m_keta, (digits <= 0 || digits > 15) ? defaultKeta : digits, "Keta",
+                      &M_Degit::resizeToClass);
 }
 
 void M_Degit::setDegitSize(int16_t size)
 {
-    m_degitSize = (size == 1 || size == 2 || size == 3) ? size : int16_t(0);
-    Q_EMIT propertyChanged(QStringLiteral("DegitSize"));
-    resizeToClass();
+    storeNotifyRedraw(this, m_sizeClass, (size == 1 || size == 2 || size == 3) ? size : int16_t(0),
+                      "DegitSize", &M_Degit::resizeToClass);
 }
 
 void M_Degit::setDegitStyle(int16_t style)
 {
-    m_degitStyle = style;
-    Q_EMIT propertyChanged(QStringLiteral("DegitStyle"));
-    redraw();
+    storeNotifyRedraw(this, m_digitStyle, style, "DegitStyle", &M_Degit::redraw);
 }
 
 void M_Degit::setValue(const QVariant& value)
 {
-    m_value = value;
-    Q_EMIT propertyChanged(QStringLiteral("Value"));
-    redraw();
+    storeNotifyRedraw(this, m_value, value, "Value", &M_Degit::redraw);
 }
 
 void M_Degit::setUserSet(bool userSet)
 {
-    m_userSet = userSet;
-    Q_EMIT propertyChanged(QStringLiteral("UserSet"));
+    storeNotifyRedraw(this, m_userSet, userSet, "UserSet");
 }
 
 void M_Degit::setBackColor(int32_t color)
 {
-    m_backColor = color;
-    Q_EMIT propertyChanged(QStringLiteral("BackColor"));
-    redraw();
+    storeNotifyRedraw(this, m_backColor, color, "BackColor", &M_Degit::redraw);
 }
 
 void M_Degit::ResetDegit(int16_t nMode)
@@ -189,15 +187,29 @@ void M_Degit::redraw()
 {
     if (m_picture.size() != size())
         m_picture = QImage(size().expandedTo(QSize(1, 1)), QImage::Format_RGB32);
-    SegmentRenderer::CellPicture cell;
-    cell.back = colorFromRef(m_backColor);
-    cell.unlit = colorFromRef(m_baseForeColor);
-    cell.lit = colorFromRef(m_degitForeColor);
-    cell.keta = m_keta;
-    cell.degitSize = m_degitSize;
-    cell.degitStyle = m_degitStyle;
-    cell.text = visibleText();
-    SegmentRenderer::drawCell(m_picture, cell);
+    const QString text = visibleText();
+    const SegmentRenderer::SizeClass sizeClass = SegmentRenderer::sizeClass(m_sizeClass);
+    if (m_keta > 0 && m_picture.width() == m_keta * sizeClass.digitWidth) {
+        DigitPictures::Look look;
+        look.face = SegmentRenderer::faceForStyle(m_digitStyle);
+        look.digitSize = m_sizeClass;
+        look.height = m_picture.height();
+        look.back = colorFromRef(m_backColor).rgb();
+        look.unlit = colorFromRef(m_unlitColor).rgb();
+        look.lit = colorFromRef(m_litColor).rgb();
+        DigitPictures::of(look).drawCell(m_picture, m_keta, text);
+    } else {
+        // A cell whose width is no whole number of positions (a saved extent) paints its segments.
+        SegmentRenderer::CellPicture cell;
+        cell.back = colorFromRef(m_backColor);
+        cell.unlit = colorFromRef(m_unlitColor);
+        cell.lit = colorFromRef(m_litColor);
+        cell.keta = m_keta;
+        cell.digitSize = m_sizeClass;
+        cell.digitStyle = m_digitStyle;
+        cell.text = text;
+        SegmentRenderer::drawCell(m_picture, cell);
+    }
     update();
 }
 
@@ -210,46 +222,20 @@ void M_Degit::resizeToClass()
 
 QSize M_Degit::sizeHint() const
 {
-    const SegmentRenderer::SizeClass size = SegmentRenderer::sizeClass(m_degitSize);
+    const SegmentRenderer::SizeClass size = SegmentRenderer::sizeClass(m_sizeClass);
     return {m_keta * size.digitWidth, size.height};
 }
 
 void M_Degit::readProperties(const QVariantMap& p)
 {
-    m_baseForeColor = p.value(QStringLiteral("BaseForeColor"), defaultBaseForeColor).toInt();
-    m_degitForeColor = p.value(QStringLiteral("DegitForeColor"), defaultDegitForeColor).toInt();
-    m_fillZero = int16_t(p.value(QStringLiteral("FillZero"), 0).toInt());
-    m_zeroMode = int16_t(p.value(QStringLiteral("ZeroMode"), 0).toInt());
-    m_shift = int16_t(p.value(QStringLiteral("Shift"), 0).toInt());
-    m_keta = int16_t(p.value(QStringLiteral("Keta"), defaultKeta).toInt());
-    m_degitSize = int16_t(p.value(QStringLiteral("DegitSize"), 0).toInt());
-    m_degitStyle = int16_t(p.value(QStringLiteral("DegitStyle"), 0).toInt());
-    m_value = p.value(QStringLiteral("Value"), defaultValue());
-    m_userSet = p.value(QStringLiteral("UserSet"), true).toBool();
-    m_backColor = p.value(QStringLiteral("BackColor"), defaultBackColor).toInt();
+    readPropertySet(*this, propertyTable(), p);
     m_picture.fill(colorFromRef(m_backColor));
     update();
 }
 
 QVariantMap M_Degit::writeProperties() const
 {
-    QVariantMap p;
-    auto put = [&p](const char* key, const QVariant& value, const QVariant& byDefault) {
-        if (!sameValue(value, byDefault))
-            p.insert(QLatin1String(key), value);
-    };
-    put("BaseForeColor", m_baseForeColor, defaultBaseForeColor);
-    put("DegitForeColor", m_degitForeColor, defaultDegitForeColor);
-    put("FillZero", int(m_fillZero), 0);
-    put("ZeroMode", int(m_zeroMode), 0);
-    put("Shift", int(m_shift), 0);
-    put("Keta", int(m_keta), int(defaultKeta));
-    put("DegitSize", int(m_degitSize), 0);
-    put("DegitStyle", int(m_degitStyle), 0);
-    put("Value", m_value, defaultValue());
-    put("UserSet", m_userSet, true);
-    put("BackColor", m_backColor, defaultBackColor);
-    return p;
+    return writePropertySet(*this, propertyTable());
 }
 
 void M_Degit::paintEvent(QPaintEvent*)

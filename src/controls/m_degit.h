@@ -1,5 +1,7 @@
 #pragma once
 
+#include "propertyset.h"
+
 #include <QImage>
 #include <QVariant>
 #include <QVariantMap>
@@ -8,7 +10,8 @@
 #include <cstdint>
 
 // An LED digit cell: unlit "8"s with the value lit over them, right-aligned, in one of three segment faces.
-// The picture is rebuilt only by the setters that redraw; paint requests show the kept picture.
+// The picture is rebuilt only by the setters that redraw, from the shared pictures of lit and unlit
+// positions; paint requests show the kept picture.
 class M_Degit : public QWidget
 {
     Q_OBJECT
@@ -16,9 +19,9 @@ class M_Degit : public QWidget
   public:
     explicit M_Degit(QWidget* parent = nullptr);
 
-    int32_t BaseForeColor() const { return m_baseForeColor; }
+    int32_t BaseForeColor() const { return m_unlitColor; }
     void setBaseForeColor(int32_t color);
-    int32_t DegitForeColor() const { return m_degitForeColor; }
+    int32_t DegitForeColor() const { return m_litColor; }
     void setDegitForeColor(int32_t color);
     int16_t FillZero() const { return m_fillZero; }
     void setFillZero(int16_t digits);
@@ -28,9 +31,9 @@ class M_Degit : public QWidget
     void setShift(int16_t positions);
     int16_t Keta() const { return m_keta; }
     void setKeta(int16_t digits);
-    int16_t DegitSize() const { return m_degitSize; }
+    int16_t DegitSize() const { return m_sizeClass; }
     void setDegitSize(int16_t size);
-    int16_t DegitStyle() const { return m_degitStyle; }
+    int16_t DegitStyle() const { return m_digitStyle; }
     void setDegitStyle(int16_t style);
     // A qint16, a double or a QString.
     QVariant Value() const { return m_value; }
@@ -62,18 +65,19 @@ class M_Degit : public QWidget
     void mouseDoubleClickEvent(QMouseEvent* event) override;
 
   private:
+    static std::span<const PropertyField<M_Degit>> propertyTable();
     void redraw();
     void resizeToClass();
     QString visibleText() const;
 
-    int32_t m_baseForeColor;
-    int32_t m_degitForeColor;
+    int32_t m_unlitColor; // BaseForeColor
+    int32_t m_litColor;   // DegitForeColor
     int16_t m_fillZero = 0;
     int16_t m_zeroMode = 0;
     int16_t m_shift = 0;
     int16_t m_keta;
-    int16_t m_degitSize = 0;
-    int16_t m_degitStyle = 0;
+    int16_t m_sizeClass = 0;  // DegitSize
+    int16_t m_digitStyle = 0; // DegitStyle
     QVariant m_value;
     bool m_userSet = true;
     int32_t m_backColor;

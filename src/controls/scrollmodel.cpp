@@ -3,13 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-namespace {
-
-// A stalled program catches up at most this much; beyond it the text simply resumes.
-constexpr int64_t maxCatchUpMicros = 1000000;
-
-} // namespace
-
 void ScrollModel::start(int frameWidth, int stripWidth, int16_t speed, int32_t pauseMs)
 {
     m_running = true;
@@ -45,12 +38,9 @@ void ScrollModel::step()
     ++m_steps;
 }
 
-bool ScrollModel::advance(int64_t elapsedMs)
+void ScrollModel::advanceMicros(int64_t micros)
 {
-    if (!m_running || elapsedMs <= 0)
-        return false;
-    const int before = m_left;
-    m_bankMicros = std::min(m_bankMicros + elapsedMs * 1000, maxCatchUpMicros + m_pauseLeftMicros);
+    m_bankMicros += micros;
     for (;;) {
         if (m_pauseLeftMicros > 0) {
             const int64_t used = std::min(m_pauseLeftMicros, m_bankMicros);
@@ -64,5 +54,29 @@ bool ScrollModel::advance(int64_t elapsedMs)
         m_bankMicros -= stepMicros;
         step();
     }
+}
+
+bool ScrollModel::advance(int64_t elapsedMs)
+{
+    if (!m_running || elapsedMs <= 0)
+        return false;
+    const int before = m_left;
+    advanceMicros(elapsedMs * 1000);
     return m_left != before;
+}
+
+int64_t ScrollModel::microsUntilMove() const
+{
+    constexpr int64_t longest = 4000000; // a pixel at speed 1 takes 200 steps
+    ScrollModel probe = *this;
+    int64_t waited = 0;
+    while (waited < longest) {
+        // Time to the next step: what is left of the pause, then the rest of the step.
+        const int64_t next = probe.m_pauseLeftMicros + stepMicros - probe.m_bankMicros;
+        probe.advanceMicros(next);
+        waited += next;
+        if (probe.m_left != m_left)
+            return waited;
+    }
+    return longest;
 }

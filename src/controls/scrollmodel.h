@@ -2,9 +2,10 @@
 
 #include <cstdint>
 
-// The position of a scrolling stop name. Each step moves the strip left by the integer quotient of
-// speed by 200 plus speed / 200; once it has left the frame it comes back at the right edge and the
-// next pass waits the pause. Steps run at a fixed pace of elapsed time.
+// The position of a scrolling stop name as a function of elapsed time. Each step moves the strip left
+// by the integer quotient of speed by 200 plus speed / 200; once it has left the frame it comes back at
+// the right edge and the next pass waits the pause. Steps run at a fixed pace of elapsed time, so
+// advancing by a + b or by a and then b ends in the same state.
 class ScrollModel
 {
   public:
@@ -21,6 +22,8 @@ class ScrollModel
     // Runs the steps and pauses that fall in elapsedMs; true when the shown left edge moved.
     bool advance(int64_t elapsedMs);
     void step();
+    // Time from now until the shown left edge next moves; at most 4 s when it never would.
+    int64_t microsUntilMove() const;
 
     int left() const { return m_left; }
     double position() const { return m_pos; }
@@ -28,6 +31,8 @@ class ScrollModel
     int64_t stepsTaken() const { return m_steps; }
 
   private:
+    void advanceMicros(int64_t micros);
+
     bool m_running = false;
     int m_frameWidth = 0;
     int m_stripWidth = 0;

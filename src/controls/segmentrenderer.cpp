@@ -45,10 +45,10 @@ struct Box
     qreal x, y, w, h, t, slant;
 };
 
-Box glyphBox(Face face, int degitSize, qreal left, qreal top)
+Box glyphBox(Face face, int digitSize, qreal left, qreal top)
 {
     const FaceShape& s = shapeOf(face);
-    const SizeClass size = sizeClass(degitSize);
+    const SizeClass size = sizeClass(digitSize);
     Box box;
     box.slant = s.slant * size.height;
     box.x = left + s.insetX * size.digitWidth;
@@ -166,9 +166,9 @@ constexpr std::array<Segment, 7> segmentOrder{SegA, SegB, SegC, SegD, SegE, SegF
 
 } // namespace
 
-SizeClass sizeClass(int degitSize)
+SizeClass sizeClass(int digitSize)
 {
-    switch (degitSize) {
+    switch (digitSize) {
     case 1:
         return {17, 26, 24};
     case 2:
@@ -180,9 +180,9 @@ SizeClass sizeClass(int degitSize)
     }
 }
 
-Face faceForStyle(int degitStyle)
+Face faceForStyle(int digitStyle)
 {
-    switch (degitStyle) {
+    switch (digitStyle) {
     case 1:
         return Face::B;
     case 2:
@@ -293,18 +293,18 @@ uint8_t segmentsOf(QChar c)
     }
 }
 
-QPointF segmentCentre(Face face, int degitSize, Segment segment, qreal top)
+QPointF segmentCentre(Face face, int digitSize, Segment segment, qreal top)
 {
-    const Box box = glyphBox(face, degitSize, 0, top);
+    const Box box = glyphBox(face, digitSize, 0, top);
     QPointF p, q;
     segmentLine(box, segment, &p, &q, shapeOf(face).gap);
     return lean(box, (p + q) / 2);
 }
 
-void drawText(QPainter& painter, Face face, int degitSize, qreal left, qreal top, const QString& text,
+void drawText(QPainter& painter, Face face, int digitSize, qreal left, qreal top, const QString& text,
               const QColor& color)
 {
-    const int advance = sizeClass(degitSize).digitWidth;
+    const int advance = sizeClass(digitSize).digitWidth;
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing, true);
     painter.setPen(Qt::NoPen);
@@ -313,7 +313,7 @@ void drawText(QPainter& painter, Face face, int degitSize, qreal left, qreal top
         const uint8_t lit = segmentsOf(text[i]);
         if (lit == 0)
             continue;
-        const Box box = glyphBox(face, degitSize, left + qreal(i) * advance, top);
+        const Box box = glyphBox(face, digitSize, left + qreal(i) * advance, top);
         for (Segment segment : segmentOrder)
             if (lit & segment)
                 painter.drawPath(segmentPath(face, box, segment));
@@ -326,12 +326,12 @@ void drawCell(QImage& target, const CellPicture& picture)
     target.fill(picture.back);
     if (picture.keta <= 0)
         return;
-    const Face face = faceForStyle(picture.degitStyle);
-    const int advance = sizeClass(picture.degitSize).digitWidth;
+    const Face face = faceForStyle(picture.digitStyle);
+    const int advance = sizeClass(picture.digitSize).digitWidth;
     QPainter painter(&target);
-    drawText(painter, face, picture.degitSize, 0, -1, QString(picture.keta, QLatin1Char('8')), picture.unlit);
+    drawText(painter, face, picture.digitSize, 0, -1, QString(picture.keta, QLatin1Char('8')), picture.unlit);
     const qreal width = qreal(picture.text.size()) * advance;
-    drawText(painter, face, picture.degitSize, target.width() - width, -1, picture.text, picture.lit);
+    drawText(painter, face, picture.digitSize, target.width() - width, -1, picture.text, picture.lit);
 }
 
 } // namespace SegmentRenderer

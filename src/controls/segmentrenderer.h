@@ -26,19 +26,19 @@ struct SizeClass
 };
 
 // DegitSize 0..3; any other value is class 0.
-SizeClass sizeClass(int degitSize);
+SizeClass sizeClass(int digitSize);
 // DegitStyle 1 is face B, 2 face C, any other face A.
-Face faceForStyle(int degitStyle);
+Face faceForStyle(int digitStyle);
 QString faceName(Face face);
 
 // Lit segments of a character; 0 for the space and for characters the faces do not have.
 uint8_t segmentsOf(QChar c);
 
 // Centre of a segment of the glyph whose advance box starts at (0, top).
-QPointF segmentCentre(Face face, int degitSize, Segment segment, qreal top = -1);
+QPointF segmentCentre(Face face, int digitSize, Segment segment, qreal top = -1);
 
 // Draws text, one advance per character, from left with the glyph tops at top.
-void drawText(QPainter& painter, Face face, int degitSize, qreal left, qreal top, const QString& text,
+void drawText(QPainter& painter, Face face, int digitSize, qreal left, qreal top, const QString& text,
               const QColor& color);
 
 struct CellPicture
@@ -47,8 +47,8 @@ struct CellPicture
     QColor unlit;
     QColor lit;
     int keta = 4;
-    int degitSize = 0;
-    int degitStyle = 0;
+    int digitSize = 0;
+    int digitStyle = 0;
     QString text; // the characters to light, already cut to keta
 };
 

@@ -79,14 +79,14 @@ class SoundPort
 {
   public:
     virtual ~SoundPort() = default;
-    virtual void playSoundFile(const QString& path, const QString& slot, bool sync, int pauseMs) = 0;
+    virtual void PlaySoundFile(const QString& path, const QString& slot, bool sync, int pauseMs) = 0;
 };
 
 class AnnouncementPort
 {
   public:
     virtual ~AnnouncementPort() = default;
-    virtual void loadAnnouncements(const QString& folder, const QString& route) = 0;
+    virtual void LoadAnnouncements(const QString& folder, const QString& route) = 0;
 };
 
 // Message boxes, the message queue and the clock.

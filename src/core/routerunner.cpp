@@ -2,6 +2,7 @@
 
 #include "routefile.h"
 
+#include "platform/datafile.h"
 #include "platform/vberror.h"
 #include "platform/vbvalue.h"
 
@@ -62,7 +63,7 @@ void RouteRunner::reset(const QString& routeCodeText, const QString& sectionText
     const QString fareFolder = withTrailingSeparator(options.fareFolder());
     const QString announcementFolder = withTrailingSeparator(options.announcementFolder());
 
-    m_ports.sound->playSoundFile(options.soundFile(0), QStringLiteral("S1"), false, 0);
+    m_ports.sound->PlaySoundFile(options.soundFile(0), QStringLiteral("S1"), false, 0);
 
     // A refused reset leaves the running route, its code and its section as they were.
     const double section = Vb::numericValue(sectionText);
@@ -70,7 +71,7 @@ void RouteRunner::reset(const QString& routeCodeText, const QString& sectionText
     const QString routeNumber = QString::number(qint64(Vb::numericValue(routeCodeText)));
 
     try {
-        m_ports.announcements->loadAnnouncements(announcementFolder, routeNumber);
+        m_ports.announcements->LoadAnnouncements(announcementFolder, routeNumber);
         loadRoute(fareFolder + routeNumber + QStringLiteral(".hy3"), startSection);
     } catch (const Refusal& refusal) {
         m_ports.host->showMessage(refusal.message);
@@ -106,14 +107,14 @@ void RouteRunner::reset(const QString& routeCodeText, const QString& sectionText
 
 void RouteRunner::loadRoute(const QString& fileName, int16_t startSection)
 {
-    const QFileInfo info(fileName);
-    if (!info.exists()) {
-        if (!info.absoluteDir().exists())
+    const QString found = findDataFile(fileName);
+    if (found.isEmpty()) {
+        if (!QFileInfo(fileName).absoluteDir().exists())
             throw VbError(VbError::PathNotFound);
         throw Refusal{kNoRouteData};
     }
-    QFile file(fileName);
-    if (info.isDir() || !file.open(QIODevice::ReadOnly))
+    QFile file(found);
+    if (!file.open(QIODevice::ReadOnly))
         throw VbError(VbError::PathFileAccessError);
 
     const int count = RouteFile::readCount(file).value_or(0);
@@ -149,7 +150,7 @@ void RouteRunner::step(int index)
     const int row = m_data.CurrentStop + 1;
     const QString sound = stepSoundFor(row);
     if (!sound.isNull())
-        m_ports.sound->playSoundFile(sound, QStringLiteral("S2"), m_ports.options->stepSoundSync(), 0);
+        m_ports.sound->PlaySoundFile(sound, QStringLiteral("S2"), m_ports.options->stepSoundSync(), 0);
     DispData(row);
 }
 

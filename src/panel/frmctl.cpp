@@ -1,5 +1,6 @@
 #include "frmctl.h"
 
+#include "controls/buttonface.h"
 #include "controls/wrapbutton.h"
 #include "keypadpanel.h"
 #include "listentrypanel.h"
@@ -15,6 +16,7 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
+#include <QWindow>
 
 namespace {
 
@@ -37,10 +39,7 @@ void setColors(QWidget* widget, int32_t background, int32_t text)
 
 void setButtonColor(QWidget* button, int32_t color)
 {
-    QPalette palette = button->palette();
-    palette.setColor(QPalette::Button, colorFromRef(color));
-    palette.setColor(QPalette::ButtonText, Qt::black);
-    button->setPalette(palette);
+    setButtonFace(button, colorFromRef(color), Qt::black);
 }
 
 QPushButton* pushLook(QPushButton* button)
@@ -303,8 +302,9 @@ void frmCtl::previewToggled()
 void frmCtl::setOuterWidthTwips(int twips)
 {
     // Resizing keeps the left edge; the window frame's share comes off the inner width.
-    const int frameWidth = frameGeometry().width() - width();
-    setFixedWidth(twipsToPx(twips) - frameWidth);
+    const QWindow* handle = windowHandle();
+    const QMargins frame = handle ? handle->frameMargins() : QMargins();
+    setFixedWidth(twipsToPx(twips) - frame.left() - frame.right());
 }
 
 void frmCtl::displayClearClicked(bool on)

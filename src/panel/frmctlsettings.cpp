@@ -1,6 +1,7 @@
 #include "frmctl.h"
 #include "reversedscrollbar.h"
 
+#include "controls/windowplace.h"
 #include "platform/apilib.h"
 #include "platform/vberror.h"
 #include "platform/vbvalue.h"
@@ -28,17 +29,20 @@ void frmCtl::GetCtrlDataInfo(SettingsRecord& record) const
     record.scrollInterval = m_scrollBars[1]->Value();
     record.lateNight = int16_t(lateNightValue());
     record.previewOpen = int16_t(previewOpenValue());
-    const QPoint place = frameGeometry().topLeft();
+    const QPoint place = outerTopLeft(*this);
     record.panelLeft = pxToTwips(place.x());
     record.panelTop = pxToTwips(place.y());
 }
 
 void frmCtl::SetCtrlDataInfo(const SettingsRecord& record)
 {
-    move(twipsToPx(record.panelLeft), twipsToPx(record.panelTop));
     setBarValue(m_scrollBars[0], record.scrollSpeed);
     setBarValue(m_scrollBars[1], record.scrollInterval);
     setPreviewOpenValue(record.previewOpen);
     setLateNightValue(record.lateNight);
     setEntryPanel(record.entryPanel);
+    // Placed last, at the width the preview pane gives: a resize sent after the move would put the
+    // window back where Qt last saw it.
+    const QPoint saved(twipsToPx(record.panelLeft), twipsToPx(record.panelTop));
+    moveOuterTopLeft(*this, reachableOuterTopLeft(*this, saved));
 }

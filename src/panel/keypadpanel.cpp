@@ -1,5 +1,7 @@
 #include "keypadpanel.h"
 
+#include "controls/buttonface.h"
+
 #include "platform/colorref.h"
 #include "twips.h"
 
@@ -74,10 +76,7 @@ KeypadPanel::KeypadPanel(QWidget* parent) : EntryFrame(parent)
         auto* key = new QPushButton(caption, this);
         key->setFont(keyFont(field ? 8.25 : 15.75));
         key->setFocusPolicy(Qt::NoFocus);
-        QPalette palette = key->palette();
-        palette.setColor(QPalette::Button, colorFromRef(field ? 0x00FFFF : 0xE0E0E0));
-        palette.setColor(QPalette::ButtonText, Qt::black);
-        key->setPalette(palette);
+        setButtonFace(key, colorFromRef(field ? 0x00FFFF : 0xE0E0E0), Qt::black);
         const KeyPlace& place = kKeys[std::size_t(i)];
         placeTwips(key, place.left, place.top, kKeyWidth, place.height);
         connect(key, &QPushButton::clicked, this, [this, i] { pressKey(i); });

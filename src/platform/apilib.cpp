@@ -4,14 +4,6 @@
 #include <QFileInfo>
 #include <QSysInfo>
 
-bool FileExists(const QString& path)
-{
-    if (path.isEmpty() || path.contains(QChar(0)))
-        return false;
-    const QFileInfo info(path);
-    return info.exists() && !info.isDir();
-}
-
 QString GetOsInfo()
 {
     return QSysInfo::prettyProductName();

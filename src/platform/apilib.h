@@ -1,9 +1,7 @@
 #pragma once
 
+#include <QRect>
 #include <QString>
-
-// True when a file (not a folder) exists at path; an empty or unusable path is no file.
-bool FileExists(const QString& path);
 
 // Name of the running operating system, compared by the speech check with "Windows Vista".
 QString GetOsInfo();
@@ -15,6 +13,11 @@ QString ExecutableBaseName();
 constexpr int twipsToPx(int twips)
 {
     return twips >= 0 ? twips / 15 : -((-twips + 14) / 15);
+}
+// A control's design place and size in twips, as the pixel rectangle it takes.
+constexpr QRect twipsRect(int left, int top, int width, int height)
+{
+    return {twipsToPx(left), twipsToPx(top), twipsToPx(width), twipsToPx(height)};
 }
 constexpr int pxToTwips(int px)
 {

@@ -48,15 +48,20 @@ QByteArray encode(const QString& text)
 {
     QStringEncoder encoder(kName, QStringConverter::Flag::Stateless);
     QByteArray bytes = encoder.encode(text);
-    if (!encoder.hasError())
-        return unswapControls(bytes);
-    bytes.clear();
-    for (qsizetype i = 0; i < text.size();) {
-        const qsizetype len = text.at(i).isHighSurrogate() && i + 1 < text.size() ? 2 : 1;
-        QStringEncoder one(kName, QStringConverter::Flag::Stateless);
-        const QByteArray piece = one.encode(QStringView(text).mid(i, len));
-        bytes += one.hasError() ? QByteArray("?") : piece;
-        i += len;
+    if (encoder.hasError()) {
+        // The converter writes FC FC, a code the page leaves unassigned, for each character it cannot
+        // hold (a surrogate pair counts as one).
+        QByteArray marked;
+        marked.reserve(bytes.size());
+        for (qsizetype i = 0; i < bytes.size();) {
+            const bool pair = i + 1 < bytes.size() && isLeadByte(uchar(bytes[i]));
+            if (pair && bytes[i] == '\xFC' && bytes[i + 1] == '\xFC')
+                marked += '?';
+            else
+                marked += bytes.mid(i, pair ? 2 : 1);
+            i += pair ? 2 : 1;
+        }
+        bytes = marked;
     }
     return unswapControls(bytes);
 }

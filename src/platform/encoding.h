@@ -11,6 +11,11 @@ QByteArray encode(const QString& text);
 // Invalid or incomplete byte sequences become U+FFFD.
 QString decode(const QByteArray& bytes);
 bool canEncode(const QString& text);
+// The first byte of a double-byte character (0x81 to 0x9F, 0xE0 to 0xFC).
+constexpr bool isLeadByte(unsigned char byte)
+{
+    return (byte >= 0x81 && byte <= 0x9F) || (byte >= 0xE0 && byte <= 0xFC);
+}
 
 } // namespace Cp932
 

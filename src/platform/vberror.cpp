@@ -1,5 +1,32 @@
 #include "vberror.h"
 
+#include <cerrno>
+
+namespace {
+
+struct Entry
+{
+    VbError::Number number;
+    const char16_t* description;
+};
+
+constexpr Entry errorTable[] = {
+    {VbError::Overflow, u"オーバーフローしました。"},
+    {VbError::OutOfMemory, u"メモリが不足しています。"},
+    {VbError::SubscriptOutOfRange, u"インデックスが有効範囲にありません。"},
+    {VbError::BadFileNameOrNumber, u"ファイル名または番号が不正です。"},
+    {VbError::FileNotFound, u"ファイルが見つかりません。"},
+    {VbError::DeviceIoError, u"デバイス I/O エラーです。"},
+    {VbError::DiskFull, u"ディスクの空き容量が不足しています。"},
+    {VbError::DeviceUnavailable, u"デバイスが準備されていません。"},
+    {VbError::PathFileAccessError, u"パス名またはファイル名が無効です。"},
+    {VbError::PathNotFound, u"パスが見つかりません。"},
+    {VbError::InvalidPropertyValue, u"プロパティの値が無効です。"},
+    {VbError::InvalidPicture, u"ピクチャが不正です。"},
+};
+
+} // namespace
+
 VbError::VbError(int number, QString description)
     : m_number(number), m_description(description.isEmpty() ? describe(number) : std::move(description))
 {
@@ -7,30 +34,39 @@ VbError::VbError(int number, QString description)
 
 QString VbError::describe(int number)
 {
-    switch (number) {
-    case Overflow:
-        return QStringLiteral("オーバーフローしました。");
-    case OutOfMemory:
-        return QStringLiteral("メモリが不足しています。");
-    case SubscriptOutOfRange:
-        return QStringLiteral("インデックスが有効範囲にありません。");
-    case BadFileNameOrNumber:
-        return QStringLiteral("ファイル名または番号が不正です。");
-    case FileNotFound:
-        return QStringLiteral("ファイルが見つかりません。");
-    case DeviceIoError:
-        return QStringLiteral("デバイス I/O エラーです。");
-    case DeviceUnavailable:
-        return QStringLiteral("デバイスが準備されていません。");
-    case PathFileAccessError:
-        return QStringLiteral("パス名またはファイル名が無効です。");
-    case PathNotFound:
-        return QStringLiteral("パスが見つかりません。");
-    case InvalidPropertyValue:
-        return QStringLiteral("プロパティの値が無効です。");
-    case InvalidPicture:
-        return QStringLiteral("ピクチャが不正です。");
+    for (const Entry& entry : errorTable)
+        if (entry.number == number)
+            return QString::fromUtf16(entry.description);
+    return QStringLiteral("アプリケーション定義またはオブジェクト定義のエラーです。");
+}
+
+VbError VbError::fromErrno(int error)
+{
+    switch (error) {
+    case ENOSPC:
+    case EDQUOT:
+    case EFBIG:
+        return VbError(DiskFull);
+    case EACCES:
+    case EPERM:
+    case EROFS:
+    case EISDIR:
+    case ETXTBSY:
+    case EBUSY:
+        return VbError(PathFileAccessError);
+    case ENOENT:
+    case ENOTDIR:
+    case ELOOP:
+        return VbError(PathNotFound);
+    case ENAMETOOLONG:
+    case EINVAL:
+        return VbError(BadFileNameOrNumber);
+    case ENOMEM:
+        return VbError(OutOfMemory);
+    case ENXIO:
+    case ENODEV:
+        return VbError(DeviceUnavailable);
     default:
-        return QStringLiteral("アプリケーション定義またはオブジェクト定義のエラーです。");
+        return VbError(DeviceIoError);
     }
 }

@@ -16,6 +16,7 @@ class VbError : public std::exception
         BadFileNameOrNumber = 52,
         FileNotFound = 53,
         DeviceIoError = 57,
+        DiskFull = 61,
         DeviceUnavailable = 68,
         PathFileAccessError = 75,
         PathNotFound = 76,
@@ -30,6 +31,8 @@ class VbError : public std::exception
     const char* what() const noexcept override { return "VbError"; }
 
     static QString describe(int number);
+    // The error a failed file system call reports for its errno.
+    static VbError fromErrno(int error);
 
   private:
     int m_number;

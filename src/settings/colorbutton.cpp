@@ -6,16 +6,16 @@
 #include <QStyleOptionButton>
 #include <QStylePainter>
 
-ColorButton::ColorButton(int32_t colour, QWidget* parent) : QPushButton(parent), m_colour(colour)
+ColorButton::ColorButton(int32_t color, QWidget* parent) : QPushButton(parent), m_color(color)
 {
     setFocusPolicy(Qt::StrongFocus);
 }
 
-void ColorButton::setBackColor(int32_t colour)
+void ColorButton::setBackColor(int32_t color)
 {
-    if (colour == m_colour)
+    if (color == m_color)
         return;
-    m_colour = colour;
+    m_color = color;
     update();
 }
 
@@ -27,7 +27,7 @@ void ColorButton::paintEvent(QPaintEvent*)
     painter.drawControl(QStyle::CE_PushButtonBevel, option);
     const QRect face =
         style()->subElementRect(QStyle::SE_PushButtonContents, &option, this).adjusted(1, 1, -1, -1);
-    painter.fillRect(face, colorFromRef(m_colour));
+    painter.fillRect(face, colorFromRef(m_color));
     if (hasFocus()) {
         QStyleOptionFocusRect focus;
         focus.initFrom(this);

@@ -2,7 +2,7 @@
 
 #include "platform/dialogs/nb3choosecolor.h"
 
-// The program-wide table of the colour chooser's 17 custom colours, kept for the run; the settings file
+// The program-wide table of the color chooser's 17 custom colors, kept for the run; the settings file
 // stores it. frmOption owns the one instance.
 class CustomColorTable
 {

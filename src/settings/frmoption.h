@@ -6,39 +6,31 @@
 #include <QDialog>
 
 #include <array>
+#include <memory>
 
 class ColorButton;
-class OptionPageChimei;
+class OptionFields;
 class OptionPageDigits;
-class OptionPageFolders;
-class OptionPagePanel;
 class OptionPagePreview;
-class OptionPageSound;
 class OptionTargets;
 class PluginPanel;
-class QButtonGroup;
-class QCheckBox;
-class QComboBox;
-class QLabel;
 class QLineEdit;
-class QListWidget;
-class QPlainTextEdit;
-class QPushButton;
-class QRadioButton;
 class QStackedWidget;
 struct SettingsRecord;
 
 // What the backlight routine reads of the options for one backlight state.
 struct BacklightChoice
 {
-    int32_t labelColour = 0;  // Command5(state)
+    int32_t labelColor = 0;   // Command5(state)
     bool individual = false;  // panel mode "個別に設定する" (Option3(1))
     bool userPicture = false; // the state's user-picture option
     QString picturePath;      // txtSelectPanel(state)
 };
 
-// The options dialog, created once and only hidden. Its controls are the live store of every option:
-// the other windows read them through the accessors below at the moment they need a value.
+// The options dialog, created once and only hidden. Its controls are the live store of every option;
+// each carries its legacy name as its objectName ("Combo4(3)", "txtSelectSound(7)"), and the settings
+// record's fields 1 to 65 are bound to them by name (optionbindings.h). The other windows read the
+// options through the methods below at the moment they need a value.
 class frmOption : public QDialog, public OptionsPort
 {
     Q_OBJECT
@@ -53,24 +45,31 @@ class frmOption : public QDialog, public OptionsPort
     void AddComboItem();
     // Copies fields 1 to 65 of the record from the controls; the other fields are left alone.
     void GetOptionInfo(SettingsRecord& record) const;
-    // Puts fields 1 to 65 into the controls as a user would, so their change handlers run, then loads
-    // the plug-in of field 61. A value a control refuses (a list index the list does not have, a check
-    // value outside 0..2) throws VbError 380; what was applied before stays.
-    // Option buttons: a true value selects the button (clearing its partners), a false one is left to
-    // its partners, so one button of each group stays selected: in a pair stored both true the later
-    // field wins, a pair stored both false keeps the selection it had.
+    // Puts fields 1 to 65 into the controls as a user would (see OptionFields::set), re-applies the
+    // backlight after the panel pictures and updates the preview cell after the cell colors, then
+    // loads the plug-in of field 61. A refused value throws VbError 380; what was applied before stays.
     void SetOptionInfo(const SettingsRecord& record);
     // Loads the plug-in's remarks and capability list, sizes the panel's preview picture and fills its
     // company list; 2 when loaded, 0 (nothing changed) for an empty path or no valid plug-in.
     int SetPlgin(const QString& strFileName);
+
+    // The options the model defaults set: Check1 ticked, the ticket-number label colors OFF white,
+    // ON1 and ON2 pale green.
+    void applyModelDefaults();
+    // Room of the preview cell M_Degit1 (Keta 4, DegitSize 0, Value 123, UserSet false), which the
+    // coordinator puts there; it follows previewColorsChanged.
+    QWidget* previewSlot() const;
 
     // The board and control panel SetProp acts on; not owned.
     void setTargets(OptionTargets* targets) { m_targets = targets; }
     // The control panel's preview picture and company list the plug-in goes into; not owned.
     void setPluginPanel(PluginPanel* panel) { m_pluginPanel = panel; }
     BacklightChoice backlightChoice(int state) const;
+    // The pre-announcement sound: always the same one (Option2(2)), played synchronously (Option7(0)).
+    bool preSoundAlways() const;
+    bool preSoundSync() const;
 
-    // The chooser dialogs (tests replace them) and the program-wide custom colours.
+    // The chooser dialogs (tests replace them) and the program-wide custom colors.
     OptionDialogs& dialogs() { return m_choosers.dialogs(); }
     CustomColorTable& customColors() { return m_choosers.customColors(); }
 
@@ -89,60 +88,6 @@ class frmOption : public QDialog, public OptionsPort
     QString pluginPath() const override;
     int tsugiwaOption() const override;
 
-    // The page buttons Option1(0..5), the OK button Command4 and the page in front.
-    QPushButton* option1(int i) const { return m_option1.at(size_t(i)); }
-    QPushButton* command4() const { return m_command4; }
-    int currentPage() const;
-
-    // Page 0
-    QLineEdit* text2(int i) const;
-    QPushButton* command3(int i) const;
-    QPushButton* command10(int i) const;
-    // Page 1
-    QCheckBox* check1() const;
-    QCheckBox* check2() const;
-    QComboBox* combo2() const;
-    ColorButton* command5(int i) const;
-    QRadioButton* option3(int i) const;
-    QLineEdit* txtSelectPanel(int i) const;
-    QPushButton* command6(int i) const;
-    QWidget* seiriFrame() const;
-    QWidget* panelStateFrame(int state) const;
-    // Page 2; the coordinator puts the preview cell M_Degit1 (Keta 4, DegitSize 0, Value 123, UserSet
-    // false) into previewSlot() and follows previewColorsChanged.
-    ColorButton* command8(int i) const;
-    QCheckBox* check3(int i) const;
-    QComboBox* combo4(int i) const;
-    QWidget* previewSlot() const;
-    // Page 3
-    ColorButton* command9(int i) const;
-    QComboBox* combo3() const;
-    QComboBox* combo5() const;
-    QComboBox* combo6() const;
-    QCheckBox* check4() const;
-    QCheckBox* check5() const;
-    // Page 4
-    QLineEdit* txtSelectSound(int n) const;
-    QPushButton* cmdSelectSound(int n) const;
-    QRadioButton* option2(int i) const;
-    QRadioButton* option6(int i) const;
-    QRadioButton* option7(int i) const;
-    QPushButton* option5(int i) const;
-    QComboBox* combo1() const;
-    int soundSubPanel() const;
-    // Page 5
-    QCheckBox* chkUseSeiriPrev() const;
-    QLineEdit* txtSeiriPlgDir() const;
-    QPushButton* command1() const;
-    QPushButton* command11() const;
-    QPushButton* command7() const;
-    QListWidget* list1() const;
-    QPlainTextEdit* txtPlginComment() const;
-    QRadioButton* option4(int i) const;
-    QLabel* label10() const;
-    QWidget* pluginFrame() const;
-    QWidget* dateFrame() const;
-
   public Q_SLOTS:
     // There is no way out but OK: Escape and the window's close request do nothing.
     void reject() override {}
@@ -156,20 +101,20 @@ class frmOption : public QDialog, public OptionsPort
     void closeEvent(QCloseEvent* event) override;
 
   private:
-    void Form_Load();
-    void Command4_Click();
-    void Command1_Chosen(const QString& path);
+    // The load step: fills the lists and puts today's date into Label10.
+    void load();
+    // OK (Command4): SetProp, then hide.
+    void applyAndHide();
+    // Command1 with the chosen plug-in file.
+    void loadChosenPlugin(const QString& path);
+    void reapplyBacklight();
 
     OptionChoosers m_choosers;
     OptionTargets* m_targets = nullptr;
     PluginPanel* m_pluginPanel = nullptr;
-    std::array<QPushButton*, 6> m_option1{};
-    QPushButton* m_command4 = nullptr;
     QStackedWidget* m_pages = nullptr;
-    OptionPageFolders* m_folders = nullptr;
-    OptionPagePanel* m_panel = nullptr;
     OptionPageDigits* m_digits = nullptr;
-    OptionPageChimei* m_chimei = nullptr;
-    OptionPageSound* m_sound = nullptr;
     OptionPagePreview* m_preview = nullptr;
+    std::unique_ptr<OptionFields> m_fields;
+    std::array<QLineEdit*, 11> m_soundBoxes{}; // txtSelectSound(0..10)
 };

@@ -32,10 +32,10 @@ QString OptionChoosers::GetPathString(const QString&)
 
 bool OptionChoosers::GetBtnColor(ColorButton* objBtn)
 {
-    int32_t colour = objBtn->BackColor();
-    if (m_dialogs.chooseColor(m_owner, colour, m_customColors.colors()) == 0)
+    int32_t color = objBtn->BackColor();
+    if (m_dialogs.chooseColor(m_owner, color, m_customColors.colors()) == 0)
         return false;
-    objBtn->setBackColor(colour);
+    objBtn->setBackColor(color);
     return true;
 }
 

@@ -27,7 +27,7 @@ struct OptionDialogs
     static OptionDialogs standard();
 };
 
-// Shared by the pages of the options dialog: the choosers with the dialog as owner and the custom colours.
+// Shared by the pages of the options dialog: the choosers with the dialog as owner and the custom colors.
 class OptionChoosers
 {
   public:
@@ -38,7 +38,7 @@ class OptionChoosers
 
     // The folder chooser; empty when cancelled. strDefPath is not used.
     QString GetPathString(const QString& strDefPath = QString());
-    // The colour chooser for the button; the button takes the colour when one is chosen.
+    // The color chooser for the button; the button takes the color when one is chosen.
     bool GetBtnColor(ColorButton* objBtn);
     // The open-file chooser in mode 0 with filter pairs (description, pattern, ...); empty when cancelled.
     QString chooseFile(const QStringList& filter, const QString& title);

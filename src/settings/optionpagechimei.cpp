@@ -1,7 +1,9 @@
 #include "settings/optionpagechimei.h"
 
+#include "platform/colorref.h"
 #include "settings/colorbutton.h"
 #include "settings/optionchoosers.h"
+#include "settings/pageutil.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -36,36 +38,42 @@ OptionPageChimei::OptionPageChimei(OptionChoosers& choosers, QWidget* parent)
     auto* nameFrame = new QGroupBox(QStringLiteral("停名部分の設定"), this);
     auto* nameGrid = frameGrid(nameFrame);
     nameGrid->addWidget(caption(QStringLiteral("背景色："), nameFrame), 0, 0);
-    nameGrid->addWidget(colorButton(0, 0x00808080, nameFrame), 0, 1, Qt::AlignLeft);
+    nameGrid->addWidget(colorButton(0, DefaultColor::grey, nameFrame), 0, 1, Qt::AlignLeft);
     nameGrid->addWidget(caption(QStringLiteral("文字色："), nameFrame), 1, 0);
-    nameGrid->addWidget(colorButton(1, 0x0000FFFF, nameFrame), 1, 1, Qt::AlignLeft);
-    m_combo3 = list({QStringLiteral("ゴシック体"), QStringLiteral("明朝体"),
-                     QStringLiteral("漢字はゴシック、それ以外は明朝"),
-                     QStringLiteral("漢字は明朝、それ以外はゴシック"),
-                     QStringLiteral("英数字はゴシック、それ以外は明朝")},
-                    nameFrame);
+    nameGrid->addWidget(colorButton(1, DefaultColor::yellow, nameFrame), 1, 1, Qt::AlignLeft);
+    auto* fontList = list("Combo3",
+                          {QStringLiteral("ゴシック体"), QStringLiteral("明朝体"),
+                           QStringLiteral("漢字はゴシック、それ以外は明朝"),
+                           QStringLiteral("漢字は明朝、それ以外はゴシック"),
+                           QStringLiteral("英数字はゴシック、それ以外は明朝")},
+                          nameFrame);
     nameGrid->addWidget(caption(QStringLiteral("フォントオプション："), nameFrame), 2, 0);
-    nameGrid->addWidget(m_combo3, 2, 1, 1, 2, Qt::AlignLeft);
-    m_check4 = new QCheckBox(bold, nameFrame);
-    nameGrid->addWidget(m_check4, 3, 1, 1, 2);
+    nameGrid->addWidget(fontList, 2, 1, 1, 2, Qt::AlignLeft);
+    auto* boldBox = new QCheckBox(bold, nameFrame);
+    boldBox->setObjectName(QStringLiteral("Check4"));
+    nameGrid->addWidget(boldBox, 3, 1, 1, 2);
 
     auto* prefixFrame =
         new QGroupBox(QStringLiteral("「次は」の表示設定(データの最初は「次は」は表示されません)"), this);
     auto* prefixGrid = frameGrid(prefixFrame);
-    m_combo6 = list({QStringLiteral("「次は」表示なし"), QStringLiteral("「次は」を表示（「は」が小さい）"),
-                     QStringLiteral("「次は」を表示（同じ大きさ）")},
-                    prefixFrame);
+    auto* prefixList =
+        list("Combo6",
+             {QStringLiteral("「次は」表示なし"), QStringLiteral("「次は」を表示（「は」が小さい）"),
+              QStringLiteral("「次は」を表示（同じ大きさ）")},
+             prefixFrame);
     prefixGrid->addWidget(caption(QStringLiteral("「次は」表示オプション："), prefixFrame), 0, 0);
-    prefixGrid->addWidget(m_combo6, 0, 1, 1, 2, Qt::AlignLeft);
+    prefixGrid->addWidget(prefixList, 0, 1, 1, 2, Qt::AlignLeft);
     prefixGrid->addWidget(caption(QStringLiteral("「次は」の文字色："), prefixFrame), 1, 0);
-    prefixGrid->addWidget(colorButton(2, 0x0000FFFF, prefixFrame), 1, 1, Qt::AlignLeft);
-    m_combo5 = list({QStringLiteral("すべてゴシック体"), QStringLiteral("「は」だけ明朝体"),
-                     QStringLiteral("すべて明朝体"), QStringLiteral("「は」だけゴシック体")},
-                    prefixFrame);
+    prefixGrid->addWidget(colorButton(2, DefaultColor::yellow, prefixFrame), 1, 1, Qt::AlignLeft);
+    auto* prefixFontList = list("Combo5",
+                                {QStringLiteral("すべてゴシック体"), QStringLiteral("「は」だけ明朝体"),
+                                 QStringLiteral("すべて明朝体"), QStringLiteral("「は」だけゴシック体")},
+                                prefixFrame);
     prefixGrid->addWidget(caption(QStringLiteral("フォントオプション："), prefixFrame), 2, 0);
-    prefixGrid->addWidget(m_combo5, 2, 1, 1, 2, Qt::AlignLeft);
-    m_check5 = new QCheckBox(bold, prefixFrame);
-    prefixGrid->addWidget(m_check5, 3, 1, 1, 2);
+    prefixGrid->addWidget(prefixFontList, 2, 1, 1, 2, Qt::AlignLeft);
+    auto* prefixBoldBox = new QCheckBox(bold, prefixFrame);
+    prefixBoldBox->setObjectName(QStringLiteral("Check5"));
+    prefixGrid->addWidget(prefixBoldBox, 3, 1, 1, 2);
 
     auto* page = new QVBoxLayout(this);
     page->setContentsMargins(8, 12, 8, 8);
@@ -75,18 +83,19 @@ OptionPageChimei::OptionPageChimei(OptionChoosers& choosers, QWidget* parent)
     page->addStretch(1);
 }
 
-ColorButton* OptionPageChimei::colorButton(int index, int32_t colour, QWidget* frame)
+ColorButton* OptionPageChimei::colorButton(int index, int32_t color, QWidget* frame)
 {
-    auto* button = new ColorButton(colour, frame);
+    auto* button = new ColorButton(color, frame);
     button->setFixedSize(40, 22);
-    m_command9[size_t(index)] = button;
+    button->setObjectName(indexedName("Command9", index));
     connect(button, &QPushButton::clicked, this, [this, button] { m_choosers.GetBtnColor(button); });
     return button;
 }
 
-QComboBox* OptionPageChimei::list(const QStringList& items, QWidget* frame)
+QComboBox* OptionPageChimei::list(const char* name, const QStringList& items, QWidget* frame)
 {
     auto* box = new QComboBox(frame);
+    box->setObjectName(QLatin1String(name));
     box->addItems(items);
     box->setCurrentIndex(-1);
     box->setMinimumWidth(230);

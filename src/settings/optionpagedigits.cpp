@@ -1,5 +1,6 @@
 #include "settings/optionpagedigits.h"
 
+#include "platform/colorref.h"
 #include "settings/colorbutton.h"
 #include "settings/optionchoosers.h"
 #include "settings/pageutil.h"
@@ -35,24 +36,26 @@ QWidget* OptionPageDigits::buildColorFrame()
     grid->setVerticalSpacing(3);
     const QString captions[3] = {QStringLiteral("背景色："), QStringLiteral("未発光時の文字色："),
                                  QStringLiteral("発光時の文字色：")};
-    const int32_t defaults[3] = {0x00808080, 0x00969696, 0x0072D2F8};
+    const int32_t defaults[3] = {DefaultColor::grey, DefaultColor::unlitSegment, DefaultColor::litSegment};
     for (int i = 0; i < 3; ++i) {
         auto* caption = new QLabel(captions[i], frame);
         caption->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         auto* button = new ColorButton(defaults[i], frame);
         button->setFixedSize(40, 22);
-        m_command8[size_t(i)] = button;
+        button->setObjectName(indexedName("Command8", i));
+        m_cellColors[size_t(i)] = button;
         grid->addWidget(caption, i, 0);
         grid->addWidget(button, i, 1);
         connect(button, &QPushButton::clicked, this, [this, button] {
             m_choosers.GetBtnColor(button);
-            Q_EMIT previewColorsChanged(m_command8[0]->BackColor(), m_command8[1]->BackColor(),
-                                        m_command8[2]->BackColor());
+            Q_EMIT previewColorsChanged(m_cellColors[0]->BackColor(), m_cellColors[1]->BackColor(),
+                                        m_cellColors[2]->BackColor());
         });
     }
     grid->setColumnMinimumWidth(2, 40);
     grid->addWidget(new QLabel(QStringLiteral("プレビュー"), frame), 0, 3, Qt::AlignLeft | Qt::AlignBottom);
     m_previewSlot = new QWidget(frame);
+    m_previewSlot->setObjectName(QStringLiteral("previewSlot"));
     m_previewSlot->setFixedSize(52, 20);
     auto* slotLayout = new QVBoxLayout(m_previewSlot);
     slotLayout->setContentsMargins(0, 0, 0, 0);
@@ -67,8 +70,10 @@ QWidget* OptionPageDigits::buildInfoFrame()
     auto* rows = new QVBoxLayout(frame);
     rows->setContentsMargins(10, 6, 10, 6);
     rows->setSpacing(3);
-    for (auto& list : m_combo4) {
-        list = new QComboBox(frame);
+    for (int i = 0; i < 5; ++i) {
+        auto* list = new QComboBox(frame);
+        list->setObjectName(indexedName("Combo4", i));
+        m_infoLists[size_t(i)] = list;
         list->setFixedWidth(58);
         list->setMaxVisibleItems(15);
         list->setEnabled(false);
@@ -78,48 +83,50 @@ QWidget* OptionPageDigits::buildInfoFrame()
                               QStringLiteral("データの")};
     const QString cellTail = QStringLiteral("コマ目に表示する。");
     for (int i = 0; i < 4; ++i) {
-        m_check3[size_t(i)] = new QCheckBox(heads[i], frame);
+        m_infoBoxes[size_t(i)] = new QCheckBox(heads[i], frame);
+        m_infoBoxes[size_t(i)]->setObjectName(indexedName("Check3", i));
         auto* row = new QHBoxLayout;
         row->setSpacing(3);
-        row->addWidget(m_check3[size_t(i)]);
+        row->addWidget(m_infoBoxes[size_t(i)]);
         if (i == 3) {
-            row->addWidget(m_combo4[4]);
+            row->addWidget(m_infoLists[4]);
             row->addWidget(new QLabel(QStringLiteral("列目の値を、"), frame));
         }
-        row->addWidget(m_combo4[size_t(i)]);
+        row->addWidget(m_infoLists[size_t(i)]);
         row->addWidget(new QLabel(cellTail, frame));
         row->addStretch(1);
         rows->addLayout(row);
         if (i == 0) {
-            m_check3[4] = new QCheckBox(QStringLiteral("0から数える"), frame);
-            m_check3[4]->setEnabled(false);
+            m_infoBoxes[4] = new QCheckBox(QStringLiteral("0から数える"), frame);
+            m_infoBoxes[4]->setObjectName(indexedName("Check3", 4));
+            m_infoBoxes[4]->setEnabled(false);
             auto* countRow = new QHBoxLayout;
             countRow->setContentsMargins(22, 0, 0, 2);
-            countRow->addWidget(m_check3[4]);
+            countRow->addWidget(m_infoBoxes[4]);
             countRow->addStretch(1);
             rows->addLayout(countRow);
         }
     }
     for (int i = 0; i < 4; ++i)
-        connect(m_check3[size_t(i)], &QCheckBox::stateChanged, this, [this, i] { Check3_Click(i); });
+        connect(m_infoBoxes[size_t(i)], &QCheckBox::stateChanged, this, [this, i] { enableInfoLists(i); });
     return frame;
 }
 
-void OptionPageDigits::Check3_Click(int index)
+void OptionPageDigits::enableInfoLists(int index)
 {
-    const bool on = m_check3[size_t(index)]->checkState() == Qt::Checked;
+    const bool on = m_infoBoxes[size_t(index)]->checkState() == Qt::Checked;
     switch (index) {
     case 0:
-        m_combo4[0]->setEnabled(on);
-        m_check3[4]->setEnabled(on);
+        m_infoLists[0]->setEnabled(on);
+        m_infoBoxes[4]->setEnabled(on);
         break;
     case 1:
     case 2:
-        m_combo4[size_t(index)]->setEnabled(on);
+        m_infoLists[size_t(index)]->setEnabled(on);
         break;
     case 3:
-        m_combo4[3]->setEnabled(on);
-        m_combo4[4]->setEnabled(on);
+        m_infoLists[3]->setEnabled(on);
+        m_infoLists[4]->setEnabled(on);
         break;
     default:
         break;

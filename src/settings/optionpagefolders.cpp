@@ -9,7 +9,7 @@
 #include <QPushButton>
 
 OptionPageFolders::OptionPageFolders(OptionChoosers& choosers, QWidget* parent)
-    : QGroupBox(QStringLiteral("運賃データと放送用データ"), parent), m_choosers(choosers)
+    : QGroupBox(QStringLiteral("運賃データと放送用データ"), parent)
 {
     const QString captions[2] = {QStringLiteral("運賃データ(*.hy3)のあるフォルダー："),
                                  QStringLiteral("放送用データ(*****Tp.csv)のあるフォルダー：")};
@@ -21,21 +21,24 @@ OptionPageFolders::OptionPageFolders(OptionChoosers& choosers, QWidget* parent)
     for (int i = 0; i < 2; ++i) {
         const int row = i * 4;
         grid->addWidget(new QLabel(captions[i], this), row, 0, 1, 2);
-        m_text2[size_t(i)] = new QLineEdit(this);
-        m_command3[size_t(i)] = dotsButton(this);
-        m_command10[size_t(i)] = new QPushButton(browse[i], this);
-        grid->addWidget(m_text2[size_t(i)], row + 1, 0);
-        grid->addWidget(m_command3[size_t(i)], row + 1, 1);
-        grid->addWidget(m_command10[size_t(i)], row + 2, 0, 1, 2);
+        auto* folderBox = new QLineEdit(this);
+        folderBox->setObjectName(indexedName("Text2", i));
+        QPushButton* chooser = dotsButton(this);
+        chooser->setObjectName(indexedName("Command3", i));
+        auto* browser = new QPushButton(browse[i], this);
+        browser->setObjectName(indexedName("Command10", i));
+        grid->addWidget(folderBox, row + 1, 0);
+        grid->addWidget(chooser, row + 1, 1);
+        grid->addWidget(browser, row + 2, 0, 1, 2);
         grid->setRowMinimumHeight(row + 3, 18);
 
-        connect(m_command3[size_t(i)], &QPushButton::clicked, this, [this, i] {
-            const QString folder = m_choosers.GetPathString();
+        connect(chooser, &QPushButton::clicked, this, [&choosers, folderBox] {
+            const QString folder = choosers.GetPathString();
             if (!folder.isEmpty())
-                m_text2[size_t(i)]->setText(folder);
+                folderBox->setText(folder);
         });
-        connect(m_command10[size_t(i)], &QPushButton::clicked, this,
-                [this, i] { m_choosers.openFolder(m_text2[size_t(i)]->text()); });
+        connect(browser, &QPushButton::clicked, this,
+                [&choosers, folderBox] { choosers.openFolder(folderBox->text()); });
     }
     grid->setRowStretch(8, 1);
 }

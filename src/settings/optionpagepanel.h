@@ -4,50 +4,29 @@
 
 #include <array>
 
-class ColorButton;
 class OptionChoosers;
-class QCheckBox;
-class QComboBox;
-class QLineEdit;
-class QPushButton;
 class QRadioButton;
 
-// Page 1: the ticket-number labels (automatic numbering, colours per backlight state, scheme) and the
-// panel pictures per backlight state.
+// Page 1: the ticket-number labels and the panel pictures per backlight state. Controls by name:
+// Check1 (labels shown automatically) over the frame "labelFrame" with the label colors
+// Command5(0..2), the scheme list Combo2 and the leading-zero box Check2; the panel mode Option3(0)
+// (built-in, automatic) / Option3(1) (one by one) over the frames "pictureFrame(0..2)" (OFF, ON1,
+// ON2), each with its built-in and user-panel options (Option3(7)/(6), (3)/(2), (4)/(5)), picture
+// box txtSelectPanel(state) and chooser Command6(state).
 class OptionPagePanel : public QGroupBox
 {
     Q_OBJECT
   public:
     OptionPagePanel(OptionChoosers& choosers, QWidget* parent = nullptr);
 
-    QCheckBox* check1() const { return m_check1; }
-    QCheckBox* check2() const { return m_check2; }
-    QComboBox* combo2() const { return m_combo2; }
-    ColorButton* command5(int i) const { return m_command5.at(size_t(i)); }
-    QRadioButton* option3(int i) const { return m_option3.at(size_t(i)); }
-    QLineEdit* txtSelectPanel(int i) const { return m_txtSelectPanel.at(size_t(i)); }
-    QPushButton* command6(int i) const { return m_command6.at(size_t(i)); }
-
-    // The frame under Check1 and the three per-state picture frames (OFF, ON1, ON2).
-    QWidget* seiriFrame() const { return m_seiriFrame; }
-    QWidget* stateFrame(int state) const { return m_stateFrames.at(size_t(state)); }
-
-    // Option3 index of the user-picture option of a backlight state (6 for OFF, 2 for ON1, 5 for ON2).
-    static int userOptionIndex(int state);
-
   private:
     QWidget* buildLabelFrame();
     QWidget* buildPanelFrame();
-    void Option3_Click();
+    QWidget* buildPictureFrame(int state, QWidget* parent);
+    // The per-state picture frames are shown and enabled while the panels are chosen one by one.
+    void showPictureFrames();
 
     OptionChoosers& m_choosers;
-    QCheckBox* m_check1 = nullptr;
-    QCheckBox* m_check2 = nullptr;
-    QComboBox* m_combo2 = nullptr;
-    QWidget* m_seiriFrame = nullptr;
-    std::array<ColorButton*, 3> m_command5{};
-    std::array<QRadioButton*, 8> m_option3{};
-    std::array<QLineEdit*, 3> m_txtSelectPanel{};
-    std::array<QPushButton*, 3> m_command6{};
-    std::array<QWidget*, 3> m_stateFrames{};
+    QRadioButton* m_autoPanels = nullptr;      // Option3(0)
+    std::array<QWidget*, 3> m_pictureFrames{}; // per backlight state
 };

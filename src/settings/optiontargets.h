@@ -12,7 +12,7 @@ class OptionTargets
     // The 70 ticket-number labels lblSeiriNum(1..70).
     virtual void setSeiriLabelsVisible(bool visible) = 0;
     virtual void SeirikenNumSet(int16_t scheme, int16_t leadingZero) = 0;
-    virtual void setSeiriLabelsColor(int32_t colour) = 0;
+    virtual void setSeiriLabelsColor(int32_t color) = 0;
 
     // Index of the control panel's selected backlight button Option4(0..2), -1 when none is.
     virtual int backlightState() const = 0;
@@ -22,12 +22,12 @@ class OptionTargets
     virtual void setClockCellColors(int index, int32_t back, int32_t base, int32_t lit) = 0;
 
     // The stop-name display ChimeiCtl.
-    virtual void setChimeiBackColor(int32_t colour) = 0;
-    virtual void setChimeiForeColor(int32_t colour) = 0;
+    virtual void setChimeiBackColor(int32_t color) = 0;
+    virtual void setChimeiForeColor(int32_t color) = 0;
     virtual void setChimeiFontMode(int mode) = 0;
     virtual void setChimeiFontBold(bool bold) = 0;
     virtual void setChimeiTsugiwaMode(int mode) = 0;
-    virtual void setChimeiTsugiwaColor(int32_t colour) = 0;
+    virtual void setChimeiTsugiwaColor(int32_t color) = 0;
     virtual void setChimeiTsugiwaFontMode(int mode) = 0;
     virtual void setChimeiTsugiwaBold(bool bold) = 0;
 

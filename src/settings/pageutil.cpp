@@ -25,3 +25,8 @@ void exclusiveGroup(std::initializer_list<QAbstractButton*> buttons, QWidget* ow
     for (QAbstractButton* button : buttons)
         group->addButton(button);
 }
+
+QString indexedName(const char* array, int index)
+{
+    return QStringLiteral("%1(%2)").arg(QLatin1String(array)).arg(index);
+}

@@ -1,6 +1,7 @@
 #include "announcementtape.h"
 
 #include "platform/apilib.h"
+#include "platform/datafile.h"
 #include "sound/announcementfile.h"
 
 QString AnnouncementTape::captionAvailable()
@@ -56,8 +57,10 @@ void AnnouncementTape::LoadAnnouncements(const QString& folder, const QString& r
 {
     if (isVista())
         return;
-    m_readings = ReadingDictionary::load(folder + readingsFileName());
-    AnnouncementFileResult file = readAnnouncementFile(folder + route + QStringLiteral("tp.csv"));
+    const QString readings = findDataFile(folder + readingsFileName());
+    m_readings = readings.isEmpty() ? ReadingDictionary() : ReadingDictionary::load(readings);
+    const QString name = findDataFile(folder + route + QStringLiteral("tp.csv"));
+    AnnouncementFileResult file = name.isEmpty() ? AnnouncementFileResult{} : readAnnouncementFile(name);
     m_position = 0;
     if (!file.ok) {
         m_entries.clear();
@@ -99,7 +102,7 @@ void AnnouncementTape::playPreSound(int flag, bool always, const QString& slot)
         file = m_options.soundFile(3 + flag);
     else
         return;
-    m_sound.playSoundFile(file, slot, m_options.preSoundSync(), 0);
+    m_sound.PlaySoundFile(file, slot, m_options.preSoundSync(), 0);
 }
 
 void AnnouncementTape::AnnounceNext()
@@ -130,7 +133,8 @@ void AnnouncementTape::SpeakAnnouncement(int i)
         return;
     m_engine->stop();
     const AnnouncementEntry* e = entry(i);
-    m_engine->speak(e != nullptr ? m_readings.apply(e->text) : QString());
+    // Cut before the readings are applied, so that their work stays bounded too.
+    m_engine->speak(e != nullptr ? m_readings.apply(SpeechEngine::spokenPart(e->text)) : QString());
     if (m_engine->state() == SpeechEngine::Failed)
         m_engine->stop();
 }

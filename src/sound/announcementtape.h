@@ -33,23 +33,19 @@ class AnnouncementTape : public AnnouncementPort
     ~AnnouncementTape() override;
 
     void CheckSpeechEngine();
-    void LoadAnnouncements(const QString& folder, const QString& route);
-    void loadAnnouncements(const QString& folder, const QString& route) override
-    {
-        LoadAnnouncements(folder, route);
-    }
+    void LoadAnnouncements(const QString& folder, const QString& route) override;
     void AnnounceNext();
     void AnnounceBack();
     void SpeakAnnouncement(int i);
+    // The click handler of cmdTapeStop.
     void StopAnnouncement();
+    // The click handler of cmdTapeSet.
     void ShowVoiceSettings();
     void ReleaseSpeechEngine();
 
-    // Click handlers of cmdTapeNext, cmdTapeBack, cmdTapeStop and cmdTapeSet.
+    // Click handlers of cmdTapeNext and cmdTapeBack.
     void cmdTapeNextClick();
     void cmdTapeBackClick();
-    void cmdTapeStopClick() { StopAnnouncement(); }
-    void cmdTapeSetClick() { ShowVoiceSettings(); }
 
     // True when the speech engine was created; the panel enables the group by it after display clear.
     bool available() const { return m_available; }

@@ -1,5 +1,7 @@
 #include "audiomixer.h"
 
+#include <QDir>
+
 #include <SDL.h>
 
 #include <algorithm>
@@ -27,10 +29,18 @@ class DeviceLock
     uint32_t m_device;
 };
 
+bool hasAlsaCard()
+{
+    return !QDir(QStringLiteral("/dev/snd")).entryList({QStringLiteral("pcmC*")}, QDir::System).isEmpty();
+}
+
 } // namespace
 
 AudioMixer::AudioMixer()
 {
+    // Left to itself SDL probes ALSA even on a machine without a sound card, and ALSA then prints
+    // a page of errors; an explicit SDL_AUDIODRIVER still wins over this hint.
+    SDL_SetHint(SDL_HINT_AUDIODRIVER, hasAlsaCard() ? "pipewire,pulseaudio,alsa" : "pipewire,pulseaudio");
     if (openDevice())
         return;
     // No usable output: play into nothing at the real pace.

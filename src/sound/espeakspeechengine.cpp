@@ -2,7 +2,7 @@
 
 namespace {
 
-const QString& voiceKey()
+const QString& mixerKey()
 {
     static const QString key = QStringLiteral("speech");
     return key;
@@ -22,13 +22,20 @@ std::unique_ptr<EspeakSpeechEngine> EspeakSpeechEngine::create(AudioMixer& mixer
 EspeakSpeechEngine::EspeakSpeechEngine(AudioMixer& mixer, std::unique_ptr<JapaneseSpeech> speech,
                                        QString settingsFile)
     : m_mixer(mixer), m_speech(std::move(speech)), m_settingsFile(std::move(settingsFile)),
-      m_settings(VoiceSettings::load(m_settingsFile))
+      m_settings(VoiceSettings::load(m_settingsFile)),
+      m_preparer(
+          [this](const QString& text, const VoiceSettings& voice,
+                 const SpeechPreparer::Cancelled& cancelled) {
+              return m_speech->synthesize(text, voice, cancelled);
+          },
+          [this](std::shared_ptr<const PcmBuffer> pcm) { return m_mixer.start(mixerKey(), std::move(pcm)); })
 {
 }
 
 EspeakSpeechEngine::~EspeakSpeechEngine()
 {
-    m_mixer.stop(voiceKey());
+    m_preparer.cancel();
+    m_mixer.stop(mixerKey());
 }
 
 void EspeakSpeechEngine::speak(const QString& text)
@@ -38,25 +45,23 @@ void EspeakSpeechEngine::speak(const QString& text)
 
 void EspeakSpeechEngine::speakWith(const QString& text, const VoiceSettings& voice)
 {
-    m_mixer.stop(voiceKey());
-    m_failed = false;
+    stop();
     if (text.trimmed().isEmpty())
         return;
-    auto pcm = m_speech->synthesize(text, voice);
-    m_failed = !pcm || !m_mixer.start(voiceKey(), std::make_shared<const PcmBuffer>(std::move(*pcm)));
+    m_preparer.request(spokenPart(text), voice);
 }
 
 void EspeakSpeechEngine::stop()
 {
-    m_mixer.stop(voiceKey());
-    m_failed = false;
+    m_preparer.cancel();
+    m_mixer.stop(mixerKey());
 }
 
 int EspeakSpeechEngine::state() const
 {
-    if (m_failed)
+    if (m_preparer.failed())
         return Failed;
-    return m_mixer.isPlaying(voiceKey()) ? Speaking : Idle;
+    return m_preparer.busy() || m_mixer.isPlaying(mixerKey()) ? Speaking : Idle;
 }
 
 void EspeakSpeechEngine::showSettingsDialog(QObject* owner, const QString& caption)

@@ -3,13 +3,15 @@
 #include "sound/audiomixer.h"
 #include "sound/japanesespeech.h"
 #include "sound/speechengine.h"
+#include "sound/speechpreparer.h"
 #include "sound/voicesettings.h"
 
 #include <functional>
 #include <memory>
 
 // The speech engine of this program: speaks on the mixer, keeps its voice in the user's
-// configuration folder. The settings dialog comes from the widgets side through setSettingsDialog.
+// configuration folder. The samples are made on a worker thread; stop() drops a text still being
+// prepared. The settings dialog comes from the widgets side through setSettingsDialog.
 class EspeakSpeechEngine : public SpeechEngine
 {
   public:
@@ -33,6 +35,8 @@ class EspeakSpeechEngine : public SpeechEngine
     // Says text with voice, without changing the kept voice (the dialog's test button).
     void speakWith(const QString& text, const VoiceSettings& voice);
     QStringList variants() const { return JapaneseSpeech::variants(); }
+    // Blocks until the text handed over last is playing or has been given up.
+    void waitPrepared() const { m_preparer.waitIdle(); }
 
   private:
     EspeakSpeechEngine(AudioMixer& mixer, std::unique_ptr<JapaneseSpeech> speech, QString settingsFile);
@@ -42,5 +46,5 @@ class EspeakSpeechEngine : public SpeechEngine
     QString m_settingsFile;
     VoiceSettings m_settings;
     SettingsDialog m_dialog;
-    bool m_failed = false;
+    SpeechPreparer m_preparer; // last: its worker uses the members above
 };

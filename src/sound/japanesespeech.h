@@ -7,11 +7,13 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <memory>
 #include <optional>
 
 // Japanese text to speech samples: MeCab gives the kana reading, espeak-ng's "ja" voice says it.
-// espeak-ng is one per process; use one JapaneseSpeech at a time, on one thread.
+// espeak-ng keeps one state per process: every use of it, from any JapaneseSpeech on any thread,
+// takes turns.
 class JapaneseSpeech
 {
   public:
@@ -19,12 +21,14 @@ class JapaneseSpeech
     static std::unique_ptr<JapaneseSpeech> create();
 
     QString kana(const QString& text);
-    // Nothing for a text without anything to say or when synthesis fails.
-    std::optional<PcmBuffer> synthesize(const QString& text, const VoiceSettings& voice);
+    // Nothing for a text without anything to say, when synthesis fails, or once cancelled returns
+    // true (it is asked while the samples are made).
+    std::optional<PcmBuffer> synthesize(const QString& text, const VoiceSettings& voice,
+                                        const std::function<bool()>& cancelled = {});
     // espeak-ng's phoneme mnemonics of the reading; a switch to another language shows as "(en)".
     QString phonemes(const QString& text, const VoiceSettings& voice);
 
-    // The voice variants espeak-ng offers ("f1", "m3", "klatt", ...).
+    // The voice variants espeak-ng offers ("f1", "m3", "klatt", ...), listed once.
     static QStringList variants();
 
   private:

@@ -1,5 +1,7 @@
 #include "midirenderer.h"
 
+#include "platform/datafile.h"
+
 #include <QFile>
 
 #include <fluidsynth.h>
@@ -105,7 +107,7 @@ bool MidiRenderer::load()
 std::optional<PcmBuffer> MidiRenderer::renderFile(const QString& path)
 {
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly) || file.size() > MaxMidiBytes)
+    if (!isRegularFile(path) || !file.open(QIODevice::ReadOnly) || file.size() > MaxMidiBytes)
         return std::nullopt;
     return render(file.readAll());
 }

@@ -1,6 +1,7 @@
 #include "soundplayer.h"
 
 #include "platform/apilib.h"
+#include "platform/datafile.h"
 #include "sound/eventwait.h"
 
 SoundPlayer::SoundPlayer(SoundDevice& device, QString aliasPrefix)
@@ -20,16 +21,17 @@ bool SoundPlayer::kindOf(const QString& path, SoundKind* kind)
     return true;
 }
 
-void SoundPlayer::playSoundFile(const QString& path, const QString& slot, bool sync, int pauseMs)
+void SoundPlayer::PlaySoundFile(const QString& path, const QString& slot, bool sync, int pauseMs)
 {
-    if (path.isEmpty() || !FileExists(path))
+    const QString file = findDataFile(path);
+    if (file.isEmpty())
         return;
     const QString name = alias(slot);
     m_device.close(name);
     SoundKind kind;
-    if (!kindOf(path, &kind))
+    if (!kindOf(file, &kind))
         return;
-    m_device.open(name, path, kind);
+    m_device.open(name, file, kind);
     if (sync) {
         m_device.play(name, true);
         waitExcludingInput(pauseMs);

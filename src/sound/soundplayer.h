@@ -13,11 +13,7 @@ class SoundPlayer : public SoundPort
   public:
     explicit SoundPlayer(SoundDevice& device, QString aliasPrefix = {});
 
-    void playSoundFile(const QString& path, const QString& slot, bool sync, int pauseMs) override;
-    void PlaySoundFile(const QString& path, const QString& slot, bool sync, int pauseMs)
-    {
-        playSoundFile(path, slot, sync, pauseMs);
-    }
+    void PlaySoundFile(const QString& path, const QString& slot, bool sync, int pauseMs) override;
     void CloseAllSounds();
 
     QString alias(const QString& slot) const { return m_prefix + slot; }

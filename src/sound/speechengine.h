@@ -15,8 +15,13 @@ class SpeechEngine
         Speaking = 1,
     };
 
+    // Longer texts are said up to this many characters (about a minute and a half of speech).
+    static constexpr qsizetype MaxTextLength = 500;
+    // The part of text that is said: its first MaxTextLength characters, never half a pair.
+    static QString spokenPart(const QString& text);
+
     virtual ~SpeechEngine() = default;
-    // Starts saying text and returns at once.
+    // Starts saying text and returns at once; preparing it may go on after the return.
     virtual void speak(const QString& text) = 0;
     // Silences the engine at once.
     virtual void stop() = 0;

@@ -1,5 +1,6 @@
 #include "wavdecoder.h"
 
+#include "platform/datafile.h"
 #include "sound/pcmconvert.h"
 
 #include <QFile>
@@ -33,7 +34,7 @@ std::optional<PcmBuffer> decodeWav(const QByteArray& bytes)
 std::optional<PcmBuffer> decodeWavFile(const QString& path)
 {
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly) || file.size() > MaxWavBytes)
+    if (!isRegularFile(path) || !file.open(QIODevice::ReadOnly) || file.size() > MaxWavBytes)
         return std::nullopt;
     return decodeWav(file.readAll());
 }

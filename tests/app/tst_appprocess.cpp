@@ -1,13 +1,80 @@
+#include <QDeadlineTimer>
+#include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 
-// The program as a process: it starts with no settings file and a signal ends it.
+// The program as a process: it starts with no settings file and a signal ends it; without a display
+// or without Japanese fonts it says so.
 class TestAppProcess : public QObject
 {
     Q_OBJECT
 
   private Q_SLOTS:
+    void noDisplayIsOneLineAndExitCode1_data()
+    {
+        QTest::addColumn<QString>("display");
+        QTest::newRow("DISPLAY unset") << QString();
+        QTest::newRow("DISPLAY of no server") << QStringLiteral(":65001");
+    }
+    void noDisplayIsOneLineAndExitCode1()
+    {
+#ifndef Q_OS_UNIX
+        QSKIP("X11 only");
+#endif
+        QFETCH(QString, display);
+        QTemporaryDir dir;
+        QProcess app;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.remove(QStringLiteral("QT_QPA_PLATFORM"));
+        env.remove(QStringLiteral("WAYLAND_DISPLAY"));
+        env.remove(QStringLiteral("DISPLAY"));
+        if (!display.isEmpty())
+            env.insert(QStringLiteral("DISPLAY"), display);
+        env.insert(QStringLiteral("XDG_RUNTIME_DIR"), dir.path());
+        app.setProcessEnvironment(env);
+        app.start(QStringLiteral(NUBARA_APP_PATH), {});
+        QVERIFY(app.waitForFinished(10000));
+        QCOMPARE(app.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(app.exitCode(), 1);
+        const QString error = QString::fromUtf8(app.readAllStandardError());
+        QCOMPARE(error.count(QLatin1Char('\n')), 1);
+        QVERIFY2(error.contains(QStringLiteral("cannot open a display")) &&
+                     error.contains(QStringLiteral("画面")),
+                 qPrintable(error));
+    }
+
+    void missingJapaneseFontsAreNamed()
+    {
+        QTemporaryDir dir;
+        QFile config(dir.filePath(QStringLiteral("fonts.conf")));
+        QVERIFY(config.open(QIODevice::WriteOnly));
+        // A font configuration that finds no font at all.
+        config.write("<?xml version=\"1.0\"?><!DOCTYPE fontconfig SYSTEM \"fonts.dtd\"><fontconfig><dir>" +
+                     dir.path().toUtf8() + "/none</dir><cachedir>" + dir.path().toUtf8() +
+                     "/cache</cachedir></fontconfig>");
+        config.close();
+        QProcess app;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("FONTCONFIG_FILE"), config.fileName());
+        env.insert(QStringLiteral("XDG_RUNTIME_DIR"), dir.path());
+        app.setProcessEnvironment(env);
+        app.setWorkingDirectory(dir.path());
+        app.start(QStringLiteral(NUBARA_APP_PATH), {});
+        QVERIFY(app.waitForStarted(5000));
+        QByteArray error;
+        QDeadlineTimer deadline(10000);
+        while (!error.contains("fonts-ipafont-mincho") && !deadline.hasExpired() &&
+               app.state() == QProcess::Running) {
+            app.waitForReadyRead(100);
+            error += app.readAllStandardError();
+        }
+        app.kill();
+        app.waitForFinished(5000);
+        QVERIFY2(error.contains("apt-get install fonts-ipafont-gothic fonts-ipafont-mincho"),
+                 error.constData());
+    }
+
     void terminateEndsTheProgram()
     {
 #ifndef Q_OS_UNIX

@@ -1,5 +1,6 @@
 #include "findcontrol.h"
 
+#include "app/desktopstart.h"
 #include "app/program.h"
 
 #include "board/form1.h"
@@ -10,14 +11,18 @@
 #include "panel/frmctl.h"
 #include "panel/reversedscrollbar.h"
 #include "panel/ticketpreview.h"
+#include "platform/encoding.h"
 #include "settings/colorbutton.h"
 #include "settings/frmoption.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
 #include <QLabel>
+#include <QLibraryInfo>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStandardPaths>
@@ -111,7 +116,7 @@ class TestProgram : public QObject
         QVERIFY(!control<QPushButton>(&panel, "Command2", 1)->isEnabled());
         QCOMPARE(board.lblSeiriNum(70)->text(), QStringLiteral("７０"));
 
-        program->options().text2(0)->setText(m_dir.path());
+        control<QLineEdit>(&program->options(), "Text2", 0)->setText(m_dir.path());
         click(control<QPushButton>(&panel, "CommandButton1", 10)); // 系統
         click(control<QPushButton>(&panel, "CommandButton1", 1));
         click(control<QPushButton>(&panel, "CommandButton1", 2));
@@ -146,9 +151,9 @@ class TestProgram : public QObject
 
         // The options dialog, shown modally: new stop-name colours, then OK.
         QTimer::singleShot(0, &program->options(), [&] {
-            program->options().command9(0)->setBackColor(0x00102030);
-            program->options().command9(1)->setBackColor(0x000000FF);
-            click(program->options().command4());
+            control<ColorButton>(&program->options(), "Command9", 0)->setBackColor(0x00102030);
+            control<ColorButton>(&program->options(), "Command9", 1)->setBackColor(0x000000FF);
+            click(control<QPushButton>(&program->options(), "Command4"));
         });
         click(control<QPushButton>(&panel, "Command4"));
         QCOMPARE(board.ChimeiCtl()->BackColor(), 0x00102030);
@@ -171,11 +176,11 @@ class TestProgram : public QObject
         auto program = makeProgram();
         frmOption& options = program->options();
         frmCtl& panel = program->panel();
-        options.text2(0)->setText(m_dir.path());
-        options.chkUseSeiriPrev()->setChecked(true);
+        control<QLineEdit>(&options, "Text2", 0)->setText(m_dir.path());
+        control<QCheckBox>(&options, "chkUseSeiriPrev")->setChecked(true);
         const QString plugin = QStringLiteral(NUBARA_SAMPLES "/tickets/seiriken_barcode.4SP");
         QCOMPARE(options.SetPlgin(plugin), 2);
-        options.txtSeiriPlgDir()->setText(plugin);
+        control<QLineEdit>(&options, "txtSeiriPlgDir")->setText(plugin);
         QCOMPARE(control<QComboBox>(&panel, "Combo1")->count(), 3);
         control<QComboBox>(&panel, "Combo1")->setCurrentIndex(1);
         program->runner().reset(QStringLiteral("12"), QStringLiteral("1"));
@@ -188,11 +193,57 @@ class TestProgram : public QObject
                 ink += qGray(ticket.pixel(x, y)) < 128 ? 1 : 0;
         QVERIFY2(ink > 500, qPrintable(QString::number(ink)));
 
-        options.chkUseSeiriPrev()->setChecked(false);
+        control<QCheckBox>(&options, "chkUseSeiriPrev")->setChecked(false);
         program->runner().DispData(1);
         QCOMPARE(ticket.pixel(110, 56), qRgb(255, 255, 255));
         m_answers = {true};
         panel.close();
+    }
+
+    void closingTheBoardAsksTheExitQuestion_data()
+    {
+        QTest::addColumn<bool>("yes");
+        QTest::newRow("No") << false;
+        QTest::newRow("Yes") << true;
+    }
+    void closingTheBoardAsksTheExitQuestion()
+    {
+        QFETCH(bool, yes);
+        QFile::remove(m_dir.filePath(QStringLiteral("482.in4")));
+        auto program = makeProgram();
+        Form1& board = program->board();
+        const QRect boardPlace = board.frameGeometry();
+        m_answers << yes;
+        QVERIFY(!board.close()); // the board never closes on its own
+        QCOMPARE(m_questions, QStringList{QStringLiteral("ヌバラの終了確認|ヌバラを終了しますか？")});
+        QVERIFY(board.isVisible());
+        QCOMPARE(board.frameGeometry(), boardPlace);
+        QCOMPARE(program->panel().isVisible(), !yes);
+        QCOMPARE(m_ends, yes ? 1 : 0);
+        QCOMPARE(QFile::exists(m_dir.filePath(QStringLiteral("482.in4"))), yes);
+    }
+
+    void qtDialogsSpeakJapanese_data()
+    {
+        QTest::addColumn<int>("button");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("Yes") << int(QMessageBox::Yes) << QStringLiteral("はい(&Y)");
+        QTest::newRow("No") << int(QMessageBox::No) << QStringLiteral("いいえ(&N)");
+        QTest::newRow("Cancel") << int(QMessageBox::Cancel) << QStringLiteral("キャンセル");
+    }
+    void qtDialogsSpeakJapanese()
+    {
+        QFETCH(int, button);
+        QFETCH(QString, text);
+        if (!QFile::exists(QLibraryInfo::path(QLibraryInfo::TranslationsPath) +
+                           QStringLiteral("/qtbase_ja.qm")))
+            QSKIP("Qt's Japanese translations are not installed (qt6-translations-l10n)");
+        static bool installed = false;
+        if (!installed)
+            DesktopStart::useJapanese(*qApp);
+        installed = true;
+        QMessageBox box(QMessageBox::Question, QString(), QString(), QMessageBox::StandardButton(button));
+        QCOMPARE(box.button(QMessageBox::StandardButton(button))->text(), text);
     }
 
     void aFailingSaveIsReportedAndTheProgramStillEnds()
@@ -214,6 +265,56 @@ class TestProgram : public QObject
                  qPrintable(m_host.messages[0]));
     }
 
+    // A long session of two routes' announcements, the entry panels, the sound chooser opened and
+    // cancelled, an option changed and OK, and a step: closing the console still asks.
+    void theExitQuestionOutlastsALongSession()
+    {
+        for (const char* route : {"12", "13"}) {
+            QFile announcements(m_dir.filePath(QLatin1String(route) + QStringLiteral("tp.csv")));
+            QVERIFY(announcements.open(QIODevice::WriteOnly));
+            announcements.write(Cp932::encode(
+                QStringLiteral("ご乗車ありがとうございます。,0,1\r\n次は、市役所前です。,1,2\r\n")));
+        }
+        QFile::copy(m_dir.filePath(QStringLiteral("12.hy3")), m_dir.filePath(QStringLiteral("13.hy3")));
+        auto program = makeProgram();
+        frmCtl& panel = program->panel();
+        frmOption& options = program->options();
+        control<QLineEdit>(&options, "Text2", 0)->setText(m_dir.path());
+        control<QLineEdit>(&options, "Text2", 1)->setText(m_dir.path());
+        for (int route : {12, 13}) {
+            for (int key : {10, route / 10, route % 10, 11, 1})
+                click(control<QPushButton>(&panel, "CommandButton1", key));
+            click(control<QPushButton>(&panel, "Command1", 1));
+            for (int i = 0; i < 3; ++i)
+                click(control<QPushButton>(&panel, "cmdTapeNext"));
+            click(control<QPushButton>(&panel, "cmdTapeStop"));
+            panel.setEntryPanel(route == 12 ? 1 : 0);
+        }
+        bool chooserCancelled = false;
+        QTimer::singleShot(0, &options, [&] {
+            QTimer::singleShot(100, &options, [&] {
+                QWidget* chooser = QApplication::activeModalWidget();
+                if (chooser && chooser != &options)
+                    chooserCancelled = chooser->close();
+            });
+            click(control<QPushButton>(&options, "cmdSelectSound", 1));
+            click(control<QCheckBox>(&options, "Check1"));
+            click(control<QPushButton>(&options, "Command4"));
+        });
+        click(control<QPushButton>(&panel, "Command4"));
+        QVERIFY(chooserCancelled);
+        QVERIFY(!options.isVisible());
+        click(control<QPushButton>(&panel, "Command2", 0));
+        const int stop = program->data().CurrentStop;
+        click(control<QPushButton>(&panel, "Command2", 1));
+        QCOMPARE(int(program->data().CurrentStop), stop + 1);
+
+        const int asked = m_questions.size();
+        QVERIFY(!panel.close());
+        QCOMPARE(m_questions.size(), asked + 1);
+        QVERIFY(panel.isVisible() && panel.isEnabled());
+    }
+
     void settingsSurviveARestart()
     {
         const QString file = m_dir.filePath(QStringLiteral("482.in4"));
@@ -221,15 +322,15 @@ class TestProgram : public QObject
         {
             auto program = makeProgram();
             frmOption& options = program->options();
-            options.text2(0)->setText(m_dir.path() + QStringLiteral("/運賃"));
-            options.text2(1)->setText(QStringLiteral("放送"));
-            options.command8(2)->setBackColor(0x000000FF);
-            options.command9(2)->setBackColor(0x00123456);
-            options.combo6()->setCurrentIndex(1);
-            options.txtSelectSound(7)->setText(QStringLiteral("/音/step.wav"));
-            options.option6(0)->setChecked(true);
-            options.check3(2)->setChecked(true);
-            options.combo4(2)->setCurrentIndex(69);
+            control<QLineEdit>(&options, "Text2", 0)->setText(m_dir.path() + QStringLiteral("/運賃"));
+            control<QLineEdit>(&options, "Text2", 1)->setText(QStringLiteral("放送"));
+            control<ColorButton>(&options, "Command8", 2)->setBackColor(0x000000FF);
+            control<ColorButton>(&options, "Command9", 2)->setBackColor(0x00123456);
+            control<QComboBox>(&options, "Combo6")->setCurrentIndex(1);
+            control<QLineEdit>(&options, "txtSelectSound", 7)->setText(QStringLiteral("/音/step.wav"));
+            control<QRadioButton>(&options, "Option6", 0)->setChecked(true);
+            control<QCheckBox>(&options, "Check3", 2)->setChecked(true);
+            control<QComboBox>(&options, "Combo4", 2)->setCurrentIndex(69);
             options.customColors().colors()[16] = 0x00ABCDEF;
             program->panel().setEntryPanel(1);
             control<QCheckBox>(&program->panel(), "Check2")->setChecked(true);
@@ -247,8 +348,9 @@ class TestProgram : public QObject
 
         auto program = makeProgram();
         QCOMPARE(m_host.messages, QStringList{});
-        QCOMPARE(program->options().text2(0)->text(), m_dir.path() + QStringLiteral("/運賃"));
-        QCOMPARE(program->options().combo4(2)->currentIndex(), 69);
+        QCOMPARE(control<QLineEdit>(&program->options(), "Text2", 0)->text(),
+                 m_dir.path() + QStringLiteral("/運賃"));
+        QCOMPARE(control<QComboBox>(&program->options(), "Combo4", 2)->currentIndex(), 69);
         QCOMPARE(program->board().Degit(70)->DegitForeColor(), 0x000000FF);
         QCOMPARE(program->board().ChimeiCtl()->TsugiwaColor(), 0x00123456);
         QCOMPARE(program->panel().entryPanel(), 1);

@@ -1,6 +1,8 @@
 #include "board/form1.h"
 #include "controls/japanesefaces.h"
+#include "oddfiles.h"
 
+#include <QBuffer>
 #include <QLabel>
 #include <QPainter>
 #include <QTemporaryDir>
@@ -73,6 +75,8 @@ class TestBacklight : public QObject
     void userPicture();
     void missingFileKeepsPicture_data();
     void missingFileKeepsPicture();
+    void pictureLookup_data();
+    void pictureLookup();
     void noPictureGives481();
     void damagedPictureGives481_data();
     void damagedPictureGives481();
@@ -158,6 +162,37 @@ void TestBacklight::missingFileKeepsPicture()
     f.board.Option4_Click(1, user(full, 0x000000FF));
     QCOMPARE(f.board.picture(), Form1::builtInPanel());
     QVERIFY(f.messages.isEmpty());
+    QCOMPARE(f.labelColour(12), QColor(255, 0, 0));
+}
+
+// What is no regular file keeps the picture without a message and is never opened; a name in
+// another case is loaded.
+void TestBacklight::pictureLookup_data()
+{
+    OddFiles::addRows();
+}
+
+void TestBacklight::pictureLookup()
+{
+    QFETCH(int, kind);
+    QFETCH(bool, found);
+    Fixture f;
+    QImage red(40, 30, QImage::Format_RGB32);
+    red.fill(Qt::red);
+    QByteArray bmp;
+    QBuffer buffer(&bmp);
+    QVERIFY(buffer.open(QIODevice::WriteOnly) && red.save(&buffer, "BMP"));
+    const QString wanted = f.dir.filePath(QStringLiteral("Panel.bmp"));
+    const QString made = OddFiles::make(kind, wanted, bmp);
+    if (made.isEmpty())
+        QSKIP("this system cannot make that kind of file");
+    OddFiles::FifoGuard guard(kind, made);
+    f.board.Option4_Click(1, user(wanted, 0x000000FF));
+    QVERIFY(!guard.finish());
+    QVERIFY(f.messages.isEmpty());
+    QCOMPARE(f.board.picture() == Form1::builtInPanel(), !found);
+    if (found)
+        QCOMPARE(f.board.picture().pixelColor(5, 5), QColor(Qt::red));
     QCOMPARE(f.labelColour(12), QColor(255, 0, 0));
 }
 

@@ -90,6 +90,10 @@ class TestMDegit : public QObject
     void formatDialog_data();
     void formatDialog();
     void doubleClick();
+    void picturesMatchPaintedSegments_data();
+    void picturesMatchPaintedSegments();
+    void unchangedValueStillNotifiesAndRedraws_data();
+    void unchangedValueStillNotifiesAndRedraws();
 };
 
 void TestMDegit::formattedValue_data()
@@ -245,7 +249,7 @@ void TestMDegit::setterLimits()
 
 void TestMDegit::sizeClasses_data()
 {
-    QTest::addColumn<int>("degitSize");
+    QTest::addColumn<int>("digitSize");
     QTest::addColumn<int>("keta");
     QTest::addColumn<QSize>("size");
     QTest::newRow("0") << 0 << 4 << QSize(52, 20);
@@ -257,11 +261,11 @@ void TestMDegit::sizeClasses_data()
 
 void TestMDegit::sizeClasses()
 {
-    QFETCH(int, degitSize);
+    QFETCH(int, digitSize);
     QFETCH(int, keta);
     QFETCH(QSize, size);
     M_Degit cell;
-    cell.setDegitSize(int16_t(degitSize));
+    cell.setDegitSize(int16_t(digitSize));
     cell.setKeta(int16_t(keta));
     QCOMPARE(cell.size(), size);
     QCOMPARE(cell.picture().size(), size);
@@ -408,6 +412,92 @@ void TestMDegit::doubleClick()
     QSignalSpy spy(&cell, &M_Degit::DblClick);
     QTest::mouseDClick(&cell, Qt::LeftButton);
     QCOMPARE(spy.count(), 1);
+}
+
+void TestMDegit::picturesMatchPaintedSegments_data()
+{
+    QTest::addColumn<int>("style");
+    QTest::addColumn<int>("size");
+    QTest::addColumn<int>("keta");
+    QTest::addColumn<QString>("value");
+    for (int style = 0; style < 3; ++style)
+        for (int size = 0; size < 4; ++size)
+            for (const char* value : {"-12345", "AbCdEF", "8 0", "", "7", "x9?"})
+                QTest::addRow("style %d size %d '%s'", style, size, value)
+                    << style << size << 6 << QString::fromLatin1(value);
+    QTest::newRow("one position") << 1 << 0 << 1 << QStringLiteral("4");
+}
+
+// The copied pictures of lit and unlit positions give exactly the picture painted segment by segment.
+void TestMDegit::picturesMatchPaintedSegments()
+{
+    QFETCH(int, style);
+    QFETCH(int, size);
+    QFETCH(int, keta);
+    QFETCH(QString, value);
+    M_Degit cell;
+    cell.setBackColor(0x202020);
+    cell.setBaseForeColor(0x303838);
+    cell.setKeta(int16_t(keta));
+    cell.setDegitSize(int16_t(size));
+    cell.setDegitStyle(int16_t(style));
+    cell.setValue(value);
+
+    CellPicture painted;
+    painted.back = QColor(0x20, 0x20, 0x20);
+    painted.unlit = QColor(0x38, 0x38, 0x30);
+    painted.lit = QColor(248, 210, 114);
+    painted.keta = keta;
+    painted.digitSize = size;
+    painted.digitStyle = style;
+    painted.text = value.right(keta);
+    QImage expected(cell.picture().size(), QImage::Format_RGB32);
+    drawCell(expected, painted);
+    QCOMPARE(cell.picture(), expected);
+}
+
+void TestMDegit::unchangedValueStillNotifiesAndRedraws_data()
+{
+    QTest::addColumn<QString>("property");
+    QTest::newRow("Value") << QStringLiteral("Value");
+    QTest::newRow("DegitForeColor") << QStringLiteral("DegitForeColor");
+    QTest::newRow("BaseForeColor") << QStringLiteral("BaseForeColor");
+    QTest::newRow("BackColor") << QStringLiteral("BackColor");
+    QTest::newRow("DegitStyle") << QStringLiteral("DegitStyle");
+    QTest::newRow("Keta") << QStringLiteral("Keta");
+    QTest::newRow("DegitSize") << QStringLiteral("DegitSize");
+}
+
+// Reading the property set blanks the picture without redrawing; setting a property to the value it
+// already holds must still notify and draw the value again.
+void TestMDegit::unchangedValueStillNotifiesAndRedraws()
+{
+    QFETCH(QString, property);
+    M_Degit cell;
+    colour(cell);
+    cell.setValue(QVariant::fromValue<qint16>(42));
+    const QImage shown = cell.picture();
+    cell.readProperties(cell.writeProperties());
+    QVERIFY(cell.picture() != shown);
+
+    QSignalSpy spy(&cell, &M_Degit::propertyChanged);
+    if (property == QLatin1String("Value"))
+        cell.setValue(cell.Value());
+    else if (property == QLatin1String("DegitForeColor"))
+        cell.setDegitForeColor(cell.DegitForeColor());
+    else if (property == QLatin1String("BaseForeColor"))
+        cell.setBaseForeColor(cell.BaseForeColor());
+    else if (property == QLatin1String("BackColor"))
+        cell.setBackColor(cell.BackColor());
+    else if (property == QLatin1String("DegitStyle"))
+        cell.setDegitStyle(cell.DegitStyle());
+    else if (property == QLatin1String("Keta"))
+        cell.setKeta(cell.Keta());
+    else
+        cell.setDegitSize(cell.DegitSize());
+    QCOMPARE(spy.count(), 1);
+    QCOMPARE(spy[0][0].toString(), property);
+    QCOMPARE(cell.picture(), shown);
 }
 
 QTEST_MAIN(TestMDegit)

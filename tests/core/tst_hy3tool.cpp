@@ -1,6 +1,6 @@
 #include "routefixture.h"
+#include "toolrun.h"
 
-#include <QProcess>
 #include <QTest>
 
 class TestHy3Tool : public QObject
@@ -9,23 +9,11 @@ class TestHy3Tool : public QObject
 
     QTemporaryDir m_dir;
 
-    int run(const QStringList& args, QByteArray* out = nullptr, QByteArray* err = nullptr)
+    static int run(const QStringList& args, QByteArray* out = nullptr, QByteArray* err = nullptr)
     {
-        QProcess p;
-        p.start(QStringLiteral(HY3TOOL_PATH), args);
-        if (!p.waitForFinished(10000))
-            return -1;
-        if (out)
-            *out = p.readAllStandardOutput();
-        if (err)
-            *err = p.readAllStandardError();
-        return p.exitCode();
+        return runTool(QStringLiteral(HY3TOOL_PATH), args, out, err);
     }
-    QByteArray read(const QString& path)
-    {
-        QFile f(path);
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-    }
+    static QByteArray read(const QString& path) { return readWholeFile(path); }
 
   private Q_SLOTS:
     void dumpThenBuildGivesTheSameBytes()

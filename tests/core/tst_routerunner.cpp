@@ -1,4 +1,5 @@
 #include "fakeports.h"
+#include "oddfiles.h"
 #include "routefixture.h"
 
 #include "core/routerunner.h"
@@ -170,11 +171,33 @@ class TestRouteRunner : public QObject
         m_fake.options.fares = path(QStringLiteral("no-such-folder"));
         m_runner->reset(QStringLiteral("12"), QStringLiteral("1"));
         QCOMPARE(m_fake.host.messages, QStringList{QStringLiteral("パスが見つかりません。")});
+    }
 
-        QVERIFY(QDir(m_dir.path()).mkdir(QStringLiteral("7.hy3")));
-        m_fake.options.fares = m_dir.path();
+    // What is no regular file is no route data, and is never opened; a name in another case is found.
+    void fareFileLookup_data() { OddFiles::addRows(); }
+    void fareFileLookup()
+    {
+        QFETCH(int, kind);
+        QFETCH(bool, found);
+        QTemporaryDir dir;
+        QVERIFY(
+            writeBytes(dir.filePath(QStringLiteral("12.hy3")), RouteFile::write(makeStops(5, distanceFare))));
+        const QString made = OddFiles::make(kind, dir.filePath(QStringLiteral("7.hy3")),
+                                            RouteFile::write(makeStops(4, distanceFare)));
+        if (made.isEmpty())
+            QSKIP("this system cannot make that kind of file");
+        m_fake.options.fares = dir.path();
+        m_runner->reset(QStringLiteral("12"), QStringLiteral("1"));
+        OddFiles::FifoGuard guard(kind, made);
         m_runner->reset(QStringLiteral("7"), QStringLiteral("1"));
-        QCOMPARE(m_fake.host.messages.last(), QStringLiteral("パス名またはファイル名が無効です。"));
+        QVERIFY(!guard.finish());
+        if (found) {
+            QVERIFY(m_fake.host.messages.isEmpty());
+            QCOMPARE(m_data.StopCount, int16_t(4));
+        } else {
+            QCOMPARE(m_fake.host.messages, QStringList{kNoData});
+            QCOMPARE(m_data.StopCount, int16_t(5)); // route 12 stays
+        }
     }
 
     void loadingAShorterRouteEmptiesTheRest()

@@ -78,5 +78,5 @@ inline bool writeFolder(const QString& path, const QHash<QString, QByteArray>& f
 
 inline QString sampleFeed()
 {
-    return QStringLiteral(NUBARA_TEST_DATA "/gtfs-jp-sample.zip");
+    return QStringLiteral(NUBARA_GTFS_SAMPLE);
 }

@@ -1,9 +1,9 @@
 #include "gtfsfixture.h"
+#include "toolrun.h"
 
 #include "core/routefile.h"
 #include "platform/encoding.h"
 
-#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -13,23 +13,11 @@ class TestGtfsTool : public QObject
 
     QTemporaryDir m_dir;
 
-    int run(const QStringList& args, QByteArray* out = nullptr, QByteArray* err = nullptr)
+    static int run(const QStringList& args, QByteArray* out = nullptr, QByteArray* err = nullptr)
     {
-        QProcess p;
-        p.start(QStringLiteral(HY3TOOL_PATH), args);
-        if (!p.waitForFinished(10000))
-            return -1;
-        if (out)
-            *out = p.readAllStandardOutput();
-        if (err)
-            *err = p.readAllStandardError();
-        return p.exitCode();
+        return runTool(QStringLiteral(HY3TOOL_PATH), args, out, err);
     }
-    QByteArray read(const QString& path)
-    {
-        QFile f(path);
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-    }
+    static QByteArray read(const QString& path) { return readWholeFile(path); }
     std::vector<StopRecord> readRoute(const QString& path)
     {
         QFile f(path);

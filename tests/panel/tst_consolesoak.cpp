@@ -204,7 +204,7 @@ class TestConsoleSoak : public QObject
         };
         services.tapeNext = [&soak] { soak.tape->cmdTapeNextClick(); };
         services.tapeBack = [&soak] { soak.tape->cmdTapeBackClick(); };
-        services.tapeStop = [&soak] { soak.tape->cmdTapeStopClick(); };
+        services.tapeStop = [&soak] { soak.tape->StopAnnouncement(); };
         soak.tape = std::make_unique<AnnouncementTape>(
             soak.tapeView, soak.tapeOptions, soak.tapeSound, [] { return std::make_unique<QuietSpeech>(); },
             [&soak](int direction) { soak.rig->runner->step(direction); },

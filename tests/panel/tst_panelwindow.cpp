@@ -10,6 +10,7 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QHash>
 #include <QLabel>
 #include <QMenu>
 #include <QPainter>
@@ -51,6 +52,53 @@ class TestPanelWindow : public QObject
         panel.shapeKeys();
         for (int i = 0; i < 12; ++i)
             QCOMPARE(control<QPushButton>(&panel, "CommandButton1", i)->mask(), KeypadPanel::keyRegion());
+    }
+
+    void disabledCaptionsGrey_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::newRow("データ戻し") << QStringLiteral("Command2(0)");
+        QTest::newRow("データ送り") << QStringLiteral("Command2(1)");
+        QTest::newRow("digit key") << QStringLiteral("CommandButton1(5)");
+        QTest::newRow("系統") << QStringLiteral("CommandButton1(10)");
+    }
+    void disabledCaptionsGrey()
+    {
+        QFETCH(QString, button);
+        PanelRig rig;
+        showPanel(rig);
+        auto* pushButton = control<QPushButton>(rig.panel.get(), button);
+        const auto look = [pushButton](bool enabled) {
+            pushButton->setEnabled(enabled);
+            return pushButton->grab().toImage();
+        };
+        const QImage enabled = look(true);
+        const QImage disabled = look(false);
+        // Inside the button's edge only the face and the caption are drawn.
+        const QRect inside = pushButton->rect().adjusted(5, 5, -5, -5);
+        const auto darkest = [&inside](const QImage& image) {
+            int dark = 255;
+            for (int y = inside.top(); y <= inside.bottom(); ++y)
+                for (int x = inside.left(); x <= inside.right(); ++x)
+                    dark = std::min(dark, qGray(image.pixel(x, y)));
+            return dark;
+        };
+        // The face beside the caption: two columns just inside the left and right edges.
+        const auto face = [&inside](const QImage& image) {
+            QHash<QRgb, int> count;
+            for (int y = inside.top(); y <= inside.bottom(); ++y)
+                for (int x : {inside.left() - 1, inside.left(), inside.right(), inside.right() + 1})
+                    ++count[image.pixel(x, y)];
+            return std::max_element(count.cbegin(), count.cend()).key();
+        };
+        // The style lightens a disabled face a little; its colour stays.
+        const QColor before(face(enabled)), after(face(disabled));
+        QVERIFY2(std::abs(before.red() - after.red()) <= 16 &&
+                     std::abs(before.green() - after.green()) <= 16 &&
+                     std::abs(before.blue() - after.blue()) <= 16,
+                 qPrintable(before.name() + QStringLiteral(" became ") + after.name()));
+        QVERIFY2(darkest(enabled) < 40, "a black caption");
+        QVERIFY2(darkest(disabled) > 80, "a grey caption");
     }
 
     void keyOutline_data()

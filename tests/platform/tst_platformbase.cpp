@@ -1,10 +1,15 @@
+#include "oddfiles.h"
+
 #include "platform/apilib.h"
+#include "platform/datafile.h"
 #include "platform/encoding.h"
 #include "platform/vberror.h"
 #include "platform/vbvalue.h"
 
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <cerrno>
 
 class TestPlatformBase : public QObject
 {
@@ -74,6 +79,58 @@ class TestPlatformBase : public QObject
         QFETCH(QByteArray, bytes);
         QFETCH(QString, text);
         QCOMPARE(Cp932::decode(bytes), text);
+    }
+
+    void leadBytes_data()
+    {
+        QTest::addColumn<int>("byte");
+        QTest::addColumn<bool>("lead");
+        QTest::newRow("ASCII") << 0x41 << false;
+        QTest::newRow("0x80") << 0x80 << false;
+        QTest::newRow("0x81") << 0x81 << true;
+        QTest::newRow("0x9F") << 0x9F << true;
+        QTest::newRow("0xA0") << 0xA0 << false;
+        QTest::newRow("half-width kana 0xDF") << 0xDF << false;
+        QTest::newRow("0xE0") << 0xE0 << true;
+        QTest::newRow("0xFC") << 0xFC << true;
+        QTest::newRow("0xFD") << 0xFD << false;
+    }
+    void leadBytes()
+    {
+        QFETCH(int, byte);
+        QFETCH(bool, lead);
+        QCOMPARE(Cp932::isLeadByte(static_cast<unsigned char>(byte)), lead);
+    }
+
+    void errnoErrors_data()
+    {
+        QTest::addColumn<int>("error");
+        QTest::addColumn<int>("number");
+        QTest::newRow("disk full") << ENOSPC << 61;
+        QTest::newRow("quota") << EDQUOT << 61;
+        QTest::newRow("no permission") << EACCES << 75;
+        QTest::newRow("read-only") << EROFS << 75;
+        QTest::newRow("a folder") << EISDIR << 75;
+        QTest::newRow("no folder") << ENOENT << 76;
+        QTest::newRow("not a folder") << ENOTDIR << 76;
+        QTest::newRow("I/O") << EIO << 57;
+    }
+    void errnoErrors()
+    {
+        QFETCH(int, error);
+        QFETCH(int, number);
+        const VbError vb = VbError::fromErrno(error);
+        QCOMPARE(vb.number(), number);
+        QCOMPARE(vb.description(), VbError::describe(number));
+    }
+
+    void errorDescriptions()
+    {
+        QCOMPARE(VbError(61).description(), QStringLiteral("ディスクの空き容量が不足しています。"));
+        QCOMPARE(VbError(380).description(), QStringLiteral("プロパティの値が無効です。"));
+        QCOMPARE(VbError(9999).description(),
+                 QStringLiteral("アプリケーション定義またはオブジェクト定義のエラーです。"));
+        QCOMPARE(VbError(75, QStringLiteral("own")).description(), QStringLiteral("own"));
     }
 
     void byteHelpers_data()
@@ -168,17 +225,52 @@ class TestPlatformBase : public QObject
         QCOMPARE(Vb::zeroFilled(number, digits), text);
     }
 
-    void fileExistsOnlyForFiles()
+    void findDataFile_data() { OddFiles::addRows(); }
+    void findDataFile()
+    {
+        QFETCH(int, kind);
+        QFETCH(bool, found);
+        QTemporaryDir dir;
+        const QString wanted = dir.filePath(QStringLiteral("305Tp.csv"));
+        const QString made = OddFiles::make(kind, wanted, "a,0,0\r\n");
+        if (made.isEmpty())
+            QSKIP("this system cannot make that kind of file");
+        QCOMPARE(::findDataFile(wanted), found ? made : QString());
+        QCOMPARE(isRegularFile(made), found);
+    }
+
+    void findDataFileChoices()
     {
         QTemporaryDir dir;
-        const QString file = dir.filePath(QStringLiteral("a b.wav"));
-        QFile f(file);
-        QVERIFY(f.open(QIODevice::WriteOnly));
-        f.close();
-        QVERIFY(FileExists(file));
-        QVERIFY(!FileExists(dir.path()));
-        QVERIFY(!FileExists(QString()));
-        QVERIFY(!FileExists(dir.filePath(QStringLiteral("missing.wav"))));
+        const auto write = [&](const QString& name) {
+            QFile f(dir.filePath(name));
+            QVERIFY(f.open(QIODevice::WriteOnly));
+        };
+        write(QStringLiteral("a b.wav"));
+        QCOMPARE(::findDataFile(dir.filePath(QStringLiteral("a b.wav"))),
+                 dir.filePath(QStringLiteral("a b.wav")));
+        QCOMPARE(::findDataFile(QString()), QString());
+        QCOMPARE(::findDataFile(dir.filePath(QStringLiteral("missing.wav"))), QString());
+        QCOMPARE(::findDataFile(dir.path() + QChar(u'/')), QString());
+        QCOMPARE(::findDataFile(dir.filePath(QStringLiteral("no-folder/a b.wav"))), QString());
+
+        // The exact name wins over names of another case.
+        write(QStringLiteral("12tp.csv"));
+        write(QStringLiteral("12Tp.csv"));
+        QCOMPARE(::findDataFile(dir.filePath(QStringLiteral("12Tp.csv"))),
+                 dir.filePath(QStringLiteral("12Tp.csv")));
+        QCOMPARE(::findDataFile(dir.filePath(QStringLiteral("12tp.csv"))),
+                 dir.filePath(QStringLiteral("12tp.csv")));
+
+        // A folder under the exact name is refused, not replaced by a file of another case.
+        QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("tune.mid")));
+        write(QStringLiteral("TUNE.MID"));
+        QCOMPARE(::findDataFile(dir.filePath(QStringLiteral("tune.mid"))), QString());
+
+        // Full-width letters have a case too.
+        write(QStringLiteral("ＡＢ.bmp"));
+        QCOMPARE(::findDataFile(dir.filePath(QStringLiteral("ａｂ.BMP"))),
+                 dir.filePath(QStringLiteral("ＡＢ.bmp")));
     }
 
     void twips()

@@ -1,3 +1,4 @@
+#include "oddfiles.h"
 #include "platform/encoding.h"
 #include "platform/plugin/mdlseiriken.h"
 #include "platform/plugin/ticketfields.h"
@@ -359,6 +360,27 @@ class TestTicketPlugin : public QObject
         QCOMPARE(NB4_GetPlgInfo(path, &info), 0);
         QImage image = whiteImage(40, 20);
         QCOMPARE(draw(path, image, QStringLiteral("x")), 0);
+    }
+
+    // What is no regular file is no plug-in and is never opened; a name in another case is found.
+    void pluginLookup_data() { OddFiles::addRows(); }
+    void pluginLookup()
+    {
+        QFETCH(int, kind);
+        QFETCH(bool, found);
+        QFile source(sample("seiriken_basic.4SP"));
+        QVERIFY(source.open(QIODevice::ReadOnly));
+        QTemporaryDir dir;
+        const QString wanted = dir.filePath(QStringLiteral("Ticket.4SP"));
+        const QString made = OddFiles::make(kind, wanted, source.readAll());
+        if (made.isEmpty())
+            QSKIP("this system cannot make that kind of file");
+        OddFiles::FifoGuard guard(kind, made);
+        PluginInfo info;
+        QCOMPARE(NB4_GetPlgInfo(wanted, &info), found ? 1 : 0);
+        QImage image = whiteImage(40, 20);
+        QCOMPARE(draw(wanted, image, QStringLiteral("x")), found ? 1 : 0);
+        QVERIFY(!guard.finish());
     }
 
     void placeholders_data()

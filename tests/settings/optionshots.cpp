@@ -26,9 +26,9 @@ int main(int argc, char** argv)
 
     frmOption dialog;
     // Show the hidden parts too: per-state panel frames and the plug-in frames.
-    dialog.option3(1)->setChecked(true);
-    dialog.chkUseSeiriPrev()->setChecked(true);
-    dialog.check3(0)->setChecked(true);
+    dialog.findChild<QRadioButton*>(QStringLiteral("Option3(1)"))->setChecked(true);
+    dialog.findChild<QCheckBox*>(QStringLiteral("chkUseSeiriPrev"))->setChecked(true);
+    dialog.findChild<QCheckBox*>(QStringLiteral("Check3(0)"))->setChecked(true);
     auto* cell = new QLabel(QStringLiteral("123"), dialog.previewSlot());
     cell->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     cell->setStyleSheet(QStringLiteral("background:#808080;color:#f8d272;font:bold 14px monospace"));
@@ -44,18 +44,18 @@ int main(int argc, char** argv)
             shot.save(out.filePath(QStringLiteral("options-page%1.png").arg(page - 1)));
         }
         if (page == 6) {
-            dialog.option1(4)->click();
-            dialog.option5(0)->click();
+            dialog.findChild<QPushButton*>(QStringLiteral("Option1(4)"))->click();
+            dialog.findChild<QPushButton*>(QStringLiteral("Option5(0)"))->click();
             dialog.grab().save(out.filePath(QStringLiteral("options-page4-announce.png")));
             const QString plugin = QStringLiteral(NUBARA_SAMPLES "/tickets/seiriken_barcode.4SP");
             if (dialog.SetPlgin(plugin) != 0)
-                dialog.txtSeiriPlgDir()->setText(plugin);
-            dialog.option1(5)->click();
+                dialog.findChild<QLineEdit*>(QStringLiteral("txtSeiriPlgDir"))->setText(plugin);
+            dialog.findChild<QPushButton*>(QStringLiteral("Option1(5)"))->click();
             dialog.grab().save(out.filePath(QStringLiteral("options-page5-plugin.png")));
             app.quit();
             return;
         }
-        dialog.option1(page)->click();
+        dialog.findChild<QPushButton*>(QStringLiteral("Option1(%1)").arg(page))->click();
         ++page;
     });
     timer.start(300);

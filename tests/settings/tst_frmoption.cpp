@@ -5,6 +5,8 @@
 #include "settings/frmoption.h"
 #include "settings/optiontargets.h"
 
+#include "findcontrol.h"
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
@@ -76,7 +78,7 @@ QStringList numbers(int last)
 // Answers every chooser without a modal loop and counts the calls.
 struct FakeChoosers
 {
-    int32_t colour = -1; // -1: cancel
+    int32_t color = -1; // -1: cancel
     QString file;
     QString folder;
     QDate date; // invalid: cancel
@@ -90,9 +92,9 @@ struct FakeChoosers
         OptionDialogs& d = dialog.dialogs();
         d.chooseColor = [this](QWidget*, int32_t& c, CustomColorArray& custom) {
             custom[3] = 0x123456;
-            if (colour < 0)
+            if (color < 0)
                 return 0;
-            c = colour;
+            c = color;
             return 1;
         };
         d.fileDlg = [this](QWidget*, int, const QByteArray& filter, const QString&, const QString& title) {
@@ -136,8 +138,8 @@ class TestFrmOption : public QObject
     void listContents_data();
     void listContents();
     void schemeItems();
-    void colourDefaults_data();
-    void colourDefaults();
+    void colorDefaults_data();
+    void colorDefaults();
     void optionDefaults();
     void optionGroupsAreSeparate();
     void todayInLabel10();
@@ -153,8 +155,8 @@ class TestFrmOption : public QObject
     void folderChooser();
     void fileChoosers_data();
     void fileChoosers();
-    void colourChooser();
-    void previewColours();
+    void colorChooser();
+    void previewColors();
     void dateButton_data();
     void dateButton();
     void pluginButtons();
@@ -173,8 +175,8 @@ void TestFrmOption::windowAndPageButtons()
     QCOMPARE(dialog.minimumSize(), dialog.maximumSize());
     QVERIFY(!(dialog.windowFlags() & Qt::WindowCloseButtonHint));
     QCOMPARE(dialog.palette().color(QPalette::Window), QColor(0xC0, 0xC0, 0xC0));
-    QCOMPARE(dialog.command4()->text(), QStringLiteral("OK"));
-    QCOMPARE(dialog.currentPage(), 0);
+    QCOMPARE(control<QPushButton>(&dialog, "Command4")->text(), QStringLiteral("OK"));
+    QCOMPARE(control<QStackedWidget>(&dialog, "pages")->currentIndex(), 0);
 }
 
 void TestFrmOption::pageCaptions_data()
@@ -202,15 +204,15 @@ void TestFrmOption::pageCaptions()
     QFETCH(QString, button);
     QFETCH(QString, title);
     frmOption dialog;
-    QCOMPARE(dialog.option1(page)->text(), button);
-    dialog.option1(page)->click();
-    QCOMPARE(dialog.currentPage(), page);
+    QCOMPARE(control<QPushButton>(&dialog, "Option1", page)->text(), button);
+    control<QPushButton>(&dialog, "Option1", page)->click();
+    QCOMPARE(control<QStackedWidget>(&dialog, "pages")->currentIndex(), page);
     const auto* stack = dialog.findChild<QStackedWidget*>();
     const auto* shown = qobject_cast<QGroupBox*>(stack->currentWidget());
     QVERIFY(shown);
     QCOMPARE(shown->title(), title);
     for (int other = 0; other < 6; ++other)
-        QCOMPARE(dialog.option1(other)->isChecked(), other == page);
+        QCOMPARE(control<QPushButton>(&dialog, "Option1", other)->isChecked(), other == page);
 }
 
 void TestFrmOption::pageMemoryAndOk()
@@ -218,13 +220,13 @@ void TestFrmOption::pageMemoryAndOk()
     frmOption dialog;
     QSignalSpy applied(&dialog, &frmOption::optionsApplied);
     dialog.show();
-    dialog.option1(4)->click();
-    dialog.command4()->click();
+    control<QPushButton>(&dialog, "Option1", 4)->click();
+    control<QPushButton>(&dialog, "Command4")->click();
     QVERIFY(dialog.isHidden());
     QCOMPARE(applied.count(), 1);
     dialog.show();
-    QCOMPARE(dialog.currentPage(), 4);
-    QVERIFY(dialog.option1(4)->isChecked());
+    QCOMPARE(control<QStackedWidget>(&dialog, "pages")->currentIndex(), 4);
+    QVERIFY(control<QPushButton>(&dialog, "Option1", 4)->isChecked());
 }
 
 void TestFrmOption::escapeDoesNotClose()
@@ -246,7 +248,7 @@ void TestFrmOption::okEndsModalShow()
     QTimer::singleShot(0, &dialog, [&] {
         wasModal = dialog.isModal() && dialog.isVisible();
         QTest::keyClick(&dialog, Qt::Key_Escape); // ignored
-        dialog.command4()->click();
+        control<QPushButton>(&dialog, "Command4")->click();
     });
     dialog.exec();
     QVERIFY(wasModal);
@@ -257,15 +259,15 @@ void TestFrmOption::okEndsModalShow()
 void TestFrmOption::check1EnablesItsFrame()
 {
     frmOption dialog;
-    QCOMPARE(checkValue(dialog.check1()), 1);
-    QVERIFY(dialog.seiriFrame()->isEnabled());
-    dialog.check1()->click();
-    QVERIFY(!dialog.seiriFrame()->isEnabled());
-    QVERIFY(!dialog.command5(0)->isEnabled());
-    QVERIFY(!dialog.combo2()->isEnabled());
-    QVERIFY(!dialog.check2()->isEnabled());
-    setCheckValue(dialog.check1(), 1); // as the settings file does
-    QVERIFY(dialog.combo2()->isEnabled());
+    QCOMPARE(checkValue(control<QCheckBox>(&dialog, "Check1")), 1);
+    QVERIFY(control<QWidget>(&dialog, "labelFrame")->isEnabled());
+    control<QCheckBox>(&dialog, "Check1")->click();
+    QVERIFY(!control<QWidget>(&dialog, "labelFrame")->isEnabled());
+    QVERIFY(!control<ColorButton>(&dialog, "Command5", 0)->isEnabled());
+    QVERIFY(!control<QComboBox>(&dialog, "Combo2")->isEnabled());
+    QVERIFY(!control<QCheckBox>(&dialog, "Check2")->isEnabled());
+    setCheckValue(control<QCheckBox>(&dialog, "Check1"), 1); // as the settings file does
+    QVERIFY(control<QComboBox>(&dialog, "Combo2")->isEnabled());
 }
 
 void TestFrmOption::check3EnablesItsLists_data()
@@ -286,32 +288,32 @@ void TestFrmOption::check3EnablesItsLists()
     auto enabledLists = [&] {
         QList<int> on;
         for (int i = 0; i < 5; ++i)
-            if (dialog.combo4(i)->isEnabled())
+            if (control<QComboBox>(&dialog, "Combo4", i)->isEnabled())
                 on.append(i);
         return on;
     };
     QCOMPARE(enabledLists(), QList<int>{});
-    dialog.check3(box)->click();
+    control<QCheckBox>(&dialog, "Check3", box)->click();
     QCOMPARE(enabledLists(), lists);
-    QCOMPARE(dialog.check3(4)->isEnabled(), box == 0);
-    dialog.check3(box)->click();
+    QCOMPARE(control<QCheckBox>(&dialog, "Check3", 4)->isEnabled(), box == 0);
+    control<QCheckBox>(&dialog, "Check3", box)->click();
     QCOMPARE(enabledLists(), QList<int>{});
-    QVERIFY(!dialog.check3(4)->isEnabled());
+    QVERIFY(!control<QCheckBox>(&dialog, "Check3", 4)->isEnabled());
 }
 
 void TestFrmOption::check3ZeroAlsoDisablesCountFromZero()
 {
     frmOption dialog;
-    dialog.check3(0)->click();
-    dialog.check3(4)->click();
-    QCOMPARE(checkValue(dialog.check3(4)), 1);
-    dialog.check3(4)->click();
-    dialog.check3(4)->click();
-    QVERIFY(dialog.combo4(0)->isEnabled()); // Check3(4) enables nothing
-    dialog.check3(0)->click();
-    QVERIFY(!dialog.check3(4)->isEnabled());
-    QVERIFY(!dialog.combo4(0)->isEnabled());
-    QCOMPARE(checkValue(dialog.check3(4)), 1);
+    control<QCheckBox>(&dialog, "Check3", 0)->click();
+    control<QCheckBox>(&dialog, "Check3", 4)->click();
+    QCOMPARE(checkValue(control<QCheckBox>(&dialog, "Check3", 4)), 1);
+    control<QCheckBox>(&dialog, "Check3", 4)->click();
+    control<QCheckBox>(&dialog, "Check3", 4)->click();
+    QVERIFY(control<QComboBox>(&dialog, "Combo4", 0)->isEnabled()); // Check3(4) enables nothing
+    control<QCheckBox>(&dialog, "Check3", 0)->click();
+    QVERIFY(!control<QCheckBox>(&dialog, "Check3", 4)->isEnabled());
+    QVERIFY(!control<QComboBox>(&dialog, "Combo4", 0)->isEnabled());
+    QCOMPARE(checkValue(control<QCheckBox>(&dialog, "Check3", 4)), 1);
 }
 
 void TestFrmOption::option3ShowsStateFrames()
@@ -319,40 +321,41 @@ void TestFrmOption::option3ShowsStateFrames()
     frmOption dialog;
     auto frames = [&](bool shown) {
         for (int s = 0; s < 3; ++s) {
-            QCOMPARE(!dialog.panelStateFrame(s)->isHidden(), shown);
-            QCOMPARE(dialog.panelStateFrame(s)->isEnabled(), shown);
+            QCOMPARE(!control<QWidget>(&dialog, "pictureFrame", s)->isHidden(), shown);
+            QCOMPARE(control<QWidget>(&dialog, "pictureFrame", s)->isEnabled(), shown);
         }
     };
-    QVERIFY(dialog.option3(0)->isChecked());
+    QVERIFY(control<QRadioButton>(&dialog, "Option3", 0)->isChecked());
     frames(false);
-    dialog.option3(1)->click();
+    control<QRadioButton>(&dialog, "Option3", 1)->click();
     frames(true);
-    dialog.option3(6)->click(); // a per-state option leaves the mode alone
+    control<QRadioButton>(&dialog, "Option3", 6)->click(); // a per-state option leaves the mode alone
     frames(true);
-    dialog.option3(0)->click();
+    control<QRadioButton>(&dialog, "Option3", 0)->click();
     frames(false);
-    QVERIFY(dialog.option3(6)->isChecked());
+    QVERIFY(control<QRadioButton>(&dialog, "Option3", 6)->isChecked());
 }
 
 void TestFrmOption::previewSwitchShowsBothFrames()
 {
     frmOption dialog;
     auto frames = [&](bool shown) {
-        for (QWidget* frame : {dialog.pluginFrame(), dialog.dateFrame()}) {
+        for (QWidget* frame :
+             {control<QWidget>(&dialog, "pluginFrame"), control<QWidget>(&dialog, "dateFrame")}) {
             QCOMPARE(!frame->isHidden(), shown);
             QCOMPARE(frame->isEnabled(), shown);
         }
     };
     frames(false);
-    dialog.chkUseSeiriPrev()->click();
+    control<QCheckBox>(&dialog, "chkUseSeiriPrev")->click();
     frames(true);
-    dialog.txtSeiriPlgDir()->setText(QStringLiteral("a.4SP"));
-    dialog.option4(2)->click();
-    dialog.chkUseSeiriPrev()->click();
+    control<QLineEdit>(&dialog, "txtSeiriPlgDir")->setText(QStringLiteral("a.4SP"));
+    control<QRadioButton>(&dialog, "Option4", 2)->click();
+    control<QCheckBox>(&dialog, "chkUseSeiriPrev")->click();
     frames(false);
-    QCOMPARE(dialog.txtSeiriPlgDir()->text(), QStringLiteral("a.4SP"));
-    QVERIFY(dialog.option4(2)->isChecked());
-    setCheckValue(dialog.chkUseSeiriPrev(), 2); // any value but 0 shows them
+    QCOMPARE(control<QLineEdit>(&dialog, "txtSeiriPlgDir")->text(), QStringLiteral("a.4SP"));
+    QVERIFY(control<QRadioButton>(&dialog, "Option4", 2)->isChecked());
+    setCheckValue(control<QCheckBox>(&dialog, "chkUseSeiriPrev"), 2); // any value but 0 shows them
     frames(true);
 }
 
@@ -389,13 +392,7 @@ void TestFrmOption::listContents()
     QFETCH(QStringList, items);
     QFETCH(int, selected);
     frmOption dialog;
-    const QHash<QString, QComboBox*> lists = {
-        {QStringLiteral("Combo4(0)"), dialog.combo4(0)}, {QStringLiteral("Combo4(1)"), dialog.combo4(1)},
-        {QStringLiteral("Combo4(2)"), dialog.combo4(2)}, {QStringLiteral("Combo4(3)"), dialog.combo4(3)},
-        {QStringLiteral("Combo4(4)"), dialog.combo4(4)}, {QStringLiteral("Combo1"), dialog.combo1()},
-        {QStringLiteral("Combo3"), dialog.combo3()},     {QStringLiteral("Combo5"), dialog.combo5()},
-        {QStringLiteral("Combo6"), dialog.combo6()}};
-    QComboBox* list = lists.value(name);
+    QComboBox* list = control<QComboBox>(&dialog, name);
     QCOMPARE(itemsOf(list), items);
     QCOMPARE(list->currentIndex(), selected);
 }
@@ -410,75 +407,78 @@ void TestFrmOption::schemeItems()
         QStringLiteral("「券なし」、1,2... 69"),      QStringLiteral("「券なし」、2,3... 70"),
         QStringLiteral("「券無し」、1,2... 69"),      QStringLiteral("「券無し」、2,3... 70"),
         QStringLiteral("(無地)、1,2... 69"),          QStringLiteral("(無地)、2,3... 70")};
-    QCOMPARE(itemsOf(dialog.combo2()), expected);
-    QCOMPARE(dialog.combo2()->currentIndex(), 0);
+    QCOMPARE(itemsOf(control<QComboBox>(&dialog, "Combo2")), expected);
+    QCOMPARE(control<QComboBox>(&dialog, "Combo2")->currentIndex(), 0);
 }
 
-void TestFrmOption::colourDefaults_data()
+void TestFrmOption::colorDefaults_data()
 {
     QTest::addColumn<QString>("button");
-    QTest::addColumn<int>("colour");
-    QTest::newRow("Command5(0)") << QStringLiteral("5/0") << 0xFFFFFF;
-    QTest::newRow("Command5(1)") << QStringLiteral("5/1") << 0xC0FFC0;
-    QTest::newRow("Command5(2)") << QStringLiteral("5/2") << 0xC0FFC0;
-    QTest::newRow("Command8(0)") << QStringLiteral("8/0") << 0x808080;
-    QTest::newRow("Command8(1)") << QStringLiteral("8/1") << 0x969696;
-    QTest::newRow("Command8(2)") << QStringLiteral("8/2") << 0x72D2F8;
-    QTest::newRow("Command9(0)") << QStringLiteral("9/0") << 0x808080;
-    QTest::newRow("Command9(1)") << QStringLiteral("9/1") << 0x00FFFF;
-    QTest::newRow("Command9(2)") << QStringLiteral("9/2") << 0x00FFFF;
+    QTest::addColumn<int>("color");
+    const QList<QPair<const char*, int>> defaults = {
+        {"Command5(0)", 0xFFFFFF}, {"Command5(1)", 0xC0FFC0}, {"Command5(2)", 0xC0FFC0},
+        {"Command8(0)", 0x808080}, {"Command8(1)", 0x969696}, {"Command8(2)", 0x72D2F8},
+        {"Command9(0)", 0x808080}, {"Command9(1)", 0x00FFFF}, {"Command9(2)", 0x00FFFF}};
+    for (const auto& [name, color] : defaults)
+        QTest::newRow(name) << QString::fromLatin1(name) << color;
 }
 
-void TestFrmOption::colourDefaults()
+void TestFrmOption::colorDefaults()
 {
     QFETCH(QString, button);
-    QFETCH(int, colour);
+    QFETCH(int, color);
     frmOption dialog;
-    const int index = button.section(QLatin1Char('/'), 1).toInt();
-    const int family = button.section(QLatin1Char('/'), 0, 0).toInt();
-    ColorButton* b = family == 5   ? dialog.command5(index)
-                     : family == 8 ? dialog.command8(index)
-                                   : dialog.command9(index);
-    QCOMPARE(b->BackColor(), colour);
+    const ColorButton* b = control<ColorButton>(&dialog, button);
+    QCOMPARE(b->BackColor(), color);
     QVERIFY(b->text().isEmpty());
 }
 
 void TestFrmOption::optionDefaults()
 {
     frmOption dialog;
-    QVERIFY(dialog.option2(0)->isChecked() && !dialog.option2(1)->isChecked());
-    QVERIFY(dialog.option2(2)->isChecked() && !dialog.option2(3)->isChecked());
-    QVERIFY(dialog.option6(1)->isChecked() && !dialog.option6(0)->isChecked());
-    QVERIFY(dialog.option7(0)->isChecked() && !dialog.option7(1)->isChecked());
-    QVERIFY(dialog.option4(0)->isChecked());
-    QVERIFY(dialog.option3(0)->isChecked() && dialog.option3(7)->isChecked() &&
-            dialog.option3(3)->isChecked() && dialog.option3(4)->isChecked());
-    QVERIFY(!dialog.option3(1)->isChecked() && !dialog.option3(2)->isChecked() &&
-            !dialog.option3(5)->isChecked() && !dialog.option3(6)->isChecked());
-    QCOMPARE(checkValue(dialog.check2()), 0);
-    QCOMPARE(checkValue(dialog.check4()), 0);
-    QCOMPARE(checkValue(dialog.check5()), 0);
-    QCOMPARE(checkValue(dialog.chkUseSeiriPrev()), 0);
+    QVERIFY(control<QRadioButton>(&dialog, "Option2", 0)->isChecked() &&
+            !control<QRadioButton>(&dialog, "Option2", 1)->isChecked());
+    QVERIFY(control<QRadioButton>(&dialog, "Option2", 2)->isChecked() &&
+            !control<QRadioButton>(&dialog, "Option2", 3)->isChecked());
+    QVERIFY(control<QRadioButton>(&dialog, "Option6", 1)->isChecked() &&
+            !control<QRadioButton>(&dialog, "Option6", 0)->isChecked());
+    QVERIFY(control<QRadioButton>(&dialog, "Option7", 0)->isChecked() &&
+            !control<QRadioButton>(&dialog, "Option7", 1)->isChecked());
+    QVERIFY(control<QRadioButton>(&dialog, "Option4", 0)->isChecked());
+    QVERIFY(control<QRadioButton>(&dialog, "Option3", 0)->isChecked() &&
+            control<QRadioButton>(&dialog, "Option3", 7)->isChecked() &&
+            control<QRadioButton>(&dialog, "Option3", 3)->isChecked() &&
+            control<QRadioButton>(&dialog, "Option3", 4)->isChecked());
+    QVERIFY(!control<QRadioButton>(&dialog, "Option3", 1)->isChecked() &&
+            !control<QRadioButton>(&dialog, "Option3", 2)->isChecked() &&
+            !control<QRadioButton>(&dialog, "Option3", 5)->isChecked() &&
+            !control<QRadioButton>(&dialog, "Option3", 6)->isChecked());
+    QCOMPARE(checkValue(control<QCheckBox>(&dialog, "Check2")), 0);
+    QCOMPARE(checkValue(control<QCheckBox>(&dialog, "Check4")), 0);
+    QCOMPARE(checkValue(control<QCheckBox>(&dialog, "Check5")), 0);
+    QCOMPARE(checkValue(control<QCheckBox>(&dialog, "chkUseSeiriPrev")), 0);
     for (int i = 0; i < 5; ++i)
-        QCOMPARE(checkValue(dialog.check3(i)), 0);
-    QVERIFY(dialog.txtPlginComment()->isReadOnly());
-    QCOMPARE(dialog.command11()->text(), QStringLiteral("×"));
-    QCOMPARE(dialog.command7()->text(), QStringLiteral("日付選択..."));
-    QVERIFY(dialog.label10()->alignment() & Qt::AlignRight);
+        QCOMPARE(checkValue(control<QCheckBox>(&dialog, "Check3", i)), 0);
+    QVERIFY(control<QPlainTextEdit>(&dialog, "txtPlginComment")->isReadOnly());
+    QCOMPARE(control<QPushButton>(&dialog, "Command11")->text(), QStringLiteral("×"));
+    QCOMPARE(control<QPushButton>(&dialog, "Command7")->text(), QStringLiteral("日付選択..."));
+    QVERIFY(control<QLabel>(&dialog, "Label10")->alignment() & Qt::AlignRight);
 }
 
 void TestFrmOption::optionGroupsAreSeparate()
 {
     frmOption dialog;
-    const QList<QList<QRadioButton*>> groups = {{dialog.option3(0), dialog.option3(1)},
-                                                {dialog.option3(7), dialog.option3(6)},
-                                                {dialog.option3(3), dialog.option3(2)},
-                                                {dialog.option3(4), dialog.option3(5)},
-                                                {dialog.option2(0), dialog.option2(1)},
-                                                {dialog.option2(2), dialog.option2(3)},
-                                                {dialog.option6(0), dialog.option6(1)},
-                                                {dialog.option7(0), dialog.option7(1)},
-                                                {dialog.option4(0), dialog.option4(1), dialog.option4(2)}};
+    const QList<QList<QRadioButton*>> groups = {
+        {control<QRadioButton>(&dialog, "Option3", 0), control<QRadioButton>(&dialog, "Option3", 1)},
+        {control<QRadioButton>(&dialog, "Option3", 7), control<QRadioButton>(&dialog, "Option3", 6)},
+        {control<QRadioButton>(&dialog, "Option3", 3), control<QRadioButton>(&dialog, "Option3", 2)},
+        {control<QRadioButton>(&dialog, "Option3", 4), control<QRadioButton>(&dialog, "Option3", 5)},
+        {control<QRadioButton>(&dialog, "Option2", 0), control<QRadioButton>(&dialog, "Option2", 1)},
+        {control<QRadioButton>(&dialog, "Option2", 2), control<QRadioButton>(&dialog, "Option2", 3)},
+        {control<QRadioButton>(&dialog, "Option6", 0), control<QRadioButton>(&dialog, "Option6", 1)},
+        {control<QRadioButton>(&dialog, "Option7", 0), control<QRadioButton>(&dialog, "Option7", 1)},
+        {control<QRadioButton>(&dialog, "Option4", 0), control<QRadioButton>(&dialog, "Option4", 1),
+         control<QRadioButton>(&dialog, "Option4", 2)}};
     const QList<QRadioButton*> all = dialog.findChildren<QRadioButton*>();
     QCOMPARE(all.size(), 19);
     for (const auto& group : groups) {
@@ -501,7 +501,7 @@ void TestFrmOption::todayInLabel10()
 {
     const QDate before = QDate::currentDate();
     frmOption dialog;
-    const QString text = dialog.label10()->text();
+    const QString text = control<QLabel>(&dialog, "Label10")->text();
     QVERIFY(text == before.toString(QStringLiteral("yyyy/MM/dd")) ||
             text == QDate::currentDate().toString(QStringLiteral("yyyy/MM/dd")));
     QCOMPARE(text.size(), 10);
@@ -536,7 +536,7 @@ void TestFrmOption::setPropOrder()
 void TestFrmOption::setPropBacklight_data()
 {
     QTest::addColumn<int>("state");
-    QTest::addColumn<QString>("colour");
+    QTest::addColumn<QString>("color");
     QTest::addColumn<int>("applied");
     QTest::newRow("OFF") << 0 << QStringLiteral("labelcolor 1") << 0;
     QTest::newRow("ON1") << 1 << QStringLiteral("labelcolor 2") << 1;
@@ -547,37 +547,37 @@ void TestFrmOption::setPropBacklight_data()
 void TestFrmOption::setPropBacklight()
 {
     QFETCH(int, state);
-    QFETCH(QString, colour);
+    QFETCH(QString, color);
     QFETCH(int, applied);
     frmOption dialog;
     for (int i = 0; i < 3; ++i)
-        dialog.command5(i)->setBackColor(i + 1);
+        control<ColorButton>(&dialog, "Command5", i)->setBackColor(i + 1);
     RecordingTargets targets;
     targets.state = state;
     dialog.setTargets(&targets);
     dialog.SetProp();
-    QCOMPARE(targets.calls.at(2), colour);
+    QCOMPARE(targets.calls.at(2), color);
     QCOMPARE(targets.calls.last(), QStringLiteral("backlight %1").arg(applied));
 }
 
 void TestFrmOption::setPropReadsControls()
 {
     frmOption dialog;
-    dialog.check1()->click();
-    dialog.combo2()->setCurrentIndex(11);
-    dialog.check2()->setEnabled(true);
-    setCheckValue(dialog.check2(), 1);
-    dialog.command8(0)->setBackColor(0x010101);
-    dialog.command8(1)->setBackColor(0x020202);
-    dialog.command8(2)->setBackColor(0x030303);
-    dialog.command9(0)->setBackColor(0x0000AA);
-    dialog.command9(1)->setBackColor(0x00BB00);
-    dialog.command9(2)->setBackColor(0xCC0000);
-    dialog.combo3()->setCurrentIndex(4);
-    setCheckValue(dialog.check4(), 1);
-    dialog.combo6()->setCurrentIndex(2);
-    dialog.combo5()->setCurrentIndex(3);
-    setCheckValue(dialog.check5(), 2); // greyed counts as off
+    control<QCheckBox>(&dialog, "Check1")->click();
+    control<QComboBox>(&dialog, "Combo2")->setCurrentIndex(11);
+    control<QCheckBox>(&dialog, "Check2")->setEnabled(true);
+    setCheckValue(control<QCheckBox>(&dialog, "Check2"), 1);
+    control<ColorButton>(&dialog, "Command8", 0)->setBackColor(0x010101);
+    control<ColorButton>(&dialog, "Command8", 1)->setBackColor(0x020202);
+    control<ColorButton>(&dialog, "Command8", 2)->setBackColor(0x030303);
+    control<ColorButton>(&dialog, "Command9", 0)->setBackColor(0x0000AA);
+    control<ColorButton>(&dialog, "Command9", 1)->setBackColor(0x00BB00);
+    control<ColorButton>(&dialog, "Command9", 2)->setBackColor(0xCC0000);
+    control<QComboBox>(&dialog, "Combo3")->setCurrentIndex(4);
+    setCheckValue(control<QCheckBox>(&dialog, "Check4"), 1);
+    control<QComboBox>(&dialog, "Combo6")->setCurrentIndex(2);
+    control<QComboBox>(&dialog, "Combo5")->setCurrentIndex(3);
+    setCheckValue(control<QCheckBox>(&dialog, "Check5"), 2); // greyed counts as off
 
     RecordingTargets targets;
     dialog.setTargets(&targets);
@@ -596,7 +596,7 @@ void TestFrmOption::setPropReadsControls()
     // OK applies the same way.
     targets.calls.clear();
     dialog.show();
-    dialog.command4()->click();
+    control<QPushButton>(&dialog, "Command4")->click();
     QCOMPARE(targets.calls.size(), 84);
     QCOMPARE(targets.calls.at(0), QStringLiteral("visible 0"));
 }
@@ -610,22 +610,22 @@ void TestFrmOption::optionsPortReadsControls()
     QVERIFY(!port.stepSoundSync());
     QCOMPARE(port.tsugiwaOption(), -1);
 
-    dialog.text2(0)->setText(QStringLiteral("/data/fares"));
-    dialog.text2(1)->setText(QStringLiteral("/data/tp"));
+    control<QLineEdit>(&dialog, "Text2", 0)->setText(QStringLiteral("/data/fares"));
+    control<QLineEdit>(&dialog, "Text2", 1)->setText(QStringLiteral("/data/tp"));
     for (int n = 0; n < 11; ++n)
-        dialog.txtSelectSound(n)->setText(QStringLiteral("s%1.wav").arg(n));
-    dialog.option2(1)->click();
-    dialog.option6(0)->click();
-    dialog.combo1()->setCurrentIndex(149);
-    dialog.check3(1)->click();
-    dialog.check3(3)->click();
-    dialog.combo4(1)->setCurrentIndex(69);
-    dialog.combo4(4)->setCurrentIndex(4);
-    dialog.chkUseSeiriPrev()->click();
-    dialog.option4(2)->click();
-    dialog.label10()->setText(QStringLiteral("2024/03/05"));
-    dialog.txtSeiriPlgDir()->setText(QStringLiteral("/p/t.4SP"));
-    dialog.combo6()->setCurrentIndex(1);
+        control<QLineEdit>(&dialog, "txtSelectSound", n)->setText(QStringLiteral("s%1.wav").arg(n));
+    control<QRadioButton>(&dialog, "Option2", 1)->click();
+    control<QRadioButton>(&dialog, "Option6", 0)->click();
+    control<QComboBox>(&dialog, "Combo1")->setCurrentIndex(149);
+    control<QCheckBox>(&dialog, "Check3", 1)->click();
+    control<QCheckBox>(&dialog, "Check3", 3)->click();
+    control<QComboBox>(&dialog, "Combo4", 1)->setCurrentIndex(69);
+    control<QComboBox>(&dialog, "Combo4", 4)->setCurrentIndex(4);
+    control<QCheckBox>(&dialog, "chkUseSeiriPrev")->click();
+    control<QRadioButton>(&dialog, "Option4", 2)->click();
+    control<QLabel>(&dialog, "Label10")->setText(QStringLiteral("2024/03/05"));
+    control<QLineEdit>(&dialog, "txtSeiriPlgDir")->setText(QStringLiteral("/p/t.4SP"));
+    control<QComboBox>(&dialog, "Combo6")->setCurrentIndex(1);
 
     QCOMPARE(port.fareFolder(), QStringLiteral("/data/fares"));
     QCOMPARE(port.announcementFolder(), QStringLiteral("/data/tp"));
@@ -662,17 +662,17 @@ void TestFrmOption::backlightChoice()
     QFETCH(int, userOption);
     frmOption dialog;
     for (int s = 0; s < 3; ++s) {
-        dialog.command5(s)->setBackColor(0x100 + s);
-        dialog.txtSelectPanel(s)->setText(QStringLiteral("panel%1.bmp").arg(s));
+        control<ColorButton>(&dialog, "Command5", s)->setBackColor(0x100 + s);
+        control<QLineEdit>(&dialog, "txtSelectPanel", s)->setText(QStringLiteral("panel%1.bmp").arg(s));
     }
     BacklightChoice choice = dialog.backlightChoice(state);
-    QCOMPARE(choice.labelColour, 0x100 + state);
+    QCOMPARE(choice.labelColor, 0x100 + state);
     QCOMPARE(choice.picturePath, QStringLiteral("panel%1.bmp").arg(state));
     QVERIFY(!choice.individual);
     QVERIFY(!choice.userPicture);
 
-    dialog.option3(1)->click();
-    dialog.option3(userOption)->click();
+    control<QRadioButton>(&dialog, "Option3", 1)->click();
+    control<QRadioButton>(&dialog, "Option3", userOption)->click();
     choice = dialog.backlightChoice(state);
     QVERIFY(choice.individual);
     QVERIFY(choice.userPicture);
@@ -711,8 +711,8 @@ void TestFrmOption::browserButton()
         frmOption dialog;
         FakeChoosers fake;
         fake.install(dialog);
-        dialog.text2(row)->setText(texts.value(kind));
-        dialog.command10(row)->click();
+        control<QLineEdit>(&dialog, "Text2", row)->setText(texts.value(kind));
+        control<QPushButton>(&dialog, "Command10", row)->click();
         QCOMPARE(fake.opened.size(), opens ? 1 : 0);
         if (opens)
             QCOMPARE(fake.opened.first(), QUrl::fromLocalFile(temp.path()));
@@ -725,14 +725,14 @@ void TestFrmOption::folderChooser()
         frmOption dialog;
         FakeChoosers fake;
         fake.install(dialog);
-        dialog.text2(row)->setText(QStringLiteral("/old"));
-        dialog.command3(row)->click();
+        control<QLineEdit>(&dialog, "Text2", row)->setText(QStringLiteral("/old"));
+        control<QPushButton>(&dialog, "Command3", row)->click();
         QCOMPARE(fake.lastTitle, QStringLiteral("フォルダーを選択してください"));
-        QCOMPARE(dialog.text2(row)->text(), QStringLiteral("/old"));
+        QCOMPARE(control<QLineEdit>(&dialog, "Text2", row)->text(), QStringLiteral("/old"));
         fake.folder = QStringLiteral("/new");
-        dialog.command3(row)->click();
-        QCOMPARE(dialog.text2(row)->text(), QStringLiteral("/new"));
-        QCOMPARE(dialog.text2(1 - row)->text(), QString());
+        control<QPushButton>(&dialog, "Command3", row)->click();
+        QCOMPARE(control<QLineEdit>(&dialog, "Text2", row)->text(), QStringLiteral("/new"));
+        QCOMPARE(control<QLineEdit>(&dialog, "Text2", 1 - row)->text(), QString());
         QCOMPARE(dialog.GetPathString(QStringLiteral("/ignored")), QStringLiteral("/new"));
     }
 }
@@ -764,10 +764,13 @@ void TestFrmOption::fileChoosers()
     FakeChoosers fake;
     fake.install(dialog);
     const bool sound = chooser == QStringLiteral("sound");
-    QPushButton* button = sound ? dialog.cmdSelectSound(index) : dialog.command6(index);
-    QLineEdit* box = sound ? dialog.txtSelectSound(index) : dialog.txtSelectPanel(index);
+    QPushButton* button = sound ? control<QPushButton>(&dialog, "cmdSelectSound", index)
+                                : control<QPushButton>(&dialog, "Command6", index);
+    QLineEdit* box = sound ? control<QLineEdit>(&dialog, "txtSelectSound", index)
+                           : control<QLineEdit>(&dialog, "txtSelectPanel", index);
     box->setText(QStringLiteral("kept"));
-    dialog.option3(1)->click(); // the panel choosers work only in the individual mode
+    control<QRadioButton>(&dialog, "Option3", 1)
+        ->click(); // the panel choosers work only in the individual mode
     QVERIFY(button->isEnabled());
 
     button->click(); // cancelled
@@ -781,23 +784,23 @@ void TestFrmOption::fileChoosers()
     QCOMPARE(box->text(), QStringLiteral("/chosen/file"));
 }
 
-void TestFrmOption::colourChooser()
+void TestFrmOption::colorChooser()
 {
     frmOption dialog;
     FakeChoosers fake;
     fake.install(dialog);
-    dialog.command9(1)->click(); // cancelled
-    QCOMPARE(dialog.command9(1)->BackColor(), 0x00FFFF);
+    control<ColorButton>(&dialog, "Command9", 1)->click(); // cancelled
+    QCOMPARE(control<ColorButton>(&dialog, "Command9", 1)->BackColor(), 0x00FFFF);
     QCOMPARE(dialog.customColors().colors()[3], 0x123456); // the table goes to the chooser
-    fake.colour = 0x445566;
-    dialog.command5(2)->click();
-    QCOMPARE(dialog.command5(2)->BackColor(), 0x445566);
-    QCOMPARE(dialog.command5(1)->BackColor(), 0xC0FFC0);
-    dialog.command9(0)->click();
-    QCOMPARE(dialog.command9(0)->BackColor(), 0x445566);
+    fake.color = 0x445566;
+    control<ColorButton>(&dialog, "Command5", 2)->click();
+    QCOMPARE(control<ColorButton>(&dialog, "Command5", 2)->BackColor(), 0x445566);
+    QCOMPARE(control<ColorButton>(&dialog, "Command5", 1)->BackColor(), 0xC0FFC0);
+    control<ColorButton>(&dialog, "Command9", 0)->click();
+    QCOMPARE(control<ColorButton>(&dialog, "Command9", 0)->BackColor(), 0x445566);
 }
 
-void TestFrmOption::previewColours()
+void TestFrmOption::previewColors()
 {
     frmOption dialog;
     FakeChoosers fake;
@@ -805,19 +808,19 @@ void TestFrmOption::previewColours()
     RecordingTargets targets;
     dialog.setTargets(&targets);
     QSignalSpy spy(&dialog, &frmOption::previewColorsChanged);
-    fake.colour = 0x0A0B0C;
-    dialog.command8(1)->click();
+    fake.color = 0x0A0B0C;
+    control<ColorButton>(&dialog, "Command8", 1)->click();
     QCOMPARE(spy.count(), 1);
     QCOMPARE(spy.at(0).at(0).value<int32_t>(), 0x808080);
     QCOMPARE(spy.at(0).at(1).value<int32_t>(), 0x0A0B0C);
     QCOMPARE(spy.at(0).at(2).value<int32_t>(), 0x72D2F8);
     QVERIFY(targets.calls.isEmpty()); // the board only after OK
 
-    fake.colour = -1;
-    dialog.command8(2)->click();
+    fake.color = -1;
+    control<ColorButton>(&dialog, "Command8", 2)->click();
     QCOMPARE(spy.count(), 2);
     QCOMPARE(spy.at(1).at(2).value<int32_t>(), 0x72D2F8);
-    QCOMPARE(dialog.command8(2)->BackColor(), 0x72D2F8);
+    QCOMPARE(control<ColorButton>(&dialog, "Command8", 2)->BackColor(), 0x72D2F8);
 }
 
 void TestFrmOption::dateButton_data()
@@ -837,12 +840,12 @@ void TestFrmOption::dateButton()
     FakeChoosers fake;
     fake.install(dialog);
     fake.date = date;
-    dialog.label10()->setText(QStringLiteral("keep"));
-    QVERIFY(!dialog.command7()->isEnabled());
-    dialog.chkUseSeiriPrev()->click();
-    dialog.command7()->click();
+    control<QLabel>(&dialog, "Label10")->setText(QStringLiteral("keep"));
+    QVERIFY(!control<QPushButton>(&dialog, "Command7")->isEnabled());
+    control<QCheckBox>(&dialog, "chkUseSeiriPrev")->click();
+    control<QPushButton>(&dialog, "Command7")->click();
     QVERIFY(fake.recordWasZero);
-    QCOMPARE(dialog.label10()->text(), text);
+    QCOMPARE(control<QLabel>(&dialog, "Label10")->text(), text);
 }
 
 void TestFrmOption::pluginButtons()
@@ -850,34 +853,35 @@ void TestFrmOption::pluginButtons()
     frmOption dialog;
     FakeChoosers fake;
     fake.install(dialog);
-    dialog.chkUseSeiriPrev()->click();
-    dialog.command1()->click(); // cancelled
+    control<QCheckBox>(&dialog, "chkUseSeiriPrev")->click();
+    control<QPushButton>(&dialog, "Command1")->click(); // cancelled
     QCOMPARE(fake.lastTitle, QStringLiteral("プラグインの選択"));
     QCOMPARE(Nb3NameFilters(fake.lastFilter), QStringList{QStringLiteral("整理券プラグイン(*.4SP)")});
-    QCOMPARE(dialog.txtSeiriPlgDir()->text(), QString());
+    QCOMPARE(control<QLineEdit>(&dialog, "txtSeiriPlgDir")->text(), QString());
 
-    dialog.txtSeiriPlgDir()->setText(QStringLiteral("/p/ticket.4SP"));
-    dialog.list1()->addItems(
-        {QStringLiteral("日付の印字 ---> 可能"), QStringLiteral("時刻の印字 ---> 不可")});
-    dialog.txtPlginComment()->setPlainText(QStringLiteral("remarks"));
-    dialog.command11()->click();
-    QCOMPARE(dialog.txtSeiriPlgDir()->text(), QString());
-    QCOMPARE(dialog.list1()->count(), 0);
-    QCOMPARE(dialog.txtPlginComment()->toPlainText(), QString());
+    control<QLineEdit>(&dialog, "txtSeiriPlgDir")->setText(QStringLiteral("/p/ticket.4SP"));
+    control<QListWidget>(&dialog, "List1")
+        ->addItems({QStringLiteral("日付の印字 ---> 可能"), QStringLiteral("時刻の印字 ---> 不可")});
+    control<QPlainTextEdit>(&dialog, "txtPlginComment")->setPlainText(QStringLiteral("remarks"));
+    control<QPushButton>(&dialog, "Command11")->click();
+    QCOMPARE(control<QLineEdit>(&dialog, "txtSeiriPlgDir")->text(), QString());
+    QCOMPARE(control<QListWidget>(&dialog, "List1")->count(), 0);
+    QCOMPARE(control<QPlainTextEdit>(&dialog, "txtPlginComment")->toPlainText(), QString());
 }
 
 void TestFrmOption::soundSubPanels()
 {
     frmOption dialog;
-    QCOMPARE(dialog.soundSubPanel(), 1);
-    QVERIFY(dialog.option5(1)->isChecked());
-    dialog.option5(0)->click();
-    QCOMPARE(dialog.soundSubPanel(), 0);
-    QVERIFY(!dialog.option5(1)->isChecked());
-    dialog.option5(1)->click();
-    QCOMPARE(dialog.soundSubPanel(), 1);
-    QCOMPARE(dialog.option5(0)->text(), QStringLiteral("放送前のサウンド..."));
-    QCOMPARE(dialog.option5(1)->text(), QStringLiteral("送り・戻し時のサウンド..."));
+    QCOMPARE(control<QStackedWidget>(&dialog, "soundSubPanels")->currentIndex(), 1);
+    QVERIFY(control<QPushButton>(&dialog, "Option5", 1)->isChecked());
+    control<QPushButton>(&dialog, "Option5", 0)->click();
+    QCOMPARE(control<QStackedWidget>(&dialog, "soundSubPanels")->currentIndex(), 0);
+    QVERIFY(!control<QPushButton>(&dialog, "Option5", 1)->isChecked());
+    control<QPushButton>(&dialog, "Option5", 1)->click();
+    QCOMPARE(control<QStackedWidget>(&dialog, "soundSubPanels")->currentIndex(), 1);
+    QCOMPARE(control<QPushButton>(&dialog, "Option5", 0)->text(), QStringLiteral("放送前のサウンド..."));
+    QCOMPARE(control<QPushButton>(&dialog, "Option5", 1)->text(),
+             QStringLiteral("送り・戻し時のサウンド..."));
 }
 
 void TestFrmOption::wrapButtonLines_data()

@@ -3,15 +3,19 @@
 #include "settings/checkvalue.h"
 #include "settings/colorbutton.h"
 #include "settings/frmoption.h"
+#include "settings/optionbindings.h"
 #include "settings/optiontargets.h"
 #include "settings/pluginpanel.h"
 #include "settings/record/settingsrecord.h"
+
+#include "findcontrol.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -261,11 +265,14 @@ class TestOptionInfo : public QObject
 {
     Q_OBJECT
   private Q_SLOTS:
+    void bindingsNameOneControlEach();
+    void everyControlHasItsOwnName();
     void recordDiffersFromStart();
     void roundTrip();
     void fieldsReachTheirControls();
     void getLeavesOtherFields();
     void applyOrder();
+    void playModeBeforeSoundChoice();
     void backlightState_data();
     void backlightState();
     void fieldLimits_data();
@@ -274,6 +281,71 @@ class TestOptionInfo : public QObject
     void optionGroups();
     void handlersRun();
 };
+
+void TestOptionInfo::bindingsNameOneControlEach()
+{
+    frmOption dialog;
+    QSet<QString> names;
+    for (const OptionBinding& b : optionBindings) {
+        const QString name = QLatin1String(b.control);
+        QVERIFY2(!names.contains(name), b.control);
+        names.insert(name);
+        const QList<QWidget*> found = dialog.findChildren<QWidget*>(name);
+        QCOMPARE(found.size(), 1);
+        const QWidget* control = found.first();
+        switch (b.kind) {
+        case OptionKind::Check:
+            QVERIFY2(qobject_cast<const QCheckBox*>(control), b.control);
+            break;
+        case OptionKind::List:
+            QVERIFY2(qobject_cast<const QComboBox*>(control), b.control);
+            break;
+        case OptionKind::Option:
+            QVERIFY2(qobject_cast<const QRadioButton*>(control), b.control);
+            break;
+        case OptionKind::Text:
+            QVERIFY2(qobject_cast<const QLineEdit*>(control) || qobject_cast<const QLabel*>(control),
+                     b.control);
+            break;
+        case OptionKind::Color:
+            QVERIFY2(qobject_cast<const ColorButton*>(control), b.control);
+            break;
+        }
+        const int members = (b.value ? 1 : 0) + (b.color ? 1 : 0) + (b.text ? 1 : 0);
+        QVERIFY2(members == 1, b.control);
+    }
+    // Each field of the record is bound once: a record with every field changed reads back whole.
+    for (size_t i = 0; i < optionBindings.size(); ++i)
+        for (size_t j = i + 1; j < optionBindings.size(); ++j) {
+            const OptionBinding& a = optionBindings[i];
+            const OptionBinding& b = optionBindings[j];
+            QVERIFY(!(a.value && a.value == b.value) && !(a.color && a.color == b.color) &&
+                    !(a.text && a.text == b.text));
+        }
+}
+
+void TestOptionInfo::everyControlHasItsOwnName()
+{
+    frmOption dialog;
+    QSet<QString> names;
+    const QList<QWidget*> all = dialog.findChildren<QWidget*>();
+    int controls = 0;
+    for (const QWidget* w : all) {
+        const bool control = qobject_cast<const QAbstractButton*>(w) || qobject_cast<const QComboBox*>(w) ||
+                             qobject_cast<const QLineEdit*>(w) || qobject_cast<const QListWidget*>(w) ||
+                             qobject_cast<const QPlainTextEdit*>(w);
+        if (!control)
+            continue;
+        ++controls;
+        QVERIFY2(!w->objectName().isEmpty(), w->metaObject()->className());
+        QVERIFY2(!names.contains(w->objectName()), qPrintable(w->objectName()));
+        names.insert(w->objectName());
+    }
+    // 64 bound (the 65th, Label10, is a label), the page buttons, OK, the folder choosers and browsers,
+    // the picture and sound choosers, the sub-panel switches, the plug-in and date buttons, the
+    // capability list, the remarks and sound box 2.
+    QCOMPARE(controls, 65 - 1 + 6 + 1 + 2 + 2 + 3 + 11 + 2 + 3 + 1 + 1 + 1);
+}
 
 void TestOptionInfo::recordDiffersFromStart()
 {
@@ -311,33 +383,37 @@ void TestOptionInfo::fieldsReachTheirControls()
 {
     frmOption dialog;
     dialog.SetOptionInfo(nonDefaultRecord());
-    QCOMPARE(dialog.text2(1)->text(), QStringLiteral("/ホーム/放送用データ"));
-    QCOMPARE(dialog.combo2()->currentIndex(), 11);
-    QVERIFY(dialog.option3(1)->isChecked() && dialog.option3(6)->isChecked() &&
-            dialog.option3(2)->isChecked() && dialog.option3(5)->isChecked());
-    QCOMPARE(dialog.txtSelectPanel(0)->text(), QStringLiteral("/パネル/消灯.bmp"));
-    QCOMPARE(dialog.command5(2)->BackColor(), 0x334455);
-    QCOMPARE(dialog.command8(1)->BackColor(), 0x040506);
-    QCOMPARE(checkValue(dialog.check3(1)), 2);
-    QCOMPARE(checkValue(dialog.check3(4)), 1);
-    QCOMPARE(dialog.combo4(4)->currentIndex(), 149);
-    QCOMPARE(dialog.combo4(3)->currentIndex(), 7);
-    QCOMPARE(dialog.command9(1)->BackColor(), 0x0D0E0F);
-    QCOMPARE(dialog.combo3()->currentIndex(), 4);
-    QCOMPARE(dialog.combo6()->currentIndex(), 2);
-    QCOMPARE(dialog.combo5()->currentIndex(), 3);
-    QCOMPARE(checkValue(dialog.check5()), 2);
-    QVERIFY(dialog.option6(0)->isChecked() && dialog.option2(1)->isChecked());
-    QVERIFY(dialog.option7(1)->isChecked() && dialog.option2(3)->isChecked());
-    QCOMPARE(dialog.txtSelectSound(7)->text(), QStringLiteral("/音/送り.wav"));
-    QCOMPARE(dialog.txtSelectSound(10)->text(), QStringLiteral("/音/値３.mid"));
-    QCOMPARE(dialog.txtSelectSound(3)->text(), QStringLiteral("/音/放送前.wav"));
-    QCOMPARE(dialog.txtSelectSound(6)->text(), QStringLiteral("/音/旗３.wav"));
-    QCOMPARE(dialog.combo1()->currentIndex(), 149);
-    QCOMPARE(dialog.txtSeiriPlgDir()->text(), QStringLiteral("/整理券/ありません.4SP"));
-    QVERIFY(dialog.option4(1)->isChecked());
-    QCOMPARE(dialog.label10()->text(), QStringLiteral("2024/03/05"));
-    QCOMPARE(dialog.list1()->count(), 0); // the plug-in does not exist
+    QCOMPARE(control<QLineEdit>(&dialog, "Text2", 1)->text(), QStringLiteral("/ホーム/放送用データ"));
+    QCOMPARE(control<QComboBox>(&dialog, "Combo2")->currentIndex(), 11);
+    QVERIFY(control<QRadioButton>(&dialog, "Option3", 1)->isChecked() &&
+            control<QRadioButton>(&dialog, "Option3", 6)->isChecked() &&
+            control<QRadioButton>(&dialog, "Option3", 2)->isChecked() &&
+            control<QRadioButton>(&dialog, "Option3", 5)->isChecked());
+    QCOMPARE(control<QLineEdit>(&dialog, "txtSelectPanel", 0)->text(), QStringLiteral("/パネル/消灯.bmp"));
+    QCOMPARE(control<ColorButton>(&dialog, "Command5", 2)->BackColor(), 0x334455);
+    QCOMPARE(control<ColorButton>(&dialog, "Command8", 1)->BackColor(), 0x040506);
+    QCOMPARE(checkValue(control<QCheckBox>(&dialog, "Check3", 1)), 2);
+    QCOMPARE(checkValue(control<QCheckBox>(&dialog, "Check3", 4)), 1);
+    QCOMPARE(control<QComboBox>(&dialog, "Combo4", 4)->currentIndex(), 149);
+    QCOMPARE(control<QComboBox>(&dialog, "Combo4", 3)->currentIndex(), 7);
+    QCOMPARE(control<ColorButton>(&dialog, "Command9", 1)->BackColor(), 0x0D0E0F);
+    QCOMPARE(control<QComboBox>(&dialog, "Combo3")->currentIndex(), 4);
+    QCOMPARE(control<QComboBox>(&dialog, "Combo6")->currentIndex(), 2);
+    QCOMPARE(control<QComboBox>(&dialog, "Combo5")->currentIndex(), 3);
+    QCOMPARE(checkValue(control<QCheckBox>(&dialog, "Check5")), 2);
+    QVERIFY(control<QRadioButton>(&dialog, "Option6", 0)->isChecked() &&
+            control<QRadioButton>(&dialog, "Option2", 1)->isChecked());
+    QVERIFY(control<QRadioButton>(&dialog, "Option7", 1)->isChecked() &&
+            control<QRadioButton>(&dialog, "Option2", 3)->isChecked());
+    QCOMPARE(control<QLineEdit>(&dialog, "txtSelectSound", 7)->text(), QStringLiteral("/音/送り.wav"));
+    QCOMPARE(control<QLineEdit>(&dialog, "txtSelectSound", 10)->text(), QStringLiteral("/音/値３.mid"));
+    QCOMPARE(control<QLineEdit>(&dialog, "txtSelectSound", 3)->text(), QStringLiteral("/音/放送前.wav"));
+    QCOMPARE(control<QLineEdit>(&dialog, "txtSelectSound", 6)->text(), QStringLiteral("/音/旗３.wav"));
+    QCOMPARE(control<QComboBox>(&dialog, "Combo1")->currentIndex(), 149);
+    QCOMPARE(control<QLineEdit>(&dialog, "txtSeiriPlgDir")->text(), QStringLiteral("/整理券/ありません.4SP"));
+    QVERIFY(control<QRadioButton>(&dialog, "Option4", 1)->isChecked());
+    QCOMPARE(control<QLabel>(&dialog, "Label10")->text(), QStringLiteral("2024/03/05"));
+    QCOMPARE(control<QListWidget>(&dialog, "List1")->count(), 0); // the plug-in does not exist
 }
 
 void TestOptionInfo::getLeavesOtherFields()
@@ -391,21 +467,21 @@ void TestOptionInfo::applyOrder()
     QStringList seen;
     targets.onBacklight = [&] {
         seen.append(QStringLiteral("backlight panel2=%1 back=%2")
-                        .arg(dialog.txtSelectPanel(2)->text())
-                        .arg(dialog.command8(0)->BackColor(), 0, 16));
+                        .arg(control<QLineEdit>(&dialog, "txtSelectPanel", 2)->text())
+                        .arg(control<ColorButton>(&dialog, "Command8", 0)->BackColor(), 0, 16));
     };
     connect(&dialog, &frmOption::previewColorsChanged, this, [&](int32_t b, int32_t f, int32_t l) {
         seen.append(QStringLiteral("preview %1 %2 %3 cell=%4 chimei=%5")
                         .arg(b, 0, 16)
                         .arg(f, 0, 16)
                         .arg(l, 0, 16)
-                        .arg(dialog.combo4(3)->currentIndex())
-                        .arg(dialog.command9(0)->BackColor(), 0, 16));
+                        .arg(control<QComboBox>(&dialog, "Combo4", 3)->currentIndex())
+                        .arg(control<ColorButton>(&dialog, "Command9", 0)->BackColor(), 0, 16));
     });
     panel.onSize = [&] {
         seen.append(QStringLiteral("plugin date=%1 list=%2")
-                        .arg(dialog.label10()->text())
-                        .arg(dialog.list1()->count()));
+                        .arg(control<QLabel>(&dialog, "Label10")->text())
+                        .arg(control<QListWidget>(&dialog, "List1")->count()));
     };
     dialog.SetOptionInfo(r);
     QCOMPARE(seen, (QStringList{QStringLiteral("backlight panel2=/パネル/点灯2.jpg back=808080"),
@@ -413,7 +489,23 @@ void TestOptionInfo::applyOrder()
                                 QStringLiteral("plugin date=2024/03/05 list=10")}));
     QCOMPARE(panel.sizes, QList<QSize>{QSize(220, 112)});
     QCOMPARE(panel.list.count(), 3);
-    QCOMPARE(dialog.txtSeiriPlgDir()->text(), plugin);
+    QCOMPARE(control<QLineEdit>(&dialog, "txtSeiriPlgDir")->text(), plugin);
+}
+
+void TestOptionInfo::playModeBeforeSoundChoice()
+{
+    frmOption dialog;
+    QStringList selected;
+    for (const char* name : {"Option2(1)", "Option2(3)", "Option6(0)", "Option7(1)"}) {
+        auto* option = control<QRadioButton>(&dialog, name);
+        connect(option, &QRadioButton::toggled, this, [&selected, name](bool on) {
+            if (on)
+                selected.append(QLatin1String(name));
+        });
+    }
+    dialog.SetOptionInfo(nonDefaultRecord());
+    QCOMPARE(selected, (QStringList{QStringLiteral("Option6(0)"), QStringLiteral("Option2(1)"),
+                                    QStringLiteral("Option7(1)"), QStringLiteral("Option2(3)")}));
 }
 
 void TestOptionInfo::backlightState_data()
@@ -510,14 +602,14 @@ void TestOptionInfo::optionGroups()
     QFETCH(QList<int>, values);
     QFETCH(int, selected);
     frmOption dialog;
-    dialog.option4(before)->setChecked(true);
+    control<QRadioButton>(&dialog, "Option4", before)->setChecked(true);
     SettingsRecord r = nonDefaultRecord();
     r.dateSystemEachPrint = int16_t(values[0]);
     r.dateSystemAtRoute = int16_t(values[1]);
     r.dateFixed = int16_t(values[2]);
     dialog.SetOptionInfo(r);
     for (int i = 0; i < 3; ++i)
-        QCOMPARE(dialog.option4(i)->isChecked(), i == selected);
+        QCOMPARE(control<QRadioButton>(&dialog, "Option4", i)->isChecked(), i == selected);
     const SettingsRecord now = recordOf(dialog);
     QCOMPARE((QList<int>{now.dateSystemEachPrint, now.dateSystemAtRoute, now.dateFixed}),
              (QList<int>{selected == 0 ? -1 : 0, selected == 1 ? -1 : 0, selected == 2 ? -1 : 0}));
@@ -528,12 +620,17 @@ void TestOptionInfo::handlersRun()
     frmOption dialog;
     const SettingsRecord start = recordOf(dialog);
     auto states = [&] {
-        return QList<bool>{dialog.seiriFrame()->isEnabled(),       dialog.combo4(0)->isEnabled(),
-                           dialog.check3(4)->isEnabled(),          dialog.combo4(1)->isEnabled(),
-                           dialog.combo4(2)->isEnabled(),          dialog.combo4(3)->isEnabled(),
-                           dialog.combo4(4)->isEnabled(),          !dialog.panelStateFrame(0)->isHidden(),
-                           dialog.panelStateFrame(2)->isEnabled(), !dialog.pluginFrame()->isHidden(),
-                           dialog.dateFrame()->isEnabled()};
+        return QList<bool>{control<QWidget>(&dialog, "labelFrame")->isEnabled(),
+                           control<QComboBox>(&dialog, "Combo4", 0)->isEnabled(),
+                           control<QCheckBox>(&dialog, "Check3", 4)->isEnabled(),
+                           control<QComboBox>(&dialog, "Combo4", 1)->isEnabled(),
+                           control<QComboBox>(&dialog, "Combo4", 2)->isEnabled(),
+                           control<QComboBox>(&dialog, "Combo4", 3)->isEnabled(),
+                           control<QComboBox>(&dialog, "Combo4", 4)->isEnabled(),
+                           !control<QWidget>(&dialog, "pictureFrame", 0)->isHidden(),
+                           control<QWidget>(&dialog, "pictureFrame", 2)->isEnabled(),
+                           !control<QWidget>(&dialog, "pluginFrame")->isHidden(),
+                           control<QWidget>(&dialog, "dateFrame")->isEnabled()};
     };
     const QList<bool> atStart = states();
     QCOMPARE(atStart,

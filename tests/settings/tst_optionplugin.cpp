@@ -2,6 +2,8 @@
 #include "settings/frmoption.h"
 #include "settings/pluginpanel.h"
 
+#include "findcontrol.h"
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QJsonArray>
@@ -173,10 +175,11 @@ void TestOptionPlugin::capabilityLines()
     QTemporaryDir dir;
     const QString path = writeTemplate(dir, QStringLiteral("テンプレート.4SP"), info);
     frmOption dialog; // no control panel: the page alone is filled
-    dialog.list1()->addItem(QStringLiteral("前の項目"));
+    control<QListWidget>(&dialog, "List1")->addItem(QStringLiteral("前の項目"));
     QCOMPARE(dialog.SetPlgin(path), 2);
-    QCOMPARE(itemsOf(dialog.list1()), lines);
-    QCOMPARE(dialog.txtSeiriPlgDir()->text(), QString()); // the caller puts the path there
+    QCOMPARE(itemsOf(control<QListWidget>(&dialog, "List1")), lines);
+    QCOMPARE(control<QLineEdit>(&dialog, "txtSeiriPlgDir")->text(),
+             QString()); // the caller puts the path there
 }
 
 void TestOptionPlugin::panelAndRemarks_data()
@@ -206,7 +209,8 @@ void TestOptionPlugin::panelAndRemarks()
     QCOMPARE(dialog.SetPlgin(path), 2);
     QCOMPARE(panel.sizes, QList<QSize>{QSize(201, 77)});
     QCOMPARE(itemsOf(&panel.list), companies);
-    QCOMPARE(dialog.txtPlginComment()->toPlainText(), QStringLiteral("一行目\n二行目"));
+    QCOMPARE(control<QPlainTextEdit>(&dialog, "txtPlginComment")->toPlainText(),
+             QStringLiteral("一行目\n二行目"));
 }
 
 void TestOptionPlugin::refusedChangesNothing_data()
@@ -238,15 +242,15 @@ void TestOptionPlugin::refusedChangesNothing()
     FakePanel panel;
     dialog.setPluginPanel(&panel);
     QCOMPARE(dialog.SetPlgin(barcodeSample), 2);
-    const QStringList lines = itemsOf(dialog.list1());
-    const QString remarks = dialog.txtPlginComment()->toPlainText();
+    const QStringList lines = itemsOf(control<QListWidget>(&dialog, "List1"));
+    const QString remarks = control<QPlainTextEdit>(&dialog, "txtPlginComment")->toPlainText();
     const QStringList companies = itemsOf(&panel.list);
     QCOMPARE(lines.size(), 10);
     QCOMPARE(companies.size(), 3);
 
     QCOMPARE(dialog.SetPlgin(path), 0);
-    QCOMPARE(itemsOf(dialog.list1()), lines);
-    QCOMPARE(dialog.txtPlginComment()->toPlainText(), remarks);
+    QCOMPARE(itemsOf(control<QListWidget>(&dialog, "List1")), lines);
+    QCOMPARE(control<QPlainTextEdit>(&dialog, "txtPlginComment")->toPlainText(), remarks);
     QCOMPARE(itemsOf(&panel.list), companies);
     QCOMPARE(panel.sizes.size(), 1);
 }
@@ -270,40 +274,44 @@ void TestOptionPlugin::chooser()
     Chooser chooser;
     chooser.install(dialog);
     dialog.setPluginPanel(&panel);
-    dialog.chkUseSeiriPrev()->click();
+    control<QCheckBox>(&dialog, "chkUseSeiriPrev")->click();
 
     // A plug-in without company switching leaves the company list empty.
     panel.list.addItem(QStringLiteral("古い社"));
     chooser.file = basic;
-    dialog.command1()->click();
-    QCOMPARE(dialog.txtSeiriPlgDir()->text(), basic);
+    control<QPushButton>(&dialog, "Command1")->click();
+    QCOMPARE(control<QLineEdit>(&dialog, "txtSeiriPlgDir")->text(), basic);
     QCOMPARE(panel.list.count(), 0);
-    QCOMPARE(dialog.list1()->count(), 6);
-    const QStringList lines = itemsOf(dialog.list1());
+    QCOMPARE(control<QListWidget>(&dialog, "List1")->count(), 6);
+    const QStringList lines = itemsOf(control<QListWidget>(&dialog, "List1"));
     panel.list.addItem(QStringLiteral("前の社"));
 
     chooser.file = answer == QStringLiteral("rejected") ? rejected : answer;
-    dialog.command1()->click();
+    control<QPushButton>(&dialog, "Command1")->click();
     if (answer.isEmpty()) {
-        QCOMPARE(dialog.txtSeiriPlgDir()->text(), basic);
-        QCOMPARE(itemsOf(dialog.list1()), lines);
-        QCOMPARE(dialog.txtPlginComment()->toPlainText(), QStringLiteral("一行目\n二行目"));
+        QCOMPARE(control<QLineEdit>(&dialog, "txtSeiriPlgDir")->text(), basic);
+        QCOMPARE(itemsOf(control<QListWidget>(&dialog, "List1")), lines);
+        QCOMPARE(control<QPlainTextEdit>(&dialog, "txtPlginComment")->toPlainText(),
+                 QStringLiteral("一行目\n二行目"));
         QCOMPARE(itemsOf(&panel.list), QStringList{QStringLiteral("前の社")});
         QCOMPARE(chooser.errors, QStringList());
     } else if (answer == QStringLiteral("rejected")) {
         QCOMPARE(chooser.errors,
                  QStringList{QStringLiteral(
                      "プラグインロードエラー|指定したファイルはプラグインでないか、内容が不正です")});
-        QCOMPARE(dialog.txtSeiriPlgDir()->text(), basic);
-        QCOMPARE(itemsOf(dialog.list1()), lines);
-        QCOMPARE(dialog.txtPlginComment()->toPlainText(), QStringLiteral("一行目\n二行目"));
+        QCOMPARE(control<QLineEdit>(&dialog, "txtSeiriPlgDir")->text(), basic);
+        QCOMPARE(itemsOf(control<QListWidget>(&dialog, "List1")), lines);
+        QCOMPARE(control<QPlainTextEdit>(&dialog, "txtPlginComment")->toPlainText(),
+                 QStringLiteral("一行目\n二行目"));
         QCOMPARE(panel.list.count(), 0);
         QCOMPARE(panel.sizes, QList<QSize>{QSize(150, 60)});
     } else {
         QCOMPARE(chooser.errors, QStringList());
-        QCOMPARE(dialog.txtSeiriPlgDir()->text(), barcodeSample);
-        QCOMPARE(dialog.list1()->count(), 10);
-        QVERIFY(dialog.txtPlginComment()->toPlainText().startsWith(QStringLiteral("バーコード付き整理券")));
+        QCOMPARE(control<QLineEdit>(&dialog, "txtSeiriPlgDir")->text(), barcodeSample);
+        QCOMPARE(control<QListWidget>(&dialog, "List1")->count(), 10);
+        QVERIFY(control<QPlainTextEdit>(&dialog, "txtPlginComment")
+                    ->toPlainText()
+                    .startsWith(QStringLiteral("バーコード付き整理券")));
         QCOMPARE(itemsOf(&panel.list),
                  (QStringList{QStringLiteral("ヌバラ交通"), QStringLiteral("みどり台バス"),
                               QStringLiteral("さくら観光自動車")}));
@@ -318,14 +326,14 @@ void TestOptionPlugin::clearButton()
     Chooser chooser;
     chooser.install(dialog);
     dialog.setPluginPanel(&panel);
-    dialog.chkUseSeiriPrev()->click();
+    control<QCheckBox>(&dialog, "chkUseSeiriPrev")->click();
     chooser.file = barcodeSample;
-    dialog.command1()->click();
-    QCOMPARE(dialog.list1()->count(), 10);
-    dialog.command11()->click();
-    QCOMPARE(dialog.txtSeiriPlgDir()->text(), QString());
-    QCOMPARE(dialog.list1()->count(), 0);
-    QCOMPARE(dialog.txtPlginComment()->toPlainText(), QString());
+    control<QPushButton>(&dialog, "Command1")->click();
+    QCOMPARE(control<QListWidget>(&dialog, "List1")->count(), 10);
+    control<QPushButton>(&dialog, "Command11")->click();
+    QCOMPARE(control<QLineEdit>(&dialog, "txtSeiriPlgDir")->text(), QString());
+    QCOMPARE(control<QListWidget>(&dialog, "List1")->count(), 0);
+    QCOMPARE(control<QPlainTextEdit>(&dialog, "txtPlginComment")->toPlainText(), QString());
     QCOMPARE(panel.list.count(), 3);
     QCOMPARE(panel.sizes, QList<QSize>{QSize(220, 112)});
 }

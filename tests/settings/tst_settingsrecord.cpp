@@ -6,7 +6,7 @@
 
 namespace {
 
-// Field types in file order: S string, I Integer, B Boolean, L Long, C the 17 custom colours,
+// Field types in file order: S string, I Integer, B Boolean, L Long, C the 17 custom colors,
 // R the 70 cell records. Written out from the file layout, independently of the codec.
 const QByteArray kLayout = QByteArray("SSILLLIIBBBBBBBBSSS") // 1-19 folders, labels, panels
                            + "LLLIIIIIIIIII"                 // 20-32 digit cells, information digits
@@ -14,7 +14,7 @@ const QByteArray kLayout = QByteArray("SSILLLIIBBBBBBBBSSS") // 1-19 folders, la
                            + "SSBBBBSISSSBBBBSSSS"           // 41-59 sounds
                            + "ISBBBS"                        // 60-65 ticket preview
                            + "ILLIILL"                       // 66-72 control panel
-                           + "LLC"                           // 73-75 board, custom colours
+                           + "LLC"                           // 73-75 board, custom colors
                            + "IR";                           // 76-77 fare cells
 
 QString textOf(int field)
@@ -298,7 +298,7 @@ class TestSettingsRecord : public QObject
         QTest::newRow("half an Integer") << ends[2] + 1 << 2;
         QTest::newRow("through field 61") << ends[61] << 61;
         QTest::newRow("field 65 cut") << ends[65] - 1 << 64;
-        QTest::newRow("inside the custom colours") << ends[74] + 67 << 74;
+        QTest::newRow("inside the custom colors") << ends[74] + 67 << 74;
         QTest::newRow("before the cell count") << ends[75] << 75;
         QTest::newRow("last cell record cut") << ends[77] - 1 << 76;
         QTest::newRow("complete") << ends[77] << 77;

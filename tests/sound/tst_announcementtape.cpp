@@ -1,3 +1,4 @@
+#include "oddfiles.h"
 #include "platform/encoding.h"
 #include "sound/announcementtape.h"
 
@@ -45,7 +46,7 @@ struct FakeOptions : TapeOptions
 struct FakeSound : SoundPort
 {
     QStringList plays; // "file slot sync"
-    void playSoundFile(const QString& path, const QString& slot, bool sync, int pauseMs) override
+    void PlaySoundFile(const QString& path, const QString& slot, bool sync, int pauseMs) override
     {
         plays << QStringLiteral("%1 %2 %3 %4")
                      .arg(path, slot, sync ? QStringLiteral("sync") : QStringLiteral("async"))
@@ -114,7 +115,7 @@ struct Rig
             else if (k == u'B')
                 tape.cmdTapeBackClick();
             else if (k == u'S')
-                tape.cmdTapeStopClick();
+                tape.StopAnnouncement();
         }
     }
 
@@ -216,6 +217,48 @@ class TestAnnouncementTape : public QObject
         rig.tape.LoadAnnouncements(rig.dir.path() + QChar(u'/'), QStringLiteral("7"));
         rig.press(QStringLiteral("N"));
         QCOMPARE(rig.log.spoken, QStringList{QStringLiteral("seven")});
+    }
+
+    // An announcement file that is no regular file is a missing one, and a readings file that is
+    // none is no dictionary; neither is opened. Names in another case are found ("305Tp.csv").
+    void fileLookup_data() { OddFiles::addRows(); }
+    void fileLookup()
+    {
+        QFETCH(int, kind);
+        QFETCH(bool, found);
+        Rig rig;
+        rig.tape.CheckSpeechEngine();
+        const QString made = OddFiles::make(kind, rig.dir.filePath(QStringLiteral("305tp.csv")),
+                                            Cp932::encode(QStringLiteral("三〇五,0,0\r\n")));
+        const QString readings = OddFiles::make(kind, rig.dir.filePath(QStringLiteral("readings.csv")),
+                                                QByteArrayLiteral("三〇五,さんまるご\n"));
+        if (made.isEmpty() || readings.isEmpty())
+            QSKIP("this system cannot make that kind of file");
+        OddFiles::FifoGuard guard(kind, made);
+        OddFiles::FifoGuard readingsGuard(kind, readings);
+        rig.tape.LoadAnnouncements(rig.dir.path() + QChar(u'/'), QStringLiteral("305"));
+        QVERIFY(!guard.finish());
+        QVERIFY(!readingsGuard.finish());
+        QCOMPARE(rig.view.groupEnabled, found);
+        QCOMPARE(rig.tape.count(), found ? 1 : 0);
+        rig.press(QStringLiteral("N"));
+        QCOMPARE(rig.log.spoken, found ? QStringList{QStringLiteral("さんまるご")} : QStringList{});
+    }
+
+    // A line of 1 MB is cut to what the engine says before its readings are applied.
+    void longLineIsCut()
+    {
+        Rig rig;
+        rig.tape.CheckSpeechEngine();
+        QFile readings(rig.dir.filePath(QStringLiteral("readings.csv")));
+        QVERIFY(readings.open(QIODevice::WriteOnly));
+        readings.write(QStringLiteral("駅,えき\n").toUtf8());
+        readings.close();
+        const QString line = QString(512 * 1024, QChar(u'駅')) + QString(512 * 1024, QChar(u'a'));
+        rig.load({line + QStringLiteral(",0,0")});
+        rig.press(QStringLiteral("N"));
+        QCOMPARE(rig.log.spoken.size(), 1);
+        QCOMPARE(rig.log.spoken.first(), QStringLiteral("えき").repeated(SpeechEngine::MaxTextLength));
     }
 
     void walk_data()
@@ -379,7 +422,7 @@ class TestAnnouncementTape : public QObject
         Rig rig;
         rig.tape.CheckSpeechEngine();
         rig.load({QStringLiteral("a,1,0")});
-        rig.tape.cmdTapeSetClick();
+        rig.tape.ShowVoiceSettings();
         QCOMPARE(rig.log.dialogCaption, QStringLiteral("音声の調節"));
         QCOMPARE(rig.log.dialogOwner, &rig.view.owner);
         rig.tape.ReleaseSpeechEngine();

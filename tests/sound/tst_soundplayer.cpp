@@ -1,4 +1,7 @@
+#include "oddfiles.h"
+#include "sound/midirenderer.h"
 #include "sound/soundplayer.h"
+#include "sound/wavdecoder.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -113,13 +116,37 @@ class TestSoundPlayer : public QObject
         QCOMPARE(device.calls, expected);
     }
 
-    void folderIsNoFile()
+    // What is no regular file is a missing sound: no command, the slot as it was; a name in
+    // another case plays. The decoders refuse such paths too, without opening them.
+    void lookup_data() { OddFiles::addRows(); }
+    void lookup()
     {
-        FakeDevice device;
-        SoundPlayer player(device, QStringLiteral("482"));
-        QDir(m_dir.path()).mkpath(QStringLiteral("sub.wav"));
-        player.PlaySoundFile(m_dir.filePath(QStringLiteral("sub.wav")), QStringLiteral("S1"), false, 0);
-        QVERIFY(device.calls.isEmpty());
+        QFETCH(int, kind);
+        QFETCH(bool, found);
+        QTemporaryDir dir;
+        for (const QString& name : {QStringLiteral("Chime.wav"), QStringLiteral("Tune.mid")}) {
+            const QString made = OddFiles::make(kind, dir.filePath(name));
+            if (made.isEmpty())
+                QSKIP("this system cannot make that kind of file");
+            FakeDevice device;
+            SoundPlayer player(device, QStringLiteral("482"));
+            OddFiles::FifoGuard guard(kind, made);
+            player.PlaySoundFile(dir.filePath(name), QStringLiteral("S2"), false, 0);
+            const QString type =
+                name.endsWith(QStringLiteral(".wav")) ? QStringLiteral("wave") : QStringLiteral("seq");
+            QStringList expected;
+            if (found)
+                expected = QStringList{QStringLiteral("close 482S2"),
+                                       QStringLiteral("open 482S2 %1 %2").arg(type, made),
+                                       QStringLiteral("stop 482S2"), QStringLiteral("play 482S2")};
+            QCOMPARE(device.calls, expected);
+            if (!found) {
+                QVERIFY(!decodeWavFile(made));
+                MidiRenderer midi;
+                QVERIFY(!midi.renderFile(made));
+            }
+            QVERIFY(!guard.finish());
+        }
     }
 
     void failedOpenStaysSilent()

@@ -113,6 +113,47 @@ class TestSpeech : public QObject
         QVERIFY(m_speech->synthesize(text, variant).has_value());
     }
 
+    void synthesisEndsWhenCancelled()
+    {
+        const QString text = QStringLiteral("ご乗車ありがとうございます。").repeated(20);
+        int asked = 0;
+        const auto cancelAfterTwo = [&] { return ++asked > 2; };
+        QVERIFY(!m_speech->synthesize(text, VoiceSettings(), cancelAfterTwo).has_value());
+        const int whenCancelled = asked;
+        int whole = 0;
+        QVERIFY(m_speech->synthesize(text, VoiceSettings(), [&] { return ++whole < 0; }).has_value());
+        QVERIFY2(whenCancelled < whole / 2,
+                 qPrintable(QStringLiteral("%1 of %2").arg(whenCancelled).arg(whole)));
+        // espeak-ng speaks normally after an abandoned text.
+        const auto after = m_speech->synthesize(QStringLiteral("駅前です。"), VoiceSettings());
+        QVERIFY(after && peakOf(*after) > 0.05f);
+    }
+
+    // A 1 MB line: speak() hands it over and returns; stop() drops it, and the engine speaks again.
+    void engineDropsALongLineOnStop()
+    {
+        QTemporaryDir dir;
+        AudioMixer mixer;
+        auto engine = EspeakSpeechEngine::create(mixer, dir.filePath(QStringLiteral("voice.ini")));
+        QVERIFY(engine);
+        const QString line = QStringLiteral("次は市役所前です。").repeated(1024 * 1024 / 9);
+        engine->speak(line);
+        QCOMPARE(engine->state(), int(SpeechEngine::Speaking));
+        engine->stop();
+        QCOMPARE(engine->state(), int(SpeechEngine::Idle));
+        engine->waitPrepared();
+        QCOMPARE(engine->state(), int(SpeechEngine::Idle));
+
+        engine->speak(line);
+        engine->waitPrepared();
+        QCOMPARE(engine->state(), int(SpeechEngine::Speaking)); // the first part of it plays
+        engine->stop();
+        QCOMPARE(engine->state(), int(SpeechEngine::Idle));
+
+        engine->speak(line);
+        engine.reset(); // released while preparing
+    }
+
     void settingsFileRoundTrip_data()
     {
         QTest::addColumn<int>("rate");

@@ -128,7 +128,7 @@ struct FakeSound : SoundPort
     QStringList plays; // "slot|path|sync"
     QList<SoundCall> calls;
     std::function<void()> onPlay; // runs after each call is recorded
-    void playSoundFile(const QString& path, const QString& slot, bool sync, int pauseMs) override
+    void PlaySoundFile(const QString& path, const QString& slot, bool sync, int pauseMs) override
     {
         plays << slot + QLatin1Char('|') + path + QLatin1Char('|') +
                      (sync ? QStringLiteral("sync") : QStringLiteral("async"));
@@ -142,7 +142,7 @@ struct FakeAnnouncements : AnnouncementPort
 {
     QStringList loads;  // "folder|route"
     QStringList routes; // the route alone
-    void loadAnnouncements(const QString& folder, const QString& route) override
+    void LoadAnnouncements(const QString& folder, const QString& route) override
     {
         loads << folder + QLatin1Char('|') + route;
         routes << route;

@@ -1,14 +1,13 @@
 #pragma once
 
-#include <QTest>
 #include <QWidget>
 
-// The control named name (its legacy name, e.g. "Command2(1)") below root; the test fails when missing.
+// The control named name (its legacy name, e.g. "Command2(1)") below root; a missing one ends the test.
 template <typename T = QWidget> T* control(const QObject* root, const QString& name)
 {
     T* found = root->findChild<T*>(name);
     if (!found)
-        QTest::qFail(qPrintable(QStringLiteral("no control named ") + name), __FILE__, __LINE__);
+        qFatal("no %s named %s", T::staticMetaObject.className(), qPrintable(name));
     return found;
 }
 

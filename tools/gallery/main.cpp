@@ -1,4 +1,5 @@
-// Shows every digit face, size and zero rule, and stop names of 1 to 12 characters with each prefix mode.
+// Shows every digit face, size and zero rule, and stop names of 1 to 12 characters and with half-width
+// characters, with each prefix mode.
 #include "controls/chimeictl_dx.h"
 #include "controls/japanesefaces.h"
 #include "controls/m_degit.h"
@@ -99,6 +100,19 @@ int main(int argc, char** argv)
             display->SetChimei(pool.left(chars));
             if (display->isScrolling())
                 scrolling << display;
+            grid->addWidget(display, row, 1 + i * 3, 1, 3, Qt::AlignLeft);
+        }
+        ++row;
+    }
+    // Names with half-width characters: each single-byte character before a kanji is a piece alone.
+    for (const QString& text : {QStringLiteral("本町3丁目"), QStringLiteral("JR駅前"),
+                                QStringLiteral("栄町,三丁目"), QStringLiteral("ｱｲｳ駅前")}) {
+        grid->addWidget(caption(text), row, 0);
+        for (int i = 0; i < modes.size(); ++i) {
+            auto* display = new ChimeiCtl_DX;
+            display->setFixedSize(display->size());
+            display->setTsugiwaMode(int16_t(modes[i]));
+            display->SetChimei(text);
             grid->addWidget(display, row, 1 + i * 3, 1, 3, Qt::AlignLeft);
         }
         ++row;

@@ -1,5 +1,6 @@
 #include "tickettemplate.h"
 
+#include "platform/datafile.h"
 #include "platform/plugin/ticketfields.h"
 
 #include <QFile>
@@ -315,9 +316,10 @@ TicketTemplateResult parseTicketTemplate(QByteArrayView bytes)
 TicketTemplateResult readTicketTemplateFile(const QString& path)
 {
     TicketTemplateResult result;
-    const QFileInfo info(path);
-    QFile file(path);
-    if (path.isEmpty() || !info.isFile()) {
+    const QString found = findDataFile(path);
+    const QFileInfo info(found);
+    QFile file(found);
+    if (found.isEmpty()) {
         result.error = QStringLiteral("no such file");
         return result;
     }

@@ -46,17 +46,12 @@ template <class Record, class F> int visitFields(Record& r, F&& f)
     return count;
 }
 
-bool isLeadByte(unsigned char b)
-{
-    return (b >= 0x81 && b <= 0x9F) || (b >= 0xE0 && b <= 0xFC);
-}
-
 // The longest prefix of at most limit bytes that does not cut a double-byte character.
 qsizetype characterBoundary(const QByteArray& bytes, qsizetype limit)
 {
     qsizetype i = 0;
     while (i < bytes.size()) {
-        const qsizetype next = i + (isLeadByte(uchar(bytes[i])) ? 2 : 1);
+        const qsizetype next = i + (Cp932::isLeadByte(uchar(bytes[i])) ? 2 : 1);
         if (next > limit)
             break;
         i = next;
@@ -78,8 +73,8 @@ class Writer
             put(uint16_t(text.size()));
             bytes += text;
         } else if constexpr (std::is_same_v<T, std::array<int32_t, SettingsRecord::kCustomColorCount>>) {
-            for (int32_t colour : value)
-                put(colour);
+            for (int32_t color : value)
+                put(color);
         } else if constexpr (std::is_same_v<T, std::array<CellRecord, SettingsRecord::kCellCount>>) {
             for (const CellRecord& cell : value) {
                 put(cell.Shift);
@@ -118,8 +113,8 @@ class Reader
         } else if constexpr (std::is_same_v<T, std::array<int32_t, SettingsRecord::kCustomColorCount>>) {
             if (m_bytes.size() - m_pos < qsizetype(sizeof(int32_t) * value.size()))
                 return false;
-            for (int32_t& colour : value)
-                take(colour);
+            for (int32_t& color : value)
+                take(color);
             return true;
         } else if constexpr (std::is_same_v<T, std::array<CellRecord, SettingsRecord::kCellCount>>) {
             if (m_bytes.size() - m_pos < qsizetype(3 * sizeof(int16_t) * value.size()))

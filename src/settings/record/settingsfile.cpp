@@ -1,37 +1,18 @@
 #include "settingsfile.h"
 
-#include "platform/apilib.h"
 #include "settings/record/settingscodec.h"
 
-#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 namespace {
 
-constexpr int kDiskFull = 61;
 // 17 strings of at most 65535 bytes each and the fixed fields; bytes after the last field are ignored.
 constexpr qint64 kMaxFileBytes = 17 * (2 + 0xFFFF) + 634;
 
 bool isUsableName(const QString& path)
 {
     return !path.isEmpty() && !path.contains(QChar(0));
-}
-
-VbError openError(const QString& path)
-{
-    const QFileInfo parent(QFileInfo(path).absolutePath());
-    if (!parent.exists() || !parent.isDir())
-        return VbError(VbError::PathNotFound);
-    return VbError(VbError::PathFileAccessError);
-}
-
-VbError writeError(const QFileDevice& file)
-{
-    if (file.error() == QFileDevice::ResourceError)
-        return VbError(kDiskFull, QStringLiteral("ディスクの空き容量が不足しています。"));
-    return VbError(VbError::DeviceIoError);
 }
 
 } // namespace
@@ -42,28 +23,13 @@ QString settingsFilePath(const QString& folder, const QString& baseName)
     return folder + separator + baseName + QStringLiteral(".in4");
 }
 
-QString settingsFilePath()
-{
-    return settingsFilePath(QCoreApplication::applicationDirPath(), ExecutableBaseName());
-}
-
-std::optional<VbError> writeSettingsFile(const QString& path, const SettingsRecord& record)
+std::optional<VbError> writeSettingsFile(const QString& path, const SettingsRecord& record,
+                                         const FileCalls& calls)
 {
     if (!isUsableName(path))
         return VbError(VbError::BadFileNameOrNumber);
-    if (QFileInfo(path).isDir())
-        return VbError(VbError::PathFileAccessError);
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return openError(path);
-    const QByteArray bytes = encodeSettings(record);
-    if (file.write(bytes) != bytes.size()) {
-        const VbError error = writeError(file);
-        file.cancelWriting();
-        return error;
-    }
-    if (!file.commit())
-        return writeError(file);
+    if (const int error = replaceFile(path, encodeSettings(record), calls))
+        return VbError::fromErrno(error);
     return std::nullopt;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/vberror.h"
+#include "settings/record/filereplace.h"
 #include "settings/record/settingsrecord.h"
 
 #include <QString>
@@ -9,12 +10,12 @@
 
 // folder + "/" + baseName + ".in4", with one separator only when folder already ends with one.
 QString settingsFilePath(const QString& folder, const QString& baseName);
-// The settings file of the running program: its own folder and executable base name.
-QString settingsFilePath();
 
-// Writes the whole record through a temporary file that replaces the old one only when every
-// byte is written, so a failing save (no permission, disk full) keeps the previous file.
-std::optional<VbError> writeSettingsFile(const QString& path, const SettingsRecord& record);
+// Writes the whole record through a temporary file beside the target that replaces the old file only
+// once every byte is on the disk, so a failing save (no permission, disk full) keeps the previous file.
+// A symbolic link at path stays a link to the file written.
+std::optional<VbError> writeSettingsFile(const QString& path, const SettingsRecord& record,
+                                         const FileCalls& calls = FileCalls::system());
 
 struct SettingsReadResult
 {

@@ -16,7 +16,7 @@ struct CellRecord
 };
 
 // The whole settings file in memory, members in file order; the number is the field's position in
-// the file. Booleans are -1 (true) and 0, check boxes 0/1/2, list positions -1 for none, colours
+// the file. Booleans are -1 (true) and 0, check boxes 0/1/2, list positions -1 for none, colors
 // 0x00BBGGRR, window positions whole twips.
 struct SettingsRecord
 {
@@ -110,7 +110,7 @@ struct SettingsRecord
     int32_t panelLeft = 0;      // 71 frmCtl.Left, twips
     int32_t panelTop = 0;       // 72 frmCtl.Top, twips
 
-    // Board and colour dialog
+    // Board and color dialog
     int32_t boardLeft = 0;                                 // 73 Form1.Left, twips
     int32_t boardTop = 0;                                  // 74 Form1.Top, twips
     std::array<int32_t, kCustomColorCount> customColors{}; // 75

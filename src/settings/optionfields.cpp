@@ -1,0 +1,186 @@
+#include "settings/optionfields.h"
+
+#include "platform/vberror.h"
+#include "settings/checkvalue.h"
+#include "settings/colorbutton.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+
+namespace {
+
+bool hasKind(const QWidget* control, OptionKind kind)
+{
+    switch (kind) {
+    case OptionKind::Check:
+        return qobject_cast<const QCheckBox*>(control);
+    case OptionKind::List:
+        return qobject_cast<const QComboBox*>(control);
+    case OptionKind::Option:
+        return qobject_cast<const QRadioButton*>(control);
+    case OptionKind::Text:
+        return qobject_cast<const QLineEdit*>(control) || qobject_cast<const QLabel*>(control);
+    case OptionKind::Color:
+        return qobject_cast<const ColorButton*>(control);
+    }
+    return false;
+}
+
+int16_t readValue(OptionKind kind, const QWidget* control)
+{
+    switch (kind) {
+    case OptionKind::Check:
+        return int16_t(checkValue(static_cast<const QCheckBox*>(control)));
+    case OptionKind::List:
+        return int16_t(static_cast<const QComboBox*>(control)->currentIndex());
+    default:
+        return static_cast<const QRadioButton*>(control)->isChecked() ? int16_t(-1) : int16_t(0);
+    }
+}
+
+void writeValue(OptionKind kind, QWidget* control, int16_t value)
+{
+    switch (kind) {
+    case OptionKind::Check:
+        if (value < 0 || value > 2)
+            throw VbError(VbError::InvalidPropertyValue);
+        setCheckValue(static_cast<QCheckBox*>(control), value);
+        break;
+    case OptionKind::List: {
+        auto* list = static_cast<QComboBox*>(control);
+        if (value < -1 || value >= list->count())
+            throw VbError(VbError::InvalidPropertyValue);
+        list->setCurrentIndex(value);
+        break;
+    }
+    default:
+        // Qt keeps one button of an exclusive group selected: only a true value moves the selection.
+        if (value != 0)
+            static_cast<QRadioButton*>(control)->setChecked(true);
+        break;
+    }
+}
+
+QString readText(const QWidget* control)
+{
+    if (const auto* box = qobject_cast<const QLineEdit*>(control))
+        return box->text();
+    return static_cast<const QLabel*>(control)->text();
+}
+
+void writeText(QWidget* control, const QString& text)
+{
+    if (auto* box = qobject_cast<QLineEdit*>(control))
+        box->setText(text);
+    else
+        static_cast<QLabel*>(control)->setText(text);
+}
+
+template <class T> int bindingIn(T SettingsRecord::*OptionBinding::*column, T SettingsRecord::*field)
+{
+    for (int i = 0; i < kOptionFieldCount; ++i)
+        if (optionBindings[size_t(i)].*column == field)
+            return i;
+    qFatal("a settings field without an option binding");
+}
+
+int indexOf(int16_t SettingsRecord::*field)
+{
+    return bindingIn(&OptionBinding::value, field);
+}
+
+int indexOf(int32_t SettingsRecord::*field)
+{
+    return bindingIn(&OptionBinding::color, field);
+}
+
+int indexOf(QString SettingsRecord::*field)
+{
+    return bindingIn(&OptionBinding::text, field);
+}
+
+} // namespace
+
+OptionFields::OptionFields(const QWidget& window)
+{
+    for (int i = 0; i < kOptionFieldCount; ++i) {
+        const OptionBinding& binding = optionBindings[size_t(i)];
+        const QList<QWidget*> found = window.findChildren<QWidget*>(QLatin1String(binding.control));
+        if (found.size() != 1 || !hasKind(found.first(), binding.kind))
+            qFatal("no single control of the right kind named %s", binding.control);
+        m_controls[size_t(i)] = found.first();
+    }
+}
+
+void OptionFields::get(SettingsRecord& record) const
+{
+    for (int i = 0; i < kOptionFieldCount; ++i) {
+        const OptionBinding& b = optionBindings[size_t(i)];
+        const QWidget* control = m_controls[size_t(i)];
+        switch (b.kind) {
+        case OptionKind::Text:
+            record.*b.text = readText(control);
+            break;
+        case OptionKind::Color:
+            record.*b.color = static_cast<const ColorButton*>(control)->BackColor();
+            break;
+        default:
+            record.*b.value = readValue(b.kind, control);
+            break;
+        }
+    }
+}
+
+void OptionFields::set(const SettingsRecord& record, int first, int last) const
+{
+    for (int i = first - 1; i < last; ++i) {
+        const OptionBinding& b = optionBindings[size_t(i)];
+        QWidget* control = m_controls[size_t(i)];
+        switch (b.kind) {
+        case OptionKind::Text:
+            writeText(control, record.*b.text);
+            break;
+        case OptionKind::Color:
+            static_cast<ColorButton*>(control)->setBackColor(record.*b.color);
+            break;
+        default:
+            writeValue(b.kind, control, record.*b.value);
+            break;
+        }
+    }
+}
+
+int16_t OptionFields::value(int16_t SettingsRecord::*field) const
+{
+    const int i = indexOf(field);
+    return readValue(optionBindings[size_t(i)].kind, m_controls[size_t(i)]);
+}
+
+int32_t OptionFields::color(int32_t SettingsRecord::*field) const
+{
+    return static_cast<const ColorButton*>(m_controls[size_t(indexOf(field))])->BackColor();
+}
+
+QString OptionFields::text(QString SettingsRecord::*field) const
+{
+    return readText(m_controls[size_t(indexOf(field))]);
+}
+
+void OptionFields::setValue(int16_t SettingsRecord::*field, int16_t value) const
+{
+    const int i = indexOf(field);
+    writeValue(optionBindings[size_t(i)].kind, m_controls[size_t(i)], value);
+}
+
+void OptionFields::setColor(int32_t SettingsRecord::*field, int32_t color) const
+{
+    static_cast<ColorButton*>(m_controls[size_t(indexOf(field))])->setBackColor(color);
+}
+
+void OptionFields::setText(QString SettingsRecord::*field, const QString& text) const
+{
+    writeText(m_controls[size_t(indexOf(field))], text);
+}

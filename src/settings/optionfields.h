@@ -1,0 +1,35 @@
+#pragma once
+
+#include "settings/optionbindings.h"
+
+#include <array>
+
+class QWidget;
+
+// The controls of the option bindings, found once among a window's children by their names, and
+// the reads and writes of the settings record's fields 1 to 65 through them.
+class OptionFields
+{
+  public:
+    explicit OptionFields(const QWidget& window);
+
+    // Copies every field from its control; the record's other fields are left alone.
+    void get(SettingsRecord& record) const;
+    // Puts fields first to last (numbered as in the file) into their controls as a user would, so
+    // their change handlers run. A value a control refuses (a list index the list does not have, a
+    // check value outside 0..2) throws VbError 380; what was applied before stays. A true option
+    // value selects its button, which clears its partners; a false one is left to the partners.
+    void set(const SettingsRecord& record, int first, int last) const;
+
+    // The value of one field as its control holds it now.
+    int16_t value(int16_t SettingsRecord::*field) const;
+    int32_t color(int32_t SettingsRecord::*field) const;
+    QString text(QString SettingsRecord::*field) const;
+
+    void setValue(int16_t SettingsRecord::*field, int16_t value) const;
+    void setColor(int32_t SettingsRecord::*field, int32_t color) const;
+    void setText(QString SettingsRecord::*field, const QString& text) const;
+
+  private:
+    std::array<QWidget*, kOptionFieldCount> m_controls{};
+};

@@ -1,0 +1,63 @@
+#pragma once
+
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QRect>
+#include <QSize>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+// A desktop for tests of the real program: its own Xvfb display with the openbox window manager on
+// it, and the X tools (xdotool, xwininfo, xprop, import) to look at windows and drive them as a user
+// does. Everything it started ends with it.
+class DesktopSession
+{
+  public:
+    // The first tool this machine lacks, empty when every tool is there.
+    static QString missingTool();
+
+    explicit DesktopSession(QSize screen = {1280, 1024});
+    ~DesktopSession();
+    DesktopSession(const DesktopSession&) = delete;
+    DesktopSession& operator=(const DesktopSession&) = delete;
+
+    // Starts Xvfb and openbox and waits until openbox manages the screen; false with error set.
+    bool start(QString* error);
+    QString display() const { return m_display; }
+    // The environment for a program on this desktop: DISPLAY set, silent audio, no offscreen platform.
+    QProcessEnvironment environment() const;
+
+    struct Window
+    {
+        qulonglong id = 0;
+        QRect outer; // the client area with the window manager's frame (_NET_FRAME_EXTENTS)
+        bool viewable = false;
+    };
+    // The first top-level window with exactly this name, waiting up to timeoutMs for it.
+    std::optional<Window> waitForWindow(const QString& name, int timeoutMs = 10000) const;
+    // Window id's current state, once its outer rectangle has stayed the same for a moment.
+    std::optional<Window> settled(qulonglong id, int timeoutMs = 5000) const;
+    std::optional<Window> state(qulonglong id) const;
+    // Whether a window of this name exists, after waiting up to timeoutMs for the answer to be no.
+    bool gone(const QString& name, int timeoutMs = 5000) const;
+
+    // Keys as xdotool names them ("alt+F4", "y"): to the window after activating it, or to whatever
+    // has the focus.
+    bool key(qulonglong window, const QString& keys) const;
+    bool key(const QString& keys) const;
+    // A left click at pos inside the window's client area.
+    bool click(qulonglong window, const QPoint& pos) const;
+    // The whole screen as a PNG file.
+    bool screenshot(const QString& file) const;
+
+    // Runs an X tool on this display; its standard output, or nothing when it fails.
+    std::optional<QString> run(const QString& tool, const QStringList& args) const;
+
+  private:
+    QSize m_screen;
+    QString m_display;
+    QProcess m_xvfb;
+    QProcess m_openbox;
+};
