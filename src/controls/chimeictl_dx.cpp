@@ -16,8 +16,6 @@ namespace {
 constexpr int cell = DotMatrixRenderer::cellSize;
 constexpr int prefixWidth = 2 * cell;
 constexpr int cachedPieces = 256; // about 3 MB of cells
-// Shortest time between two moves on the screen: a fast name moves several pixels at once.
-constexpr int64_t frameMs = 31;
 
 } // namespace
 
@@ -344,10 +342,8 @@ void ChimeiCtl_DX::scrollTick()
     m_syncedAt = now;
     if (!m_scroll.running())
         return;
-    if (m_scroll.advance(elapsed)) {
-        m_movedAt = now;
+    if (m_scroll.advance(elapsed))
         moveStrip(m_scroll.left());
-    }
     scheduleTick();
 }
 
@@ -362,10 +358,8 @@ void ChimeiCtl_DX::scheduleTick()
         m_timer.stop();
         return;
     }
-    // Moves come at most every frameMs; the position itself keeps to the time.
     const int64_t untilMove = (m_scroll.microsUntilMove() + 999) / 1000;
-    const int64_t untilFrame = m_movedAt + frameMs - m_clock();
-    m_timer.start(int(std::max({untilMove, untilFrame, int64_t(1)})));
+    m_timer.start(int(std::max(untilMove, int64_t(1))));
 }
 
 void ChimeiCtl_DX::readProperties(const QVariantMap& p)

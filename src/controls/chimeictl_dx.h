@@ -162,7 +162,6 @@ class ChimeiCtl_DX : public QWidget
     QTimer m_timer;
     Clock m_clock;
     int64_t m_syncedAt = 0;
-    int64_t m_movedAt = 0;
     bool m_mapped = false;
     QWidget* m_watchedWindow = nullptr; // for its minimising and restoring
 };

@@ -210,10 +210,10 @@ void TestChimeiScroll::repaintsOnlyOnWholePixelMove()
 
     int changes = 0, left = display.stripLeft();
     for (int i = 0; i < 400; ++i) {
-        // Every wake-up of the timer finds the strip at a new whole pixel, and none comes sooner than a
-        // frame after the last move.
+        // Every wake-up of the timer finds the strip at a new whole pixel, and none comes sooner than the
+        // next scroll step.
         const int wait = display.tickInterval();
-        QVERIFY(wait >= 31);
+        QVERIFY(wait >= int(ScrollModel::stepMicros / 1000));
         now += wait;
         display.scrollTick();
         QVERIFY(display.stripLeft() != left);

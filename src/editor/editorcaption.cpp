@@ -1,0 +1,6 @@
+#include "editorcaption.h"
+
+QString editorCaption()
+{
+    return QStringLiteral("ヌバラ・路線エディター");
+}

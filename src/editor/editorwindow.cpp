@@ -1,0 +1,473 @@
+#include "editorwindow.h"
+
+#include "editorcaption.h"
+#include "faretablemodel.h"
+#include "faretableview.h"
+#include "gtfsimportdialog.h"
+#include "routefiles.h"
+#include "stoppreview.h"
+
+#include <QClipboard>
+#include <QCloseEvent>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QMenuBar>
+#include <QScrollArea>
+#include <QSettings>
+#include <QStatusBar>
+#include <QTimer>
+#include <QToolBar>
+#include <QVBoxLayout>
+
+namespace {
+
+const QString kRouteFilter = QStringLiteral("運賃ファイル (*.hy3);;すべてのファイル (*)");
+const QString kCsvFilter = QStringLiteral("CSV ファイル (*.csv);;すべてのファイル (*)");
+const QString kFareFolderKey = QStringLiteral("import/fareFolder");
+const QString kAnnouncementFolderKey = QStringLiteral("import/announcementFolder");
+const QString kFeedKey = QStringLiteral("import/feed");
+
+} // namespace
+
+EditorWindow::EditorWindow(EditorHooks hooks, QWidget* parent)
+    : QMainWindow(parent), m_hooks(EditorHooks::completed(std::move(hooks))),
+      m_model(new FareTableModel(this)), m_table(new FareTableView), m_preview(new StopPreview),
+      m_stopCount(new QLabel)
+{
+    setObjectName(QStringLiteral("EditorWindow"));
+    QFont font(QStringLiteral("ＭＳ Ｐゴシック"));
+    font.setPointSizeF(9);
+    setFont(font);
+
+    m_table->setObjectName(QStringLiteral("fareTable"));
+    m_table->setModel(m_model);
+
+    auto* central = new QWidget;
+    auto* layout = new QVBoxLayout(central);
+    layout->setContentsMargins(4, 4, 4, 4);
+    auto* previewArea = new QScrollArea;
+    previewArea->setWidget(m_preview);
+    previewArea->setFixedHeight(m_preview->height() + 4);
+    previewArea->setFrameShape(QFrame::NoFrame);
+    previewArea->setStyleSheet(QStringLiteral("QScrollArea { background: #000000; }"));
+    layout->addWidget(previewArea);
+    layout->addWidget(m_table, 1);
+    setCentralWidget(central);
+
+    m_stopCount->setObjectName(QStringLiteral("stopCount"));
+    statusBar()->addPermanentWidget(m_stopCount);
+
+    buildMenus();
+
+    connect(m_model->undoStack(), &QUndoStack::cleanChanged, this, &EditorWindow::updateCaption);
+    connect(m_model, &FareTableModel::editRefused, this,
+            [this](const QModelIndex& index, const QString& message) {
+                statusBar()->showMessage(message, 8000);
+                // After the editor has closed and the cursor has moved on: back to the refused cell.
+                const QPersistentModelIndex cell(index);
+                QTimer::singleShot(0, this, [this, cell, message] {
+                    if (cell.isValid())
+                        m_table->setCurrentIndex(cell);
+                    m_table->showCellMessage(cell, message);
+                });
+            });
+    connect(m_table->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+            &EditorWindow::updatePreview);
+    connect(m_model, &QAbstractItemModel::dataChanged, this, &EditorWindow::updatePreview);
+    for (auto signal : {&QAbstractItemModel::rowsInserted, &QAbstractItemModel::rowsRemoved})
+        connect(m_model, signal, this, [this] {
+            updatePreview();
+            updateStatus();
+        });
+    connect(m_model, &QAbstractItemModel::rowsMoved, this, &EditorWindow::updatePreview);
+    connect(m_model, &QAbstractItemModel::modelReset, this, [this] {
+        updatePreview();
+        updateStatus();
+    });
+
+    setDocument({}, {});
+    resize(980, 680);
+}
+
+EditorWindow::~EditorWindow()
+{
+    // The children die after this window is no longer an EditorWindow; their last signals must not reach it.
+    m_model->undoStack()->disconnect(this);
+    m_model->disconnect(this);
+    m_table->selectionModel()->disconnect(this);
+}
+
+QAction* EditorWindow::addMenuAction(QMenu* menu, const QString& name, const QString& text,
+                                     const QKeySequence& keys, void (EditorWindow::*slot)())
+{
+    auto* action = menu->addAction(text);
+    action->setObjectName(name);
+    action->setShortcut(keys);
+    connect(action, &QAction::triggered, this, slot);
+    return action;
+}
+
+void EditorWindow::buildMenus()
+{
+    QMenu* file = menuBar()->addMenu(QStringLiteral("ファイル(&F)"));
+    addMenuAction(file, QStringLiteral("newRoute"), QStringLiteral("新規(&N)"), QKeySequence::New,
+                  &EditorWindow::newRoute);
+    addMenuAction(file, QStringLiteral("open"), QStringLiteral("開く(&O)..."), QKeySequence::Open,
+                  &EditorWindow::openWithDialog);
+    addMenuAction(file, QStringLiteral("save"), QStringLiteral("保存(&S)"), QKeySequence::Save,
+                  &EditorWindow::save);
+    addMenuAction(file, QStringLiteral("saveAs"), QStringLiteral("名前を付けて保存(&A)..."),
+                  QKeySequence::SaveAs, &EditorWindow::saveAs);
+    file->addSeparator();
+    addMenuAction(file, QStringLiteral("importCsv"), QStringLiteral("CSV から読み込む(&I)..."), {},
+                  &EditorWindow::importCsvWithDialog);
+    addMenuAction(file, QStringLiteral("exportCsv"), QStringLiteral("CSV に書き出す(&E)..."), {},
+                  &EditorWindow::exportCsvWithDialog);
+    file->addSeparator();
+    addMenuAction(file, QStringLiteral("importGtfs"), QStringLiteral("GTFS-JP から取り込む(&G)..."), {},
+                  &EditorWindow::importGtfs);
+    file->addSeparator();
+    QAction* quit = file->addAction(QStringLiteral("終了(&X)"));
+    quit->setObjectName(QStringLiteral("quit"));
+    quit->setShortcut(QKeySequence::Quit);
+    connect(quit, &QAction::triggered, this, &QWidget::close);
+
+    QMenu* edit = menuBar()->addMenu(QStringLiteral("編集(&E)"));
+    QAction* undo = m_model->undoStack()->createUndoAction(this, QStringLiteral("元に戻す"));
+    undo->setObjectName(QStringLiteral("undo"));
+    undo->setShortcut(QKeySequence::Undo);
+    QAction* redo = m_model->undoStack()->createRedoAction(this, QStringLiteral("やり直し"));
+    redo->setObjectName(QStringLiteral("redo"));
+    redo->setShortcut(QKeySequence::Redo);
+    edit->addAction(undo);
+    edit->addAction(redo);
+    edit->addSeparator();
+    addMenuAction(edit, QStringLiteral("copyCells"), QStringLiteral("コピー(&C)"), QKeySequence::Copy,
+                  &EditorWindow::copyCells);
+    addMenuAction(edit, QStringLiteral("pasteCells"), QStringLiteral("貼り付け(&V)"), QKeySequence::Paste,
+                  &EditorWindow::pasteCells);
+    edit->addSeparator();
+    addMenuAction(edit, QStringLiteral("insertStop"), QStringLiteral("停留所を挿入(&I)"),
+                  QKeySequence(Qt::CTRL | Qt::Key_Insert), &EditorWindow::insertStop);
+    addMenuAction(edit, QStringLiteral("appendStop"), QStringLiteral("停留所を末尾に追加(&P)"),
+                  QKeySequence(Qt::CTRL | Qt::Key_Return), &EditorWindow::appendStop);
+    addMenuAction(edit, QStringLiteral("removeStops"), QStringLiteral("停留所を削除(&D)"),
+                  QKeySequence(Qt::CTRL | Qt::Key_Delete), &EditorWindow::removeStops);
+    QAction* up = edit->addAction(QStringLiteral("停留所を上へ(&U)"));
+    up->setObjectName(QStringLiteral("moveUp"));
+    up->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Up));
+    connect(up, &QAction::triggered, this, [this] { moveStops(-1); });
+    QAction* down = edit->addAction(QStringLiteral("停留所を下へ(&W)"));
+    down->setObjectName(QStringLiteral("moveDown"));
+    down->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Down));
+    connect(down, &QAction::triggered, this, [this] { moveStops(1); });
+    edit->addSeparator();
+    addMenuAction(edit, QStringLiteral("fillSelection"), QStringLiteral("選択範囲を埋める(&F)..."),
+                  QKeySequence(Qt::CTRL | Qt::Key_D), &EditorWindow::fillSelection);
+
+    QMenu* view = menuBar()->addMenu(QStringLiteral("表示(&V)"));
+    QAction* allFares = view->addAction(QStringLiteral("整理券番号 71～150 も表示(&A)"));
+    allFares->setObjectName(QStringLiteral("showAllFares"));
+    allFares->setCheckable(true);
+    connect(allFares, &QAction::toggled, this, [this](bool all) {
+        m_model->setShownFares(all ? StopRecord::FareCount : FareTableModel::DefaultShownFares);
+    });
+
+    QToolBar* tools = addToolBar(QStringLiteral("ツール"));
+    tools->setObjectName(QStringLiteral("tools"));
+    tools->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    for (const char* name : {"open", "save", "importGtfs"})
+        tools->addAction(action(QString::fromLatin1(name)));
+    tools->addSeparator();
+    // Short captions here; the menu's own say what would be undone.
+    QUndoStack* stack = m_model->undoStack();
+    QAction* undoButton = tools->addAction(QStringLiteral("元に戻す"), stack, &QUndoStack::undo);
+    undoButton->setEnabled(false);
+    connect(stack, &QUndoStack::canUndoChanged, undoButton, &QAction::setEnabled);
+    QAction* redoButton = tools->addAction(QStringLiteral("やり直し"), stack, &QUndoStack::redo);
+    redoButton->setEnabled(false);
+    connect(stack, &QUndoStack::canRedoChanged, redoButton, &QAction::setEnabled);
+    tools->addSeparator();
+    for (const char* name : {"insertStop", "removeStops", "moveUp", "moveDown", "fillSelection"})
+        tools->addAction(action(QString::fromLatin1(name)));
+}
+
+QAction* EditorWindow::action(const QString& objectName) const
+{
+    return findChild<QAction*>(objectName);
+}
+
+void EditorWindow::setDocument(std::vector<StopRecord> stops, const QString& path)
+{
+    m_model->setStops(std::move(stops));
+    m_path = path;
+    m_model->undoStack()->setClean();
+    if (m_model->rowCount() > 0)
+        m_table->setCurrentIndex(m_model->index(0, FareTableModel::FirstFareColumn));
+    updateCaption();
+    updatePreview();
+    updateStatus();
+}
+
+void EditorWindow::updateCaption()
+{
+    const QString name = m_path.isEmpty() ? QStringLiteral("無題") : QFileInfo(m_path).fileName();
+    setWindowTitle(editorCaption() + QStringLiteral(" - ") + name + QStringLiteral("[*]"));
+    setWindowModified(!m_model->undoStack()->isClean());
+}
+
+void EditorWindow::updatePreview()
+{
+    const int row = m_table->currentIndex().row();
+    if (row >= 0 && row < m_model->rowCount())
+        m_preview->showStop(m_model->stops()[std::size_t(row)]);
+    else
+        m_preview->clear();
+}
+
+void EditorWindow::updateStatus()
+{
+    m_stopCount->setText(
+        QStringLiteral("停留所 %1 / %2").arg(m_model->rowCount()).arg(FareTableModel::MaxStops));
+}
+
+bool EditorWindow::maySetAside()
+{
+    if (m_model->undoStack()->isClean())
+        return true;
+    switch (m_hooks.askSave(this, QStringLiteral("変更を保存しますか？"))) {
+    case QMessageBox::Save:
+        if (m_path.isEmpty()) {
+            const QString path = m_hooks.savePath(this, QStringLiteral("名前を付けて保存"), kRouteFilter);
+            return !path.isEmpty() && saveFile(path);
+        }
+        return saveFile(m_path);
+    case QMessageBox::Discard:
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool EditorWindow::openFile(const QString& path)
+{
+    RouteFiles::Loaded loaded = RouteFiles::readHy3(path);
+    if (!loaded.error.isEmpty()) {
+        m_hooks.warn(this, loaded.error);
+        return false;
+    }
+    setDocument(std::move(loaded.stops), path);
+    statusBar()->showMessage(QStringLiteral("%1 を開きました。").arg(QFileInfo(path).fileName()), 5000);
+    return true;
+}
+
+bool EditorWindow::saveFile(const QString& path)
+{
+    const QString error = RouteFiles::writeHy3(path, m_model->stops());
+    if (!error.isEmpty()) {
+        m_hooks.warn(this, error);
+        return false;
+    }
+    m_path = path;
+    m_model->undoStack()->setClean();
+    updateCaption();
+    statusBar()->showMessage(QStringLiteral("%1 を保存しました。").arg(QFileInfo(path).fileName()), 5000);
+    return true;
+}
+
+bool EditorWindow::importCsv(const QString& path)
+{
+    RouteFiles::Loaded loaded = RouteFiles::readCsv(path);
+    if (!loaded.error.isEmpty()) {
+        m_hooks.warn(this, loaded.error);
+        return false;
+    }
+    setDocument(std::move(loaded.stops), {});
+    // Not yet saved as a fare file.
+    m_model->undoStack()->resetClean();
+    updateCaption();
+    return true;
+}
+
+bool EditorWindow::exportCsv(const QString& path)
+{
+    const QString error = RouteFiles::writeCsv(path, m_model->stops());
+    if (!error.isEmpty()) {
+        m_hooks.warn(this, error);
+        return false;
+    }
+    statusBar()->showMessage(QStringLiteral("%1 に書き出しました。").arg(QFileInfo(path).fileName()), 5000);
+    return true;
+}
+
+void EditorWindow::newRoute()
+{
+    if (maySetAside())
+        setDocument({}, {});
+}
+
+void EditorWindow::openWithDialog()
+{
+    if (!maySetAside())
+        return;
+    const QString path = m_hooks.openPath(this, QStringLiteral("運賃ファイルを開く"), kRouteFilter);
+    if (!path.isEmpty())
+        openFile(path);
+}
+
+void EditorWindow::save()
+{
+    if (m_path.isEmpty())
+        saveAs();
+    else
+        saveFile(m_path);
+}
+
+void EditorWindow::saveAs()
+{
+    const QString path = m_hooks.savePath(this, QStringLiteral("名前を付けて保存"), kRouteFilter);
+    if (!path.isEmpty())
+        saveFile(path);
+}
+
+void EditorWindow::importCsvWithDialog()
+{
+    if (!maySetAside())
+        return;
+    const QString path = m_hooks.openPath(this, QStringLiteral("CSV から読み込む"), kCsvFilter);
+    if (!path.isEmpty())
+        importCsv(path);
+}
+
+void EditorWindow::exportCsvWithDialog()
+{
+    const QString path = m_hooks.savePath(this, QStringLiteral("CSV に書き出す"), kCsvFilter);
+    if (!path.isEmpty())
+        exportCsv(path);
+}
+
+std::pair<int, int> EditorWindow::selectedBlock() const
+{
+    const QItemSelectionRange block = selectedRectangle();
+    return block.isValid() ? std::pair{block.top(), block.height()} : std::pair{0, 0};
+}
+
+void EditorWindow::insertStop()
+{
+    const int row = m_table->currentIndex().row();
+    const int at = row < 0 ? m_model->rowCount() : row;
+    if (m_model->insertRows(at, 1))
+        m_table->setCurrentIndex(m_model->index(at, FareTableModel::NameColumn));
+}
+
+void EditorWindow::appendStop()
+{
+    const int at = m_model->rowCount();
+    if (m_model->insertRows(at, 1))
+        m_table->setCurrentIndex(m_model->index(at, FareTableModel::NameColumn));
+}
+
+void EditorWindow::removeStops()
+{
+    const auto [first, count] = selectedBlock();
+    if (count > 0)
+        m_model->removeRows(first, count);
+}
+
+void EditorWindow::moveStops(int delta)
+{
+    const auto [first, count] = selectedBlock();
+    if (count == 0)
+        return;
+    const int destination = delta < 0 ? first - 1 : first + count + 1;
+    const int column = std::max(0, m_table->currentIndex().column());
+    if (!m_model->moveRows({}, first, count, {}, destination))
+        return;
+    const int newFirst = delta < 0 ? first - 1 : first + 1;
+    const QItemSelection block(m_model->index(newFirst, 0),
+                               m_model->index(newFirst + count - 1, m_model->columnCount() - 1));
+    m_table->setCurrentIndex(m_model->index(newFirst, column));
+    m_table->selectionModel()->select(block, QItemSelectionModel::ClearAndSelect);
+}
+
+QItemSelectionRange EditorWindow::selectedRectangle() const
+{
+    const QModelIndexList cells = m_table->selectionModel()->selectedIndexes();
+    if (cells.isEmpty()) {
+        const QModelIndex current = m_table->currentIndex();
+        return current.isValid() ? QItemSelectionRange(current) : QItemSelectionRange();
+    }
+    int top = cells.first().row(), bottom = top, left = cells.first().column(), right = left;
+    for (const QModelIndex& cell : cells) {
+        top = std::min(top, cell.row());
+        bottom = std::max(bottom, cell.row());
+        left = std::min(left, cell.column());
+        right = std::max(right, cell.column());
+    }
+    return {m_model->index(top, left), m_model->index(bottom, right)};
+}
+
+void EditorWindow::copyCells()
+{
+    const QItemSelectionRange block = selectedRectangle();
+    if (block.isValid())
+        QGuiApplication::clipboard()->setText(m_model->copy(block.topLeft(), block.bottomRight()));
+}
+
+void EditorWindow::pasteCells()
+{
+    const QItemSelectionRange block = selectedRectangle();
+    if (!block.isValid())
+        return;
+    QString text = QGuiApplication::clipboard()->text();
+    if (text.endsWith(QLatin1Char('\n')))
+        text.chop(text.endsWith(QStringLiteral("\r\n")) ? 2 : 1);
+    // One value over several selected cells fills them, as spreadsheets do.
+    if (!text.contains(QLatin1Char('\t')) && !text.contains(QLatin1Char('\n')) &&
+        block.width() * block.height() > 1)
+        m_model->fill(m_table->selectionModel()->selectedIndexes(), text);
+    else
+        m_model->paste(block.topLeft(), text);
+}
+
+void EditorWindow::fillSelection()
+{
+    const QModelIndexList cells = m_table->selectionModel()->selectedIndexes();
+    if (cells.isEmpty())
+        return;
+    const std::optional<QString> value =
+        m_hooks.askText(this, QStringLiteral("選択範囲を埋める"),
+                        QStringLiteral("選択した %1 セルに入れる値:").arg(cells.size()));
+    if (value)
+        m_model->fill(cells, *value);
+}
+
+void EditorWindow::importGtfs()
+{
+    QSettings settings(QStringLiteral("nubara"), QStringLiteral("nubara-editor"));
+    GtfsImportDialog dialog(m_hooks, this);
+    dialog.setFolders(settings.value(kFareFolderKey).toString(),
+                      settings.value(kAnnouncementFolderKey).toString());
+    const QString feed = settings.value(kFeedKey).toString();
+    if (!feed.isEmpty() && QFileInfo::exists(feed))
+        dialog.openFeed(feed);
+    QString saved;
+    connect(&dialog, &GtfsImportDialog::routeSaved, this, [&saved](const QString& path) { saved = path; });
+    m_hooks.runDialog(dialog);
+    settings.setValue(kFareFolderKey, dialog.fareFolder());
+    settings.setValue(kAnnouncementFolderKey, dialog.announcementFolder());
+    if (!dialog.feedPath().isEmpty())
+        settings.setValue(kFeedKey, dialog.feedPath());
+    // The last route saved opens in the editor.
+    if (!saved.isEmpty() && maySetAside())
+        openFile(saved);
+}
+
+void EditorWindow::closeEvent(QCloseEvent* event)
+{
+    if (maySetAside())
+        event->accept();
+    else
+        event->ignore();
+}

@@ -1,0 +1,418 @@
+#include "gtfsimportdialog.h"
+
+#include "editorcaption.h"
+#include "faretablemodel.h"
+#include "faretableview.h"
+#include "routefiles.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QSortFilterProxyModel>
+#include <QSpinBox>
+#include <QSplitter>
+#include <QStandardItemModel>
+#include <QTableView>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr qint64 kMaxReadingsBytes = 16 * 1024 * 1024;
+constexpr int kMaxRouteNumber = 99999;
+
+enum RouteColumn { RouteIdColumn, RouteNameColumn, TripCountColumn, StopCountColumn };
+
+QStandardItem* numberItem(int value)
+{
+    auto* item = new QStandardItem;
+    item->setData(value, Qt::DisplayRole);
+    item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    return item;
+}
+
+// The first run of digits of the route's name ("川56" is 56), which operators put on the bus.
+int routeNumberFrom(const QString& name)
+{
+    const QRegularExpressionMatch match = QRegularExpression(QStringLiteral("[0-9]+")).match(name);
+    if (!match.hasMatch())
+        return 0;
+    const int number = match.captured().left(5).toInt();
+    return number >= 1 && number <= kMaxRouteNumber ? number : 0;
+}
+
+QString chooseFolder(QWidget* owner, const QString& caption, const QString& start)
+{
+    return QFileDialog::getExistingDirectory(owner, caption, start);
+}
+
+} // namespace
+
+GtfsImportDialog::GtfsImportDialog(EditorHooks hooks, QWidget* parent)
+    : QDialog(parent), m_hooks(EditorHooks::completed(std::move(hooks)))
+{
+    setObjectName(QStringLiteral("GtfsImportDialog"));
+    setWindowTitle(QStringLiteral("GTFS-JP から取り込む - ") + editorCaption());
+    buildLayout();
+    resize(1100, 760);
+}
+
+GtfsImportDialog::~GtfsImportDialog() = default;
+
+QLineEdit* GtfsImportDialog::folderRow(QGridLayout* grid, int row, const QString& caption,
+                                       const QString& name)
+{
+    auto* edit = new QLineEdit;
+    edit->setObjectName(name);
+    auto* browse = new QPushButton(QStringLiteral("参照..."));
+    browse->setObjectName(name + QStringLiteral("Browse"));
+    connect(browse, &QPushButton::clicked, this, [this, edit, caption] {
+        const QString folder = chooseFolder(this, caption, edit->text());
+        if (!folder.isEmpty())
+            edit->setText(QDir::toNativeSeparators(folder));
+    });
+    grid->addWidget(new QLabel(caption), row, 0);
+    grid->addWidget(edit, row, 1);
+    grid->addWidget(browse, row, 2);
+    return edit;
+}
+
+void GtfsImportDialog::buildLayout()
+{
+    auto* layout = new QVBoxLayout(this);
+
+    auto* feedRow = new QHBoxLayout;
+    feedRow->addWidget(new QLabel(QStringLiteral("フィード（zip またはフォルダー）：")));
+    m_feedPath = new QLineEdit;
+    m_feedPath->setObjectName(QStringLiteral("feedPath"));
+    feedRow->addWidget(m_feedPath, 1);
+    auto* browseZip = new QPushButton(QStringLiteral("zip..."));
+    browseZip->setObjectName(QStringLiteral("feedBrowseZip"));
+    auto* browseFolder = new QPushButton(QStringLiteral("フォルダー..."));
+    browseFolder->setObjectName(QStringLiteral("feedBrowseFolder"));
+    auto* load = new QPushButton(QStringLiteral("読み込む"));
+    load->setObjectName(QStringLiteral("feedOpen"));
+    feedRow->addWidget(browseZip);
+    feedRow->addWidget(browseFolder);
+    feedRow->addWidget(load);
+    layout->addLayout(feedRow);
+    connect(browseZip, &QPushButton::clicked, this, [this] {
+        const QString path = m_hooks.openPath(this, QStringLiteral("GTFS-JP フィードを選ぶ"),
+                                              QStringLiteral("GTFS フィード (*.zip);;すべてのファイル (*)"));
+        if (!path.isEmpty())
+            openFeed(path);
+    });
+    connect(browseFolder, &QPushButton::clicked, this, [this] {
+        const QString path = chooseFolder(this, QStringLiteral("GTFS-JP フィードのフォルダーを選ぶ"), {});
+        if (!path.isEmpty())
+            openFeed(path);
+    });
+    connect(load, &QPushButton::clicked, this, [this] { openFeed(m_feedPath->text()); });
+    connect(m_feedPath, &QLineEdit::returnPressed, this, [this] { openFeed(m_feedPath->text()); });
+
+    m_status = new QLabel;
+    m_status->setObjectName(QStringLiteral("status"));
+    m_status->setWordWrap(true);
+    m_status->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    layout->addWidget(m_status);
+
+    auto* splitter = new QSplitter(Qt::Horizontal);
+    layout->addWidget(splitter, 1);
+
+    auto* routeBox = new QGroupBox(QStringLiteral("系統"));
+    auto* routeLayout = new QVBoxLayout(routeBox);
+    m_routeFilter = new QLineEdit;
+    m_routeFilter->setObjectName(QStringLiteral("routeFilter"));
+    m_routeFilter->setPlaceholderText(QStringLiteral("系統 ID・系統名で検索"));
+    m_routeFilter->setClearButtonEnabled(true);
+    routeLayout->addWidget(m_routeFilter);
+    m_routes = new QStandardItemModel(this);
+    m_routes->setHorizontalHeaderLabels({QStringLiteral("系統 ID"), QStringLiteral("系統名"),
+                                         QStringLiteral("便数"), QStringLiteral("停留所数")});
+    m_routeProxy = new QSortFilterProxyModel(this);
+    m_routeProxy->setSourceModel(m_routes);
+    m_routeProxy->setFilterKeyColumn(-1);
+    m_routeProxy->setFilterCaseSensitivity(Qt::CaseInsensitive);
+    m_routeList = new QTableView;
+    m_routeList->setObjectName(QStringLiteral("routeList"));
+    m_routeList->setModel(m_routeProxy);
+    m_routeList->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_routeList->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_routeList->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_routeList->setSortingEnabled(true);
+    m_routeList->sortByColumn(-1, Qt::AscendingOrder);
+    m_routeList->verticalHeader()->hide();
+    m_routeList->horizontalHeader()->setStretchLastSection(true);
+    routeLayout->addWidget(m_routeList, 1);
+    connect(m_routeFilter, &QLineEdit::textChanged, m_routeProxy,
+            &QSortFilterProxyModel::setFilterFixedString);
+    connect(m_routeList->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+            &GtfsImportDialog::routeChanged);
+
+    auto* options = new QGridLayout;
+    m_trip = new QComboBox;
+    m_trip->setObjectName(QStringLiteral("trip"));
+    m_trip->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    m_shareNumbers = new QCheckBox(QStringLiteral("運賃が前の停留所と同じなら整理券番号を共用する"));
+    m_shareNumbers->setObjectName(QStringLiteral("shareNumbers"));
+    m_routeNumber = new QSpinBox;
+    m_routeNumber->setObjectName(QStringLiteral("routeNumber"));
+    m_routeNumber->setRange(1, kMaxRouteNumber);
+    options->addWidget(new QLabel(QStringLiteral("便：")), 0, 0);
+    options->addWidget(m_trip, 0, 1);
+    options->addWidget(m_shareNumbers, 1, 1);
+    options->addWidget(new QLabel(QStringLiteral("保存する系統番号：")), 2, 0);
+    options->addWidget(m_routeNumber, 2, 1, Qt::AlignLeft);
+    options->setColumnStretch(1, 1);
+    routeLayout->addLayout(options);
+    connect(m_trip, &QComboBox::currentIndexChanged, this, &GtfsImportDialog::reimport);
+    connect(m_shareNumbers, &QCheckBox::toggled, this, &GtfsImportDialog::reimport);
+    splitter->addWidget(routeBox);
+
+    auto* previewBox = new QGroupBox(QStringLiteral("取り込む運賃表"));
+    auto* previewLayout = new QVBoxLayout(previewBox);
+    m_previewModel = new FareTableModel(this);
+    m_previewModel->setReadOnly(true);
+    m_preview = new FareTableView;
+    m_preview->setObjectName(QStringLiteral("preview"));
+    m_preview->setModel(m_previewModel);
+    previewLayout->addWidget(m_preview, 3);
+    previewLayout->addWidget(new QLabel(QStringLiteral("警告：")));
+    m_warnings = new QListWidget;
+    m_warnings->setObjectName(QStringLiteral("warnings"));
+    m_warnings->setWordWrap(true);
+    previewLayout->addWidget(m_warnings, 1);
+    splitter->addWidget(previewBox);
+    splitter->setStretchFactor(0, 1);
+    splitter->setStretchFactor(1, 2);
+    splitter->setSizes({400, 700});
+
+    auto* folders = new QGridLayout;
+    m_fareFolder =
+        folderRow(folders, 0, QStringLiteral("運賃データ(*.hy3)の保存先："), QStringLiteral("fareFolder"));
+    m_announcementFolder = folderRow(folders, 1, QStringLiteral("放送用データ(*****Tp.csv)の保存先："),
+                                     QStringLiteral("announcementFolder"));
+    layout->addLayout(folders);
+
+    auto* buttons = new QDialogButtonBox;
+    m_save = buttons->addButton(QStringLiteral("保存"), QDialogButtonBox::ApplyRole);
+    m_save->setObjectName(QStringLiteral("save"));
+    m_save->setEnabled(false);
+    QPushButton* close = buttons->addButton(QStringLiteral("閉じる"), QDialogButtonBox::RejectRole);
+    close->setObjectName(QStringLiteral("close"));
+    connect(m_save, &QPushButton::clicked, this, &GtfsImportDialog::save);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    layout->addWidget(buttons);
+}
+
+void GtfsImportDialog::showStatus(const QString& text, bool error)
+{
+    m_status->setText(text);
+    m_status->setStyleSheet(error ? QStringLiteral("color: #c00000;") : QString());
+}
+
+bool GtfsImportDialog::openFeed(const QString& path)
+{
+    m_feedPath->setText(QDir::toNativeSeparators(path));
+    QString error;
+    std::optional<Gtfs::Feed> feed = Gtfs::Feed::open(QDir::fromNativeSeparators(path.trimmed()), &error);
+    if (!feed) {
+        m_feed.reset();
+        fillRoutes();
+        showStatus(QStringLiteral("フィードを読めません: ") + error, true);
+        return false;
+    }
+    m_feed = std::move(feed);
+    fillRoutes();
+    showStatus(QStringLiteral("%1 系統を読み込みました。").arg(m_routes->rowCount()), false);
+    return true;
+}
+
+void GtfsImportDialog::fillRoutes()
+{
+    m_routes->removeRows(0, m_routes->rowCount());
+    const QList<Gtfs::RouteSummary> routes = m_feed ? m_feed->routes() : QList<Gtfs::RouteSummary>();
+    for (const Gtfs::RouteSummary& route : routes) {
+        auto* id = new QStandardItem(route.routeId);
+        m_routes->appendRow({id, new QStandardItem(route.name), numberItem(route.tripCount),
+                             numberItem(route.longestTripStops)});
+    }
+    m_routeList->resizeColumnsToContents();
+    if (m_routeProxy->rowCount() > 0)
+        m_routeList->setCurrentIndex(m_routeProxy->index(0, 0));
+    else
+        routeChanged();
+}
+
+bool GtfsImportDialog::selectRoute(const QString& routeId)
+{
+    for (int row = 0; row < m_routeProxy->rowCount(); ++row) {
+        if (m_routeProxy->index(row, RouteIdColumn).data().toString() == routeId) {
+            m_routeList->setCurrentIndex(m_routeProxy->index(row, RouteIdColumn));
+            return true;
+        }
+    }
+    return false;
+}
+
+QString GtfsImportDialog::selectedRouteId() const
+{
+    const QModelIndex current = m_routeList->currentIndex();
+    if (!current.isValid())
+        return {};
+    return m_routeProxy->index(current.row(), RouteIdColumn).data().toString();
+}
+
+void GtfsImportDialog::routeChanged()
+{
+    const QString routeId = selectedRouteId();
+    {
+        const QSignalBlocker blocker(m_trip);
+        m_trip->clear();
+        if (m_feed && !routeId.isEmpty()) {
+            const QString preferred = m_feed->defaultTrip(routeId);
+            for (const Gtfs::TripSummary& trip : m_feed->trips(routeId)) {
+                QString text = trip.tripId;
+                if (!trip.headsign.isEmpty())
+                    text += QStringLiteral("（%1）").arg(trip.headsign);
+                text += QStringLiteral(" %1 停留所").arg(trip.stopCount);
+                m_trip->addItem(text, trip.tripId);
+                if (trip.tripId == preferred)
+                    m_trip->setCurrentIndex(m_trip->count() - 1);
+            }
+        }
+    }
+    const QModelIndex current = m_routeList->currentIndex();
+    if (current.isValid()) {
+        const int number =
+            routeNumberFrom(m_routeProxy->index(current.row(), RouteNameColumn).data().toString());
+        if (number > 0)
+            m_routeNumber->setValue(number);
+    }
+    reimport();
+}
+
+void GtfsImportDialog::reimport()
+{
+    m_warnings->clear();
+    const QString routeId = selectedRouteId();
+    if (!m_feed || routeId.isEmpty()) {
+        m_imported = {};
+        m_previewModel->setStops({});
+        m_save->setEnabled(false);
+        return;
+    }
+    Gtfs::ImportOptions options;
+    options.routeId = routeId;
+    options.tripId = m_trip->currentData().toString();
+    options.shareNumbers = m_shareNumbers->isChecked();
+    m_imported = Gtfs::importRoute(*m_feed, options);
+    m_previewModel->setStops(m_imported.stops);
+    if (!m_imported.error.isEmpty()) {
+        auto* item = new QListWidgetItem(QStringLiteral("取り込めません: ") + m_imported.error);
+        item->setForeground(QColor(0xc0, 0, 0));
+        m_warnings->addItem(item);
+    }
+    m_warnings->addItems(m_imported.warnings);
+    m_save->setEnabled(m_imported.error.isEmpty() && !m_imported.stops.empty());
+}
+
+void GtfsImportDialog::setFolders(const QString& fareFolder, const QString& announcementFolder)
+{
+    m_fareFolder->setText(QDir::toNativeSeparators(fareFolder));
+    m_announcementFolder->setText(QDir::toNativeSeparators(announcementFolder));
+}
+
+QString GtfsImportDialog::fareFolder() const
+{
+    return QDir::fromNativeSeparators(m_fareFolder->text().trimmed());
+}
+
+QString GtfsImportDialog::announcementFolder() const
+{
+    return QDir::fromNativeSeparators(m_announcementFolder->text().trimmed());
+}
+
+QString GtfsImportDialog::feedPath() const
+{
+    return QDir::fromNativeSeparators(m_feedPath->text().trimmed());
+}
+
+bool GtfsImportDialog::save()
+{
+    if (!m_imported.error.isEmpty() || m_imported.stops.empty()) {
+        showStatus(QStringLiteral("保存できる系統がありません。"), true);
+        return false;
+    }
+    for (const QString& folder : {fareFolder(), announcementFolder()}) {
+        if (folder.isEmpty() || !QFileInfo(folder).isDir()) {
+            showStatus(
+                folder.isEmpty()
+                    ? QStringLiteral("保存先のフォルダーを選んでください。")
+                    : QStringLiteral("フォルダー %1 がありません。").arg(QDir::toNativeSeparators(folder)),
+                true);
+            return false;
+        }
+    }
+    const QString number = QString::number(m_routeNumber->value());
+    const QString routePath = QDir(fareFolder()).filePath(number + QStringLiteral(".hy3"));
+    const QString announcementPath = QDir(announcementFolder()).filePath(number + QStringLiteral("tp.csv"));
+    const QString readingsPath = QDir(announcementFolder()).filePath(QStringLiteral("readings.csv"));
+
+    QStringList existing;
+    for (const QString& path : {routePath, announcementPath})
+        if (QFileInfo::exists(path))
+            existing.append(QDir::toNativeSeparators(path));
+    if (!existing.isEmpty() &&
+        !m_hooks.confirm(this, QStringLiteral("次のファイルを上書きします。よろしいですか？\n") +
+                                   existing.join(QLatin1Char('\n'))))
+        return false;
+
+    QByteArray readings;
+    if (!m_imported.readings.isEmpty()) {
+        QString error;
+        const QByteArray before = QFileInfo::exists(readingsPath)
+                                      ? RouteFiles::readBytes(readingsPath, kMaxReadingsBytes, &error)
+                                      : QByteArray();
+        if (!error.isEmpty()) {
+            showStatus(error, true);
+            return false;
+        }
+        readings = Gtfs::mergeReadings(before, m_imported);
+    }
+
+    QStringList written;
+    QString error = RouteFiles::writeHy3(routePath, m_imported.stops);
+    if (error.isEmpty()) {
+        written.append(QFileInfo(routePath).fileName());
+        error = RouteFiles::writeBytes(announcementPath, Gtfs::announcementFile(m_imported));
+    }
+    if (error.isEmpty()) {
+        written.append(QFileInfo(announcementPath).fileName());
+        if (!readings.isEmpty())
+            error = RouteFiles::writeBytes(readingsPath, readings);
+    }
+    if (!error.isEmpty()) {
+        showStatus(written.isEmpty()
+                       ? error
+                       : error + QStringLiteral("（保存済み: %1）").arg(written.join(QStringLiteral("、"))),
+                   true);
+        return false;
+    }
+    if (!readings.isEmpty())
+        written.append(QFileInfo(readingsPath).fileName());
+    m_savedRoutePath = routePath;
+    showStatus(QStringLiteral("%1 を保存しました。").arg(written.join(QStringLiteral("、"))), false);
+    Q_EMIT routeSaved(routePath);
+    return true;
+}

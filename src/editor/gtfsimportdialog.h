@@ -1,0 +1,80 @@
+#pragma once
+
+#include "editorhooks.h"
+
+#include "gtfs/gtfsimport.h"
+
+#include <QDialog>
+
+#include <optional>
+
+class FareTableModel;
+class FareTableView;
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+class QSortFilterProxyModel;
+class QSpinBox;
+class QStandardItemModel;
+class QTableView;
+
+// Turns one route of a GTFS-JP feed into a route of the simulator: the fare file <n>.hy3 in the fare
+// folder, its announcements <n>tp.csv and the readings merged into readings.csv in the announcement folder.
+class GtfsImportDialog : public QDialog
+{
+    Q_OBJECT
+
+  public:
+    explicit GtfsImportDialog(EditorHooks hooks = {}, QWidget* parent = nullptr);
+    ~GtfsImportDialog() override;
+
+    // A zip file or a folder; false, with the reason shown, when it is no readable feed.
+    bool openFeed(const QString& path);
+    bool selectRoute(const QString& routeId);
+    // Writes the three files; false, with the reason shown, when not all were written.
+    bool save();
+
+    void setFolders(const QString& fareFolder, const QString& announcementFolder);
+    QString fareFolder() const;
+    QString announcementFolder() const;
+    QString feedPath() const;
+    // The fare file of the last save.
+    QString savedRoutePath() const { return m_savedRoutePath; }
+    const Gtfs::ImportedRoute& imported() const { return m_imported; }
+
+  Q_SIGNALS:
+    void routeSaved(const QString& fareFilePath);
+
+  private:
+    void buildLayout();
+    void fillRoutes();
+    void routeChanged();
+    void reimport();
+    QString selectedRouteId() const;
+    void showStatus(const QString& text, bool error);
+    QLineEdit* folderRow(class QGridLayout* grid, int row, const QString& caption, const QString& name);
+
+    EditorHooks m_hooks;
+    std::optional<Gtfs::Feed> m_feed;
+    Gtfs::ImportedRoute m_imported;
+    QString m_savedRoutePath;
+
+    QLineEdit* m_feedPath;
+    QLabel* m_status;
+    QLineEdit* m_routeFilter;
+    QStandardItemModel* m_routes;
+    QSortFilterProxyModel* m_routeProxy;
+    QTableView* m_routeList;
+    QComboBox* m_trip;
+    QCheckBox* m_shareNumbers;
+    QSpinBox* m_routeNumber;
+    FareTableModel* m_previewModel;
+    FareTableView* m_preview;
+    QListWidget* m_warnings;
+    QLineEdit* m_fareFolder;
+    QLineEdit* m_announcementFolder;
+    QPushButton* m_save;
+};

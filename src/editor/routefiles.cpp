@@ -1,0 +1,140 @@
+#include "routefiles.h"
+
+#include "faretablemodel.h"
+
+#include "core/routecsv.h"
+#include "core/routefile.h"
+
+#include <QBuffer>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+namespace RouteFiles {
+
+namespace {
+
+// The largest route either form can hold: 301 records of a 65,535-byte name and 152 numbers.
+constexpr qint64 kMaxRouteBytes = qint64(FareTableModel::MaxStops) * (0xFFFF * 3 + 152 * 8) + 2;
+
+QString shown(const QString& path)
+{
+    return QDir::toNativeSeparators(path);
+}
+
+QString checkStops(const std::vector<StopRecord>& stops)
+{
+    if (stops.size() > std::size_t(FareTableModel::MaxStops))
+        return QStringLiteral("停留所が %1 あります。ファイルに書けるのは %2 までです。")
+            .arg(stops.size())
+            .arg(FareTableModel::MaxStops);
+    for (std::size_t k = 0; k < stops.size(); ++k) {
+        const QString error = FareTableModel::check(FareTableModel::NameColumn, stops[k].Chimei);
+        if (!error.isEmpty())
+            return QStringLiteral("停留所 %1: %2").arg(k + 1).arg(error);
+    }
+    return {};
+}
+
+} // namespace
+
+QByteArray readBytes(const QString& path, qint64 maxBytes, QString* error)
+{
+    const QFileInfo info(path);
+    if (!info.exists()) {
+        *error = QStringLiteral("%1 がありません。").arg(shown(path));
+        return {};
+    }
+    if (!info.isFile()) {
+        *error = QStringLiteral("%1 は普通のファイルではありません。").arg(shown(path));
+        return {};
+    }
+    if (info.size() > maxBytes) {
+        *error = QStringLiteral("%1 は大きすぎます（%2 バイト）。").arg(shown(path)).arg(info.size());
+        return {};
+    }
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        *error = QStringLiteral("%1 を開けません: %2").arg(shown(path), file.errorString());
+        return {};
+    }
+    QByteArray bytes = file.read(maxBytes + 1);
+    if (file.error() != QFileDevice::NoError) {
+        *error = QStringLiteral("%1 を読めません: %2").arg(shown(path), file.errorString());
+        return {};
+    }
+    error->clear();
+    return bytes;
+}
+
+Loaded readHy3(const QString& path)
+{
+    Loaded result;
+    QByteArray bytes = readBytes(path, kMaxRouteBytes, &result.error);
+    if (!result.error.isEmpty())
+        return result;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::ReadOnly);
+    const std::optional<int16_t> count = RouteFile::readCount(buffer);
+    if (!count) {
+        result.error =
+            QStringLiteral("%1 は運賃ファイルではありません（停留所数がありません）。").arg(shown(path));
+        return result;
+    }
+    if (*count < 0 || *count > FareTableModel::MaxStops) {
+        result.error = QStringLiteral("%1 の停留所数 %2 は 0 から %3 の範囲にありません。")
+                           .arg(shown(path))
+                           .arg(*count)
+                           .arg(FareTableModel::MaxStops);
+        return result;
+    }
+    RouteFile::Records records = RouteFile::readRecords(buffer, *count);
+    if (records.truncatedAt) {
+        result.error = QStringLiteral("%1 は停留所 %2 の途中で終わっています。")
+                           .arg(shown(path))
+                           .arg(records.truncatedAt);
+        return result;
+    }
+    result.stops = std::move(records.stops);
+    return result;
+}
+
+Loaded readCsv(const QString& path)
+{
+    Loaded result;
+    const QByteArray bytes = readBytes(path, kMaxRouteBytes, &result.error);
+    if (!result.error.isEmpty())
+        return result;
+    RouteCsv::Parsed parsed = RouteCsv::parse(bytes);
+    if (!parsed.error.isEmpty()) {
+        result.error = QStringLiteral("%1: %2").arg(shown(path), parsed.error);
+        return result;
+    }
+    result.stops = std::move(parsed.stops);
+    return result;
+}
+
+QString writeBytes(const QString& path, const QByteArray& bytes)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return QStringLiteral("%1 に書けません: %2").arg(shown(path), file.errorString());
+    if (file.write(bytes) != bytes.size() || !file.commit())
+        return QStringLiteral("%1 に書けません: %2").arg(shown(path), file.errorString());
+    return {};
+}
+
+QString writeHy3(const QString& path, const std::vector<StopRecord>& stops)
+{
+    const QString error = checkStops(stops);
+    return error.isEmpty() ? writeBytes(path, RouteFile::write(stops)) : error;
+}
+
+QString writeCsv(const QString& path, const std::vector<StopRecord>& stops)
+{
+    const QString error = checkStops(stops);
+    return error.isEmpty() ? writeBytes(path, RouteCsv::dump(stops)) : error;
+}
+
+} // namespace RouteFiles

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "core/stoprecord.h"
+
+#include <QString>
+
+#include <vector>
+
+// Reading and writing a route in its two forms: the fare file .hy3 and the authoring CSV.
+// Every function gives an error text (Japanese, naming the file) instead of throwing.
+namespace RouteFiles {
+
+struct Loaded
+{
+    std::vector<StopRecord> stops;
+    QString error; // empty on success
+};
+
+Loaded readHy3(const QString& path);
+Loaded readCsv(const QString& path);
+// Written whole or not at all; an error leaves an existing file as it was.
+QString writeHy3(const QString& path, const std::vector<StopRecord>& stops);
+QString writeCsv(const QString& path, const std::vector<StopRecord>& stops);
+QString writeBytes(const QString& path, const QByteArray& bytes);
+// The bytes of a regular file of at most maxBytes; *error when there are none.
+QByteArray readBytes(const QString& path, qint64 maxBytes, QString* error);
+
+} // namespace RouteFiles

@@ -1,0 +1,48 @@
+#include "stoprowscommand.h"
+
+#include "faretablemodel.h"
+
+StopRowsCommand* StopRowsCommand::insert(FareTableModel* model, int row, std::vector<StopRecord> stops)
+{
+    auto* command = new StopRowsCommand(model, true, row, int(stops.size()), QStringLiteral("停留所の挿入"));
+    command->m_stops = std::move(stops);
+    return command;
+}
+
+StopRowsCommand* StopRowsCommand::remove(FareTableModel* model, int row, int count)
+{
+    return new StopRowsCommand(model, false, row, count, QStringLiteral("停留所の削除"));
+}
+
+StopRowsCommand::StopRowsCommand(FareTableModel* model, bool inserting, int row, int count,
+                                 const QString& text)
+    : QUndoCommand(text), m_model(model), m_inserting(inserting), m_row(row), m_count(count)
+{
+}
+
+void StopRowsCommand::redo()
+{
+    if (m_inserting)
+        put();
+    else
+        take();
+}
+
+void StopRowsCommand::undo()
+{
+    if (m_inserting)
+        take();
+    else
+        put();
+}
+
+void StopRowsCommand::put()
+{
+    m_model->applyInsert(m_row, m_stops);
+    m_stops.clear();
+}
+
+void StopRowsCommand::take()
+{
+    m_stops = m_model->applyRemove(m_row, m_count);
+}

@@ -1,0 +1,483 @@
+#include "editor/editorwindow.h"
+#include "editor/faretablemodel.h"
+#include "editor/faretableview.h"
+#include "editor/gtfsimportdialog.h"
+
+#include "fakeports.h"
+
+#include "core/routefile.h"
+#include "core/routerunner.h"
+#include "core/routetable.h"
+#include "platform/encoding.h"
+#include "sound/announcementfile.h"
+#include "sound/readingdictionary.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QSpinBox>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+const QString kFlatRoute = QStringLiteral("25000-1");
+const QString kDistanceRoute = QStringLiteral("21000-0");
+
+QString sampleFeed()
+{
+    return QStringLiteral(EDITOR_SAMPLE_FEED);
+}
+
+QByteArray readAll(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+bool write(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+// As the simulator's reset reads a fare file.
+std::vector<StopRecord> loadLikeTheSimulator(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    const int count = RouteFile::readCount(file).value_or(0);
+    if (count <= 0 || count > RouteTable::RowCount)
+        return {};
+    const RouteFile::Records records = RouteFile::readRecords(file, count);
+    RouteTable table;
+    table.fill(records.stops);
+    for (int k = 1; k <= count; ++k)
+        if (table(k) != records.stops[std::size_t(k - 1)])
+            return {};
+    return records.truncatedAt ? std::vector<StopRecord>() : records.stops;
+}
+
+QStringList lines(const QString& text)
+{
+    return text.split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+}
+
+template <typename T> T* child(QWidget& dialog, const char* name)
+{
+    return dialog.findChild<T*>(QString::fromLatin1(name));
+}
+
+} // namespace
+
+class TestGtfsImportDialog : public QObject
+{
+    Q_OBJECT
+
+  private Q_SLOTS:
+    void initTestCase();
+    void routesAreListedAndSearchable();
+    void tripIsPreselectedAndChangeable_data();
+    void tripIsPreselectedAndChangeable();
+    void flatRoute();
+    void distanceRoute();
+    void shareNumbers_data();
+    void shareNumbers();
+    void saveWritesRouteAnnouncementsAndReadings();
+    void savedRouteRunsInTheSimulator();
+    void overwriteIsAsked();
+    void damagedFeedsAreRefused_data();
+    void damagedFeedsAreRefused();
+    void saveRefusals_data();
+    void saveRefusals();
+    void importThroughTheEditorWindow();
+
+  private:
+    QTemporaryDir m_dir;
+};
+
+void TestGtfsImportDialog::initTestCase()
+{
+    QVERIFY(QFileInfo::exists(sampleFeed()));
+    QVERIFY(m_dir.isValid());
+    qputenv("XDG_CONFIG_HOME", m_dir.filePath(QStringLiteral("config")).toLocal8Bit());
+}
+
+void TestGtfsImportDialog::routesAreListedAndSearchable()
+{
+    GtfsImportDialog dialog;
+    QVERIFY(dialog.openFeed(sampleFeed()));
+    auto* list = child<QTableView>(dialog, "routeList");
+    QAbstractItemModel* routes = list->model();
+    QCOMPARE(routes->rowCount(), 2);
+    const auto row = [routes](int r) {
+        QStringList out;
+        for (int c = 0; c < routes->columnCount(); ++c)
+            out.append(routes->index(r, c).data().toString());
+        return out;
+    };
+    QCOMPARE(row(0), (QStringList{kFlatRoute, QStringLiteral("川56 矢向末吉橋循環"), QStringLiteral("3"),
+                                  QStringLiteral("22")}));
+    QCOMPARE(row(1), (QStringList{kDistanceRoute, QStringLiteral("川57 末吉橋矢向循環"), QStringLiteral("3"),
+                                  QStringLiteral("21")}));
+    QVERIFY(child<QLabel>(dialog, "status")->text().contains(QStringLiteral("2 系統")));
+
+    auto* filter = child<QLineEdit>(dialog, "routeFilter");
+    filter->setText(QStringLiteral("川57"));
+    QCOMPARE(routes->rowCount(), 1);
+    QCOMPARE(row(0).first(), kDistanceRoute);
+    filter->setText(QStringLiteral("25000"));
+    QCOMPARE(routes->rowCount(), 1);
+    QCOMPARE(row(0).first(), kFlatRoute);
+    filter->setText(QStringLiteral("循環"));
+    QCOMPARE(routes->rowCount(), 2);
+    filter->setText(QStringLiteral("川99"));
+    QCOMPARE(routes->rowCount(), 0);
+    QVERIFY(dialog.imported().stops.empty());
+    QVERIFY(!child<QPushButton>(dialog, "save")->isEnabled());
+    filter->clear();
+    QVERIFY(dialog.selectRoute(kDistanceRoute));
+    QVERIFY(child<QPushButton>(dialog, "save")->isEnabled());
+    QVERIFY(!dialog.selectRoute(QStringLiteral("no-such-route")));
+}
+
+void TestGtfsImportDialog::tripIsPreselectedAndChangeable_data()
+{
+    QTest::addColumn<QString>("routeId");
+    QTest::newRow("flat") << kFlatRoute;
+    QTest::newRow("distance") << kDistanceRoute;
+}
+
+void TestGtfsImportDialog::tripIsPreselectedAndChangeable()
+{
+    QFETCH(QString, routeId);
+    QString error;
+    const std::optional<Gtfs::Feed> feed = Gtfs::Feed::open(sampleFeed(), &error);
+    QVERIFY2(feed, qPrintable(error));
+
+    GtfsImportDialog dialog;
+    QVERIFY(dialog.openFeed(sampleFeed()));
+    QVERIFY(dialog.selectRoute(routeId));
+    auto* trip = child<QComboBox>(dialog, "trip");
+    const QList<Gtfs::TripSummary> trips = feed->trips(routeId);
+    QCOMPARE(trip->count(), trips.size());
+    QCOMPARE(trip->currentData().toString(), feed->defaultTrip(routeId));
+    for (int k = 0; k < trips.size(); ++k) {
+        trip->setCurrentIndex(k);
+        QCOMPARE(trip->currentData().toString(), trips[k].tripId);
+        QCOMPARE(int(dialog.imported().stops.size()), trips[k].stopCount);
+        QVERIFY(trip->currentText().contains(QString::number(trips[k].stopCount)));
+    }
+}
+
+void TestGtfsImportDialog::flatRoute()
+{
+    GtfsImportDialog dialog;
+    QVERIFY(dialog.openFeed(sampleFeed()));
+    QVERIFY(dialog.selectRoute(kFlatRoute));
+    QCOMPARE(child<QSpinBox>(dialog, "routeNumber")->value(), 56);
+
+    const std::vector<StopRecord>& stops = dialog.imported().stops;
+    QCOMPARE(int(stops.size()), 22);
+    QCOMPARE(stops.front().Chimei, QStringLiteral("川崎駅西口")); // the parent station, not its platform
+    auto* preview = child<FareTableView>(dialog, "preview");
+    auto* model = qobject_cast<FareTableModel*>(preview->model());
+    QVERIFY(model);
+    QCOMPARE(model->stops(), stops);
+    QVERIFY(!(model->flags(model->index(0, 0)) & Qt::ItemIsEditable));
+    for (int n = 1; n <= int(stops.size()); ++n) {
+        const StopRecord& stop = stops[std::size_t(n - 1)];
+        QCOMPARE(stop.SeiriNum, n);
+        for (int i = 1; i <= StopRecord::FareCount; ++i)
+            QCOMPARE(stop.Fare(i), i < n ? 210 : 0);
+    }
+
+    auto* warnings = child<QListWidget>(dialog, "warnings");
+    QCOMPARE(warnings->count(), dialog.imported().warnings.size());
+    for (int k = 0; k < warnings->count(); ++k)
+        QCOMPARE(warnings->item(k)->text(), dialog.imported().warnings[k]);
+}
+
+void TestGtfsImportDialog::distanceRoute()
+{
+    GtfsImportDialog dialog;
+    QVERIFY(dialog.openFeed(sampleFeed()));
+    QVERIFY(dialog.selectRoute(kDistanceRoute));
+    QCOMPARE(child<QSpinBox>(dialog, "routeNumber")->value(), 57);
+    const std::vector<StopRecord>& stops = dialog.imported().stops;
+    QCOMPARE(int(stops.size()), 21);
+    QCOMPARE(stops[0].Chimei, QStringLiteral("川崎駅西口"));
+    // fare_rules.txt: FA_190 from 1510-59 to 1530-01, FA_200 from 1510-59 to 1535-01.
+    QCOMPARE(stops[1].Fare(1), 190);
+    QCOMPARE(stops[2].Fare(1), 200);
+    QCOMPARE(stops[2].Fare(2), 190);
+    QCOMPARE(stops[2].Fare(3), 0);
+    auto* model = qobject_cast<FareTableModel*>(child<FareTableView>(dialog, "preview")->model());
+    QCOMPARE(model->stops(), stops);
+}
+
+void TestGtfsImportDialog::shareNumbers_data()
+{
+    QTest::addColumn<QString>("routeId");
+    QTest::addColumn<int>("lastNumberShared");
+    QTest::newRow("flat: one fare section") << kFlatRoute << 1;
+    QTest::newRow("distance") << kDistanceRoute << -1; // fewer numbers than stops
+}
+
+void TestGtfsImportDialog::shareNumbers()
+{
+    QFETCH(QString, routeId);
+    QFETCH(int, lastNumberShared);
+
+    GtfsImportDialog dialog;
+    QVERIFY(dialog.openFeed(sampleFeed()));
+    QVERIFY(dialog.selectRoute(routeId));
+    const int count = int(dialog.imported().stops.size());
+    auto* share = child<QCheckBox>(dialog, "shareNumbers");
+    share->setChecked(true);
+    const std::vector<StopRecord>& shared = dialog.imported().stops;
+    QCOMPARE(int(shared.size()), count);
+    QCOMPARE(shared.front().SeiriNum, 1);
+    for (int k = 1; k < count; ++k) {
+        const int step = shared[std::size_t(k)].SeiriNum - shared[std::size_t(k - 1)].SeiriNum;
+        QVERIFY(step == 0 || step == 1); // consecutive numbers
+    }
+    if (lastNumberShared > 0)
+        QCOMPARE(shared.back().SeiriNum, lastNumberShared);
+    else
+        QVERIFY(shared.back().SeiriNum < count);
+    auto* model = qobject_cast<FareTableModel*>(child<FareTableView>(dialog, "preview")->model());
+    QCOMPARE(model->stops(), shared);
+
+    share->setChecked(false);
+    QCOMPARE(dialog.imported().stops.back().SeiriNum, count);
+}
+
+void TestGtfsImportDialog::saveWritesRouteAnnouncementsAndReadings()
+{
+    QTemporaryDir fares;
+    QTemporaryDir announcements;
+    const QString readingsPath = QDir(announcements.path()).filePath(QStringLiteral("readings.csv"));
+    QVERIFY(
+        write(readingsPath, QByteArray("# 書き方,読み\r\n新田橋,しんでんばし\r\n川崎駅西口,かわさき\r\n")));
+
+    GtfsImportDialog dialog;
+    QSignalSpy saved(&dialog, &GtfsImportDialog::routeSaved);
+    dialog.setFolders(fares.path(), announcements.path());
+    QVERIFY(dialog.openFeed(sampleFeed()));
+    QVERIFY(dialog.selectRoute(kDistanceRoute));
+    child<QSpinBox>(dialog, "routeNumber")->setValue(12);
+    QTest::mouseClick(child<QPushButton>(dialog, "save"), Qt::LeftButton);
+
+    const QString routePath = QDir(fares.path()).filePath(QStringLiteral("12.hy3"));
+    QCOMPARE(saved.count(), 1);
+    QCOMPARE(saved[0][0].toString(), routePath);
+    QCOMPARE(dialog.savedRoutePath(), routePath);
+    const std::vector<StopRecord>& stops = dialog.imported().stops;
+    QCOMPARE(loadLikeTheSimulator(routePath), stops);
+    const QString status = child<QLabel>(dialog, "status")->text();
+    QVERIFY2(status.contains(QStringLiteral("12.hy3")) && status.contains(QStringLiteral("12tp.csv")) &&
+                 status.contains(QStringLiteral("readings.csv")),
+             qPrintable(status));
+
+    const QStringList announced =
+        lines(Cp932::decode(readAll(QDir(announcements.path()).filePath(QStringLiteral("12tp.csv")))));
+    QCOMPARE(announced.size(), int(stops.size()) - 1);
+    QCOMPARE(announced.first(), QStringLiteral("次は、%1です。,1,1").arg(stops[1].Chimei));
+    QVERIFY(announced.last().contains(QStringLiteral("終点")));
+    QVERIFY(announced.last().contains(stops.back().Chimei));
+    QVERIFY(announced.last().endsWith(QStringLiteral(",1,1")));
+
+    const QStringList readings = lines(QString::fromUtf8(readAll(readingsPath)));
+    QVERIFY(readings.contains(QStringLiteral("新田橋,しんでんばし")));
+    QVERIFY(readings.contains(QStringLiteral("川崎駅西口,かわさきえきにしぐち")));
+    QVERIFY(!readings.contains(QStringLiteral("川崎駅西口,かわさき")));
+    QVERIFY(QFileInfo::exists(routePath));
+    QCOMPARE(QDir(fares.path()).entryList(QDir::Files), QStringList{QStringLiteral("12.hy3")});
+}
+
+void TestGtfsImportDialog::savedRouteRunsInTheSimulator()
+{
+    QTemporaryDir folder;
+    GtfsImportDialog dialog;
+    dialog.setFolders(folder.path(), folder.path());
+    QVERIFY(dialog.openFeed(sampleFeed()));
+    QVERIFY(dialog.selectRoute(kDistanceRoute));
+    QVERIFY(dialog.save());
+    const std::vector<StopRecord>& stops = dialog.imported().stops;
+
+    DataIo data;
+    FakePorts fake;
+    fake.options.fares = folder.path();
+    fake.options.announcements = folder.path();
+    RouteRunner runner(data, fake.ports());
+    runner.reset(QStringLiteral("57"), QStringLiteral("1"));
+    QVERIFY2(fake.host.messages.isEmpty(), qPrintable(fake.host.messages.join(QLatin1Char('\n'))));
+    QCOMPARE(data.StopCount, int16_t(stops.size()));
+    QCOMPARE(fake.board.chimeiCalls.last().section(QLatin1Char(':'), 1), stops[0].Chimei);
+    runner.step(1);
+    QCOMPARE(fake.board.cellInt(1), stops[1].Fare(1));
+    QCOMPARE(fake.board.chimeiCalls.last().section(QLatin1Char(':'), 1), stops[1].Chimei);
+
+    // The announcements and readings as the sound system reads them.
+    const AnnouncementFileResult announcements =
+        readAnnouncementFile(QDir(folder.path()).filePath(QStringLiteral("57tp.csv")));
+    QVERIFY2(announcements.ok, qPrintable(announcements.error));
+    QCOMPARE(announcements.entries.size(), int(stops.size()) - 1);
+    for (const AnnouncementEntry& entry : announcements.entries) {
+        QCOMPARE(entry.stepLink, 1);
+        QCOMPARE(entry.soundFlag, 1);
+    }
+    QVERIFY(announcements.entries.last().text.contains(QStringLiteral("終点")));
+    const ReadingDictionary readings =
+        ReadingDictionary::load(QDir(folder.path()).filePath(QStringLiteral("readings.csv")));
+    QCOMPARE(readings.apply(QStringLiteral("次は、川崎駅西口です。")),
+             QStringLiteral("次は、かわさきえきにしぐちです。"));
+}
+
+void TestGtfsImportDialog::overwriteIsAsked()
+{
+    QTemporaryDir folder;
+    QStringList asked;
+    bool answer = false;
+    EditorHooks hooks;
+    hooks.confirm = [&](QWidget*, const QString& text) {
+        asked.append(text);
+        return answer;
+    };
+    GtfsImportDialog dialog(hooks);
+    dialog.setFolders(folder.path(), folder.path());
+    QVERIFY(dialog.openFeed(sampleFeed()));
+    QVERIFY(dialog.selectRoute(kFlatRoute));
+    QVERIFY(dialog.save());
+    QVERIFY(asked.isEmpty());
+
+    const QString routePath = QDir(folder.path()).filePath(QStringLiteral("56.hy3"));
+    QVERIFY(write(routePath, "kept"));
+    QVERIFY(!dialog.save());
+    QCOMPARE(asked.size(), 1);
+    QVERIFY2(asked[0].contains(QStringLiteral("56.hy3")) && asked[0].contains(QStringLiteral("56tp.csv")),
+             qPrintable(asked[0]));
+    QCOMPARE(readAll(routePath), QByteArray("kept"));
+
+    answer = true;
+    QVERIFY(dialog.save());
+    QCOMPARE(loadLikeTheSimulator(routePath), dialog.imported().stops);
+}
+
+void TestGtfsImportDialog::damagedFeedsAreRefused_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("bytes"); // "folder": an empty folder; "missing": nothing at all
+    QTest::newRow("not a zip") << QStringLiteral("text.zip") << QByteArray("route_id,route_name\n");
+    QTest::newRow("empty file") << QStringLiteral("empty.zip") << QByteArray();
+    QTest::newRow("empty folder") << QStringLiteral("feed") << QByteArray("folder");
+    QTest::newRow("missing") << QStringLiteral("nothing.zip") << QByteArray("missing");
+}
+
+void TestGtfsImportDialog::damagedFeedsAreRefused()
+{
+    QFETCH(QString, name);
+    QFETCH(QByteArray, bytes);
+    QTemporaryDir folder;
+    const QString path = QDir(folder.path()).filePath(name);
+    if (bytes == "folder")
+        QVERIFY(QDir(folder.path()).mkdir(name));
+    else if (bytes != "missing")
+        QVERIFY(write(path, bytes));
+
+    GtfsImportDialog dialog;
+    QVERIFY(dialog.openFeed(sampleFeed()));
+    QVERIFY(!dialog.openFeed(path));
+    const QString status = child<QLabel>(dialog, "status")->text();
+    QVERIFY2(status.startsWith(QStringLiteral("フィードを読めません: ")), qPrintable(status));
+    QVERIFY(status.size() > QStringLiteral("フィードを読めません: ").size());
+    // Nothing of the feed before stays to be saved by mistake.
+    QCOMPARE(child<QTableView>(dialog, "routeList")->model()->rowCount(), 0);
+    QVERIFY(dialog.imported().stops.empty());
+    QVERIFY(!child<QPushButton>(dialog, "save")->isEnabled());
+}
+
+void TestGtfsImportDialog::saveRefusals_data()
+{
+    QTest::addColumn<QString>("fareFolder"); // "ok": a folder that exists
+    QTest::addColumn<QString>("message");
+    QTest::newRow("no folder chosen") << QString() << QStringLiteral("保存先のフォルダーを選んでください");
+    QTest::newRow("missing folder") << QStringLiteral("/nonexistent/fares")
+                                    << QStringLiteral("/nonexistent/fares");
+}
+
+void TestGtfsImportDialog::saveRefusals()
+{
+    QFETCH(QString, fareFolder);
+    QFETCH(QString, message);
+    QTemporaryDir announcements;
+    GtfsImportDialog dialog;
+    dialog.setFolders(fareFolder, announcements.path());
+    QVERIFY(dialog.openFeed(sampleFeed()));
+    QVERIFY(dialog.selectRoute(kFlatRoute));
+    QVERIFY(!dialog.save());
+    QVERIFY2(child<QLabel>(dialog, "status")->text().contains(message),
+             qPrintable(child<QLabel>(dialog, "status")->text()));
+    QVERIFY(QDir(announcements.path()).isEmpty());
+}
+
+void TestGtfsImportDialog::importThroughTheEditorWindow()
+{
+    QTemporaryDir fares;
+    QTemporaryDir announcements;
+    int runs = 0;
+    QString savedRoute;
+    EditorHooks hooks;
+    hooks.runDialog = [&](QDialog& shown) {
+        auto& dialog = static_cast<GtfsImportDialog&>(shown);
+        ++runs;
+        if (runs == 2) {
+            // The folders and the feed of the last import are offered again.
+            QCOMPARE(dialog.fareFolder(), fares.path());
+            QCOMPARE(dialog.announcementFolder(), announcements.path());
+            QCOMPARE(dialog.feedPath(), sampleFeed());
+            QCOMPARE(child<QTableView>(dialog, "routeList")->model()->rowCount(), 2);
+            return;
+        }
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        child<QLineEdit>(dialog, "fareFolder")->setText(fares.path());
+        child<QLineEdit>(dialog, "announcementFolder")->setText(announcements.path());
+        child<QLineEdit>(dialog, "feedPath")->setText(sampleFeed());
+        QTest::mouseClick(child<QPushButton>(dialog, "feedOpen"), Qt::LeftButton);
+        child<QLineEdit>(dialog, "routeFilter")->setText(QStringLiteral("川57"));
+        auto* list = child<QTableView>(dialog, "routeList");
+        QCOMPARE(list->model()->rowCount(), 1);
+        const QRect row = list->visualRect(list->model()->index(0, 1));
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, row.center());
+        QCOMPARE(dialog.imported().stops.size(), std::size_t(21));
+        QTest::mouseClick(child<QPushButton>(dialog, "save"), Qt::LeftButton);
+        savedRoute = dialog.savedRoutePath();
+        dialog.reject();
+    };
+    EditorWindow window(hooks);
+    window.show();
+    window.importGtfs();
+    QCOMPARE(runs, 1);
+    QCOMPARE(savedRoute, QDir(fares.path()).filePath(QStringLiteral("57.hy3")));
+    QCOMPARE(window.currentPath(), savedRoute);
+    QCOMPARE(window.model()->stops(), loadLikeTheSimulator(savedRoute));
+    QCOMPARE(window.model()->rowCount(), 21);
+    QVERIFY(window.windowTitle().contains(QStringLiteral("57.hy3")));
+    QVERIFY(QFileInfo::exists(QDir(announcements.path()).filePath(QStringLiteral("57tp.csv"))));
+
+    window.importGtfs();
+    QCOMPARE(runs, 2);
+    QCOMPARE(window.currentPath(), savedRoute); // nothing saved, nothing opened
+}
+
+QTEST_MAIN(TestGtfsImportDialog)
+#include "tst_gtfsimportdialog.moc"
