@@ -108,7 +108,7 @@ void Program::start()
     m_panel->raise();
     m_panel->activateWindow();
     // Places are outer frames: wait for the window manager to frame both windows first.
-    waitUntilShown({m_board.get(), m_panel.get()}, 2000);
+    waitUntilShown({m_board.get(), m_panel.get()}, 5000);
     placeWindows();
     m_board->update();
     m_settings->LoadSettings();

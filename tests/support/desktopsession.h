@@ -38,7 +38,7 @@ class DesktopSession
     // The first top-level window with exactly this name, waiting up to timeoutMs for it.
     std::optional<Window> waitForWindow(const QString& name, int timeoutMs = 10000) const;
     // Window id's current state, once its outer rectangle has stayed the same for a moment.
-    std::optional<Window> settled(qulonglong id, int timeoutMs = 5000) const;
+    std::optional<Window> settled(qulonglong id, int timeoutMs = 10000) const;
     std::optional<Window> state(qulonglong id) const;
     // Whether a window of this name exists, after waiting up to timeoutMs for the answer to be no.
     bool gone(const QString& name, int timeoutMs = 5000) const;
