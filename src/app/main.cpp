@@ -4,16 +4,9 @@
 #include "mirrorprogram.h"
 #include "program.h"
 
-#include "board/form1.h"
 #include "controls/japanesefaces.h"
-#include "mirror/boardscreens.h"
-#include "mirror/scaledboardview.h"
-#include "mirror/screensettings.h"
-#include "panel/consolekeys.h"
-#include "panel/frmctl.h"
 
 #include <QApplication>
-#include <QMessageBox>
 
 #include <cstdio>
 
@@ -42,23 +35,7 @@ int main(int argc, char** argv)
 
     Program program;
     program.start();
-    BoardScreens screens(program.board(), BoardScreens::Role::Console, ScreenSettings::defaultPath(),
-                         BoardScreens::consoleGroup());
-    QObject::connect(&screens, &BoardScreens::failed, &screens, [](const QString& reason) {
-        QMessageBox::warning(nullptr, QStringLiteral("ヌバラ"), reason);
-    });
-    screens.start(options->zoom, options->fullScreenOn);
-    ConsoleKeys keys(program.panel());
-    keys.addWindow(&program.board());
-    keys.addWindow(&screens.view());
-    keys.setLeaveFullScreen([&screens] {
-        if (!screens.isFullScreen())
-            return false;
-        screens.leaveFullScreen();
-        return true;
-    });
-    if (options->publish)
-        screens.publish(*options->publish);
+    program.arrangeScreens(*options);
     DesktopStart::reportMissingFonts();
     return app.exec();
 }

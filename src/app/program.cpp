@@ -1,11 +1,16 @@
 #include "program.h"
 
+#include "commandline.h"
 #include "mdliniioex.h"
 
 #include "board/form1.h"
 #include "board/mdl482_000.h"
 #include "controls/m_degit.h"
 #include "controls/windowplace.h"
+#include "mirror/boardscreens.h"
+#include "mirror/scaledboardview.h"
+#include "mirror/screensettings.h"
+#include "panel/consolekeys.h"
 #include "panel/frmctl.h"
 #include "platform/apilib.h"
 #include "platform/dialogs/dlg110.h"
@@ -112,6 +117,26 @@ void Program::start()
     placeWindows();
     m_board->update();
     m_settings->LoadSettings();
+}
+
+void Program::arrangeScreens(const StartOptions& options)
+{
+    m_screens = std::make_unique<BoardScreens>(*m_board, BoardScreens::Role::Console,
+                                               ScreenSettings::defaultPath(), BoardScreens::consoleGroup());
+    QObject::connect(m_screens.get(), &BoardScreens::failed, m_screens.get(),
+                     [](const QString& reason) { QMessageBox::warning(nullptr, QtHost::title(), reason); });
+    m_screens->start(options.zoom, options.fullScreenOn);
+    m_keys = std::make_unique<ConsoleKeys>(*m_panel);
+    m_keys->addWindow(m_board.get());
+    m_keys->addWindow(&m_screens->view());
+    m_keys->setLeaveFullScreen([this] {
+        if (!m_screens->isFullScreen())
+            return false;
+        m_screens->leaveFullScreen();
+        return true;
+    });
+    if (options.publish)
+        m_screens->publish(*options.publish);
 }
 
 void Program::SetModelDefaults()

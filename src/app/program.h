@@ -15,7 +15,10 @@
 #include <functional>
 #include <memory>
 
+class BoardScreens;
+class ConsoleKeys;
 class Form1;
+struct StartOptions;
 class M_Degit;
 class frmCtl;
 class frmOption;
@@ -38,6 +41,9 @@ class Program
 
     // The board's load: builds the defaults, shows both windows and applies the settings file.
     void start();
+    // After start: the board's zoom, full screen and publishing as the command line and the screen
+    // settings say, and the console's keys on the console and the board.
+    void arrangeScreens(const StartOptions& options);
 
     Form1& board() { return *m_board; }
     frmCtl& panel() { return *m_panel; }
@@ -72,4 +78,6 @@ class Program
     std::unique_ptr<OptionTargetsAdapter> m_targets;
     std::unique_ptr<PluginPanelAdapter> m_pluginPanel;
     std::unique_ptr<mdlIniIoEx> m_settings;
+    std::unique_ptr<BoardScreens> m_screens;
+    std::unique_ptr<ConsoleKeys> m_keys;
 };
