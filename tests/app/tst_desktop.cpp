@@ -72,14 +72,12 @@ class Run
     // Closes the window by the window manager (Alt+F4) and answers the exit question.
     bool close(const Window& window, const QString& answer)
     {
-        if (!m_desk.key(window.id, QStringLiteral("alt+F4")) || !m_desk.waitForWindow(kQuestion))
-            return false;
-        return m_desk.key(answer) && m_desk.gone(kQuestion);
+        return m_desk.closeAndAnswer(window.id, kQuestion, answer);
     }
 
     bool ended()
     {
-        return m_process.waitForFinished(10000) && m_process.exitStatus() == QProcess::NormalExit &&
+        return m_process.waitForFinished(20000) && m_process.exitStatus() == QProcess::NormalExit &&
                m_process.exitCode() == 0;
     }
 

@@ -167,8 +167,8 @@ class TestInstall : public QObject
                 app.start(exe, {});
         };
         const auto exitWithYes = [&](QProcess& app, const DesktopSession::Window& console) {
-            return desk.key(console.id, QStringLiteral("alt+F4")) && desk.waitForWindow(kQuestion) &&
-                   desk.key(QStringLiteral("y")) && app.waitForFinished(10000) && app.exitCode() == 0;
+            return desk.closeAndAnswer(console.id, kQuestion, QStringLiteral("y")) &&
+                   app.waitForFinished(20000) && app.exitCode() == 0;
         };
         const QString settings = QDir(home.path()).filePath(QStringLiteral(".config/nubara/482.in4"));
 

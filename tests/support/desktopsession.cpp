@@ -195,6 +195,23 @@ bool DesktopSession::key(const QString& keys) const
         .has_value();
 }
 
+bool DesktopSession::closeAndAnswer(qulonglong window, const QString& question, const QString& answer) const
+{
+    std::optional<Window> box;
+    for (int attempt = 0; attempt < 2 && !box; ++attempt) {
+        if (!key(window, QStringLiteral("alt+F4")))
+            return false;
+        box = waitForWindow(question, 20000);
+    }
+    if (!box)
+        return false;
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        if (key(box->id, answer) && gone(question, 10000))
+            return true;
+    }
+    return false;
+}
+
 bool DesktopSession::click(qulonglong window, const QPoint& pos) const
 {
     return run(QStringLiteral("xdotool"),

@@ -47,6 +47,9 @@ class DesktopSession
     // has the focus.
     bool key(qulonglong window, const QString& keys) const;
     bool key(const QString& keys) const;
+    // Closes the window as the window manager does (Alt+F4), waits for the window named question and
+    // answers it with the key answer; a busy machine gets time and a second try at each step.
+    bool closeAndAnswer(qulonglong window, const QString& question, const QString& answer) const;
     // A left click at pos inside the window's client area.
     bool click(qulonglong window, const QPoint& pos) const;
     // The whole screen as a PNG file.
