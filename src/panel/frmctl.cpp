@@ -201,12 +201,12 @@ void frmCtl::buildTapeGroup()
         {"cmdTapeSet", u"調整", 660, 795, 405, &frmCtl::tapeSetClicked},
     };
     for (std::size_t i = 0; i < 4; ++i) {
-        const Button& spec = buttons[i];
-        auto* button = new QPushButton(QString::fromUtf16(spec.caption), m_tapeGroup);
-        button->setObjectName(QLatin1String(spec.name));
-        placeTwips(button, spec.left, spec.top, 555, spec.height);
+        const Button& layout = buttons[i];
+        auto* button = new QPushButton(QString::fromUtf16(layout.caption), m_tapeGroup);
+        button->setObjectName(QLatin1String(layout.name));
+        placeTwips(button, layout.left, layout.top, 555, layout.height);
         button->setEnabled(false);
-        connect(button, &QPushButton::clicked, this, spec.signal);
+        connect(button, &QPushButton::clicked, this, layout.signal);
         m_tapeButtons[i] = button;
     }
 }

@@ -126,8 +126,8 @@ QWidget* OptionPagePanel::buildPanelFrame()
 
 QWidget* OptionPagePanel::buildPictureFrame(int state, QWidget* parent)
 {
-    const PictureFrame& spec = pictureFrames[state];
-    auto* box = new QGroupBox(QString::fromUtf16(spec.caption), parent);
+    const PictureFrame& design = pictureFrames[state];
+    auto* box = new QGroupBox(QString::fromUtf16(design.caption), parent);
     box->setObjectName(indexedName("pictureFrame", state));
     m_pictureFrames[size_t(state)] = box;
     auto* grid = new QGridLayout(box);
@@ -135,9 +135,9 @@ QWidget* OptionPagePanel::buildPictureFrame(int state, QWidget* parent)
     grid->setHorizontalSpacing(4);
     grid->setVerticalSpacing(1);
     auto* builtIn = new QRadioButton(QStringLiteral("内蔵"), box);
-    builtIn->setObjectName(indexedName("Option3", spec.builtIn));
+    builtIn->setObjectName(indexedName("Option3", design.builtIn));
     auto* user = new QRadioButton(QStringLiteral("ユーザーパネル"), box);
-    user->setObjectName(indexedName("Option3", spec.user));
+    user->setObjectName(indexedName("Option3", design.user));
     builtIn->setChecked(true);
     exclusiveGroup({builtIn, user}, box);
     auto* choices = new QHBoxLayout;

@@ -58,21 +58,21 @@ constexpr SoundSubPanel stepPanel = {
     8,
     true};
 
-QGroupBox* playFrame(const SoundSubPanel& spec, QWidget* parent)
+QGroupBox* playFrame(const SoundSubPanel& design, QWidget* parent)
 {
     auto* frame = new QGroupBox(QStringLiteral("再生方法"), parent);
     auto* layout = new QHBoxLayout(frame);
     layout->setAlignment(Qt::AlignTop);
     layout->setContentsMargins(6, 0, 6, 1);
     layout->setSpacing(8);
-    QRadioButton* options[2] = {new WrapRadio(QString::fromUtf16(spec.sync), frame),
-                                new WrapRadio(QString::fromUtf16(spec.async), frame)};
+    QRadioButton* options[2] = {new WrapRadio(QString::fromUtf16(design.sync), frame),
+                                new WrapRadio(QString::fromUtf16(design.async), frame)};
     for (int i = 0; i < 2; ++i) {
-        options[i]->setObjectName(indexedName(spec.playOptions, i));
+        options[i]->setObjectName(indexedName(design.playOptions, i));
         layout->addWidget(options[i], 1);
     }
     exclusiveGroup({options[0], options[1]}, frame);
-    options[spec.defaultPlay]->setChecked(true);
+    options[design.defaultPlay]->setChecked(true);
     return frame;
 }
 
@@ -173,24 +173,24 @@ QWidget* OptionPageSound::soundRow(int n, QWidget* parent)
     return row;
 }
 
-QWidget* OptionPageSound::buildSubPanel(const SoundSubPanel& spec)
+QWidget* OptionPageSound::buildSubPanel(const SoundSubPanel& design)
 {
-    auto* panel = new QGroupBox(QString::fromUtf16(spec.title));
+    auto* panel = new QGroupBox(QString::fromUtf16(design.title));
     auto* layout = new QVBoxLayout(panel);
     layout->setContentsMargins(6, 0, 6, 2);
     layout->setSpacing(1);
-    layout->addWidget(playFrame(spec, panel));
+    layout->addWidget(playFrame(design, panel));
 
     auto* always = new QRadioButton(QStringLiteral("常に右記のサウンドを鳴らす"), panel);
-    always->setObjectName(indexedName("Option2", spec.alwaysOption));
+    always->setObjectName(indexedName("Option2", design.alwaysOption));
     always->setChecked(true);
     auto* alwaysRow = new QHBoxLayout;
     alwaysRow->addWidget(always);
-    alwaysRow->addWidget(soundRow(spec.alwaysBox, panel), 1);
+    alwaysRow->addWidget(soundRow(design.alwaysBox, panel), 1);
     layout->addLayout(alwaysRow);
 
-    auto* byValue = new WrapRadio(QString::fromUtf16(spec.byValue), panel);
-    byValue->setObjectName(indexedName("Option2", spec.alwaysOption + 1));
+    auto* byValue = new WrapRadio(QString::fromUtf16(design.byValue), panel);
+    byValue->setObjectName(indexedName("Option2", design.alwaysOption + 1));
     layout->addWidget(byValue);
     exclusiveGroup({always, byValue}, panel);
 
@@ -198,13 +198,13 @@ QWidget* OptionPageSound::buildSubPanel(const SoundSubPanel& spec)
     boxes->setContentsMargins(20, 0, 0, 0);
     boxes->setHorizontalSpacing(4);
     boxes->setVerticalSpacing(1);
-    if (spec.columnList)
+    if (design.columnList)
         boxes->addLayout(columnChoice(boxes, panel), 0, 0);
     else
         boxes->setColumnMinimumWidth(0, 150);
     for (int v = 0; v < 3; ++v) {
         boxes->addWidget(new QLabel(QStringLiteral("「%1」の場合").arg(v + 1), panel), v, 1);
-        boxes->addWidget(soundRow(spec.byValueBox + v, panel), v, 2);
+        boxes->addWidget(soundRow(design.byValueBox + v, panel), v, 2);
     }
     boxes->setColumnStretch(2, 1);
     layout->addLayout(boxes);

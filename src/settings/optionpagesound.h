@@ -20,7 +20,7 @@ class OptionPageSound : public QGroupBox
     OptionPageSound(OptionChoosers& choosers, QWidget* parent = nullptr);
 
   private:
-    QWidget* buildSubPanel(const SoundSubPanel& spec);
+    QWidget* buildSubPanel(const SoundSubPanel& design);
     QWidget* soundRow(int n, QWidget* parent);
 
     OptionChoosers& m_choosers;
