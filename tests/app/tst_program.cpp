@@ -1,4 +1,5 @@
 #include "findcontrol.h"
+#include "routefixture.h"
 
 #include "app/desktopstart.h"
 #include "app/program.h"
@@ -43,20 +44,6 @@ struct RecordingHost : HostPort
     QDateTime now() const override { return QDateTime(QDate(2026, 12, 20), QTime(8, 30, 0)); }
 };
 
-std::vector<StopRecord> sampleRoute()
-{
-    std::vector<StopRecord> stops(3);
-    const QStringList names{QStringLiteral("駅前"), QStringLiteral("市役所前"), QStringLiteral("中央公園")};
-    for (int k = 1; k <= 3; ++k) {
-        StopRecord& stop = stops[std::size_t(k - 1)];
-        stop.Chimei = names[k - 1];
-        stop.SeiriNum = int16_t(k);
-        for (int i = 1; i <= StopRecord::FareCount; ++i)
-            stop.Fare(i) = i <= k ? int16_t(150 + 30 * (k - i)) : int16_t(-1);
-    }
-    return stops;
-}
-
 } // namespace
 
 class TestProgram : public QObject
@@ -93,7 +80,7 @@ class TestProgram : public QObject
         installJapaneseFaceSubstitutes();
         QFile file(m_dir.filePath(QStringLiteral("12.hy3")));
         QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(RouteFile::write(sampleRoute()));
+        file.write(RouteFile::write(sampleRoute(3)));
     }
 
     void init()

@@ -1,6 +1,7 @@
 #include "boardpixels.h"
 #include "brokerfixture.h"
 #include "findcontrol.h"
+#include "routefixture.h"
 
 #include "app/mirrorprogram.h"
 #include "app/program.h"
@@ -35,21 +36,6 @@ struct QuietHost : HostPort
     void sleep(int) override {}
     QDateTime now() const override { return QDateTime(QDate(2026, 12, 20), QTime(8, 30, 0)); }
 };
-
-std::vector<StopRecord> sampleRoute()
-{
-    std::vector<StopRecord> stops(4);
-    const QStringList names{QStringLiteral("駅前"), QStringLiteral("市役所前"), QStringLiteral("中央公園"),
-                            QStringLiteral("車庫")};
-    for (int k = 1; k <= 4; ++k) {
-        StopRecord& stop = stops[std::size_t(k - 1)];
-        stop.Chimei = names[k - 1];
-        stop.SeiriNum = int16_t(k);
-        for (int i = 1; i <= StopRecord::FareCount; ++i)
-            stop.Fare(i) = i <= k ? int16_t(150 + 30 * (k - i)) : int16_t(-1);
-    }
-    return stops;
-}
 
 QImage shown(Form1& board)
 {
@@ -111,7 +97,7 @@ class TestBoardMirror : public QObject
         installJapaneseFaceSubstitutes();
         QFile file(m_dir.filePath(QStringLiteral("12.hy3")));
         QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(RouteFile::write(sampleRoute()));
+        file.write(RouteFile::write(sampleRoute(4)));
         file.close();
         QVERIFY2(m_broker.start(), qPrintable(m_broker.error()));
 

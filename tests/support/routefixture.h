@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <functional>
 
 // A stop named "停留所k" with SeiriNum k and Fare(i) = fare(k, i).
@@ -17,6 +18,22 @@ inline std::vector<StopRecord> makeStops(int count, const std::function<int16_t(
         stop.SeiriNum = int16_t(k);
         for (int i = 1; i <= StopRecord::FareCount; ++i)
             stop.Fare(i) = fare(k, i);
+    }
+    return stops;
+}
+
+// The sample route of the program tests, up to 4 stops: 駅前, 市役所前, 中央公園, 車庫; ticket numbers
+// not yet issued at a stop have no fare (-1), the others 150 yen plus 30 a stop.
+inline std::vector<StopRecord> sampleRoute(int count)
+{
+    const char16_t* names[4] = {u"駅前", u"市役所前", u"中央公園", u"車庫"};
+    std::vector<StopRecord> stops(std::size_t(std::clamp(count, 0, 4)));
+    for (int k = 1; k <= int(stops.size()); ++k) {
+        StopRecord& stop = stops[std::size_t(k - 1)];
+        stop.Chimei = QString::fromUtf16(names[k - 1]);
+        stop.SeiriNum = int16_t(k);
+        for (int i = 1; i <= StopRecord::FareCount; ++i)
+            stop.Fare(i) = i <= k ? int16_t(150 + 30 * (k - i)) : int16_t(-1);
     }
     return stops;
 }
