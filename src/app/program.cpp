@@ -31,6 +31,10 @@ Program::Program(ProgramConfig config)
 {
     m_board = std::make_unique<Form1>();
     m_boardAdapter = std::make_unique<BoardAdapter>(*m_board);
+    m_runSettings = RunSettings::load(m_config.runSettingsFile.isEmpty() ? RunSettings::defaultPath()
+                                                                         : m_config.runSettingsFile);
+    m_pages = std::make_unique<BoardPages>(*m_board, [this] { return m_host->now().toMSecsSinceEpoch(); });
+    m_pages->pager().setPageMs(m_runSettings.pageSeconds * 1000);
 
     m_options = std::make_unique<frmOption>();
     m_previewCell = new M_Degit(m_options->previewSlot());
@@ -56,6 +60,7 @@ Program::Program(ProgramConfig config)
     const RunnerPorts ports{m_boardAdapter.get(), m_options.get(), m_panelAdapter.get(),
                             &m_sound.player(),    m_tape.get(),    m_host};
     m_runner = std::make_unique<RouteRunner>(m_data, ports);
+    m_runner->setPager(&m_pages->pager());
     m_console = std::make_unique<ConsoleController>(
         ConsoleController::Parts{*m_panel, *m_runner, m_data, *m_boardAdapter, m_sound.player(), *m_options,
                                  *m_host},

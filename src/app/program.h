@@ -2,9 +2,11 @@
 
 #include "adapters.h"
 #include "boardadapter.h"
+#include "boardpages.h"
 #include "consolecontroller.h"
 #include "paneladapter.h"
 #include "qthost.h"
+#include "runsettings.h"
 
 #include "core/dataio.h"
 #include "core/routerunner.h"
@@ -27,6 +29,7 @@ class mdlIniIoEx;
 struct ProgramConfig
 {
     QString settingsFile;     // empty: the program's settings location (mdlIniIoEx)
+    QString runSettingsFile;  // empty: RunSettings::defaultPath()
     HostPort* host = nullptr; // empty: message boxes, the message queue and the clock of Qt
     std::function<bool(QWidget*, const QString&, const QString&)> ask; // empty: a Yes/No box
     std::function<void()> endProgram;                                  // empty: the process ends at once
@@ -48,6 +51,7 @@ class Program
     Form1& board() { return *m_board; }
     frmCtl& panel() { return *m_panel; }
     RouteRunner& runner() { return *m_runner; }
+    FarePager& pager() { return m_pages->pager(); }
     ConsoleController& console() { return *m_console; }
     frmOption& options() { return *m_options; }
     DataIo& data() { return m_data; }
@@ -66,6 +70,8 @@ class Program
     SoundSystem m_sound;
     std::unique_ptr<Form1> m_board;
     std::unique_ptr<BoardAdapter> m_boardAdapter;
+    RunSettings m_runSettings;
+    std::unique_ptr<BoardPages> m_pages;
     std::unique_ptr<frmOption> m_options;
     M_Degit* m_previewCell = nullptr;
     TapeViewAdapter m_tapeView;

@@ -137,6 +137,12 @@ QLabel* Form1::lblSeiriNum(int index) const
     return index >= 1 && index <= fareCells ? m_ticketLabels[size_t(index)] : nullptr;
 }
 
+void Form1::setLabelScheme(int scheme, bool leadingZero)
+{
+    m_labelScheme = scheme;
+    m_labelLeadingZero = leadingZero;
+}
+
 void Form1::showClock(const QTime& time)
 {
     m_clockCells[0]->setValue(QVariant::fromValue<qint16>(qint16(time.hour())));

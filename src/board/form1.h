@@ -38,6 +38,13 @@ class Form1 : public QWidget
     ChimeiCtl_DX* ChimeiCtl() const { return m_stopName; }
     QTimer* Timer1() { return &m_clockTimer; }
 
+    // The page of ticket numbers shown, 1..3, and the label scheme the pages number from (-1: none yet).
+    int ticketPage() const { return m_ticketPage; }
+    void setTicketPage(int page) { m_ticketPage = page; }
+    int labelScheme() const { return m_labelScheme; }
+    bool labelLeadingZero() const { return m_labelLeadingZero; }
+    void setLabelScheme(int scheme, bool leadingZero);
+
     // The clock: hour and minute of time into the two clock cells.
     void showClock(const QTime& time);
 
@@ -92,4 +99,7 @@ class Form1 : public QWidget
     QImage m_picture;
     std::array<QImage, 3> m_panelPictures; // imgRes(0..2)
     MessageBox m_messageBox;
+    int m_ticketPage = 1;
+    int m_labelScheme = -1;
+    bool m_labelLeadingZero = false;
 };

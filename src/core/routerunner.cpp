@@ -81,6 +81,7 @@ void RouteRunner::reset(const QString& routeCodeText, const QString& sectionText
         return;
     }
     m_data.RouteCode = routeCodeText;
+    stopPaging();
 
     BoardPort& board = *m_ports.board;
     const int remembered = board.tsugiwaMode();
@@ -168,6 +169,28 @@ QString RouteRunner::stepSoundFor(int row) const
     return options.soundFile(7 + value);
 }
 
+void RouteRunner::stopPaging()
+{
+    if (m_pager)
+        m_pager->stop();
+}
+
+void RouteRunner::startPaging(int n, bool lateNight)
+{
+    if (!m_pager)
+        return;
+    int highest = 0;
+    for (int row = 1; row < n; ++row)
+        highest = std::max<int>(highest, m_data.table(row).SeiriNum);
+    const StopRecord& stop = m_data.table(n);
+    FarePager::Values values;
+    for (int i = 1; i <= StopRecord::FareCount; ++i) {
+        const int16_t fare = i < m_data.StartSection ? int16_t(0) : stop.Fare(i);
+        values[size_t(i)] = QVariant::fromValue(lateNight ? lateNightFare(fare) : fare);
+    }
+    m_pager->showRow(values, highest);
+}
+
 void RouteRunner::DispData(int n)
 {
     if (n < 1 || n > RouteTable::RowCount)
@@ -177,6 +200,7 @@ void RouteRunner::DispData(int n)
     const OptionsPort& options = *m_ports.options;
     BoardPort& board = *m_ports.board;
     PanelPort& panel = *m_ports.panel;
+    stopPaging();
 
     const bool lateNight = panel.lateNight() == 1;
     for (int i = std::max<int>(m_data.StartSection, 1); i <= kFareCells; ++i) {
@@ -195,6 +219,7 @@ void RouteRunner::DispData(int n)
     const int column = options.infoList(4) + 1;
     if (column >= 1 && column <= StopRecord::FareCount)
         infoDigit(3, 3, QVariant::fromValue(stop.Fare(column)));
+    startPaging(n, lateNight);
 
     const QDateTime now = m_ports.host->now();
     QString date;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "dataio.h"
+#include "farepager.h"
 #include "ports.h"
 
 #include <QString>
@@ -19,6 +20,11 @@ class RouteRunner
     // Shows row n, 1..StopCount.
     void DispData(int n);
 
+    // The board's pages of ticket numbers above 70; none shows page 1 only.
+    void setPager(FarePager* pager) { m_pager = pager; }
+    // Display clear: the board goes back to page 1 and stays there until the next display.
+    void stopPaging();
+
     static QString withTrailingSeparator(const QString& folder);
     static QString systemDateText(const QDate& date); // mm-dd-yyyy
 
@@ -26,8 +32,10 @@ class RouteRunner
     // Fills the table and the running state only when the whole file is good.
     void loadRoute(const QString& fileName, int16_t startSection);
     QString stepSoundFor(int row) const;
+    void startPaging(int n, bool lateNight);
 
     DataIo& m_data;
     RunnerPorts m_ports;
     unsigned m_displayGeneration = 0;
+    FarePager* m_pager = nullptr;
 };
