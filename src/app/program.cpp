@@ -12,6 +12,7 @@
 #include "mirror/screensettings.h"
 #include "panel/consolekeys.h"
 #include "panel/frmctl.h"
+#include "panel/runpanel.h"
 #include "platform/apilib.h"
 #include "platform/dialogs/dlg110.h"
 #include "settings/colorbutton.h"
@@ -19,9 +20,11 @@
 #include "sound/ui/voicesettingsdialog.h"
 
 #include <QCheckBox>
+#include <QFileDialog>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QScreen>
 
 #include <cstdlib>
@@ -66,6 +69,8 @@ Program::Program(ProgramConfig config)
                                  *m_host},
         consoleServices());
 
+    buildRun();
+
     m_targets = std::make_unique<OptionTargetsAdapter>(*m_board, *m_panel, *m_options);
     m_options->setTargets(m_targets.get());
     m_pluginPanel = std::make_unique<PluginPanelAdapter>(*m_panel);
@@ -79,6 +84,55 @@ Program::Program(ProgramConfig config)
                      [this] { m_panel->setEnabled(true); });
 
     m_settings = std::make_unique<mdlIniIoEx>(*m_board, *m_panel, *m_options, *m_host, m_config.settingsFile);
+}
+
+void Program::buildRun()
+{
+    RunControl::Parts parts{
+        m_data,
+        *m_tape,
+        m_sound.player(),
+        *m_host,
+        *m_panel->runPanel(),
+        [this] { Q_EMIT m_panel->stepClicked(1); },
+        [this] { Q_EMIT m_panel->tapeNextClicked(); },
+        [this] {
+            const auto* next = m_panel->findChild<QPushButton*>(QStringLiteral("cmdTapeNext"));
+            return next && next->isEnabled();
+        },
+        [this](bool shown) { m_panel->setRunPanelShown(shown); },
+        [this](bool lit) { m_board->setStopRequestLit(lit); },
+        [this](bool shown, int hours, int minutes) {
+            const QString values[] = {QString::number(hours),
+                                      QStringLiteral("%1").arg(minutes, 2, 10, QLatin1Char('0'))};
+            for (int i = 0; i < 2; ++i) {
+                m_board->TimeDegit(i)->setValue(shown ? values[i] : QString());
+                m_board->TimeDegit(i)->setVisible(shown);
+            }
+        },
+        [this] {
+            return QFileDialog::getOpenFileName(m_panel.get(), QStringLiteral("降車ボタンのチャイム"),
+                                                QString(), QStringLiteral("サウンド (*.wav *.mid *.midi)"));
+        }};
+    const QString file =
+        m_config.runSettingsFile.isEmpty() ? RunSettings::defaultPath() : m_config.runSettingsFile;
+    m_run = std::make_unique<RunControl>(std::move(parts), m_runSettings, file);
+    RunControl* run = m_run.get();
+    m_runner->setEvents({[run](const QString& folder, qint64 route) { run->routeSet(folder, route); },
+                         [run](int row) { run->stepped(row); }, [run] { run->cleared(); }});
+    for (auto clicked : {&frmCtl::tapeNextClicked, &frmCtl::tapeBackClicked})
+        QObject::connect(
+            m_panel.get(), clicked, m_panel.get(), [run] { run->refreshTapeLine(); }, Qt::QueuedConnection);
+}
+
+void Program::startRun(const QString& route, int speed)
+{
+    m_runner->reset(route, QStringLiteral("1"));
+    if (speed > 0) {
+        m_run->run().setSpeed(speed);
+        m_panel->runPanel()->setSpeed(m_run->run().speed());
+    }
+    m_run->run().start();
 }
 
 ConsoleServices Program::consoleServices()

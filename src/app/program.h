@@ -6,6 +6,7 @@
 #include "consolecontroller.h"
 #include "paneladapter.h"
 #include "qthost.h"
+#include "runcontrol.h"
 #include "runsettings.h"
 
 #include "core/dataio.h"
@@ -52,6 +53,9 @@ class Program
     frmCtl& panel() { return *m_panel; }
     RouteRunner& runner() { return *m_runner; }
     FarePager& pager() { return m_pages->pager(); }
+    RunControl& runControl() { return *m_run; }
+    // Resets route at section 1 and starts its timetable run; speed 0 keeps the chosen speed.
+    void startRun(const QString& route, int speed);
     ConsoleController& console() { return *m_console; }
     frmOption& options() { return *m_options; }
     DataIo& data() { return m_data; }
@@ -62,6 +66,7 @@ class Program
     void SetModelDefaults();
     void placeWindows();
     ConsoleServices consoleServices();
+    void buildRun();
 
     ProgramConfig m_config;
     DataIo m_data;
@@ -81,6 +86,7 @@ class Program
     std::unique_ptr<PanelAdapter> m_panelAdapter;
     std::unique_ptr<RouteRunner> m_runner;
     std::unique_ptr<ConsoleController> m_console;
+    std::unique_ptr<RunControl> m_run;
     std::unique_ptr<OptionTargetsAdapter> m_targets;
     std::unique_ptr<PluginPanelAdapter> m_pluginPanel;
     std::unique_ptr<mdlIniIoEx> m_settings;

@@ -83,6 +83,8 @@ void RouteRunner::reset(const QString& routeCodeText, const QString& sectionText
     }
     m_data.RouteCode = routeCodeText;
     stopPaging();
+    if (m_events.routeSet)
+        m_events.routeSet(fareFolder, routeNumber);
 
     BoardPort& board = *m_ports.board;
     const int remembered = board.tsugiwaMode();
@@ -150,6 +152,8 @@ void RouteRunner::step(int index)
         ++m_data.CurrentStop;
     }
     const int row = m_data.CurrentStop + 1;
+    if (m_events.stepped)
+        m_events.stepped(row);
     const QString sound = stepSoundFor(row);
     if (!sound.isNull())
         m_ports.sound->PlaySoundFile(sound, QStringLiteral("S2"), m_ports.options->stepSoundSync(), 0);
@@ -168,6 +172,13 @@ QString RouteRunner::stepSoundFor(int row) const
     if (value < 1 || value > 3)
         return {};
     return options.soundFile(7 + value);
+}
+
+void RouteRunner::displayCleared()
+{
+    stopPaging();
+    if (m_events.cleared)
+        m_events.cleared();
 }
 
 void RouteRunner::stopPaging()

@@ -178,7 +178,7 @@ class TestFarePager : public QObject
         if (action == QLatin1String("step"))
             m_runner->step(1);
         else if (action == QLatin1String("clear"))
-            m_runner->stopPaging();
+            m_runner->displayCleared();
         else
             m_runner->reset(QStringLiteral("8"), QStringLiteral("1"));
         QCOMPARE(m_pager->page(), 1);
