@@ -3,6 +3,7 @@
 #include "mirror/scaledboardview.h"
 
 #include <QCommandLineParser>
+#include <QRegularExpression>
 
 std::optional<StartOptions> StartOptions::parse(const QStringList& arguments, QString* error)
 {
@@ -15,6 +16,13 @@ std::optional<StartOptions> StartOptions::parse(const QStringList& arguments, QS
     const QCommandLineOption publish(QStringLiteral("publish"),
                                      QStringLiteral("Publish the board to mqtt://HOST[:PORT]/NAME."),
                                      QStringLiteral("URL"));
+    const QCommandLineOption run(QStringLiteral("run"),
+                                 QStringLiteral("Reset ROUTE at section 1 and run it by its timetable."),
+                                 QStringLiteral("ROUTE"));
+    const QCommandLineOption speed(QStringLiteral("speed"), QStringLiteral("The run's speed: 1, 10 or 60."),
+                                   QStringLiteral("N"));
+    parser.addOption(run);
+    parser.addOption(speed);
     parser.addOption(zoom);
     parser.addOption(mirror);
     parser.addOption(publish);
@@ -66,6 +74,27 @@ std::optional<StartOptions> StartOptions::parse(const QStringList& arguments, QS
         if (!address)
             return std::nullopt;
         *target = address;
+    }
+    if (parser.isSet(run)) {
+        static const QRegularExpression route(QStringLiteral("^[0-9]{1,5}$"));
+        if (!route.match(parser.value(run)).hasMatch()) {
+            *error = QStringLiteral("--run の系統は 5 桁までの数字です: %1").arg(parser.value(run));
+            return std::nullopt;
+        }
+        options.runRoute = parser.value(run);
+    }
+    if (parser.isSet(speed)) {
+        const QString value = parser.value(speed);
+        if (!options.runRoute ||
+            (value != QLatin1String("1") && value != QLatin1String("10") && value != QLatin1String("60"))) {
+            *error = QStringLiteral("--speed は --run とともに 1, 10, 60 のどれかです: %1").arg(value);
+            return std::nullopt;
+        }
+        options.runSpeed = value.toInt();
+    }
+    if (options.runRoute && options.mirror) {
+        *error = QStringLiteral("--run と --mirror は同時に使えません。");
+        return std::nullopt;
     }
     if (options.mirror && options.publish) {
         *error = QStringLiteral("--mirror と --publish は同時に使えません。");

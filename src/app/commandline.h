@@ -13,6 +13,8 @@ struct StartOptions
     std::optional<int> fullScreenOn; // a screen number; -1 for the board's own screen
     std::optional<MirrorAddress> mirror;
     std::optional<MirrorAddress> publish;
+    std::optional<QString> runRoute; // reset at section 1 and run by its timetable
+    int runSpeed = 0;                // 1, 10 or 60; 0 keeps the chosen speed
 
     // arguments include the program name; a bad option gives nothing and a message.
     static std::optional<StartOptions> parse(const QStringList& arguments, QString* error);

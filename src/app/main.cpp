@@ -36,6 +36,8 @@ int main(int argc, char** argv)
     Program program;
     program.start();
     program.arrangeScreens(*options);
+    if (options->runRoute)
+        program.startRun(*options->runRoute, options->runSpeed);
     DesktopStart::reportMissingFonts();
     return app.exec();
 }
