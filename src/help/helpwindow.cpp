@@ -26,7 +26,7 @@ HelpWindow::HelpWindow(const QString& language, QWidget* parent)
     auto* close = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     connect(close, &QShortcut::activated, this, &QWidget::close);
     m_browser->setSource(m_home);
-    resize(760, 640);
+    resize(800, 680);
 }
 
 QUrl HelpWindow::pageUrl(const QString& language)

@@ -44,7 +44,7 @@ void tst_HelpWindow::pagesShowWithEveryPicture()
     QFile page(window.browser()->source().toString().replace(QLatin1String("qrc:"), QLatin1String(":")));
     QVERIFY(page.open(QIODevice::ReadOnly));
     const QString html = QString::fromUtf8(page.readAll());
-    const QRegularExpression img(QStringLiteral("<img src=\"([^\"]+)\""));
+    const QRegularExpression img(QStringLiteral("<img[^>]* src=\"([^\"]+)\""));
     int pictures = 0;
     for (const QRegularExpressionMatch& m : img.globalMatch(html)) {
         const QUrl url = window.browser()->source().resolved(QUrl(m.captured(1)));
