@@ -8,10 +8,6 @@
 #include "platform/apilib.h"
 #include "platform/encoding.h"
 
-namespace {
-const QString kSlotS1 = QStringLiteral("S1");
-}
-
 ConsoleController::ConsoleController(Parts parts, ConsoleServices services)
     : m_parts(parts), m_services(std::move(services))
 {
@@ -27,7 +23,7 @@ ConsoleController::ConsoleController(Parts parts, ConsoleServices services)
         run([this, routeCode, section] { m_parts.runner.reset(routeCode, section); });
     });
     connect(panel, &frmCtl::stepClicked, this,
-            [this](int direction) { run([this, direction] { m_parts.runner.step(direction); }); });
+            [this](StepDirection direction) { run([this, direction] { m_parts.runner.step(direction); }); });
     connect(panel, &frmCtl::displayClearToggled, this,
             [this](bool on) { run([this, on] { displayClear(on); }); });
     connect(panel, &frmCtl::scrollSettingsChanged, this, [this](int speed, int startWait) {
@@ -65,9 +61,9 @@ void ConsoleController::run(std::function<void()> command)
     m_running = false;
 }
 
-void ConsoleController::playSound(int soundIndex)
+void ConsoleController::playSound(ConsoleSound sound)
 {
-    m_parts.sound.PlaySoundFile(m_parts.options.soundFile(soundIndex), kSlotS1, false, 0);
+    m_parts.sound.PlaySoundFile(m_parts.options.consoleSound(sound), SoundSlot::Console, false, 0);
 }
 
 void ConsoleController::displayClear(bool on)

@@ -7,6 +7,7 @@
 #include <deque>
 #include <functional>
 
+enum class ConsoleSound;
 class BoardPort;
 struct DataIo;
 class HostPort;
@@ -65,7 +66,7 @@ class ConsoleController : public QObject
 
   private:
     void run(std::function<void()> command);
-    void playSound(int soundIndex);
+    void playSound(ConsoleSound sound);
     void displayClear(bool on);
     void showOptions();
     void showVersion();

@@ -43,9 +43,9 @@ Program::Program(ProgramConfig config)
                      });
 
     m_tapeOptions = std::make_unique<TapeOptionsAdapter>(*m_options);
-    m_tape = std::make_unique<AnnouncementTape>(m_tapeView, *m_tapeOptions, m_sound.player(),
-                                                m_sound.speechFactory(&VoiceSettingsDialog::showModal),
-                                                [this](int direction) { m_runner->step(direction); });
+    m_tape = std::make_unique<AnnouncementTape>(
+        m_tapeView, *m_tapeOptions, m_sound.player(), m_sound.speechFactory(&VoiceSettingsDialog::showModal),
+        [this](StepDirection direction) { m_runner->step(direction); });
 
     m_panel = std::make_unique<frmCtl>();
     m_panelAdapter = std::make_unique<PanelAdapter>(*m_panel);

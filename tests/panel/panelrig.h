@@ -89,8 +89,11 @@ struct PanelRig
             file.write(RouteFile::write(fixtureStops()));
         file.close();
         options.fares = options.announcements = folder.path();
-        for (int n = 0; n < int(options.sounds.size()); ++n)
-            options.sounds[std::size_t(n)] = QStringLiteral("sound%1.wav").arg(n);
+        options.routeSound = QStringLiteral("sound0.wav");
+        options.keySound = QStringLiteral("sound1.wav");
+        options.stepSoundFile = QStringLiteral("sound7.wav");
+        options.flagSounds = {QStringLiteral("sound8.wav"), QStringLiteral("sound9.wav"),
+                              QStringLiteral("sound10.wav")};
         options.plugin = QStringLiteral("ticket.4SP");
         options.tsugiwa = 1;
         host.clock = QDateTime(QDate(2031, 4, 1), QTime(9, 30, 0));

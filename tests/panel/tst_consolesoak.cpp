@@ -26,8 +26,12 @@ struct QuietSpeech : SpeechEngine
 
 struct SoakTapeOptions : TapeOptions
 {
-    QString soundFile(int n) const override { return QStringLiteral("pre%1.wav").arg(n); }
     bool preSoundAlways() const override { return false; }
+    QString preSound() const override { return QStringLiteral("pre3.wav"); }
+    QString preSoundForFlag(int flag) const override
+    {
+        return flag >= 1 && flag <= 3 ? QStringLiteral("pre%1.wav").arg(3 + flag) : QString();
+    }
     bool preSoundSync() const override { return true; }
 };
 
@@ -207,7 +211,7 @@ class TestConsoleSoak : public QObject
         services.tapeStop = [&soak] { soak.tape->StopAnnouncement(); };
         soak.tape = std::make_unique<AnnouncementTape>(
             soak.tapeView, soak.tapeOptions, soak.tapeSound, [] { return std::make_unique<QuietSpeech>(); },
-            [&soak](int direction) { soak.rig->runner->step(direction); },
+            [&soak](StepDirection direction) { soak.rig->runner->step(direction); },
             [] { return QStringLiteral("Linux"); });
         soak.rig = std::make_unique<PanelRig>(
             std::move(services), [&soak](QImage&, const TicketRequest& request) { soak.tickets << request; },
