@@ -44,15 +44,14 @@ Program::Program(ProgramConfig config)
                      });
 
     m_tapeOptions = std::make_unique<TapeOptionsAdapter>(*m_options);
-    m_tape = std::make_unique<AnnouncementTape>(m_tapeView, *m_tapeOptions, m_sound.player(),
-                                                m_sound.speechFactory(&VoiceSettingsDialog::showModal),
-                                                [this](int direction) { m_runner->step(direction); });
+    m_tape = std::make_unique<AnnouncementTape>(
+        m_tapeView, *m_tapeOptions, m_sound.player(), m_sound.speechFactory(&VoiceSettingsDialog::showModal),
+        [this](StepDirection direction) { m_runner->step(direction); });
 
     m_panel = std::make_unique<frmCtl>();
     m_panelAdapter = std::make_unique<PanelAdapter>(*m_panel);
     m_tapeView.setPanel(m_panel.get());
-    if (auto* qtHost = dynamic_cast<QtHost*>(m_host))
-        qtHost->setMessageOwner(m_panel.get());
+    m_qtHost.setMessageOwner(m_panel.get());
 
     const RunnerPorts ports{m_boardAdapter.get(), m_options.get(), m_panelAdapter.get(),
                             &m_sound.player(),    m_tape.get(),    m_host};
@@ -60,7 +59,7 @@ Program::Program(ProgramConfig config)
     m_console = std::make_unique<ConsoleController>(
         ConsoleController::Parts{*m_panel, *m_runner, m_data, *m_boardAdapter, m_sound.player(), *m_options,
                                  *m_host},
-        consoleServices());
+        static_cast<ConsoleServices&>(*this));
 
     m_targets = std::make_unique<OptionTargetsAdapter>(*m_board, *m_panel, *m_options);
     m_options->setTargets(m_targets.get());
@@ -77,29 +76,63 @@ Program::Program(ProgramConfig config)
     m_settings = std::make_unique<mdlIniIoEx>(*m_board, *m_panel, *m_options, *m_host, m_config.settingsFile);
 }
 
-ConsoleServices Program::consoleServices()
+bool Program::speechAvailable() const
 {
-    ConsoleServices services;
-    services.speechAvailable = [this] { return m_tape->available(); };
-    services.showOptions = [this] { m_options->exec(); };
-    services.showVersion = [](QWidget* owner, int mode, const QByteArray& text) {
-        Call_dlg110(owner, mode, text);
-    };
-    services.ask =
-        m_config.ask ? m_config.ask : [](QWidget* owner, const QString& text, const QString& caption) {
-            return QMessageBox::question(owner, caption, text, QMessageBox::Yes | QMessageBox::No,
-                                         QMessageBox::Yes) == QMessageBox::Yes;
-        };
-    services.closeAllSounds = [this] { m_sound.player().CloseAllSounds(); };
-    services.releaseSpeechEngine = [this] { m_tape->ReleaseSpeechEngine(); };
-    services.saveSettings = [this] { m_settings->SaveSettings(); };
-    services.endProgram = m_config.endProgram ? m_config.endProgram : [] { std::quick_exit(0); };
-    services.applyBacklight = [this](int state) { m_targets->applyBacklight(int16_t(state)); };
-    services.tapeNext = [this] { m_tape->cmdTapeNextClick(); };
-    services.tapeBack = [this] { m_tape->cmdTapeBackClick(); };
-    services.tapeStop = [this] { m_tape->StopAnnouncement(); };
-    services.tapeSet = [this] { m_tape->ShowVoiceSettings(); };
-    return services;
+    return m_tape->available();
+}
+void Program::showOptions()
+{
+    m_options->exec();
+}
+void Program::showVersion(QWidget* owner, int mode, const QByteArray& textCp932)
+{
+    Call_dlg110(owner, mode, textCp932);
+}
+bool Program::ask(QWidget* owner, const QString& text, const QString& caption)
+{
+    if (m_config.ask)
+        return m_config.ask(owner, text, caption);
+    return QMessageBox::question(owner, caption, text, QMessageBox::Yes | QMessageBox::No,
+                                 QMessageBox::Yes) == QMessageBox::Yes;
+}
+void Program::closeAllSounds()
+{
+    m_sound.player().CloseAllSounds();
+}
+void Program::releaseSpeechEngine()
+{
+    m_tape->ReleaseSpeechEngine();
+}
+void Program::saveSettings()
+{
+    m_settings->SaveSettings();
+}
+void Program::endProgram()
+{
+    if (m_config.endProgram)
+        m_config.endProgram();
+    else
+        std::quick_exit(0);
+}
+void Program::applyBacklight(int state)
+{
+    m_targets->applyBacklight(int16_t(state));
+}
+void Program::tapeNext()
+{
+    m_tape->cmdTapeNextClick();
+}
+void Program::tapeBack()
+{
+    m_tape->cmdTapeBackClick();
+}
+void Program::tapeStop()
+{
+    m_tape->StopAnnouncement();
+}
+void Program::tapeSet()
+{
+    m_tape->ShowVoiceSettings();
 }
 
 Program::~Program() = default;

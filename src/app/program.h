@@ -34,11 +34,11 @@ struct ProgramConfig
 };
 
 // The whole program: the three windows, the route core, sound and speech, wired together.
-class Program
+class Program : private ConsoleServices
 {
   public:
     explicit Program(ProgramConfig config = {});
-    ~Program();
+    ~Program() override;
 
     // The board's load: builds the defaults, shows both windows and applies the settings file.
     void start();
@@ -58,7 +58,21 @@ class Program
   private:
     void SetModelDefaults();
     void placeWindows();
-    ConsoleServices consoleServices();
+
+    // ConsoleServices
+    bool speechAvailable() const override;
+    void showOptions() override;
+    void showVersion(QWidget* owner, int mode, const QByteArray& textCp932) override;
+    bool ask(QWidget* owner, const QString& text, const QString& caption) override;
+    void closeAllSounds() override;
+    void releaseSpeechEngine() override;
+    void saveSettings() override;
+    void endProgram() override;
+    void applyBacklight(int state) override;
+    void tapeNext() override;
+    void tapeBack() override;
+    void tapeStop() override;
+    void tapeSet() override;
 
     ProgramConfig m_config;
     DataIo m_data;
