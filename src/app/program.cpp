@@ -7,6 +7,7 @@
 #include "board/mdl482_000.h"
 #include "controls/m_degit.h"
 #include "controls/windowplace.h"
+#include "help/helpopener.h"
 #include "mirror/boardscreens.h"
 #include "mirror/scaledboardview.h"
 #include "mirror/screensettings.h"
@@ -50,15 +51,14 @@ Program::Program(ProgramConfig config)
                      });
 
     m_tapeOptions = std::make_unique<TapeOptionsAdapter>(*m_options);
-    m_tape = std::make_unique<AnnouncementTape>(m_tapeView, *m_tapeOptions, m_sound.player(),
-                                                m_sound.speechFactory(&VoiceSettingsDialog::showModal),
-                                                [this](int direction) { m_runner->step(direction); });
+    m_tape = std::make_unique<AnnouncementTape>(
+        m_tapeView, *m_tapeOptions, m_sound.player(), m_sound.speechFactory(&VoiceSettingsDialog::showModal),
+        [this](StepDirection direction) { m_runner->step(direction); });
 
     m_panel = std::make_unique<frmCtl>();
     m_panelAdapter = std::make_unique<PanelAdapter>(*m_panel);
     m_tapeView.setPanel(m_panel.get());
-    if (auto* qtHost = dynamic_cast<QtHost*>(m_host))
-        qtHost->setMessageOwner(m_panel.get());
+    m_qtHost.setMessageOwner(m_panel.get());
 
     const RunnerPorts ports{m_boardAdapter.get(), m_options.get(), m_panelAdapter.get(),
                             &m_sound.player(),    m_tape.get(),    m_host};
@@ -67,7 +67,7 @@ Program::Program(ProgramConfig config)
     m_console = std::make_unique<ConsoleController>(
         ConsoleController::Parts{*m_panel, *m_runner, m_data, *m_boardAdapter, m_sound.player(), *m_options,
                                  *m_host},
-        consoleServices());
+        static_cast<ConsoleServices&>(*this));
 
     buildRun();
 
@@ -94,7 +94,7 @@ void Program::buildRun()
         m_sound.player(),
         *m_host,
         *m_panel->runPanel(),
-        [this] { Q_EMIT m_panel->stepClicked(1); },
+        [this] { Q_EMIT m_panel->stepClicked(StepDirection::Forward); },
         [this] { Q_EMIT m_panel->tapeNextClicked(); },
         [this] {
             const auto* next = m_panel->findChild<QPushButton*>(QStringLiteral("cmdTapeNext"));
@@ -135,29 +135,63 @@ void Program::startRun(const QString& route, int speed)
     m_run->run().start();
 }
 
-ConsoleServices Program::consoleServices()
+bool Program::speechAvailable() const
 {
-    ConsoleServices services;
-    services.speechAvailable = [this] { return m_tape->available(); };
-    services.showOptions = [this] { m_options->exec(); };
-    services.showVersion = [](QWidget* owner, int mode, const QByteArray& text) {
-        Call_dlg110(owner, mode, text);
-    };
-    services.ask =
-        m_config.ask ? m_config.ask : [](QWidget* owner, const QString& text, const QString& caption) {
-            return QMessageBox::question(owner, caption, text, QMessageBox::Yes | QMessageBox::No,
-                                         QMessageBox::Yes) == QMessageBox::Yes;
-        };
-    services.closeAllSounds = [this] { m_sound.player().CloseAllSounds(); };
-    services.releaseSpeechEngine = [this] { m_tape->ReleaseSpeechEngine(); };
-    services.saveSettings = [this] { m_settings->SaveSettings(); };
-    services.endProgram = m_config.endProgram ? m_config.endProgram : [] { std::quick_exit(0); };
-    services.applyBacklight = [this](int state) { m_targets->applyBacklight(int16_t(state)); };
-    services.tapeNext = [this] { m_tape->cmdTapeNextClick(); };
-    services.tapeBack = [this] { m_tape->cmdTapeBackClick(); };
-    services.tapeStop = [this] { m_tape->StopAnnouncement(); };
-    services.tapeSet = [this] { m_tape->ShowVoiceSettings(); };
-    return services;
+    return m_tape->available();
+}
+void Program::showOptions()
+{
+    m_options->exec();
+}
+void Program::showVersion(QWidget* owner, int mode, const QByteArray& textCp932)
+{
+    Call_dlg110(owner, mode, textCp932);
+}
+bool Program::ask(QWidget* owner, const QString& text, const QString& caption)
+{
+    if (m_config.ask)
+        return m_config.ask(owner, text, caption);
+    return QMessageBox::question(owner, caption, text, QMessageBox::Yes | QMessageBox::No,
+                                 QMessageBox::Yes) == QMessageBox::Yes;
+}
+void Program::closeAllSounds()
+{
+    m_sound.player().CloseAllSounds();
+}
+void Program::releaseSpeechEngine()
+{
+    m_tape->ReleaseSpeechEngine();
+}
+void Program::saveSettings()
+{
+    m_settings->SaveSettings();
+}
+void Program::endProgram()
+{
+    if (m_config.endProgram)
+        m_config.endProgram();
+    else
+        std::quick_exit(0);
+}
+void Program::applyBacklight(int state)
+{
+    m_targets->applyBacklight(int16_t(state));
+}
+void Program::tapeNext()
+{
+    m_tape->cmdTapeNextClick();
+}
+void Program::tapeBack()
+{
+    m_tape->cmdTapeBackClick();
+}
+void Program::tapeStop()
+{
+    m_tape->StopAnnouncement();
+}
+void Program::tapeSet()
+{
+    m_tape->ShowVoiceSettings();
 }
 
 Program::~Program() = default;
@@ -196,6 +230,11 @@ void Program::arrangeScreens(const StartOptions& options)
     });
     if (options.publish)
         m_screens->publish(*options.publish);
+    m_help = std::make_unique<HelpOpener>(QStringLiteral("ja"));
+    for (QWidget* window : {static_cast<QWidget*>(m_board.get()), static_cast<QWidget*>(&m_screens->view()),
+                            static_cast<QWidget*>(m_panel.get())})
+        m_help->addWindow(window);
+    QObject::connect(m_screens.get(), &BoardScreens::helpRequested, m_help.get(), &HelpOpener::open);
 }
 
 void Program::SetModelDefaults()

@@ -19,6 +19,7 @@
 #include <memory>
 
 class BoardScreens;
+class HelpOpener;
 class ConsoleKeys;
 class Form1;
 struct StartOptions;
@@ -37,11 +38,11 @@ struct ProgramConfig
 };
 
 // The whole program: the three windows, the route core, sound and speech, wired together.
-class Program
+class Program : private ConsoleServices
 {
   public:
     explicit Program(ProgramConfig config = {});
-    ~Program();
+    ~Program() override;
 
     // The board's load: builds the defaults, shows both windows and applies the settings file.
     void start();
@@ -65,8 +66,22 @@ class Program
   private:
     void SetModelDefaults();
     void placeWindows();
-    ConsoleServices consoleServices();
     void buildRun();
+
+    // ConsoleServices
+    bool speechAvailable() const override;
+    void showOptions() override;
+    void showVersion(QWidget* owner, int mode, const QByteArray& textCp932) override;
+    bool ask(QWidget* owner, const QString& text, const QString& caption) override;
+    void closeAllSounds() override;
+    void releaseSpeechEngine() override;
+    void saveSettings() override;
+    void endProgram() override;
+    void applyBacklight(int state) override;
+    void tapeNext() override;
+    void tapeBack() override;
+    void tapeStop() override;
+    void tapeSet() override;
 
     ProgramConfig m_config;
     DataIo m_data;
@@ -92,4 +107,5 @@ class Program
     std::unique_ptr<mdlIniIoEx> m_settings;
     std::unique_ptr<BoardScreens> m_screens;
     std::unique_ptr<ConsoleKeys> m_keys;
+    std::unique_ptr<HelpOpener> m_help;
 };

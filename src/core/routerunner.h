@@ -26,8 +26,8 @@ class RouteRunner
 
     // The reset button: route code and section text as the entry panel holds them.
     void reset(const QString& routeCodeText, const QString& sectionText);
-    // 1 steps forward, 0 back; nothing happens at either end of the route.
-    void step(int index);
+    // Nothing happens at either end of the route.
+    void step(StepDirection direction);
     // Shows row n, 1..StopCount.
     void DispData(int n);
 

@@ -21,9 +21,6 @@
 
 namespace {
 
-constexpr int kKeySound = 1;   // txtSelectSound(1)
-constexpr int kRouteSound = 0; // txtSelectSound(0)
-
 QString indexed(const char* name, int index)
 {
     return QLatin1String(name) + QLatin1Char('(') + QString::number(index) + QLatin1Char(')');
@@ -93,14 +90,15 @@ void frmCtl::buildEntryPanels()
         placeTwips(frame, 30, -60, 1995, 2625);
 
     connect(m_listPanel, &ListEntryPanel::routeListClicked, this,
-            [this] { Q_EMIT soundRequested(kKeySound); });
+            [this] { Q_EMIT soundRequested(ConsoleSound::Key); });
     connect(m_listPanel, &ListEntryPanel::sectionListClicked, this,
-            [this] { Q_EMIT soundRequested(kRouteSound); });
+            [this] { Q_EMIT soundRequested(ConsoleSound::Route); });
     connect(m_listPanel, &ListEntryPanel::resetClicked, this,
             [this] { Q_EMIT resetClicked(m_listPanel->routeCodeText(), m_listPanel->sectionText()); });
     connect(m_listPanel, &EntryFrame::backgroundDoubleClicked, this, [this] { setEntryPanel(0); });
 
-    connect(m_keypadPanel, &KeypadPanel::keyPressed, this, [this] { Q_EMIT soundRequested(kKeySound); });
+    connect(m_keypadPanel, &KeypadPanel::keyPressed, this,
+            [this] { Q_EMIT soundRequested(ConsoleSound::Key); });
     connect(m_keypadPanel, &KeypadPanel::resetClicked, this,
             [this] { Q_EMIT resetClicked(m_keypadPanel->routeCodeText(), m_keypadPanel->sectionText()); });
     connect(m_keypadPanel, &EntryFrame::backgroundDoubleClicked, this, [this] { setEntryPanel(1); });
@@ -117,7 +115,8 @@ void frmCtl::buildStepping()
         setButtonColor(button, 0x00FFFF);
         placeTwips(button, lefts[i], 495, widths[i], 750);
         button->setEnabled(false);
-        connect(button, &QPushButton::clicked, this, [this, i] { Q_EMIT stepClicked(i); });
+        connect(button, &QPushButton::clicked, this,
+                [this, i] { Q_EMIT stepClicked(i == 0 ? StepDirection::Back : StepDirection::Forward); });
         m_stepButtons[std::size_t(i)] = button;
     }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/ports.h"
+
 #include <QWidget>
 
 #include <array>
@@ -79,10 +81,10 @@ class frmCtl : public QWidget
     int companyIndex() const;
 
   Q_SIGNALS:
-    // txtSelectSound(index) rings for a key or a list click.
-    void soundRequested(int soundIndex);
+    // Rings for a key or a list click.
+    void soundRequested(ConsoleSound sound);
     void resetClicked(const QString& routeCode, const QString& section);
-    void stepClicked(int direction); // 1 forward, 0 back
+    void stepClicked(StepDirection direction);
     // Sent before the controls lock when turned on, after they unlock when turned off.
     void displayClearToggled(bool on);
     void scrollSettingsChanged(int speed, int startWait);

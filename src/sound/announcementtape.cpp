@@ -92,12 +92,8 @@ int16_t AnnouncementTape::soundFlag(int i) const
 
 void AnnouncementTape::playPreSound(int flag, bool always, const QString& slot)
 {
-    QString file;
-    if (always)
-        file = m_options.soundFile(3);
-    else if (flag >= 1 && flag <= 3)
-        file = m_options.soundFile(3 + flag);
-    else
+    const QString file = always ? m_options.preSound() : m_options.preSoundForFlag(flag);
+    if (!always && file.isNull())
         return;
     m_sound.PlaySoundFile(file, slot, m_options.preSoundSync(), 0);
 }
@@ -109,7 +105,7 @@ void AnnouncementTape::AnnounceNext()
         m_position = count();
         return;
     }
-    playPreSound(soundFlag(m_position), m_options.preSoundAlways(), QStringLiteral("S3"));
+    playPreSound(soundFlag(m_position), m_options.preSoundAlways(), SoundSlot::Announcement);
     SpeakAnnouncement(m_position);
 }
 
@@ -120,7 +116,7 @@ void AnnouncementTape::AnnounceBack()
         m_position = 1;
         return;
     }
-    playPreSound(soundFlag(m_position), false, QStringLiteral("S2"));
+    playPreSound(soundFlag(m_position), false, SoundSlot::Step);
     SpeakAnnouncement(m_position);
 }
 
@@ -159,12 +155,12 @@ void AnnouncementTape::cmdTapeNextClick()
 {
     AnnounceNext();
     if (stepLink(m_position) == 1 && m_step)
-        m_step(1);
+        m_step(StepDirection::Forward);
 }
 
 void AnnouncementTape::cmdTapeBackClick()
 {
     AnnounceBack();
     if (stepLink(m_position) == 1 && m_step)
-        m_step(0);
+        m_step(StepDirection::Back);
 }

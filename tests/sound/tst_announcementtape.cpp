@@ -38,8 +38,12 @@ struct FakeOptions : TapeOptions
 {
     bool always = false;
     bool sync = false;
-    QString soundFile(int n) const override { return QStringLiteral("snd%1.wav").arg(n); }
     bool preSoundAlways() const override { return always; }
+    QString preSound() const override { return QStringLiteral("snd3.wav"); }
+    QString preSoundForFlag(int flag) const override
+    {
+        return flag >= 1 && flag <= 3 ? QStringLiteral("snd%1.wav").arg(3 + flag) : QString();
+    }
     bool preSoundSync() const override { return sync; }
 };
 
@@ -96,7 +100,8 @@ struct Rig
               [this, engine]() -> std::unique_ptr<SpeechEngine> {
                   return engine ? std::make_unique<FakeSpeech>(log) : nullptr;
               },
-              [this](int index) { steps << index; }, [os] { return os; })
+              [this](StepDirection direction) { steps << (direction == StepDirection::Forward ? 1 : 0); },
+              [os] { return os; })
     {
     }
 
