@@ -9,18 +9,18 @@ bool SdlSoundDevice::open(const QString& alias, const QString& path, SoundKind k
 {
     if (m_open.contains(alias))
         return false;
-    std::optional<PcmBuffer> pcm =
-        kind == SoundKind::WaveAudio ? decodeWavFile(path) : m_midi.renderFile(path);
-    if (!pcm)
+    std::shared_ptr<const PcmSource> sound =
+        kind == SoundKind::WaveAudio ? loadWavFile(path) : m_midi.renderFileLater(path);
+    if (!sound)
         return false;
-    m_open.insert(alias, std::make_shared<const PcmBuffer>(std::move(*pcm)));
+    m_open.insert(alias, std::move(sound));
     return true;
 }
 
 bool SdlSoundDevice::play(const QString& alias, bool wait)
 {
     const auto it = m_open.constFind(alias);
-    if (it == m_open.constEnd() || !m_mixer.start(alias, *it))
+    if (it == m_open.constEnd() || !m_mixer.start(alias, (*it)->play()))
         return false;
     if (wait)
         waitExcludingInputUntil([&] { return !m_mixer.isPlaying(alias); });

@@ -1,4 +1,5 @@
 #include "soundfixtures.h"
+#include "toolrun.h"
 
 #include "sound/audiomixer.h"
 #include "sound/eventwait.h"
@@ -247,10 +248,45 @@ class TestAudioMix : public QObject
 
     void wavIsConvertedToTheMixRate()
     {
-        const auto pcm = decodeWav(levelWav(0.25, 0.5, 22050));
-        QVERIFY(pcm.has_value());
-        QVERIFY(std::abs(int(pcm->frames()) - Rate / 2) < 64);
-        QVERIFY(std::fabs(pcm->samples[pcm->samples.size() / 2] - 0.25f) < 0.002f);
+        const auto wav = loadWav(levelWav(0.25, 0.5, 22050));
+        QVERIFY(wav);
+        const PcmBuffer pcm = playedWhole(*wav);
+        QVERIFY(std::abs(int(pcm.frames()) - Rate / 2) < 64);
+        QVERIFY(std::fabs(pcm.samples[pcm.samples.size() / 2] - 0.25f) < 0.002f);
+    }
+
+    void wavRatesAtAndPastTheLimits_data()
+    {
+        QTest::addColumn<int>("rate");
+        QTest::addColumn<int>("bits");
+        QTest::addColumn<int>("bytes");
+        QTest::addColumn<bool>("plays");
+        // The console died of the first one: 2.8 hours at 48 kHz, converted whole.
+        QTest::newRow("1 Hz, 8-bit") << 1 << 8 << 10000 << false;
+        QTest::newRow("999 Hz") << 999 << 8 << 999 << false;
+        QTest::newRow("1000 Hz") << 1000 << 8 << 1000 << true;
+        QTest::newRow("8000 Hz, 16-bit") << 8000 << 16 << 16000 << true;
+        QTest::newRow("768 kHz") << 768000 << 16 << 153600 << true;
+        QTest::newRow("768001 Hz") << 768001 << 16 << 153600 << false;
+    }
+    void wavRatesAtAndPastTheLimits()
+    {
+        QFETCH(int, rate);
+        QFETCH(int, bits);
+        QFETCH(int, bytes);
+        QFETCH(bool, plays);
+        // Half of full scale either way: 0xC0 in 8 bits, 0x4000 in 16.
+        QByteArray samples;
+        for (int i = 0; i < bytes; i += bits / 8)
+            samples += bits == 8 ? QByteArray("\xC0") : QByteArray("\x00\x40", 2);
+        const auto wav = loadWav(pcmWav(samples, rate, bits, 1));
+        QCOMPARE(bool(wav), plays);
+        if (!wav)
+            return;
+        const PcmBuffer pcm = playedWhole(*wav);
+        const double seconds = double(bytes) / (bits / 8) / rate;
+        QVERIFY2(std::fabs(pcm.seconds() - seconds) < 0.05, qPrintable(QString::number(pcm.seconds())));
+        QVERIFY(std::fabs(pcm.samples[pcm.samples.size() / 2] - 0.5f) < 0.01f);
     }
 
     void midiRendersToSilence()
@@ -282,8 +318,11 @@ class TestAudioMix : public QObject
         const QString path = QStringLiteral(NUBARA_SAMPLES "/sounds/") + name;
         QVERIFY(QFileInfo(path).size() < 200 * 1024);
         MidiRenderer renderer;
-        const auto pcm =
-            name.endsWith(QLatin1String(".mid")) ? renderer.renderFile(path) : decodeWavFile(path);
+        std::optional<PcmBuffer> pcm;
+        if (name.endsWith(QLatin1String(".mid")))
+            pcm = renderer.render(readWholeFile(path));
+        else if (const auto wav = loadWavFile(path))
+            pcm = playedWhole(*wav);
         QVERIFY(pcm.has_value());
         QVERIFY(pcm->seconds() > 0.02 && pcm->seconds() < 8.0);
         QVERIFY(framesAbove(pcm->samples, 0.05) > 0);
