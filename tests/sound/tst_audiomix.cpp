@@ -49,6 +49,18 @@ struct Capture
     std::unique_ptr<SoundPlayer> player;
 };
 
+// The running threads of SDL's audio devices.
+int audioThreads()
+{
+    int count = 0;
+    for (const QString& task :
+         QDir(QStringLiteral("/proc/self/task")).entryList(QDir::Dirs | QDir::NoDotAndDotDot))
+        count += readWholeFile(QStringLiteral("/proc/self/task/%1/comm").arg(task)).startsWith("SDLAudioP")
+                     ? 1
+                     : 0;
+    return count;
+}
+
 int lastFrameAbove(const std::vector<float>& left, double level)
 {
     for (std::size_t i = left.size(); i-- > 0;)
@@ -152,7 +164,11 @@ class TestAudioMix : public QObject
         const QString midi = m_dir.filePath(QStringLiteral("tune.mid"));
         QVERIFY(writeBytes(midi, oneNoteMidi(300)));
         Capture c(m_dir);
+        QElapsedTimer clock;
+        clock.start();
         c.player->PlaySoundFile(midi, QStringLiteral("S1"), true, 0);
+        QVERIFY(clock.elapsed() >= 300); // waited for its end
+        QVERIFY(!c.mixer->isPlaying(QStringLiteral("482S1")));
         const auto left = c.finish();
         QVERIFY(framesAbove(left, 0.02) > int(0.1 * Rate));
     }
@@ -244,6 +260,43 @@ class TestAudioMix : public QObject
         QVERIFY(dialogShown);
         system.player().CloseAllSounds();
         QVERIFY(!system.mixer().isPlaying(system.player().alias(QStringLiteral("S1"))));
+    }
+
+    void deviceClosesWhileNothingPlays()
+    {
+        Capture c(m_dir);
+        QVERIFY(c.mixer->isDeviceOpen());
+        QTRY_VERIFY_WITH_TIMEOUT(!c.mixer->isDeviceOpen(), AudioMixer::IdleCloseMs + 2000);
+        QCOMPARE(audioThreads(), 0);
+        // The next sound opens it again and is heard from its first frame.
+        c.player->PlaySoundFile(m_short, QStringLiteral("S1"), true, 0);
+        QVERIFY(c.mixer->isDeviceOpen());
+        QCOMPARE(audioThreads(), 1);
+        waitExcludingInput(100);
+        const auto left = c.finish();
+        QVERIFY2(framesAt(left, 0.5) >= int(0.3 * Rate) - 64,
+                 qPrintable(QString::number(framesAt(left, 0.5))));
+    }
+
+    void asynchronousMidiReturnsBeforeItIsRendered()
+    {
+        const QString midi = m_dir.filePath(QStringLiteral("long.mid"));
+        QVERIFY(writeBytes(midi, oneNoteMidi(120000)));
+        QElapsedTimer clock;
+        clock.start();
+        QVERIFY(MidiRenderer().render(readWholeFile(midi)));
+        const qint64 rendering = clock.elapsed();
+        Capture c(m_dir);
+        c.midi.ready(); // the sound font is loaded once for the program, not for each play
+        clock.restart();
+        c.player->PlaySoundFile(midi, QStringLiteral("S1"), false, 0);
+        const qint64 async = clock.elapsed();
+        QVERIFY(c.mixer->isPlaying(QStringLiteral("482S1")));
+        QVERIFY2(async * 4 < rendering,
+                 qPrintable(QStringLiteral("%1 ms against %2 ms").arg(async).arg(rendering)));
+        waitExcludingInput(300);
+        c.player->CloseAllSounds();
+        QVERIFY(framesAbove(c.finish(), 0.02) > int(0.1 * Rate)); // heard while still rendering
     }
 
     void wavIsConvertedToTheMixRate()
