@@ -1,5 +1,6 @@
 #include "audiomixer.h"
 
+#include <QCoreApplication>
 #include <QDir>
 
 #include <SDL.h>
@@ -54,8 +55,7 @@ AudioMixer::AudioMixer()
         SDL_ResetHint(SDL_HINT_AUDIODRIVER);
     }
     m_usable = m_device != 0;
-    if (m_usable)
-        m_idle.start();
+    closeLater();
 }
 
 AudioMixer::~AudioMixer()
@@ -94,6 +94,13 @@ bool AudioMixer::openDevice()
     return true;
 }
 
+void AudioMixer::closeLater()
+{
+    // Without an event loop to close it, the device stays open.
+    if (m_device != 0 && QCoreApplication::instance() != nullptr)
+        m_idle.start();
+}
+
 void AudioMixer::closeWhenIdle()
 {
     if (m_device == 0)
@@ -101,7 +108,7 @@ void AudioMixer::closeWhenIdle()
     {
         DeviceLock lock(m_device);
         if (!m_voices.empty()) {
-            m_idle.start();
+            closeLater();
             return;
         }
     }
@@ -113,7 +120,7 @@ bool AudioMixer::start(const QString& key, std::unique_ptr<PcmStream> stream)
 {
     if (!m_usable || !stream || (m_device == 0 && !openDevice()))
         return false;
-    m_idle.start();
+    closeLater();
     const std::string name = key.toStdString();
     DeviceLock lock(m_device);
     std::erase_if(m_voices, [&](const Voice& v) { return v.key == name; });

@@ -49,6 +49,7 @@ class AudioMixer
     static void callback(void* self, uint8_t* stream, int len);
     void mix(float* out, std::size_t frames);
     bool openDevice();
+    void closeLater();
     void closeWhenIdle();
 
     uint32_t m_device = 0;

@@ -3,6 +3,28 @@
 #include "sound/eventwait.h"
 #include "sound/wavdecoder.h"
 
+#include <QFileInfo>
+
+#include <chrono>
+#include <future>
+
+namespace {
+
+// Above this a WAV file is read on a worker while the windows go on.
+constexpr qint64 ReadAsideBytes = 4 * 1024 * 1024;
+
+std::shared_ptr<const PcmSource> readWav(const QString& path)
+{
+    if (QFileInfo(path).size() <= ReadAsideBytes)
+        return loadWavFile(path);
+    auto work = std::async(std::launch::async, [path] { return loadWavFile(path); });
+    waitExcludingInputUntil(
+        [&] { return work.wait_for(std::chrono::seconds(0)) == std::future_status::ready; });
+    return work.get();
+}
+
+} // namespace
+
 SdlSoundDevice::SdlSoundDevice(AudioMixer& mixer, MidiRenderer& midi) : m_mixer(mixer), m_midi(midi) {}
 
 bool SdlSoundDevice::open(const QString& alias, const QString& path, SoundKind kind)
@@ -10,7 +32,7 @@ bool SdlSoundDevice::open(const QString& alias, const QString& path, SoundKind k
     if (m_open.contains(alias))
         return false;
     std::shared_ptr<const PcmSource> sound =
-        kind == SoundKind::WaveAudio ? loadWavFile(path) : m_midi.renderFileLater(path);
+        kind == SoundKind::WaveAudio ? readWav(path) : m_midi.renderFileLater(path);
     if (!sound)
         return false;
     m_open.insert(alias, std::move(sound));
