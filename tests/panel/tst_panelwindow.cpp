@@ -369,6 +369,32 @@ class TestPanelWindow : public QObject
                                                QStringLiteral("setChimei:駅前")}));
     }
 
+    void optionsRedrawShowsThePrefixAfterTheFirstStop_data()
+    {
+        QTest::addColumn<int>("section");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("first stop") << 1 << QStringLiteral("0:市役所前");
+        QTest::newRow("second stop") << 2 << QStringLiteral("1:駅前");
+    }
+    void optionsRedrawShowsThePrefixAfterTheFirstStop()
+    {
+        QFETCH(int, section);
+        ConsoleServices services;
+        PanelRig* rigPtr = nullptr;
+        // OK in the dialog applies the prefix to the board.
+        services.showOptions = [&] { rigPtr->board.setTsugiwaMode(1); };
+        PanelRig rig(std::move(services));
+        rigPtr = &rig;
+        rig.options.tsugiwa = 1;
+        showPanel(rig);
+        for (int key : {KeypadPanel::RouteKey, 1, 2, KeypadPanel::SectionKey, section})
+            QTest::mouseClick(control<QPushButton>(rig.panel.get(), "CommandButton1", key), Qt::LeftButton);
+        QTest::mouseClick(control<QPushButton>(rig.panel.get(), "Command1", 1), Qt::LeftButton);
+        QTest::mouseClick(control<QPushButton>(rig.panel.get(), "Command4"), Qt::LeftButton);
+        QTEST(rig.board.chimeiCalls.last(), "shown");
+        QCOMPARE(rig.board.tsugiwaMode(), 1);
+    }
+
     void versionBox()
     {
         PanelRig rig;
