@@ -156,11 +156,15 @@ void Program::SetModelDefaults()
 
 void Program::placeWindows()
 {
-    moveOuterTopLeft(*m_board, QPoint(0, 0));
+    const QPoint boardPlace(0, 0);
+    moveOuterTopLeft(*m_board, boardPlace);
     const QScreen* screen = m_panel->screen() ? m_panel->screen() : QGuiApplication::primaryScreen();
     if (!screen)
         return;
     const QRect area = screen->availableGeometry();
     const QSize outer = m_panel->frameGeometry().size();
-    moveOuterTopLeft(*m_panel, QPoint(area.right() + 1 - outer.width(), area.bottom() + 1 - outer.height()));
+    const QPoint panelPlace(area.right() + 1 - outer.width(), area.bottom() + 1 - outer.height());
+    moveOuterTopLeft(*m_panel, panelPlace);
+    // The settings read the places back at once (the starting settings keep them).
+    waitUntilPlaced({{m_board.get(), boardPlace}, {m_panel.get(), panelPlace}}, 2000);
 }
