@@ -16,8 +16,8 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QGroupBox>
-#include <QLabel>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QScreen>
 #include <QWindow>
 
@@ -311,7 +311,8 @@ void frmCtl::applyPreviewWidth(bool open)
     const QWindow* handle = windowHandle();
     const QMargins frame = handle ? handle->frameMargins() : QMargins();
     const QPoint place = outerTopLeft(*this);
-    setFixedWidth(open ? twipsToPx(OpenWidthTwips) - frame.left() - frame.right() : twipsToPx(DesignWidthTwips));
+    setFixedWidth(open ? twipsToPx(OpenWidthTwips) - frame.left() - frame.right()
+                       : twipsToPx(DesignWidthTwips));
     if (!isVisible())
         return;
     // Moved after the resize: a resize sent later would put the window back where Qt last saw it.
