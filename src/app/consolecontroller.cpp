@@ -120,10 +120,15 @@ bool ConsoleController::askToExit()
     m_asking = false;
     if (!yes)
         return false;
+    exitNow();
+    return true;
+}
+
+void ConsoleController::exitNow()
+{
     m_parts.board.setChimei(QString());
     for (const auto& service : {m_services.closeAllSounds, m_services.releaseSpeechEngine,
                                 m_services.saveSettings, m_services.endProgram})
         if (service)
             service();
-    return true;
 }
