@@ -109,10 +109,15 @@ bool ConsoleController::askToExit()
     m_asking = false;
     if (!yes)
         return false;
+    exitNow();
+    return true;
+}
+
+void ConsoleController::exitNow()
+{
     m_parts.board.setChimei(QString());
     m_services.closeAllSounds();
     m_services.releaseSpeechEngine();
     m_services.saveSettings();
     m_services.endProgram();
-    return true;
 }

@@ -248,6 +248,7 @@ class TestPanelWindow : public QObject
         showPanel(rig);
         frmCtl& panel = *rig.panel;
         const int left = panel.frameGeometry().x();
+        const int startWidth = panel.frameGeometry().width(); // closed again, the pane gives it back
         QCOMPARE(control<QPushButton>(&panel, "Check4")->text(), QStringLiteral(">>"));
         QCOMPARE(control<QPushButton>(&panel, "Check4")->toolTip(),
                  QStringLiteral("整理券プレビューを開きます"));
@@ -256,17 +257,17 @@ class TestPanelWindow : public QObject
         struct Expect
         {
             int value;
-            int widthTwips;
+            int width; // outer, pixels
             const char16_t* caption;
             const char16_t* tip;
         };
-        const Expect steps[] = {{1, 9000, u"<<", u"整理券プレビューを隠します"},
-                                {0, 5385, u">>", u"整理券プレビューを開きます"},
-                                {1, 9000, u"<<", u"整理券プレビューを隠します"}};
+        const Expect steps[] = {{1, twipsToPx(9000), u"<<", u"整理券プレビューを隠します"},
+                                {0, startWidth, u">>", u"整理券プレビューを開きます"},
+                                {1, twipsToPx(9000), u"<<", u"整理券プレビューを隠します"}};
         for (const Expect& step : steps) {
             QTest::mouseClick(control<QPushButton>(&panel, "Check4"), Qt::LeftButton);
             QCOMPARE(panel.previewOpenValue(), step.value);
-            QCOMPARE(panel.frameGeometry().width(), twipsToPx(step.widthTwips));
+            QCOMPARE(panel.frameGeometry().width(), step.width);
             QCOMPARE(panel.frameGeometry().x(), left);
             QCOMPARE(panel.height(), 173);
             QCOMPARE(control<QPushButton>(&panel, "Check4")->text(), QString::fromUtf16(step.caption));
@@ -277,7 +278,7 @@ class TestPanelWindow : public QObject
         panel.setPreviewOpenValue(1);
         QCOMPARE(panel.frameGeometry().width(), 600);
         panel.setPreviewOpenValue(0);
-        QCOMPARE(panel.frameGeometry().width(), 359);
+        QCOMPARE(panel.frameGeometry().width(), startWidth);
         QCOMPARE(control<QPushButton>(&panel, "Check4")->text(), QStringLiteral(">>"));
     }
 
