@@ -58,6 +58,7 @@ void ConsoleController::playSound(ConsoleSound sound)
 void ConsoleController::displayClear(bool on)
 {
     BoardPort& board = m_parts.board;
+    m_parts.runner.displayCleared();
     if (on) {
         board.setChimei(QString());
         for (int cell = 1; cell <= 70; ++cell)

@@ -14,6 +14,7 @@
 #include "mirror/screensettings.h"
 #include "panel/consolekeys.h"
 #include "panel/frmctl.h"
+#include "panel/runpanel.h"
 #include "platform/apilib.h"
 #include "platform/dialogs/dlg110.h"
 #include "settings/colorbutton.h"
@@ -21,9 +22,11 @@
 #include "sound/ui/voicesettingsdialog.h"
 
 #include <QCheckBox>
+#include <QFileDialog>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QScreen>
 
 #include <cstdlib>
@@ -33,6 +36,10 @@ Program::Program(ProgramConfig config)
 {
     m_board = std::make_unique<Form1>();
     m_boardAdapter = std::make_unique<BoardAdapter>(*m_board);
+    m_runSettings = RunSettings::load(m_config.runSettingsFile.isEmpty() ? RunSettings::defaultPath()
+                                                                         : m_config.runSettingsFile);
+    m_pages = std::make_unique<BoardPages>(*m_board, [this] { return m_host->now().toMSecsSinceEpoch(); });
+    m_pages->pager().setPageMs(m_runSettings.pageSeconds * 1000);
 
     m_options = std::make_unique<frmOption>();
     m_previewCell = new M_Degit(m_options->previewSlot());
@@ -57,10 +64,13 @@ Program::Program(ProgramConfig config)
     const RunnerPorts ports{m_boardAdapter.get(), m_options.get(), m_panelAdapter.get(),
                             &m_sound.player(),    m_tape.get(),    m_host};
     m_runner = std::make_unique<RouteRunner>(m_data, ports);
+    m_runner->setPager(&m_pages->pager());
     m_console = std::make_unique<ConsoleController>(
         ConsoleController::Parts{*m_panel, *m_runner, m_data, *m_boardAdapter, m_sound.player(), *m_options,
                                  *m_host},
         static_cast<ConsoleServices&>(*this));
+
+    buildRun();
 
     m_targets = std::make_unique<OptionTargetsAdapter>(*m_board, *m_panel, *m_options);
     m_options->setTargets(m_targets.get());
@@ -75,6 +85,55 @@ Program::Program(ProgramConfig config)
                      [this] { m_panel->setEnabled(true); });
 
     m_settings = std::make_unique<mdlIniIoEx>(*m_board, *m_panel, *m_options, *m_host, m_config.settingsFile);
+}
+
+void Program::buildRun()
+{
+    RunControl::Parts parts{
+        m_data,
+        *m_tape,
+        m_sound.player(),
+        *m_host,
+        *m_panel->runPanel(),
+        [this] { Q_EMIT m_panel->stepClicked(1); },
+        [this] { Q_EMIT m_panel->tapeNextClicked(); },
+        [this] {
+            const auto* next = m_panel->findChild<QPushButton*>(QStringLiteral("cmdTapeNext"));
+            return next && next->isEnabled();
+        },
+        [this](bool shown) { m_panel->setRunPanelShown(shown); },
+        [this](bool lit) { m_board->setStopRequestLit(lit); },
+        [this](bool shown, int hours, int minutes) {
+            const QString values[] = {QString::number(hours),
+                                      QStringLiteral("%1").arg(minutes, 2, 10, QLatin1Char('0'))};
+            for (int i = 0; i < 2; ++i) {
+                m_board->TimeDegit(i)->setValue(shown ? values[i] : QString());
+                m_board->TimeDegit(i)->setVisible(shown);
+            }
+        },
+        [this] {
+            return QFileDialog::getOpenFileName(m_panel.get(), QStringLiteral("降車ボタンのチャイム"),
+                                                QString(), QStringLiteral("サウンド (*.wav *.mid *.midi)"));
+        }};
+    const QString file =
+        m_config.runSettingsFile.isEmpty() ? RunSettings::defaultPath() : m_config.runSettingsFile;
+    m_run = std::make_unique<RunControl>(std::move(parts), m_runSettings, file);
+    RunControl* run = m_run.get();
+    m_runner->setEvents({[run](const QString& folder, qint64 route) { run->routeSet(folder, route); },
+                         [run](int row) { run->stepped(row); }, [run] { run->cleared(); }});
+    for (auto clicked : {&frmCtl::tapeNextClicked, &frmCtl::tapeBackClicked})
+        QObject::connect(
+            m_panel.get(), clicked, m_panel.get(), [run] { run->refreshTapeLine(); }, Qt::QueuedConnection);
+}
+
+void Program::startRun(const QString& route, int speed)
+{
+    m_runner->reset(route, QStringLiteral("1"));
+    if (speed > 0) {
+        m_run->run().setSpeed(speed);
+        m_panel->runPanel()->setSpeed(m_run->run().speed());
+    }
+    m_run->run().start();
 }
 
 bool Program::speechAvailable() const

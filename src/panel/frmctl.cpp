@@ -6,6 +6,7 @@
 #include "keypadpanel.h"
 #include "listentrypanel.h"
 #include "reversedscrollbar.h"
+#include "runpanel.h"
 #include "ticketpreview.h"
 #include "twips.h"
 
@@ -71,6 +72,15 @@ frmCtl::frmCtl(QWidget* parent)
     buildTapeGroup();
     buildButtons();
     buildPreviewPane();
+    m_runPanel = new RunPanel(this);
+    m_runPanel->setGeometry(0, height(), twipsToPx(DesignWidthTwips), RunPanel::HeightPx);
+    m_runPanel->hide();
+}
+
+void frmCtl::setRunPanelShown(bool shown)
+{
+    m_runPanel->setVisible(shown);
+    setFixedHeight(twipsToPx(DesignHeightTwips) + (shown ? RunPanel::HeightPx : 0));
 }
 
 frmCtl::~frmCtl() = default;

@@ -11,6 +11,7 @@
 class KeypadPanel;
 class ListEntryPanel;
 class ReversedScrollBar;
+class RunPanel;
 class TicketPreview;
 struct SettingsRecord;
 class QButtonGroup;
@@ -76,6 +77,10 @@ class frmCtl : public QWidget
     // The picture's size in pixels, from the chosen plug-in.
     void setPreviewPictureSize(int width, int height);
     QComboBox* companyList() const { return m_companyList; }
+
+    // The timetable run's strip under the console, hidden until a route with a timetable is set.
+    RunPanel* runPanel() const { return m_runPanel; }
+    void setRunPanelShown(bool shown);
     int companyIndex() const;
 
   Q_SIGNALS:
@@ -136,4 +141,5 @@ class frmCtl : public QWidget
     QLabel* m_previewCaption = nullptr;               // Label4
     TicketPreview* m_preview = nullptr;               // picSeirikenPrev
     QComboBox* m_companyList = nullptr;               // Combo1
+    RunPanel* m_runPanel = nullptr;
 };
