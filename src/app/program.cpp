@@ -95,7 +95,7 @@ void Program::buildRun()
         m_sound.player(),
         *m_host,
         *m_panel->runPanel(),
-        [this] { Q_EMIT m_panel->stepClicked(1); },
+        [this] { Q_EMIT m_panel->stepClicked(StepDirection::Forward); },
         [this] { Q_EMIT m_panel->tapeNextClicked(); },
         [this] {
             const auto* next = m_panel->findChild<QPushButton*>(QStringLiteral("cmdTapeNext"));

@@ -76,7 +76,8 @@ void AnnouncementTape::LoadAnnouncements(const QString& folder, const QString& r
     if (isVista())
         return;
     const FileStamp readings = FileStamp::of(findDataFile(folder + RouteDataFiles::readingsFileName()));
-    const FileStamp file = FileStamp::of(findDataFile(folder + RouteDataFiles::announcementFileName(route.toLongLong())));
+    const FileStamp file =
+        FileStamp::of(findDataFile(folder + RouteDataFiles::announcementFileName(route.toLongLong())));
     const bool readReadings = !(readings == m_readingsRead);
     const bool readFile = !(file == m_fileRead);
     if (readReadings || readFile) {

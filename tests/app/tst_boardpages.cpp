@@ -92,7 +92,7 @@ class TestBoardPages : public QObject
         const QStringList firstLabels = labelTexts(board);
         program->runner().reset(QStringLiteral("80"), QStringLiteral("1"));
         for (int row = 1; row < 72; ++row)
-            program->runner().step(1);
+            program->runner().step(StepDirection::Forward);
         QCOMPARE(board.Degit(1)->Value().toInt(), 160 + 20 * 71);
         QCOMPARE(board.ticketPage(), 1);
 
@@ -134,7 +134,7 @@ class TestBoardPages : public QObject
         QCOMPARE(program->pager().pageMs(), 2000);
         program->runner().reset(QStringLiteral("80"), QStringLiteral("1"));
         for (int row = 1; row < 75; ++row)
-            program->runner().step(1);
+            program->runner().step(StepDirection::Forward);
         later(*program, 2000);
         QCOMPARE(program->board().ticketPage(), 2);
     }
@@ -153,7 +153,7 @@ class TestBoardPages : public QObject
                 later(*program, 4000);
                 later(*program, 4000);
                 *shots << program->board().grab().toImage();
-                program->runner().step(1);
+                program->runner().step(StepDirection::Forward);
             }
         }
         QCOMPARE(paged.size(), 12);

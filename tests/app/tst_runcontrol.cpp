@@ -22,8 +22,9 @@ struct TapeFakes : TapeView, TapeOptions
     void setGroupCaption(const QString&) override {}
     void setButtonsEnabled(bool enabled) override { buttons = enabled; }
     QObject* dialogOwner() const override { return nullptr; }
-    QString soundFile(int n) const override { return QStringLiteral("pre%1.wav").arg(n); }
     bool preSoundAlways() const override { return false; }
+    QString preSound() const override { return QStringLiteral("pre3.wav"); }
+    QString preSoundForFlag(int flag) const override { return QStringLiteral("pre%1.wav").arg(3 + flag); }
     bool preSoundSync() const override { return false; }
 };
 
@@ -97,13 +98,14 @@ class TestRunControl : public QObject
         m_fake = FakePorts{};
         m_fake.options.fares = m_dir.path();
         m_fake.options.announcements = m_dir.path();
-        m_fake.options.sounds[7] = QStringLiteral("step.wav");
+        m_fake.options.stepSoundFile = QStringLiteral("step.wav");
         m_spoken.clear();
         m_lamp.clear();
         m_boardClock.clear();
         m_tape = std::make_unique<AnnouncementTape>(
             m_tapeFakes, m_tapeFakes, m_fake.sound, [this] { return std::make_unique<Speech>(&m_spoken); },
-            [this](int index) { m_runner->step(index); }, [] { return QStringLiteral("Linux"); });
+            [this](StepDirection direction) { m_runner->step(direction); },
+            [] { return QStringLiteral("Linux"); });
         m_tape->CheckSpeechEngine();
         RunnerPorts ports = m_fake.ports();
         ports.announcements = m_tape.get();
@@ -114,7 +116,7 @@ class TestRunControl : public QObject
                                 m_fake.sound,
                                 m_fake.host,
                                 *m_panel,
-                                [this] { m_runner->step(1); },
+                                [this] { m_runner->step(StepDirection::Forward); },
                                 [this] { m_tape->cmdTapeNextClick(); },
                                 [this] { return m_tapeFakes.buttons; },
                                 [this](bool shown) { m_panelShown = shown; },
@@ -193,8 +195,8 @@ class TestRunControl : public QObject
         wallPasses(60000);
         QCOMPARE(m_data.CurrentStop, int16_t(0));
         m_control->run().start();
-        m_runner->step(1);
-        m_runner->step(1); // by hand to row 3: the bus left row 2 at 8:02:00
+        m_runner->step(StepDirection::Forward);
+        m_runner->step(StepDirection::Forward); // by hand to row 3: the bus left row 2 at 8:02:00
         QCOMPARE(m_control->run().clockMs(), int64_t(8 * 3600 + 120) * 1000);
         wallPasses(29999);
         QCOMPARE(m_data.CurrentStop + 1, 3);
@@ -239,7 +241,7 @@ class TestRunControl : public QObject
                  qPrintable(tapeLine()));
         m_control->run().start();
         QCOMPARE(m_control->run().state(), TimetableRun::State::Stopped);
-        m_runner->step(1);
+        m_runner->step(StepDirection::Forward);
         QCOMPARE(m_data.CurrentStop + 1, 2);
     }
 
@@ -259,9 +261,9 @@ class TestRunControl : public QObject
         click(control<QPushButton>(m_panel.get(), "cmdStopRequest"));
         QCOMPARE(takePlays(), QStringList{QStringLiteral("S4|chime.wav|async")});
         QCOMPARE(m_lamp, QList<bool>{true});
-        m_runner->step(1);
+        m_runner->step(StepDirection::Forward);
         QCOMPARE(m_lamp, (QList<bool>{true, false}));
-        m_runner->step(1);
+        m_runner->step(StepDirection::Forward);
         QCOMPARE(m_lamp, (QList<bool>{true, false}));
     }
 

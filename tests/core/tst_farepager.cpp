@@ -47,7 +47,7 @@ class TestFarePager : public QObject
                            RouteFile::write(makeStops(stops, distanceFare))));
         m_runner->reset(QStringLiteral("8"), QStringLiteral("1"));
         for (int r = 1; r < row; ++r)
-            m_runner->step(1);
+            m_runner->step(StepDirection::Forward);
         QCOMPARE(m_data.CurrentStop + 1, row);
     }
     void after(int64_t ms)
@@ -148,8 +148,8 @@ class TestFarePager : public QObject
 
     void infoDigitsShowOnTheFirstPageOnly()
     {
-        m_fake.options.checks[0] = 1; // the stop's position, in cell 1
-        m_fake.options.lists[0] = 0;
+        m_fake.options.shown[std::size_t(InfoDigit::Position)] = true; // the stop's position, in cell 1
+        m_fake.options.infoCells[std::size_t(InfoDigit::Position)] = 1;
         runTo(80, 75);
         QCOMPARE(cell(1), 75);
         after(4000);
@@ -176,7 +176,7 @@ class TestFarePager : public QObject
         QCOMPARE(m_pager->page(), 2);
         after(1000);
         if (action == QLatin1String("step"))
-            m_runner->step(1);
+            m_runner->step(StepDirection::Forward);
         else if (action == QLatin1String("clear"))
             m_runner->displayCleared();
         else

@@ -380,12 +380,12 @@ class TestPanelWindow : public QObject
     void optionsRedrawShowsThePrefixAfterTheFirstStop()
     {
         QFETCH(int, section);
-        ConsoleServices services;
-        PanelRig* rigPtr = nullptr;
+        PanelRig rig;
         // OK in the dialog applies the prefix to the board.
-        services.showOptions = [&] { rigPtr->board.setTsugiwaMode(1); };
-        PanelRig rig(std::move(services));
-        rigPtr = &rig;
+        rig.services.onCall = [&](const QString& call) {
+            if (call == QLatin1String("options"))
+                rig.board.setTsugiwaMode(1);
+        };
         rig.options.tsugiwa = 1;
         showPanel(rig);
         for (int key : {KeypadPanel::RouteKey, 1, 2, KeypadPanel::SectionKey, section})

@@ -1,3 +1,4 @@
+#include "core/routedatafiles.h"
 #include "oddfiles.h"
 #include "platform/encoding.h"
 #include "sound/announcementtape.h"
@@ -229,7 +230,7 @@ class TestAnnouncementTape : public QObject
         Rig rig;
         rig.tape.CheckSpeechEngine();
         const QString path = rig.dir.filePath(QStringLiteral("12tp.csv"));
-        const QString readings = rig.dir.filePath(AnnouncementTape::readingsFileName());
+        const QString readings = rig.dir.filePath(RouteDataFiles::readingsFileName());
         QVERIFY(writeBytes(readings, QStringLiteral("駅前,えきまえ\n").toUtf8()));
         rig.load({QStringLiteral("駅前です,0,0")});
         struct stat before;
