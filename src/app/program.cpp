@@ -2,6 +2,7 @@
 
 #include "commandline.h"
 #include "mdliniioex.h"
+#include "windowstacking.h"
 
 #include "board/form1.h"
 #include "board/mdl482_000.h"
@@ -207,6 +208,7 @@ void Program::start()
     m_panel->activateWindow();
     // Places are outer frames: wait for the window manager to frame both windows first.
     waitUntilShown({m_board.get(), m_panel.get()}, 5000);
+    keepAboveTheProgram(*m_panel);
     placeWindows();
     m_board->update();
     m_settings->LoadSettings();
@@ -216,8 +218,12 @@ void Program::arrangeScreens(const StartOptions& options)
 {
     m_screens = std::make_unique<BoardScreens>(*m_board, BoardScreens::Role::Console,
                                                ScreenSettings::defaultPath(), BoardScreens::consoleGroup());
-    QObject::connect(m_screens.get(), &BoardScreens::failed, m_screens.get(),
-                     [](const QString& reason) { QMessageBox::warning(nullptr, QtHost::title(), reason); });
+    QObject::connect(m_screens.get(), &BoardScreens::failed, m_screens.get(), [this](const QString& reason) {
+        QMessageBox::warning(m_panel.get(), QtHost::title(), reason);
+    });
+    // The zoomed or full-screen board closed by the window manager asks the exit question as at 1x.
+    QObject::connect(m_screens.get(), &BoardScreens::closeRequested, m_panel.get(),
+                     [this] { m_panel->close(); });
     m_screens->start(options.zoom, options.fullScreenOn);
     m_keys = std::make_unique<ConsoleKeys>(*m_panel);
     m_keys->addWindow(m_board.get());
@@ -254,11 +260,15 @@ void Program::SetModelDefaults()
 
 void Program::placeWindows()
 {
-    moveOuterTopLeft(*m_board, QPoint(0, 0));
+    const QPoint boardPlace(0, 0);
+    moveOuterTopLeft(*m_board, boardPlace);
     const QScreen* screen = m_panel->screen() ? m_panel->screen() : QGuiApplication::primaryScreen();
     if (!screen)
         return;
     const QRect area = screen->availableGeometry();
     const QSize outer = m_panel->frameGeometry().size();
-    moveOuterTopLeft(*m_panel, QPoint(area.right() + 1 - outer.width(), area.bottom() + 1 - outer.height()));
+    const QPoint panelPlace(area.right() + 1 - outer.width(), area.bottom() + 1 - outer.height());
+    moveOuterTopLeft(*m_panel, panelPlace);
+    // The settings read the places back at once (the starting settings keep them).
+    waitUntilPlaced({{m_board.get(), boardPlace}, {m_panel.get(), panelPlace}}, 2000);
 }

@@ -66,7 +66,6 @@ class Program : private ConsoleServices
   private:
     void SetModelDefaults();
     void placeWindows();
-    void buildRun();
 
     // ConsoleServices
     bool speechAvailable() const override;
@@ -82,6 +81,7 @@ class Program : private ConsoleServices
     void tapeBack() override;
     void tapeStop() override;
     void tapeSet() override;
+    void buildRun();
 
     ProgramConfig m_config;
     DataIo m_data;

@@ -2,6 +2,7 @@
 
 #include "core/ports.h"
 
+#include <QPoint>
 #include <QWidget>
 
 #include <array>
@@ -32,8 +33,7 @@ class frmCtl : public QWidget
   public:
     static constexpr int DesignWidthTwips = 5295;
     static constexpr int DesignHeightTwips = 2595;
-    static constexpr int ClosedWidthTwips = 5385; // outer width, preview pane closed
-    static constexpr int OpenWidthTwips = 9000;   // outer width, preview pane open
+    static constexpr int OpenWidthTwips = 9000; // outer width, preview pane open; closed, the design width
 
     explicit frmCtl(QWidget* parent = nullptr);
     ~frmCtl() override;
@@ -53,6 +53,9 @@ class frmCtl : public QWidget
     // Opens (1) or closes (0) the preview pane when the value changes.
     void setPreviewOpenValue(int value);
     void setScrollSettings(int speed, int startWait);
+    // Puts the outer frame's top-left corner at place, moved left as far as the open preview pane needs
+    // to show the whole console on its screen.
+    void placeOuter(const QPoint& place);
     // Fields 66 to 72 of the settings record; a value a control refuses raises its VbError.
     void GetCtrlDataInfo(SettingsRecord& record) const;
     void SetCtrlDataInfo(const SettingsRecord& record);
@@ -111,10 +114,13 @@ class frmCtl : public QWidget
     void displayClearClicked(bool on);
     void scrollChanged(int index);
     void previewToggled();
-    void setOuterWidthTwips(int twips);
+    void applyPreviewWidth(bool open);
+    int paneShift(const QPoint& place) const;
 
     std::function<bool()> m_closeGuard;
     int m_entryPanel = 0;
+    int m_paneShift = 0; // how far left the open pane moved the console, given back when it closes
+    QPoint m_shiftedPlace;
 
     ListEntryPanel* m_listPanel = nullptr;       // Frame1(0)
     KeypadPanel* m_keypadPanel = nullptr;        // Frame1(1)

@@ -23,8 +23,8 @@ struct TapeFakes : TapeView, TapeOptions
     void setButtonsEnabled(bool enabled) override { buttons = enabled; }
     QObject* dialogOwner() const override { return nullptr; }
     bool preSoundAlways() const override { return false; }
-    QString preSound() const override { return QStringLiteral("pre.wav"); }
-    QString preSoundForFlag(int flag) const override { return QStringLiteral("pre%1.wav").arg(flag); }
+    QString preSound() const override { return QStringLiteral("pre3.wav"); }
+    QString preSoundForFlag(int flag) const override { return QStringLiteral("pre%1.wav").arg(3 + flag); }
     bool preSoundSync() const override { return false; }
 };
 
@@ -163,8 +163,8 @@ class TestRunControl : public QObject
         };
         const QString step = QStringLiteral("S2|step.wav|async");
         const QList<Departure> departures = {
-            {20000, {QStringLiteral("S3|pre1.wav|async"), step}, {QStringLiteral("次は停留所2です")}},
-            {140000, {QStringLiteral("S3|pre2.wav|async"), step}, {QStringLiteral("次は停留所3です")}},
+            {20000, {QStringLiteral("S3|pre4.wav|async"), step}, {QStringLiteral("次は停留所2です")}},
+            {140000, {QStringLiteral("S3|pre5.wav|async"), step}, {QStringLiteral("次は停留所3です")}},
             {170000, {step}, {}},
             {350000, {step}, {}},
         };

@@ -148,8 +148,8 @@ class TestFarePager : public QObject
 
     void infoDigitsShowOnTheFirstPageOnly()
     {
-        m_fake.options.shown[size_t(InfoDigit::Position)] = true;
-        m_fake.options.infoCells[size_t(InfoDigit::Position)] = 1;
+        m_fake.options.shown[std::size_t(InfoDigit::Position)] = true; // the stop's position, in cell 1
+        m_fake.options.infoCells[std::size_t(InfoDigit::Position)] = 1;
         runTo(80, 75);
         QCOMPARE(cell(1), 75);
         after(4000);
