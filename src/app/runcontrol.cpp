@@ -140,10 +140,11 @@ void RunControl::changed()
     const int seconds = int(m_run.clockMs() / 1000);
     m_parts.panel.setClockText(m_run.hasTimetable() ? TimetableFile::formatTime(seconds)
                                                     : QStringLiteral("--:--:--"));
-    const bool clockShown = active && m_settings.boardClock;
-    if (clockShown || m_boardClockShown)
-        m_parts.showBoardClock(clockShown, seconds / 3600 % 24, seconds / 60 % 60);
-    m_boardClockShown = clockShown;
+    // The board's cells only change with the minute shown.
+    const int minute = active && m_settings.boardClock ? seconds / 60 % (24 * 60) : -1;
+    if (minute != m_boardMinute)
+        m_parts.showBoardClock(minute >= 0, minute / 60, minute % 60);
+    m_boardMinute = minute;
 }
 
 void RunControl::saveSettings()

@@ -62,6 +62,6 @@ class RunControl
     QString m_settingsFile;
     TimetableRun m_run;
     QTimer m_timer;
-    bool m_boardClockShown = false;
+    int m_boardMinute = -1; // the minute of the day on the board's clock cells, -1 when hidden
     bool m_stopRequested = false;
 };

@@ -213,8 +213,9 @@ class TestRunControl : public QObject
         QVERIFY(m_boardClock.isEmpty());
         control<QCheckBox>(m_panel.get(), "chkRunClock")->setChecked(true);
         QCOMPARE(m_boardClock.last(), QStringLiteral("7:59"));
-        wallPasses(30000);
-        QCOMPARE(m_boardClock.last(), QStringLiteral("8:0"));
+        for (int i = 0; i < 120; ++i)
+            wallPasses(250);
+        QCOMPARE(m_boardClock, (QStringList{QStringLiteral("7:59"), QStringLiteral("8:0")})); // once a minute
         QCOMPARE(control<QLabel>(m_panel.get(), "lblRunClock")->text(), QStringLiteral("08:00:10"));
         m_control->run().end();
         QCOMPARE(m_boardClock.last(), QString());
