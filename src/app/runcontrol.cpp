@@ -62,6 +62,7 @@ RunControl::RunControl(Parts parts, RunSettings settings, QString settingsFile)
 
 void RunControl::routeSet(const QString& fareFolder, qint64 route)
 {
+    unlightStopRequest();
     m_run.clearTimetable();
     const QString name = RouteDataFiles::timetableFileName(route);
     const QString found = findDataFile(fareFolder + name);
@@ -89,17 +90,23 @@ void RunControl::routeSet(const QString& fareFolder, qint64 route)
 
 void RunControl::stepped(int row)
 {
-    if (m_stopRequested) {
-        m_stopRequested = false;
-        m_parts.lightStopRequest(false);
-    }
+    unlightStopRequest();
     m_run.rowShown(row);
     refreshTapeLine();
 }
 
 void RunControl::cleared()
 {
+    unlightStopRequest();
     m_run.pause();
+}
+
+void RunControl::unlightStopRequest()
+{
+    if (!m_stopRequested)
+        return;
+    m_stopRequested = false;
+    m_parts.lightStopRequest(false);
 }
 
 void RunControl::requestStop()

@@ -48,12 +48,14 @@ class RunControl
     void stepped(int row);
     void cleared();
 
+    // The chime and "つぎ とまります" until the next step, display clear or reset.
     void requestStop();
     // The announcement line, after anything that moves the tape.
     void refreshTapeLine();
 
   private:
     void depart();
+    void unlightStopRequest();
     void changed();
     void saveSettings();
 

@@ -255,7 +255,7 @@ class TestRunControl : public QObject
         QVERIFY(!m_control->run().hasTimetable());
     }
 
-    void theStopRequestChimesAndStaysLitUntilTheNextStep()
+    void theStopRequestChimesAndStaysLitUntilTheNextStepClearOrReset()
     {
         m_runner->reset(QStringLiteral("5"), QStringLiteral("1"));
         takePlays();
@@ -266,6 +266,16 @@ class TestRunControl : public QObject
         QCOMPARE(m_lamp, (QList<bool>{true, false}));
         m_runner->step(StepDirection::Forward);
         QCOMPARE(m_lamp, (QList<bool>{true, false}));
+
+        // Display clear and a reset put it out as well.
+        for (const auto& putOut : std::initializer_list<std::function<void()>>{
+                 [this] { m_runner->displayCleared(); },
+                 [this] { m_runner->reset(QStringLiteral("5"), QStringLiteral("1")); }}) {
+            m_lamp.clear();
+            m_control->requestStop();
+            putOut();
+            QCOMPARE(m_lamp, (QList<bool>{true, false}));
+        }
     }
 
   private:
