@@ -3,9 +3,9 @@
 #include "settings/checkvalue.h"
 #include "settings/colorbutton.h"
 #include "settings/frmoption.h"
-#include "settings/optionbindings.h"
 #include "settings/optiontargets.h"
 #include "settings/pluginpanel.h"
+#include "settings/record/optionbindings.h"
 #include "settings/record/settingsrecord.h"
 
 #include "findcontrol.h"
