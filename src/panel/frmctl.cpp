@@ -1,6 +1,7 @@
 #include "frmctl.h"
 
 #include "controls/buttonface.h"
+#include "controls/checkvalue.h"
 #include "controls/wrapbutton.h"
 #include "keypadpanel.h"
 #include "listentrypanel.h"
@@ -262,25 +263,28 @@ void frmCtl::setEntryPanel(int index)
 
 int frmCtl::lateNightValue() const
 {
-    return m_lateNight->isChecked() ? 1 : 0;
+    return checkValue(m_lateNight);
 }
 
 void frmCtl::setLateNightValue(int value)
 {
-    m_lateNight->setChecked(value == 1);
+    setCheckValue(m_lateNight, value);
 }
 
 int frmCtl::previewOpenValue() const
 {
+    if (m_previewGreyed)
+        return 2;
     return m_previewToggle->isChecked() ? 1 : 0;
 }
 
 void frmCtl::setPreviewOpenValue(int value)
 {
-    if ((value == 1) == m_previewToggle->isChecked())
-        return;
-    m_previewToggle->setChecked(value == 1);
-    previewToggled();
+    if ((value == 1) != m_previewToggle->isChecked()) {
+        m_previewToggle->setChecked(value == 1);
+        previewToggled();
+    }
+    m_previewGreyed = value == 2;
 }
 
 void frmCtl::setScrollSettings(int speed, int startWait)
@@ -291,6 +295,7 @@ void frmCtl::setScrollSettings(int speed, int startWait)
 
 void frmCtl::previewToggled()
 {
+    m_previewGreyed = false;
     const bool open = m_previewToggle->isChecked();
     setOuterWidthTwips(open ? OpenWidthTwips : ClosedWidthTwips);
     m_previewToggle->setText(open ? QStringLiteral("<<") : QStringLiteral(">>"));
