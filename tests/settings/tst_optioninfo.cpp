@@ -1,6 +1,6 @@
 // GetOptionInfo / SetOptionInfo: fields 1 to 65 between the settings record and the options dialog.
-#include "platform/vberror.h"
 #include "controls/checkvalue.h"
+#include "platform/vberror.h"
 #include "settings/colorbutton.h"
 #include "settings/frmoption.h"
 #include "settings/optiontargets.h"
