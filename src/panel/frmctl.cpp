@@ -348,9 +348,11 @@ int frmCtl::backlightState() const
 
 void frmCtl::setSteppingEnabled(bool enabled)
 {
-    for (QWidget* widget : {static_cast<QWidget*>(m_stepButtons[0]), static_cast<QWidget*>(m_stepButtons[1]),
-                            static_cast<QWidget*>(m_displayClear)})
-        widget->setEnabled(enabled);
+    // A reset that ends while display clear is on leaves the step buttons to its release.
+    const bool cleared = m_displayClear->isChecked();
+    for (QPushButton* button : m_stepButtons)
+        button->setEnabled(enabled && !cleared);
+    m_displayClear->setEnabled(enabled);
 }
 
 void frmCtl::setTapeGroupEnabled(bool enabled)
