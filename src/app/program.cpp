@@ -7,6 +7,7 @@
 #include "board/mdl482_000.h"
 #include "controls/m_degit.h"
 #include "controls/windowplace.h"
+#include "help/helpopener.h"
 #include "mirror/boardscreens.h"
 #include "mirror/scaledboardview.h"
 #include "mirror/screensettings.h"
@@ -170,6 +171,11 @@ void Program::arrangeScreens(const StartOptions& options)
     });
     if (options.publish)
         m_screens->publish(*options.publish);
+    m_help = std::make_unique<HelpOpener>(QStringLiteral("ja"));
+    for (QWidget* window : {static_cast<QWidget*>(m_board.get()), static_cast<QWidget*>(&m_screens->view()),
+                            static_cast<QWidget*>(m_panel.get())})
+        m_help->addWindow(window);
+    QObject::connect(m_screens.get(), &BoardScreens::helpRequested, m_help.get(), &HelpOpener::open);
 }
 
 void Program::SetModelDefaults()

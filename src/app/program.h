@@ -16,6 +16,7 @@
 #include <memory>
 
 class BoardScreens;
+class HelpOpener;
 class ConsoleKeys;
 class Form1;
 struct StartOptions;
@@ -94,4 +95,5 @@ class Program : private ConsoleServices
     std::unique_ptr<mdlIniIoEx> m_settings;
     std::unique_ptr<BoardScreens> m_screens;
     std::unique_ptr<ConsoleKeys> m_keys;
+    std::unique_ptr<HelpOpener> m_help;
 };

@@ -1,5 +1,6 @@
 #include "routerunner.h"
 
+#include "routedatafiles.h"
 #include "routefile.h"
 
 #include "platform/datafile.h"
@@ -68,11 +69,11 @@ void RouteRunner::reset(const QString& routeCodeText, const QString& sectionText
     // A refused reset leaves the running route, its code and its section as they were.
     const double section = Vb::numericValue(sectionText);
     const int16_t startSection = section < 1 ? 1 : section > 300 ? 300 : Vb::toInt16(section);
-    const QString routeNumber = QString::number(qint64(Vb::numericValue(routeCodeText)));
+    const qint64 routeNumber = qint64(Vb::numericValue(routeCodeText));
 
     try {
-        m_ports.announcements->LoadAnnouncements(announcementFolder, routeNumber);
-        loadRoute(fareFolder + routeNumber + QStringLiteral(".hy3"), startSection);
+        m_ports.announcements->LoadAnnouncements(announcementFolder, QString::number(routeNumber));
+        loadRoute(fareFolder + RouteDataFiles::routeFileName(routeNumber), startSection);
     } catch (const Refusal& refusal) {
         m_ports.host->showMessage(refusal.message);
         return;

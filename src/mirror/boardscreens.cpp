@@ -159,6 +159,9 @@ std::unique_ptr<QMenu> BoardScreens::buildMenu()
             connect(menu->addAction(QStringLiteral("ミラーへ配信...")), &QAction::triggered, this,
                     &BoardScreens::askPublishAddress);
         }
+        menu->addSeparator();
+        connect(menu->addAction(QStringLiteral("ヘルプ\tF1")), &QAction::triggered, this,
+                &BoardScreens::helpRequested);
     } else {
         connect(menu->addAction(QStringLiteral("閉じる")), &QAction::triggered, this,
                 [this] { m_view->close(); });

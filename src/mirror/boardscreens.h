@@ -56,6 +56,7 @@ class BoardScreens : public QObject
 
   Q_SIGNALS:
     void closeRequested();
+    void helpRequested();
     void failed(const QString& reason);
 
   private:

@@ -1,5 +1,7 @@
 #include "announcementtape.h"
 
+#include "core/routedatafiles.h"
+
 #include "platform/apilib.h"
 #include "platform/datafile.h"
 #include "sound/announcementfile.h"
@@ -17,11 +19,6 @@ QString AnnouncementTape::captionUnavailable()
 QString AnnouncementTape::settingsCaption()
 {
     return QStringLiteral("音声の調節");
-}
-
-QString AnnouncementTape::readingsFileName()
-{
-    return QStringLiteral("readings.csv");
 }
 
 AnnouncementTape::AnnouncementTape(TapeView& view, TapeOptions& options, SoundPort& sound,
@@ -57,9 +54,9 @@ void AnnouncementTape::LoadAnnouncements(const QString& folder, const QString& r
 {
     if (isVista())
         return;
-    const QString readings = findDataFile(folder + readingsFileName());
+    const QString readings = findDataFile(folder + RouteDataFiles::readingsFileName());
     m_readings = readings.isEmpty() ? ReadingDictionary() : ReadingDictionary::load(readings);
-    const QString name = findDataFile(folder + route + QStringLiteral("tp.csv"));
+    const QString name = findDataFile(folder + RouteDataFiles::announcementFileName(route.toLongLong()));
     AnnouncementFileResult file = name.isEmpty() ? AnnouncementFileResult{} : readAnnouncementFile(name);
     m_position = 0;
     if (!file.ok) {

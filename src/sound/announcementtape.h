@@ -26,7 +26,6 @@ class AnnouncementTape : public AnnouncementPort
     static QString captionAvailable();   // "音合使用可"
     static QString captionUnavailable(); // "音合使用不可"
     static QString settingsCaption();    // "音声の調節"
-    static QString readingsFileName();   // "readings.csv"
 
     AnnouncementTape(TapeView& view, TapeOptions& options, SoundPort& sound, SpeechFactory createEngine,
                      StepFunction step, OsInfoFunction osInfo = {});
