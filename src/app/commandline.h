@@ -13,6 +13,10 @@ struct StartOptions
     std::optional<int> fullScreenOn; // a screen number; -1 for the board's own screen
     std::optional<MirrorAddress> mirror;
     std::optional<MirrorAddress> publish;
+    QString help; // asked for with --help: the text to print instead of starting
+
+    // Whether the raw arguments ask for the help, which needs no display.
+    static bool asksForHelp(int argc, char** argv);
 
     // arguments include the program name; a bad option gives nothing and a message.
     static std::optional<StartOptions> parse(const QStringList& arguments, QString* error);
