@@ -5,6 +5,17 @@
 #include <QCommandLineParser>
 #include <QRegularExpression>
 
+#include <cstring>
+
+bool StartOptions::asksForHelp(int argc, char** argv)
+{
+    for (int i = 1; i < argc; ++i)
+        for (const char* name : {"--help", "-h", "-?"})
+            if (std::strcmp(argv[i], name) == 0)
+                return true;
+    return false;
+}
+
 std::optional<StartOptions> StartOptions::parse(const QStringList& arguments, QString* error)
 {
     QCommandLineParser parser;
@@ -51,9 +62,9 @@ std::optional<StartOptions> StartOptions::parse(const QStringList& arguments, QS
         return std::nullopt;
     }
     if (parser.isSet(QStringLiteral("help"))) {
-        *error =
+        options.help =
             parser.helpText() + QStringLiteral("  --fullscreen[=SCREEN]  Full screen on screen SCREEN.\n");
-        return std::nullopt;
+        return options;
     }
     if (parser.isSet(zoom)) {
         bool ok = false;

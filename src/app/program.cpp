@@ -2,6 +2,7 @@
 
 #include "commandline.h"
 #include "mdliniioex.h"
+#include "modalguard.h"
 #include "windowstacking.h"
 
 #include "board/form1.h"
@@ -84,6 +85,7 @@ Program::Program(ProgramConfig config)
     QObject::connect(m_board.get(), &Form1::formatDialogFinished, m_panel.get(),
                      [this] { m_panel->setEnabled(true); });
 
+    m_modalGuard = std::make_unique<ModalGuard>(*m_panel);
     m_settings = std::make_unique<mdlIniIoEx>(*m_board, *m_panel, *m_options, *m_host, m_config.settingsFile);
 }
 

@@ -37,6 +37,11 @@ void setColors(QWidget* widget, int32_t background, int32_t text)
     QPalette palette = widget->palette();
     palette.setColor(QPalette::Window, colorFromRef(background));
     palette.setColor(QPalette::WindowText, colorFromRef(text));
+    // Disabled, captions, values, edges and check boxes turn grey as on the other controls.
+    const QColor grey(128, 128, 128);
+    for (const QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::Light})
+        palette.setColor(QPalette::Disabled, role, grey);
+    palette.setColor(QPalette::Disabled, QPalette::Base, QColor(160, 160, 160));
     widget->setPalette(palette);
     widget->setAutoFillBackground(true);
 }
