@@ -85,6 +85,9 @@ GtfsImportDialog::GtfsImportDialog(EditorHooks hooks, QWidget* parent)
     setObjectName(QStringLiteral("GtfsImportDialog"));
     setWindowTitle(QStringLiteral("GTFS-JP から取り込む - ") + editorCaption());
     buildLayout();
+    // Return in a field is the field's: no button of the dialog is pressed by it as well.
+    for (QPushButton* button : findChildren<QPushButton*>())
+        button->setAutoDefault(false);
     resize(1100, 760);
 }
 
@@ -140,9 +143,6 @@ void GtfsImportDialog::buildLayout()
     });
     connect(load, &QPushButton::clicked, this, [this] { openFeed(m_feedPath->text()); });
     connect(m_feedPath, &QLineEdit::returnPressed, this, [this] { openFeed(m_feedPath->text()); });
-    // Return in the field must not also press the dialog's default button.
-    for (QPushButton* button : {browseZip, browseFolder, load})
-        button->setAutoDefault(false);
 
     m_status = new QLabel;
     m_status->setObjectName(QStringLiteral("status"));
