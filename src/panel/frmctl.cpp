@@ -396,6 +396,11 @@ void frmCtl::closeEvent(QCloseEvent* event)
         event->accept();
 }
 
+bool frmCtl::displayClearOn() const
+{
+    return m_displayClear->isChecked();
+}
+
 int frmCtl::backlightState() const
 {
     return m_backlight->checkedId();

@@ -225,14 +225,7 @@ class BacklightTargets : public OptionTargets
     int backlightState() const override { return state; }
     void setFareCellColors(int, int32_t, int32_t, int32_t) override {}
     void setClockCellColors(int, int32_t, int32_t, int32_t) override {}
-    void setChimeiBackColor(int32_t) override {}
-    void setChimeiForeColor(int32_t) override {}
-    void setChimeiFontMode(int) override {}
-    void setChimeiFontBold(bool) override {}
-    void setChimeiTsugiwaMode(int) override {}
-    void setChimeiTsugiwaColor(int32_t) override {}
-    void setChimeiTsugiwaFontMode(int) override {}
-    void setChimeiTsugiwaBold(bool) override {}
+    void setChimeiLook(const ChimeiLook&) override {}
     void applyBacklight(int16_t s) override
     {
         applied.append(s);
