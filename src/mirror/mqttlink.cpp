@@ -5,11 +5,13 @@
 
 #include <mosquitto.h>
 
-#include <mutex>
+#include <algorithm>
 
 namespace {
 
 constexpr int keepAliveSeconds = 5;
+// Subscriptions name exact topics; this only bounds a broker that sends others.
+constexpr qsizetype maxPendingTopics = 64;
 
 void initLibrary()
 {
@@ -117,10 +119,27 @@ void MqttLink::onMessage(mosquitto*, void* self, const mosquitto_message* messag
     auto* link = static_cast<MqttLink*>(self);
     QByteArray topic(message->topic);
     QByteArray payload(static_cast<const char*>(message->payload), message->payloadlen);
-    QMetaObject::invokeMethod(
-        link,
-        [link, topic = std::move(topic), payload = std::move(payload)] {
-            Q_EMIT link->messageReceived(topic, payload);
-        },
-        Qt::QueuedConnection);
+    const std::lock_guard lock(link->m_pendingMutex);
+    auto same = std::find_if(link->m_pending.begin(), link->m_pending.end(),
+                             [&topic](const Pending& pending) { return pending.topic == topic; });
+    if (same != link->m_pending.end())
+        same->payload = std::move(payload);
+    else if (link->m_pending.size() < maxPendingTopics)
+        link->m_pending.append({std::move(topic), std::move(payload)});
+    if (link->m_deliveryQueued)
+        return;
+    link->m_deliveryQueued = true;
+    QMetaObject::invokeMethod(link, &MqttLink::deliverPending, Qt::QueuedConnection);
+}
+
+void MqttLink::deliverPending()
+{
+    QList<Pending> pending;
+    {
+        const std::lock_guard lock(m_pendingMutex);
+        pending.swap(m_pending);
+        m_deliveryQueued = false;
+    }
+    for (const Pending& message : pending)
+        Q_EMIT messageReceived(message.topic, message.payload);
 }

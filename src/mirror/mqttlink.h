@@ -6,12 +6,14 @@
 #include <QString>
 
 #include <atomic>
+#include <mutex>
 
 struct mosquitto;
 
 // One connection to an MQTT broker through libmosquitto. The network runs on libmosquitto's own thread:
 // publishing only queues, a lost broker is reconnected to in the background, and the signals arrive on
-// the thread this object lives in.
+// the thread this object lives in. Messages that arrive faster than that thread takes them are conflated:
+// only the newest payload of each topic waits, so a flood neither grows the memory nor delays the latest.
 class MqttLink : public QObject
 {
     Q_OBJECT
@@ -44,7 +46,14 @@ class MqttLink : public QObject
     void messageReceived(const QByteArray& topic, const QByteArray& payload);
 
   private:
+    struct Pending
+    {
+        QByteArray topic;
+        QByteArray payload;
+    };
+
     void start(const QString& address, int port);
+    void deliverPending();
     static void onConnect(mosquitto*, void* self, int rc);
     static void onDisconnect(mosquitto*, void* self, int rc);
     static void onMessage(mosquitto*, void* self, const struct mosquitto_message* message);
@@ -55,4 +64,7 @@ class MqttLink : public QObject
     bool m_running = false;
     std::atomic<bool> m_connected = false;
     int m_lookupId = -1;
+    std::mutex m_pendingMutex;
+    QList<Pending> m_pending; // in the order the topics first arrived
+    bool m_deliveryQueued = false;
 };
