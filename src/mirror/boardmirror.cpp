@@ -16,7 +16,7 @@ BoardMirror::BoardMirror(Form1& form, MirrorAddress address, QObject* parent)
     connect(m_link, &MqttLink::disconnected, this, &BoardMirror::updateOnline);
     connect(m_link, &MqttLink::failed, this, &BoardMirror::failed);
     connect(m_link, &MqttLink::messageReceived, this, &BoardMirror::received);
-    m_link->open(m_address.host, m_address.port);
+    m_link->open(m_address);
 }
 
 void BoardMirror::received(const QByteArray& topic, const QByteArray& payload)
@@ -44,6 +44,11 @@ void BoardMirror::received(const QByteArray& topic, const QByteArray& payload)
         m_consoleOnline = payload == "online";
         updateOnline();
     }
+}
+
+QString BoardMirror::refusal() const
+{
+    return m_link->lastError();
 }
 
 void BoardMirror::updateOnline()

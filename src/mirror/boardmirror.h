@@ -21,6 +21,8 @@ class BoardMirror : public QObject
 
     const MirrorAddress& address() const { return m_address; }
     bool online() const { return m_online; }
+    // Why the broker refused this mirror (its login or certificate), if it did.
+    QString refusal() const;
     int statesApplied() const { return m_statesApplied; }
 
   Q_SIGNALS:

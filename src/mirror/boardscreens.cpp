@@ -115,13 +115,19 @@ void BoardScreens::follow(const MirrorAddress& address)
     m_mirror = std::make_unique<BoardMirror>(m_form, address);
     connect(m_mirror.get(), &BoardMirror::onlineChanged, this, &BoardScreens::updateMark);
     connect(m_mirror.get(), &BoardMirror::failed, this, &BoardScreens::failed);
+    connect(m_mirror.get(), &BoardMirror::failed, this, &BoardScreens::updateMark);
     m_view->setWindowTitle(QStringLiteral("ヌバラ ミラー ") + address.name);
     updateMark();
 }
 
 void BoardScreens::updateMark()
 {
-    m_view->setMark(m_mirror && m_mirror->online() ? QString() : QStringLiteral("offline"));
+    if (m_mirror && m_mirror->online()) {
+        m_view->setMark({});
+        return;
+    }
+    const QString refusal = m_mirror ? m_mirror->refusal() : QString();
+    m_view->setMark(refusal.isEmpty() ? QStringLiteral("offline") : QStringLiteral("offline: ") + refusal);
 }
 
 std::unique_ptr<QMenu> BoardScreens::buildMenu()

@@ -24,8 +24,8 @@ class TestMqttLink : public QObject
         receiver.setSubscriptions({"bus/board", "bus/console"});
         MqttLink sender;
         QSignalSpy received(&receiver, &MqttLink::messageReceived);
-        receiver.open(QStringLiteral("127.0.0.1"), m_broker.port());
-        sender.open(QStringLiteral("127.0.0.1"), m_broker.port());
+        receiver.open(*MirrorAddress::parse(m_broker.url(QStringLiteral("x"))));
+        sender.open(*MirrorAddress::parse(m_broker.url(QStringLiteral("x"))));
         QTRY_VERIFY(receiver.isConnected() && sender.isConnected());
 
         constexpr int floodSize = 2000;
@@ -56,8 +56,8 @@ class TestMqttLink : public QObject
         receiver.setSubscriptions({"order/a", "order/b"});
         MqttLink sender;
         QSignalSpy received(&receiver, &MqttLink::messageReceived);
-        receiver.open(QStringLiteral("127.0.0.1"), m_broker.port());
-        sender.open(QStringLiteral("127.0.0.1"), m_broker.port());
+        receiver.open(*MirrorAddress::parse(m_broker.url(QStringLiteral("x"))));
+        sender.open(*MirrorAddress::parse(m_broker.url(QStringLiteral("x"))));
         QTRY_VERIFY(receiver.isConnected() && sender.isConnected());
         QTest::qWait(200); // the subscriptions are made
 
