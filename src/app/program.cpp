@@ -1,5 +1,6 @@
 #include "program.h"
 
+#include "boardsummarysource.h"
 #include "commandline.h"
 #include "mdliniioex.h"
 
@@ -126,6 +127,7 @@ void Program::arrangeScreens(const StartOptions& options)
     QObject::connect(m_screens.get(), &BoardScreens::failed, m_screens.get(),
                      [](const QString& reason) { QMessageBox::warning(nullptr, QtHost::title(), reason); });
     m_screens->start(options.zoom, options.fullScreenOn);
+    m_screens->setSummarySource([this] { return captureSummary(m_data, *m_panel, *m_board); });
     m_keys = std::make_unique<ConsoleKeys>(*m_panel);
     m_keys->addWindow(m_board.get());
     m_keys->addWindow(&m_screens->view());

@@ -32,18 +32,18 @@ struct Refusal
     QString message;
 };
 
-int16_t lateNightFare(int16_t fare)
+} // namespace
+
+RouteRunner::RouteRunner(DataIo& data, const RunnerPorts& ports) : m_data(data), m_ports(ports) {}
+
+int16_t RouteRunner::shownFare(int16_t fare, bool lateNight)
 {
-    if (fare == -1)
+    if (!lateNight || fare == -1)
         return fare;
     const int doubled = 2 * int(fare);
     return int16_t(std::clamp(doubled, int(std::numeric_limits<int16_t>::min()),
                               int(std::numeric_limits<int16_t>::max())));
 }
-
-} // namespace
-
-RouteRunner::RouteRunner(DataIo& data, const RunnerPorts& ports) : m_data(data), m_ports(ports) {}
 
 QString RouteRunner::withTrailingSeparator(const QString& folder)
 {
@@ -181,7 +181,7 @@ void RouteRunner::DispData(int n)
     const bool lateNight = panel.lateNight() == 1;
     for (int i = std::max<int>(m_data.StartSection, 1); i <= kFareCells; ++i) {
         const int16_t fare = stop.Fare(i);
-        board.setFareValue(i, QVariant::fromValue(lateNight ? lateNightFare(fare) : fare));
+        board.setFareValue(i, QVariant::fromValue(shownFare(fare, lateNight)));
     }
 
     auto infoDigit = [&](int check, int list, const QVariant& value) {

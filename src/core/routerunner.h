@@ -19,6 +19,8 @@ class RouteRunner
     // Shows row n, 1..StopCount.
     void DispData(int n);
 
+    // A fare as the board shows it: doubled at late night, except -1.
+    static int16_t shownFare(int16_t fare, bool lateNight);
     static QString withTrailingSeparator(const QString& folder);
     static QString systemDateText(const QDate& date); // mm-dd-yyyy
 

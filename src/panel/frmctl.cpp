@@ -337,6 +337,11 @@ void frmCtl::closeEvent(QCloseEvent* event)
         event->accept();
 }
 
+bool frmCtl::displayClearOn() const
+{
+    return m_displayClear->isChecked();
+}
+
 int frmCtl::backlightState() const
 {
     return m_backlight->checkedId();

@@ -54,6 +54,7 @@ class frmCtl : public QWidget
     void GetCtrlDataInfo(SettingsRecord& record) const;
     void SetCtrlDataInfo(const SettingsRecord& record);
 
+    bool displayClearOn() const; // Check1
     // The backlight button that is down, 0..2, or -1.
     int backlightState() const;
     // データ戻し, データ送り and 表示消去.

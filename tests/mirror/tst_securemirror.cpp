@@ -3,6 +3,7 @@
 #include "findcontrol.h"
 #include "routefixture.h"
 
+#include "app/boardsummarysource.h"
 #include "app/mirrorprogram.h"
 #include "app/program.h"
 #include "board/form1.h"
@@ -109,7 +110,8 @@ class TestSecureMirror : public QObject
         control<QLineEdit>(&m_console->options(), "Text2", 0)->setText(m_dir.path());
         m_publisher = std::make_unique<BoardPublisher>(
             m_console->board(),
-            address(QStringLiteral("console"), BrokerFixture::consolePassword, m_broker.caFile()));
+            address(QStringLiteral("console"), BrokerFixture::consolePassword, m_broker.caFile()),
+            [this] { return captureSummary(m_console->data(), m_console->panel(), m_console->board()); });
         QTRY_VERIFY(m_publisher->isConnected());
         frmCtl& panel = m_console->panel();
         click(control<QPushButton>(&panel, "CommandButton1", 10)); // 系統 12
@@ -150,7 +152,8 @@ class TestSecureMirror : public QObject
         for (int i = 1; i <= 70; ++i)
             forged.Degit(i)->setValue(9999);
         BoardPublisher forger(
-            forged, address(QStringLiteral("viewer"), BrokerFixture::viewerPassword, m_broker.caFile()));
+            forged, address(QStringLiteral("viewer"), BrokerFixture::viewerPassword, m_broker.caFile()),
+            [] { return BoardStateSummary{}; });
         QTRY_VERIFY_WITH_TIMEOUT(forger.isConnected(), 10000);
         forger.publishChanges();
         QTest::qWait(1000);
