@@ -197,7 +197,7 @@ void RouteRunner::startPaging(int n, bool lateNight)
     FarePager::Values values;
     for (int i = 1; i <= StopRecord::FareCount; ++i) {
         const int16_t fare = i < m_data.StartSection ? int16_t(0) : stop.Fare(i);
-        values[size_t(i)] = QVariant::fromValue(lateNight ? lateNightFare(fare) : fare);
+        values[size_t(i)] = QVariant::fromValue(shownFare(fare, lateNight));
     }
     m_pager->showRow(values, highest);
 }
