@@ -11,8 +11,28 @@
 
 #include <cstdio>
 
+namespace {
+
+int printHelp(int argc, char** argv)
+{
+    const QCoreApplication core(argc, argv);
+    QString error;
+    const std::optional<StartOptions> options = StartOptions::parse(QCoreApplication::arguments(), &error);
+    if (!options) {
+        std::fprintf(stderr, "%s\n", qPrintable(error));
+        return 2;
+    }
+    std::fputs(qPrintable(options->help), stdout);
+    return 0;
+}
+
+} // namespace
+
 int main(int argc, char** argv)
 {
+    // The help needs no display.
+    if (StartOptions::asksForHelp(argc, argv))
+        return printHelp(argc, argv);
     DesktopStart::guardDisplay();
     QApplication app(argc, argv);
     DesktopStart::displayOpened();
