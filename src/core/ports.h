@@ -106,8 +106,8 @@ class PanelPort
 {
   public:
     virtual ~PanelPort() = default;
-    virtual int lateNight() const = 0;    // Check2 value
-    virtual int companyIndex() const = 0; // Combo1 list index
+    virtual bool lateNight() const = 0;
+    virtual int companyIndex() const = 0; // the company chosen, -1 for none
     virtual void setSteppingEnabled(bool enabled) = 0;
     // The folder the last reset looked for its route file in, when it did not find it; empty when it did.
     virtual void setSearchedFolder(const QString& folder) = 0;

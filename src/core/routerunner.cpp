@@ -178,7 +178,7 @@ void RouteRunner::DispData(int n)
     BoardPort& board = *m_ports.board;
     PanelPort& panel = *m_ports.panel;
 
-    const bool lateNight = panel.lateNight() == 1;
+    const bool lateNight = panel.lateNight();
     for (int i = std::max<int>(m_data.StartSection, 1); i <= kFareCells; ++i) {
         const int16_t fare = stop.Fare(i);
         board.setFareValue(i, QVariant::fromValue(lateNight ? lateNightFare(fare) : fare));
