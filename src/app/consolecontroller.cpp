@@ -58,6 +58,7 @@ void ConsoleController::playSound(ConsoleSound sound)
 void ConsoleController::displayClear(bool on)
 {
     BoardPort& board = m_parts.board;
+    m_parts.runner.displayCleared();
     if (on) {
         board.setChimei(QString());
         for (int cell = 1; cell <= 70; ++cell)
@@ -81,7 +82,13 @@ void ConsoleController::showOptions()
     m_parts.board.setBoardEnabled(true);
     m_parts.panel.setEnabled(true);
     m_parts.board.setChimei(QString());
-    m_parts.board.setChimei(m_parts.data.table(m_parts.data.CurrentStop + 1).Chimei);
+    const int row = m_parts.data.CurrentStop + 1;
+    // The first stop never shows the prefix.
+    const int mode = m_parts.board.tsugiwaMode();
+    if (row < 2)
+        m_parts.board.setTsugiwaMode(0);
+    m_parts.board.setChimei(m_parts.data.table(row).Chimei);
+    m_parts.board.setTsugiwaMode(mode);
 }
 
 void ConsoleController::showVersion()
@@ -103,10 +110,15 @@ bool ConsoleController::askToExit()
     m_asking = false;
     if (!yes)
         return false;
+    exitNow();
+    return true;
+}
+
+void ConsoleController::exitNow()
+{
     m_parts.board.setChimei(QString());
     m_services.closeAllSounds();
     m_services.releaseSpeechEngine();
     m_services.saveSettings();
     m_services.endProgram();
-    return true;
 }

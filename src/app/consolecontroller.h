@@ -64,6 +64,8 @@ class ConsoleController : public QObject
 
     // The exit question; on Yes the program shuts down and true is returned.
     bool askToExit();
+    // What Yes does: the stop name emptied, sounds and speech released, the settings saved, the end.
+    void exitNow();
 
   private:
     void run(std::function<void()> command);

@@ -82,6 +82,9 @@ void RouteRunner::reset(const QString& routeCodeText, const QString& sectionText
         return;
     }
     m_data.RouteCode = routeCodeText;
+    stopPaging();
+    if (m_events.routeSet)
+        m_events.routeSet(fareFolder, routeNumber);
 
     BoardPort& board = *m_ports.board;
     const int remembered = board.tsugiwaMode();
@@ -151,6 +154,8 @@ void RouteRunner::step(StepDirection direction)
         ++m_data.CurrentStop;
     }
     const int row = m_data.CurrentStop + 1;
+    if (m_events.stepped)
+        m_events.stepped(row);
     const QString sound = stepSoundFor(row);
     if (!sound.isNull())
         m_ports.sound->PlaySoundFile(sound, SoundSlot::Step, m_ports.options->stepSoundSync(), 0);
@@ -168,6 +173,35 @@ QString RouteRunner::stepSoundFor(int row) const
     return options.stepSoundForFlag(m_data.table(row).Fare(column));
 }
 
+void RouteRunner::displayCleared()
+{
+    stopPaging();
+    if (m_events.cleared)
+        m_events.cleared();
+}
+
+void RouteRunner::stopPaging()
+{
+    if (m_pager)
+        m_pager->stop();
+}
+
+void RouteRunner::startPaging(int n, bool lateNight)
+{
+    if (!m_pager)
+        return;
+    int highest = 0;
+    for (int row = 1; row < n; ++row)
+        highest = std::max<int>(highest, m_data.table(row).SeiriNum);
+    const StopRecord& stop = m_data.table(n);
+    FarePager::Values values;
+    for (int i = 1; i <= StopRecord::FareCount; ++i) {
+        const int16_t fare = i < m_data.StartSection ? int16_t(0) : stop.Fare(i);
+        values[size_t(i)] = QVariant::fromValue(lateNight ? lateNightFare(fare) : fare);
+    }
+    m_pager->showRow(values, highest);
+}
+
 void RouteRunner::DispData(int n)
 {
     if (n < 1 || n > RouteTable::RowCount)
@@ -177,6 +211,7 @@ void RouteRunner::DispData(int n)
     const OptionsPort& options = *m_ports.options;
     BoardPort& board = *m_ports.board;
     PanelPort& panel = *m_ports.panel;
+    stopPaging();
 
     const bool lateNight = panel.lateNight();
     for (int i = std::max<int>(m_data.StartSection, 1); i <= kFareCells; ++i) {
@@ -196,6 +231,7 @@ void RouteRunner::DispData(int n)
     const int column = options.infoDataColumn();
     if (column >= 1 && column <= StopRecord::FareCount)
         infoDigit(InfoDigit::DataColumn, QVariant::fromValue(stop.Fare(column)));
+    startPaging(n, lateNight);
 
     const QDateTime now = m_ports.host->now();
     QString date;

@@ -248,6 +248,7 @@ class TestPanelWindow : public QObject
         showPanel(rig);
         frmCtl& panel = *rig.panel;
         const int left = panel.frameGeometry().x();
+        const int startWidth = panel.frameGeometry().width(); // closed again, the pane gives it back
         QCOMPARE(control<QPushButton>(&panel, "Check4")->text(), QStringLiteral(">>"));
         QCOMPARE(control<QPushButton>(&panel, "Check4")->toolTip(),
                  QStringLiteral("整理券プレビューを開きます"));
@@ -256,17 +257,17 @@ class TestPanelWindow : public QObject
         struct Expect
         {
             int value;
-            int widthTwips;
+            int width; // outer, pixels
             const char16_t* caption;
             const char16_t* tip;
         };
-        const Expect steps[] = {{1, 9000, u"<<", u"整理券プレビューを隠します"},
-                                {0, 5385, u">>", u"整理券プレビューを開きます"},
-                                {1, 9000, u"<<", u"整理券プレビューを隠します"}};
+        const Expect steps[] = {{1, twipsToPx(9000), u"<<", u"整理券プレビューを隠します"},
+                                {0, startWidth, u">>", u"整理券プレビューを開きます"},
+                                {1, twipsToPx(9000), u"<<", u"整理券プレビューを隠します"}};
         for (const Expect& step : steps) {
             QTest::mouseClick(control<QPushButton>(&panel, "Check4"), Qt::LeftButton);
             QCOMPARE(panel.previewOpenValue(), step.value);
-            QCOMPARE(panel.frameGeometry().width(), twipsToPx(step.widthTwips));
+            QCOMPARE(panel.frameGeometry().width(), step.width);
             QCOMPARE(panel.frameGeometry().x(), left);
             QCOMPARE(panel.height(), 173);
             QCOMPARE(control<QPushButton>(&panel, "Check4")->text(), QString::fromUtf16(step.caption));
@@ -277,7 +278,7 @@ class TestPanelWindow : public QObject
         panel.setPreviewOpenValue(1);
         QCOMPARE(panel.frameGeometry().width(), 600);
         panel.setPreviewOpenValue(0);
-        QCOMPARE(panel.frameGeometry().width(), 359);
+        QCOMPARE(panel.frameGeometry().width(), startWidth);
         QCOMPARE(control<QPushButton>(&panel, "Check4")->text(), QStringLiteral(">>"));
     }
 
@@ -367,6 +368,32 @@ class TestPanelWindow : public QObject
         QVERIFY(rig.panel->isEnabled());
         QCOMPARE(rig.log.entries, (QStringList{QStringLiteral("options"), QStringLiteral("setChimei:"),
                                                QStringLiteral("setChimei:駅前")}));
+    }
+
+    void optionsRedrawShowsThePrefixAfterTheFirstStop_data()
+    {
+        QTest::addColumn<int>("section");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("first stop") << 1 << QStringLiteral("0:市役所前");
+        QTest::newRow("second stop") << 2 << QStringLiteral("1:駅前");
+    }
+    void optionsRedrawShowsThePrefixAfterTheFirstStop()
+    {
+        QFETCH(int, section);
+        PanelRig rig;
+        // OK in the dialog applies the prefix to the board.
+        rig.services.onCall = [&](const QString& call) {
+            if (call == QLatin1String("options"))
+                rig.board.setTsugiwaMode(1);
+        };
+        rig.options.tsugiwa = 1;
+        showPanel(rig);
+        for (int key : {KeypadPanel::RouteKey, 1, 2, KeypadPanel::SectionKey, section})
+            QTest::mouseClick(control<QPushButton>(rig.panel.get(), "CommandButton1", key), Qt::LeftButton);
+        QTest::mouseClick(control<QPushButton>(rig.panel.get(), "Command1", 1), Qt::LeftButton);
+        QTest::mouseClick(control<QPushButton>(rig.panel.get(), "Command4"), Qt::LeftButton);
+        QTEST(rig.board.chimeiCalls.last(), "shown");
+        QCOMPARE(rig.board.tsugiwaMode(), 1);
     }
 
     void versionBox()
