@@ -61,6 +61,7 @@ namespace SoundSlot {
 inline const QString Console = QStringLiteral("S1");      // the console's sounds and the reset
 inline const QString Step = QStringLiteral("S2");         // the step sound, an announcement stepped back
 inline const QString Announcement = QStringLiteral("S3"); // the sound before an announcement
+inline const QString StopRequest = QStringLiteral("S4");  // the stop request's chime
 } // namespace SoundSlot
 
 // The live option values, read at the moment they are needed.
