@@ -19,8 +19,8 @@
 
 #include <QApplication>
 #include <QDir>
-#include <QFile>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QLabel>
 #include <QTimer>
 
@@ -225,7 +225,8 @@ int main(int argc, char** argv)
         return latency(args);
     if (args.value(1) == QLatin1String("hostile"))
         return hostile(args);
-    std::fprintf(stderr, "usage: %s scroll ZOOM|full [NAME] | latency URL [STEPS] | hostile URL DIR [COUNT]\n",
+    std::fprintf(stderr,
+                 "usage: %s scroll ZOOM|full [NAME] | latency URL [STEPS] | hostile URL DIR [COUNT]\n",
                  argv[0]);
     return 2;
 }
