@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Hostile payloads against a mirror on a local mosquitto: makes the payloads, then has
 # nubara_screenmeasure's mirror take each COUNT times and report the longest its GUI thread was busy
-# and its memory. Usage: tools/measure-mirror-hostile.sh [build-dir] [count=20]
+# and its memory. The first valid look also loads the fonts; the second is a valid change of every cell.
+# Usage: tools/measure-mirror-hostile.sh [build-dir] [count=20]
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=$(realpath "${1:-build}")
@@ -12,10 +13,11 @@ work=$(mktemp -d)
 trap 'kill "$broker" 2>/dev/null || true; rm -rf "$work"' EXIT
 mkdir "$work/payloads"
 
-python3 - "$work/payloads" fuzz/corpus/fuzz_mirrorpayloads/board-reset <<'PY'
+python3 - "$work/payloads" fuzz/corpus/fuzz_mirrorpayloads/board-reset fuzz/corpus/fuzz_mirrorpayloads/board-cleared <<'PY'
 import json, os, struct, sys, zlib
-out, seed = sys.argv[1], sys.argv[2]
-look = json.loads(open(seed, "rb").read()[1:])  # the seed's first byte is the fuzz target's topic
+out = sys.argv[1]
+# The seeds' first byte is the fuzz target's topic.
+look, cleared = (json.loads(open(seed, "rb").read()[1:]) for seed in sys.argv[2:4])
 
 def save(name, data):
     open(os.path.join(out, name), "wb").write(data)
@@ -40,6 +42,7 @@ def png(w, h, raw):
             chunk(b"IDAT", stream) + chunk(b"IEND", b""))
 
 save("board-1-a-valid-look", compact(look))
+save("board-1b-another-valid-look", compact(cleared))
 save("board-2-cells-of-2484x2484", cells("geometry", [0, 0, 2484, 2484]))
 save("board-3-cells-of-4096-characters", cells("text", "8" * 4096))
 save("board-4-numbers-of-7.5e54", cells("properties", {"Keta": 7.5e54}))
