@@ -3,6 +3,7 @@
 #include "boardsummarysource.h"
 #include "commandline.h"
 #include "mdliniioex.h"
+#include "modalguard.h"
 #include "windowstacking.h"
 
 #include "board/form1.h"
@@ -85,6 +86,7 @@ Program::Program(ProgramConfig config)
     QObject::connect(m_board.get(), &Form1::formatDialogFinished, m_panel.get(),
                      [this] { m_panel->setEnabled(true); });
 
+    m_modalGuard = std::make_unique<ModalGuard>(*m_panel);
     m_settings = std::make_unique<mdlIniIoEx>(*m_board, *m_panel, *m_options, *m_host, m_config.settingsFile);
 }
 

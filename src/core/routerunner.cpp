@@ -112,6 +112,8 @@ void RouteRunner::reset(const QString& routeCodeText, const QString& sectionText
 void RouteRunner::loadRoute(const QString& fileName, int16_t startSection)
 {
     const QString found = findDataFile(fileName);
+    m_ports.panel->setSearchedFolder(
+        found.isEmpty() ? QDir::toNativeSeparators(QFileInfo(fileName).absolutePath()) : QString());
     if (found.isEmpty()) {
         if (!QFileInfo(fileName).absoluteDir().exists())
             throw VbError(VbError::PathNotFound);

@@ -31,14 +31,14 @@ class RouteRunner
     // Shows row n, 1..StopCount.
     void DispData(int n);
 
-    // A fare as the board shows it: doubled at late night, except -1.
-    static int16_t shownFare(int16_t fare, bool lateNight);
     // The board's pages of ticket numbers above 70; none shows page 1 only.
     void setPager(FarePager* pager) { m_pager = pager; }
     void setEvents(RunnerEvents events) { m_events = std::move(events); }
     // Display clear: the board goes back to page 1 and stays there until the next display.
     void displayCleared();
 
+    // A fare as the board shows it: doubled at late night, except -1.
+    static int16_t shownFare(int16_t fare, bool lateNight);
     static QString withTrailingSeparator(const QString& folder);
     static QString systemDateText(const QDate& date); // mm-dd-yyyy
 

@@ -44,7 +44,7 @@ BoardMirror::BoardMirror(Form1& form, MirrorAddress address, QObject* parent)
     connect(m_link, &MqttLink::disconnected, this, &BoardMirror::updateOnline);
     connect(m_link, &MqttLink::failed, this, &BoardMirror::failed);
     connect(m_link, &MqttLink::messageReceived, this, &BoardMirror::received);
-    m_link->open(m_address.host, m_address.port);
+    m_link->open(m_address);
 }
 
 BoardMirror::~BoardMirror()
@@ -55,8 +55,10 @@ BoardMirror::~BoardMirror()
 
 QString BoardMirror::mark() const
 {
-    if (!m_online)
-        return QStringLiteral("offline");
+    if (!m_online) {
+        const QString refusal = m_link->lastError();
+        return refusal.isEmpty() ? QStringLiteral("offline") : QStringLiteral("offline: ") + refusal;
+    }
     if (unknownVersion() != 0)
         return QStringLiteral("unknown version %1").arg(unknownVersion());
     return {};

@@ -33,7 +33,8 @@ class BoardMirror : public QObject
     const std::optional<BoardStateSummary>& summary() const { return m_summary; }
     // A payload version this mirror does not know, on the look or the running state; 0 when both are known.
     int unknownVersion() const { return std::max(m_unknownLook, m_unknownSummary); }
-    // "offline", "unknown version N" or empty while the board is current.
+    // "offline" (with why the broker refused this mirror's login or certificate, if it did), "unknown
+    // version N" or empty while the board is current.
     QString mark() const;
 
   Q_SIGNALS:

@@ -19,7 +19,7 @@ BoardPublisher::BoardPublisher(Form1& form, MirrorAddress address, SummarySource
     connect(m_link, &MqttLink::failed, this, &BoardPublisher::failed);
     connect(m_watcher, &BoardWatcher::changed, this, &BoardPublisher::publishChanges);
     publishChanges();
-    m_link->open(m_address.host, m_address.port);
+    m_link->open(m_address);
 }
 
 BoardPublisher::~BoardPublisher()

@@ -136,6 +136,7 @@ void BoardScreens::follow(const MirrorAddress& address)
     m_mirror = std::make_unique<BoardMirror>(m_form, address);
     connect(m_mirror.get(), &BoardMirror::markChanged, this, &BoardScreens::updateMark);
     connect(m_mirror.get(), &BoardMirror::failed, this, &BoardScreens::failed);
+    connect(m_mirror.get(), &BoardMirror::failed, this, &BoardScreens::updateMark);
     m_view->setWindowTitle(QStringLiteral("ヌバラ ミラー ") + address.name);
     updateMark();
 }

@@ -361,6 +361,10 @@ class TestMirrorCodec : public QObject
         QTest::newRow("plus") << "mqtt://h/+" << false << "" << 0 << "";
         QTest::newRow("port 0") << "mqtt://h:0/b" << false << "" << 0 << "";
         QTest::newRow("credentials") << "mqtt://u:p@h/b" << false << "" << 0 << "";
+        QTest::newRow("tls") << "mqtts://h/b" << true << "h" << 8883 << "b";
+        QTest::newRow("tls, user, port") << "mqtts://viewer@h:8884/b" << true << "h" << 8884 << "b";
+        QTest::newRow("tls, password") << "mqtts://viewer:pw@h/b" << false << "" << 0 << "";
+        QTest::newRow("user without tls") << "mqtt://viewer@h/b" << false << "" << 0 << "";
         QTest::newRow("garbage") << "not a url" << false << "" << 0 << "";
     }
 
@@ -378,7 +382,12 @@ class TestMirrorCodec : public QObject
         QTEST(address->host, "host");
         QTEST(address->port, "port");
         QTEST(address->name, "name");
-        QCOMPARE(MirrorAddress::parse(address->toString())->name, address->name);
+        const std::optional<MirrorAddress> again = MirrorAddress::parse(address->toString());
+        QVERIFY(again);
+        QCOMPARE(again->name, address->name);
+        QCOMPARE(again->user, address->user);
+        QCOMPARE(again->secure, address->secure);
+        QCOMPARE(again->port, address->port);
     }
 };
 

@@ -60,7 +60,7 @@ struct RawClient
         QObject::connect(
             &link, &MqttLink::messageReceived, &link,
             [this](const QByteArray& topic, const QByteArray& payload) { last[topic] = payload; });
-        link.open(QStringLiteral("127.0.0.1"), broker.port());
+        link.open(*MirrorAddress::parse(broker.url(QStringLiteral("raw"))));
     }
 };
 

@@ -1,6 +1,6 @@
+#include "controls/checkvalue.h"
 #include "controls/wrapbutton.h"
 #include "platform/dialogs/nb3filedlg.h"
-#include "settings/checkvalue.h"
 #include "settings/colorbutton.h"
 #include "settings/frmoption.h"
 #include "settings/optiontargets.h"
