@@ -11,9 +11,10 @@
 
 #include <cmath>
 
-BoardStateSummary captureSummary(const DataIo& data, const frmCtl& panel, const Form1& board)
+BoardStateSummary captureSummary(const DataIo& data, const frmCtl& panel, const Form1& board, int page)
 {
     BoardStateSummary s;
+    s.page = page;
     s.lateNight = panel.lateNightValue() == 1;
     s.cleared = panel.displayClearOn();
     s.backlight = panel.backlightState();

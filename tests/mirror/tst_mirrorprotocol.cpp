@@ -77,7 +77,8 @@ class TestMirrorProtocol : public QObject
 
     BoardStateSummary consoleSummary()
     {
-        return captureSummary(m_console->data(), m_console->panel(), m_console->board());
+        return captureSummary(m_console->data(), m_console->panel(), m_console->board(),
+                              m_console->pager().page());
     }
     std::unique_ptr<BoardPublisher> publisher(const QString& name)
     {
