@@ -3,6 +3,7 @@
 #include "settings/record/settingscodec.h"
 #include "settings/record/settingsrecord.h"
 
+#include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QSettings>
@@ -400,6 +401,49 @@ class TestDesktop : public QObject
         QVERIFY(desk->key(dialog->id, QStringLiteral("Return"))); // OK
         QVERIFY(desk->gone(QStringLiteral("オプション")));
         QVERIFY(run.close(placed->console, QStringLiteral("y")));
+        QVERIFY(run.ended());
+    }
+
+    // A panel picture that is no picture gives one error box, once both windows stand at their places.
+    void badPanelPictureGivesOneBoxAfterThePlaces()
+    {
+        SettingsRecord record;
+        QCOMPARE(decodeSettings(m_savedSettings, record), 77);
+        Installation copy;
+        QVERIFY(copy.prepare());
+        const QString picture = QDir(copy.folder()).filePath(QStringLiteral("broken.bmp"));
+        QFile bad(picture);
+        QVERIFY(bad.open(QIODevice::WriteOnly));
+        bad.write("BM this is no picture");
+        bad.close();
+        record.panelsAuto = 0;
+        record.panelsOneByOne = -1;
+        record.offPanelBuiltIn = 0;
+        record.offPanelUser = -1;
+        record.offPanelFile = picture;
+        record.boardLeft = 40 * 15;
+        record.boardTop = 30 * 15;
+        record.panelLeft = 600 * 15;
+        record.panelTop = 500 * 15;
+        QFile file(copy.settings());
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(encodeSettings(record));
+        file.close();
+
+        const auto desk = desktop({1280, 1024});
+        QVERIFY(desk);
+        Run run(*desk, copy, QString());
+        const auto box = desk->waitForWindow(QStringLiteral("エラー"));
+        QVERIFY(box);
+        const auto board = desk->waitForWindow(kBoard);
+        const auto console = desk->waitForWindow(kConsole);
+        QVERIFY(board && console);
+        QCOMPARE(board->outer.topLeft(), QPoint(40, 30));
+        QCOMPARE(console->outer.topLeft(), QPoint(600, 500));
+        QVERIFY(desk->key(box->id, QStringLiteral("Return")));
+        QVERIFY(desk->gone(QStringLiteral("エラー")));
+        QVERIFY2(!desk->waitForWindow(QStringLiteral("エラー"), 3000), "a second box");
+        QVERIFY(run.close(*console, QStringLiteral("y")));
         QVERIFY(run.ended());
     }
 
