@@ -6,6 +6,7 @@
 #include "keypadpanel.h"
 #include "listentrypanel.h"
 #include "reversedscrollbar.h"
+#include "runpanel.h"
 #include "ticketpreview.h"
 #include "twips.h"
 
@@ -24,9 +25,6 @@
 #include <algorithm>
 
 namespace {
-
-constexpr int kKeySound = 1;   // txtSelectSound(1)
-constexpr int kRouteSound = 0; // txtSelectSound(0)
 
 QString indexed(const char* name, int index)
 {
@@ -79,6 +77,15 @@ frmCtl::frmCtl(QWidget* parent)
     buildTapeGroup();
     buildButtons();
     buildPreviewPane();
+    m_runPanel = new RunPanel(this);
+    m_runPanel->setGeometry(0, height(), twipsToPx(DesignWidthTwips), RunPanel::HeightPx);
+    m_runPanel->hide();
+}
+
+void frmCtl::setRunPanelShown(bool shown)
+{
+    m_runPanel->setVisible(shown);
+    setFixedHeight(twipsToPx(DesignHeightTwips) + (shown ? RunPanel::HeightPx : 0));
 }
 
 frmCtl::~frmCtl() = default;
@@ -93,14 +100,15 @@ void frmCtl::buildEntryPanels()
         placeTwips(frame, 30, -60, 1995, 2625);
 
     connect(m_listPanel, &ListEntryPanel::routeListClicked, this,
-            [this] { Q_EMIT soundRequested(kKeySound); });
+            [this] { Q_EMIT soundRequested(ConsoleSound::Key); });
     connect(m_listPanel, &ListEntryPanel::sectionListClicked, this,
-            [this] { Q_EMIT soundRequested(kRouteSound); });
+            [this] { Q_EMIT soundRequested(ConsoleSound::Route); });
     connect(m_listPanel, &ListEntryPanel::resetClicked, this,
             [this] { Q_EMIT resetClicked(m_listPanel->routeCodeText(), m_listPanel->sectionText()); });
     connect(m_listPanel, &EntryFrame::backgroundDoubleClicked, this, [this] { setEntryPanel(0); });
 
-    connect(m_keypadPanel, &KeypadPanel::keyPressed, this, [this] { Q_EMIT soundRequested(kKeySound); });
+    connect(m_keypadPanel, &KeypadPanel::keyPressed, this,
+            [this] { Q_EMIT soundRequested(ConsoleSound::Key); });
     connect(m_keypadPanel, &KeypadPanel::resetClicked, this,
             [this] { Q_EMIT resetClicked(m_keypadPanel->routeCodeText(), m_keypadPanel->sectionText()); });
     connect(m_keypadPanel, &EntryFrame::backgroundDoubleClicked, this, [this] { setEntryPanel(1); });
@@ -117,7 +125,8 @@ void frmCtl::buildStepping()
         setButtonColor(button, 0x00FFFF);
         placeTwips(button, lefts[i], 495, widths[i], 750);
         button->setEnabled(false);
-        connect(button, &QPushButton::clicked, this, [this, i] { Q_EMIT stepClicked(i); });
+        connect(button, &QPushButton::clicked, this,
+                [this, i] { Q_EMIT stepClicked(i == 0 ? StepDirection::Back : StepDirection::Forward); });
         m_stepButtons[std::size_t(i)] = button;
     }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/ports.h"
+
 #include <QPoint>
 #include <QWidget>
 
@@ -9,6 +11,7 @@
 class KeypadPanel;
 class ListEntryPanel;
 class ReversedScrollBar;
+class RunPanel;
 class TicketPreview;
 struct SettingsRecord;
 class QButtonGroup;
@@ -74,13 +77,17 @@ class frmCtl : public QWidget
     // The picture's size in pixels, from the chosen plug-in.
     void setPreviewPictureSize(int width, int height);
     QComboBox* companyList() const { return m_companyList; }
+
+    // The timetable run's strip under the console, hidden until a route with a timetable is set.
+    RunPanel* runPanel() const { return m_runPanel; }
+    void setRunPanelShown(bool shown);
     int companyIndex() const;
 
   Q_SIGNALS:
-    // txtSelectSound(index) rings for a key or a list click.
-    void soundRequested(int soundIndex);
+    // Rings for a key or a list click.
+    void soundRequested(ConsoleSound sound);
     void resetClicked(const QString& routeCode, const QString& section);
-    void stepClicked(int direction); // 1 forward, 0 back
+    void stepClicked(StepDirection direction);
     // Sent before the controls lock when turned on, after they unlock when turned off.
     void displayClearToggled(bool on);
     void scrollSettingsChanged(int speed, int startWait);
@@ -134,4 +141,5 @@ class frmCtl : public QWidget
     QLabel* m_previewCaption = nullptr;               // Label4
     TicketPreview* m_preview = nullptr;               // picSeirikenPrev
     QComboBox* m_companyList = nullptr;               // Combo1
+    RunPanel* m_runPanel = nullptr;
 };
