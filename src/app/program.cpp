@@ -224,6 +224,8 @@ void Program::start()
     m_board->update();
     m_heldBoardErrors.emplace();
     m_settings->LoadSettings();
+    // The board's zoomed view opens where the board is: wait for the saved places to arrive.
+    waitUntilPlaced({m_board.get(), m_panel.get()}, 2000);
     const QList<std::pair<QString, QString>> held = *std::exchange(m_heldBoardErrors, std::nullopt);
     for (const auto& box : held)
         showBoardError(box);
@@ -291,5 +293,5 @@ void Program::placeWindows()
     const QPoint panelPlace(area.right() + 1 - outer.width(), area.bottom() + 1 - outer.height());
     moveOuterTopLeft(*m_panel, panelPlace);
     // The settings read the places back at once (the starting settings keep them).
-    waitUntilPlaced({{m_board.get(), boardPlace}, {m_panel.get(), panelPlace}}, 2000);
+    waitUntilPlaced({m_board.get(), m_panel.get()}, 2000);
 }

@@ -307,25 +307,38 @@ class TestDesktop : public QObject
     {
         QTest::addColumn<QStringList>("args");
         QTest::addColumn<bool>("fullScreen");
-        QTest::newRow("zoom 2") << QStringList{QStringLiteral("--zoom"), QStringLiteral("2")} << false;
-        QTest::newRow("full screen") << QStringList{QStringLiteral("--fullscreen")} << true;
+        QTest::addColumn<QPoint>("place"); // the board's saved outer top-left; none: the first start
+        const QStringList zoom2{QStringLiteral("--zoom"), QStringLiteral("2")};
+        QTest::newRow("zoom 2") << zoom2 << false << QPoint();
+        QTest::newRow("zoom 2 at its saved place") << zoom2 << false << QPoint(150, 90);
+        QTest::newRow("full screen") << QStringList{QStringLiteral("--fullscreen")} << true << QPoint();
     }
     void zoomedBoard()
     {
         QFETCH(QStringList, args);
         QFETCH(bool, fullScreen);
+        QFETCH(QPoint, place);
         const QSize screen(1600, 1200);
         const auto desk = desktop(screen);
         QVERIFY(desk);
         Installation copy;
         QVERIFY(copy.prepare());
+        if (!place.isNull()) {
+            SettingsRecord record;
+            QCOMPARE(decodeSettings(m_savedSettings, record), 77);
+            record.boardLeft = place.x() * 15;
+            record.boardTop = place.y() * 15;
+            QFile file(copy.settings());
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(encodeSettings(record));
+        }
         Run run(*desk, copy, QString(), args);
         const std::optional<Placed> before = run.windows();
         QVERIFY(before);
         if (fullScreen) {
             QCOMPARE(before->board.outer, QRect(QPoint(0, 0), screen));
         } else {
-            QCOMPARE(before->board.outer.topLeft(), QPoint(0, 0));
+            QCOMPARE(before->board.outer.topLeft(), place);
             QCOMPARE(before->board.outer.width(), 2 * 621);
         }
         QVERIFY(stackedAbove(*desk, before->console.id, before->board.id));
@@ -340,7 +353,7 @@ class TestDesktop : public QObject
         QVERIFY(board->viewable);
         QCOMPARE(board->outer, before->board.outer);
         QVERIFY(stackedAbove(*desk, before->console.id, before->board.id));
-        QVERIFY(!QFile::exists(copy.settings()));
+        QCOMPARE(QFile::exists(copy.settings()), !place.isNull());
 
         if (fullScreen) {
             QVERIFY(desk->key(before->board.id, QStringLiteral("Escape")));
