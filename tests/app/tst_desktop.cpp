@@ -373,7 +373,7 @@ class TestDesktop : public QObject
     }
 
     // The options dialog is transient for the console, asks for no minimise or maximise, and comes back
-    // when minimised anyway; the console asks for neither either. The program stays usable.
+    // when minimised anyway; the console asks for neither and comes back too. The program stays usable.
     void modalDialogStaysWithinReach()
     {
         const auto desk = desktop({1280, 1024});
@@ -413,6 +413,13 @@ class TestDesktop : public QObject
         QVERIFY2(back->viewable, "the minimised dialog came back");
         QVERIFY(desk->key(dialog->id, QStringLiteral("Return"))); // OK
         QVERIFY(desk->gone(QStringLiteral("オプション")));
+        // Nor does the console, which no taskbar would bring back, stay minimised.
+        QVERIFY(desk->run(QStringLiteral("xdotool"),
+                          {QStringLiteral("windowminimize"), QString::number(placed->console.id)}));
+        QTest::qWait(500);
+        const auto console = desk->settled(placed->console.id);
+        QVERIFY(console);
+        QVERIFY2(console->viewable, "the minimised console came back");
         QVERIFY(run.close(placed->console, QStringLiteral("y")));
         QVERIFY(run.ended());
     }
