@@ -60,6 +60,8 @@ int main(int argc, char** argv)
     program.arrangeScreens(*options);
     // Installed once the settings are loaded, so that an early signal never saves over them.
     const EndSignals ending([&program] { program.console().exitNow(); });
+    if (options->runRoute)
+        program.startRun(*options->runRoute, options->runSpeed);
     DesktopStart::reportMissingFonts();
     return app.exec();
 }

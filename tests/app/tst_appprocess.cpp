@@ -109,6 +109,24 @@ class TestAppProcess : public QObject
         QVERIFY(QFile::exists(dir.filePath(QStringLiteral("482.in4"))));
     }
 
+    void fifoAsSettingsFileIsNotOpened()
+    {
+        QTemporaryDir dir;
+        const QString exe = dir.filePath(QStringLiteral("482"));
+        QVERIFY(QFile::copy(QStringLiteral(NUBARA_APP_PATH), exe));
+        const QString fifo = OddFiles::make(OddFiles::Fifo, dir.filePath(QStringLiteral("482.in4")));
+        QVERIFY(!fifo.isEmpty());
+        OddFiles::FifoGuard guard(OddFiles::Fifo, fifo);
+        QProcess app;
+        app.setWorkingDirectory(dir.path());
+        app.start(exe, {});
+        QVERIFY(app.waitForStarted(5000));
+        QVERIFY(!app.waitForFinished(2500));
+        app.kill();
+        app.waitForFinished(5000);
+        QVERIFY2(!guard.finish(), "the start opened the FIFO and would wait there for a writer");
+    }
+
     // Asked for, the help goes to standard output with exit 0, with or without a display.
     void helpGoesToStandardOutput_data()
     {
@@ -137,24 +155,6 @@ class TestAppProcess : public QObject
         for (const char* named : {"--zoom", "--fullscreen", "--mirror", "--publish"})
             QVERIFY2(out.contains(QLatin1String(named)), qPrintable(out));
         QCOMPARE(app.readAllStandardError(), QByteArray());
-    }
-
-    void fifoAsSettingsFileIsNotOpened()
-    {
-        QTemporaryDir dir;
-        const QString exe = dir.filePath(QStringLiteral("482"));
-        QVERIFY(QFile::copy(QStringLiteral(NUBARA_APP_PATH), exe));
-        const QString fifo = OddFiles::make(OddFiles::Fifo, dir.filePath(QStringLiteral("482.in4")));
-        QVERIFY(!fifo.isEmpty());
-        OddFiles::FifoGuard guard(OddFiles::Fifo, fifo);
-        QProcess app;
-        app.setWorkingDirectory(dir.path());
-        app.start(exe, {});
-        QVERIFY(app.waitForStarted(5000));
-        QVERIFY(!app.waitForFinished(2500));
-        app.kill();
-        app.waitForFinished(5000);
-        QVERIFY2(!guard.finish(), "the start opened the FIFO and would wait there for a writer");
     }
 
     void badOptionsGiveAMessageAndNoWindow_data()
