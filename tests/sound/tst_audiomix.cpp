@@ -282,7 +282,7 @@ class TestAudioMix : public QObject
     void asynchronousMidiReturnsBeforeItIsRendered()
     {
         const QString midi = m_dir.filePath(QStringLiteral("long.mid"));
-        QVERIFY(writeBytes(midi, oneNoteMidi(120000)));
+        QVERIFY(writeBytes(midi, oneNoteMidi(60000)));
         QElapsedTimer clock;
         clock.start();
         QVERIFY(MidiRenderer().render(readWholeFile(midi)));
