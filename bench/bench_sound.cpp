@@ -1,6 +1,7 @@
 // Goals: a 10-second MIDI piece renders in under 200 ms; a 40-character announcement is ready to
 // play in under 100 ms; speak() of a 1 MB announcement line returns in under 50 ms (its first
 // SpeechEngine::MaxTextLength characters are prepared on the worker, in under 2 s).
+#include "core/routedatafiles.h"
 #include "sound/announcementtape.h"
 #include "sound/audiomixer.h"
 #include "sound/espeakspeechengine.h"
@@ -235,8 +236,9 @@ struct QuietTape : TapeView, TapeOptions, SoundPort
     void setGroupCaption(const QString&) override {}
     void setButtonsEnabled(bool) override {}
     QObject* dialogOwner() const override { return nullptr; }
-    QString soundFile(int) const override { return {}; }
     bool preSoundAlways() const override { return false; }
+    QString preSound() const override { return {}; }
+    QString preSoundForFlag(int) const override { return {}; }
     bool preSoundSync() const override { return false; }
     void PlaySoundFile(const QString&, const QString&, bool, int) override {}
 };
@@ -273,7 +275,7 @@ void BM_ResetWithLargeAnnouncementFiles(benchmark::State& state)
     while (announcements.size() + line.size() <= 8 * 1024 * 1024)
         announcements += line;
     if (!writeBench(dir.filePath(QStringLiteral("12tp.csv")), announcements) ||
-        !writeBench(dir.filePath(AnnouncementTape::readingsFileName()), readingsNearLimit())) {
+        !writeBench(dir.filePath(RouteDataFiles::readingsFileName()), readingsNearLimit())) {
         state.SkipWithError("cannot write the files");
         return;
     }

@@ -146,6 +146,21 @@ Form1::Form1(QWidget* parent) : QWidget(parent, Qt::Window | Qt::FramelessWindow
                                 {QStringLiteral("ForeColor"), DefaultColor::stopNameDots}});
     m_stopName->setGeometry(twipsRect(1770, 382, 6480, 840));
 
+    m_stopRequest = new QLabel(QStringLiteral("つぎ とまります"), this);
+    m_stopRequest->setObjectName(QStringLiteral("lblStopRequest"));
+    QFont lampFont(QStringLiteral("ＭＳ ゴシック"));
+    lampFont.setPixelSize(14);
+    lampFont.setBold(true);
+    m_stopRequest->setFont(lampFont);
+    m_stopRequest->setAlignment(Qt::AlignCenter);
+    m_stopRequest->setAutoFillBackground(true);
+    QPalette lampColors = m_stopRequest->palette();
+    lampColors.setColor(QPalette::Window, colorFromRef(DefaultColor::darkGrey));
+    lampColors.setColor(QPalette::WindowText, colorFromRef(DefaultColor::stopNameDots));
+    m_stopRequest->setPalette(lampColors);
+    m_stopRequest->setGeometry(twipsRect(735, 30, 1800, 300));
+    m_stopRequest->hide();
+
     m_clockTimer.setInterval(1000);
     connect(&m_clockTimer, &QTimer::timeout, this, [this] { showClock(QTime::currentTime()); });
 
@@ -168,6 +183,22 @@ M_Degit* Form1::TimeDegit(int index) const
 QLabel* Form1::lblSeiriNum(int index) const
 {
     return index >= 1 && index <= fareCells ? m_ticketLabels[size_t(index)] : nullptr;
+}
+
+bool Form1::stopRequestLit() const
+{
+    return m_stopRequest->isVisibleTo(this);
+}
+
+void Form1::setStopRequestLit(bool lit)
+{
+    m_stopRequest->setVisible(lit);
+}
+
+void Form1::setLabelScheme(int scheme, bool leadingZero)
+{
+    m_labelScheme = scheme;
+    m_labelLeadingZero = leadingZero;
 }
 
 void Form1::showClock(const QTime& time)

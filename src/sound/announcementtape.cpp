@@ -1,5 +1,7 @@
 #include "announcementtape.h"
 
+#include "core/routedatafiles.h"
+
 #include "platform/apilib.h"
 #include "platform/datafile.h"
 #include "sound/eventwait.h"
@@ -24,11 +26,6 @@ QString AnnouncementTape::captionUnavailable()
 QString AnnouncementTape::settingsCaption()
 {
     return QStringLiteral("音声の調節");
-}
-
-QString AnnouncementTape::readingsFileName()
-{
-    return QStringLiteral("readings.csv");
 }
 
 AnnouncementTape::AnnouncementTape(TapeView& view, TapeOptions& options, SoundPort& sound,
@@ -78,8 +75,9 @@ void AnnouncementTape::LoadAnnouncements(const QString& folder, const QString& r
 {
     if (isVista())
         return;
-    const FileStamp readings = FileStamp::of(findDataFile(folder + readingsFileName()));
-    const FileStamp file = FileStamp::of(findDataFile(folder + route + QStringLiteral("tp.csv")));
+    const FileStamp readings = FileStamp::of(findDataFile(folder + RouteDataFiles::readingsFileName()));
+    const FileStamp file =
+        FileStamp::of(findDataFile(folder + RouteDataFiles::announcementFileName(route.toLongLong())));
     const bool readReadings = !(readings == m_readingsRead);
     const bool readFile = !(file == m_fileRead);
     if (readReadings || readFile) {
@@ -137,12 +135,8 @@ int16_t AnnouncementTape::soundFlag(int i) const
 
 void AnnouncementTape::playPreSound(int flag, bool always, const QString& slot)
 {
-    QString file;
-    if (always)
-        file = m_options.soundFile(3);
-    else if (flag >= 1 && flag <= 3)
-        file = m_options.soundFile(3 + flag);
-    else
+    const QString file = always ? m_options.preSound() : m_options.preSoundForFlag(flag);
+    if (!always && file.isNull())
         return;
     m_sound.PlaySoundFile(file, slot, m_options.preSoundSync(), 0);
 }
@@ -154,7 +148,7 @@ void AnnouncementTape::AnnounceNext()
         m_position = count();
         return;
     }
-    playPreSound(soundFlag(m_position), m_options.preSoundAlways(), QStringLiteral("S3"));
+    playPreSound(soundFlag(m_position), m_options.preSoundAlways(), SoundSlot::Announcement);
     SpeakAnnouncement(m_position);
 }
 
@@ -165,7 +159,7 @@ void AnnouncementTape::AnnounceBack()
         m_position = 1;
         return;
     }
-    playPreSound(soundFlag(m_position), false, QStringLiteral("S2"));
+    playPreSound(soundFlag(m_position), false, SoundSlot::Step);
     SpeakAnnouncement(m_position);
 }
 
@@ -204,12 +198,12 @@ void AnnouncementTape::cmdTapeNextClick()
 {
     AnnounceNext();
     if (stepLink(m_position) == 1 && m_step)
-        m_step(1);
+        m_step(StepDirection::Forward);
 }
 
 void AnnouncementTape::cmdTapeBackClick()
 {
     AnnounceBack();
     if (stepLink(m_position) == 1 && m_step)
-        m_step(0);
+        m_step(StepDirection::Back);
 }

@@ -22,14 +22,13 @@ class AnnouncementTape : public AnnouncementPort
 {
   public:
     using SpeechFactory = std::function<std::unique_ptr<SpeechEngine>()>;
-    // The panel's data step: 1 forward, 0 back.
-    using StepFunction = std::function<void(int index)>;
+    // The panel's data step.
+    using StepFunction = std::function<void(StepDirection direction)>;
     using OsInfoFunction = std::function<QString()>;
 
     static QString captionAvailable();   // "音合使用可"
     static QString captionUnavailable(); // "音合使用不可"
     static QString settingsCaption();    // "音声の調節"
-    static QString readingsFileName();   // "readings.csv"
 
     AnnouncementTape(TapeView& view, TapeOptions& options, SoundPort& sound, SpeechFactory createEngine,
                      StepFunction step, OsInfoFunction osInfo = {});

@@ -1,3 +1,4 @@
+#include "core/routedatafiles.h"
 #include "oddfiles.h"
 #include "platform/encoding.h"
 #include "sound/announcementtape.h"
@@ -42,8 +43,12 @@ struct FakeOptions : TapeOptions
 {
     bool always = false;
     bool sync = false;
-    QString soundFile(int n) const override { return QStringLiteral("snd%1.wav").arg(n); }
     bool preSoundAlways() const override { return always; }
+    QString preSound() const override { return QStringLiteral("snd3.wav"); }
+    QString preSoundForFlag(int flag) const override
+    {
+        return flag >= 1 && flag <= 3 ? QStringLiteral("snd%1.wav").arg(3 + flag) : QString();
+    }
     bool preSoundSync() const override { return sync; }
 };
 
@@ -106,7 +111,8 @@ struct Rig
               [this, engine]() -> std::unique_ptr<SpeechEngine> {
                   return engine ? std::make_unique<FakeSpeech>(log) : nullptr;
               },
-              [this](int index) { steps << index; }, [os] { return os; })
+              [this](StepDirection direction) { steps << (direction == StepDirection::Forward ? 1 : 0); },
+              [os] { return os; })
     {
     }
 
@@ -224,7 +230,7 @@ class TestAnnouncementTape : public QObject
         Rig rig;
         rig.tape.CheckSpeechEngine();
         const QString path = rig.dir.filePath(QStringLiteral("12tp.csv"));
-        const QString readings = rig.dir.filePath(AnnouncementTape::readingsFileName());
+        const QString readings = rig.dir.filePath(RouteDataFiles::readingsFileName());
         QVERIFY(writeBytes(readings, QStringLiteral("駅前,えきまえ\n").toUtf8()));
         rig.load({QStringLiteral("駅前です,0,0")});
         struct stat before;
