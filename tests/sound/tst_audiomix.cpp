@@ -360,6 +360,14 @@ class TestAudioMix : public QObject
         QVERIFY(std::fabs(playedWhole(*wav).seconds() - 1.0) < 0.05);
     }
 
+    void wavWithoutItsRiffHeaderIsRefused()
+    {
+        const QByteArray bytes = pcmWav(QByteArray(800, char(0xC0)), 8000, 8, 1);
+        QVERIFY(loadWav(bytes));
+        QVERIFY(!loadWav(bytes.mid(8)));
+        QVERIFY(!loadWav(QByteArray("RIFX") + bytes.mid(4)));
+    }
+
     void midiRendersToSilence()
     {
         MidiRenderer renderer;
