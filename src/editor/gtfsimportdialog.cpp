@@ -1,5 +1,6 @@
 #include "gtfsimportdialog.h"
 
+#include "asidework.h"
 #include "editorcaption.h"
 #include "faretablemodel.h"
 #include "faretableview.h"
@@ -20,6 +21,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QSortFilterProxyModel>
@@ -27,6 +29,7 @@
 #include <QSplitter>
 #include <QStandardItemModel>
 #include <QTableView>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace {
@@ -130,6 +133,7 @@ void GtfsImportDialog::buildLayout()
     feedRow->addWidget(browseFolder);
     feedRow->addWidget(load);
     layout->addLayout(feedRow);
+    m_busyDisabled = {m_feedPath, browseZip, browseFolder, load};
     connect(browseZip, &QPushButton::clicked, this, [this] {
         const QString path = m_hooks.openPath(this, QStringLiteral("GTFS-JP フィードを選ぶ"),
                                               QStringLiteral("GTFS フィード (*.zip);;すべてのファイル (*)"));
@@ -143,6 +147,19 @@ void GtfsImportDialog::buildLayout()
     });
     connect(load, &QPushButton::clicked, this, [this] { openFeed(m_feedPath->text()); });
     connect(m_feedPath, &QLineEdit::returnPressed, this, [this] { openFeed(m_feedPath->text()); });
+
+    m_loadProgress = new QProgressBar;
+    m_loadProgress->setObjectName(QStringLiteral("loadProgress"));
+    m_loadProgress->setTextVisible(false);
+    m_cancelLoad = new QPushButton(QStringLiteral("中止"));
+    m_cancelLoad->setObjectName(QStringLiteral("loadCancel"));
+    connect(m_cancelLoad, &QPushButton::clicked, this, [this] { m_cancelled = true; });
+    auto* loadRow = new QHBoxLayout;
+    loadRow->addWidget(m_loadProgress, 1);
+    loadRow->addWidget(m_cancelLoad);
+    layout->addLayout(loadRow);
+    m_loadProgress->hide();
+    m_cancelLoad->hide();
 
     m_status = new QLabel;
     m_status->setObjectName(QStringLiteral("status"));
@@ -212,6 +229,7 @@ void GtfsImportDialog::buildLayout()
     options->addWidget(m_routeNumberNote, 5, 1);
     options->setColumnStretch(1, 1);
     routeLayout->addLayout(options);
+    m_busyDisabled << m_routeFilter << m_routeList << m_trip << m_shareNumbers;
     connect(m_trip, &QComboBox::currentIndexChanged, this, &GtfsImportDialog::reimport);
     connect(m_shareNumbers, &QCheckBox::toggled, this, &GtfsImportDialog::reimport);
     splitter->addWidget(routeBox);
@@ -260,19 +278,62 @@ void GtfsImportDialog::showStatus(const QString& text, bool error)
 
 bool GtfsImportDialog::openFeed(const QString& path)
 {
+    if (m_loading)
+        return false;
     m_feedPath->setText(QDir::toNativeSeparators(path));
+    m_feed.reset();
+    fillRoutes();
+    const QString feedPath = QDir::fromNativeSeparators(path.trimmed());
+    std::atomic<qint64> done = 0;
+    std::atomic<qint64> total = 0;
+    m_cancelled = false;
+    QTimer progress;
+    connect(&progress, &QTimer::timeout, this, [&] {
+        m_loadProgress->setMaximum(int(total / 1024));
+        m_loadProgress->setValue(int(done / 1024));
+    });
+    progress.start(50);
+    setLoading(true, true);
+    showStatus(QStringLiteral("フィードを読み込んでいます..."), false);
     QString error;
-    std::optional<Gtfs::Feed> feed = Gtfs::Feed::open(QDir::fromNativeSeparators(path.trimmed()), &error);
+    std::optional<Gtfs::Feed> feed = runAside([&] {
+        return Gtfs::Feed::open(feedPath, &error, [&](qint64 read, qint64 all) {
+            done = read;
+            total = all;
+            return !m_cancelled;
+        });
+    });
+    setLoading(false, false);
     if (!feed) {
-        m_feed.reset();
-        fillRoutes();
-        showStatus(QStringLiteral("フィードを読めません: ") + error, true);
+        showStatus(m_cancelled ? QStringLiteral("フィードの読み込みをやめました。")
+                               : QStringLiteral("フィードを読めません: ") + error,
+                   !m_cancelled);
         return false;
     }
     m_feed = std::move(feed);
     fillRoutes();
     showStatus(QStringLiteral("%1 系統を読み込みました。").arg(m_routes->rowCount()), false);
     return true;
+}
+
+void GtfsImportDialog::setLoading(bool loading, bool cancellable)
+{
+    m_loading = loading;
+    m_loadProgress->setRange(0, 0);
+    m_loadProgress->setVisible(loading);
+    m_cancelLoad->setVisible(loading && cancellable);
+    for (QWidget* widget : m_busyDisabled)
+        widget->setEnabled(!loading);
+}
+
+void GtfsImportDialog::reject()
+{
+    // Closing while a feed loads stops the loading first.
+    if (m_loading) {
+        m_cancelled = true;
+        return;
+    }
+    QDialog::reject();
 }
 
 void GtfsImportDialog::fillRoutes()
@@ -370,7 +431,18 @@ void GtfsImportDialog::reimport()
     options.routeId = routeId;
     options.tripId = m_trip->currentData().toString();
     options.shareNumbers = m_shareNumbers->isChecked();
-    m_imported = Gtfs::importRoute(*m_feed, options);
+    // A large feed's stop times are read again for each route, away from the window's thread.
+    if (m_loading) {
+        m_reimportPending = true;
+        return;
+    }
+    setLoading(true, false);
+    m_imported = runAside([&] { return Gtfs::importRoute(*m_feed, options); });
+    setLoading(false, false);
+    if (std::exchange(m_reimportPending, false)) {
+        reimport();
+        return;
+    }
     m_previewModel->setStops(m_imported.stops);
     if (!m_imported.error.isEmpty()) {
         auto* item = new QListWidgetItem(QStringLiteral("取り込めません: ") + m_imported.error);

@@ -19,12 +19,14 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QSpinBox>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 namespace {
 
@@ -102,6 +104,7 @@ class TestGtfsImportDialog : public QObject
     void routeNumberFollowsTheRouteAndTheFolder();
     void savesTheTripsTimes();
     void returnInTheFeedFieldLoadsOnly();
+    void feedsLoadAsideAndCanBeCancelled();
 
   private:
     QTemporaryDir m_dir;
@@ -545,5 +548,53 @@ void TestGtfsImportDialog::returnInTheFeedFieldLoadsOnly()
     QTest::keyClick(feed, Qt::Key_Return);
     QCOMPARE(asked, 0);
     QCOMPARE(child<QTableView>(dialog, "routeList")->model()->rowCount(), 2);
+    QVERIFY(dialog.isVisible());
+}
+
+void TestGtfsImportDialog::feedsLoadAsideAndCanBeCancelled()
+{
+    // A feed folder of 20,000 trips of 10 stops, about 7 MB of stop times.
+    QTemporaryDir folder;
+    const auto file = [&](const char* name, const QByteArray& text) {
+        return write(QDir(folder.path()).filePath(QString::fromLatin1(name)), text);
+    };
+    QByteArray trips = "route_id,trip_id\n";
+    QByteArray times = "trip_id,arrival_time,departure_time,stop_id,stop_sequence\n";
+    for (int t = 0; t < 20000; ++t) {
+        const QByteArray trip = "T" + QByteArray::number(t);
+        trips += (t % 2 ? "R1," : "R2,") + trip + '\n';
+        for (int k = 0; k < 10; ++k)
+            times +=
+                trip + ",07:00:00,07:00:00,S" + QByteArray::number(k) + ',' + QByteArray::number(k) + '\n';
+    }
+    QByteArray stops = "stop_id,stop_name,zone_id\n";
+    for (int k = 0; k < 10; ++k)
+        stops += "S" + QByteArray::number(k) + ",停留所" + QByteArray::number(k) + ",Z\n";
+    QVERIFY(file("stops.txt", stops) && file("trips.txt", trips) && file("stop_times.txt", times) &&
+            file("routes.txt", "route_id,route_short_name\nR1,1\nR2,2\n") &&
+            file("fare_attributes.txt", "fare_id,price\nF,200\n") && file("fare_rules.txt", "fare_id\nF\n"));
+
+    GtfsImportDialog dialog;
+    dialog.show();
+    auto* progress = child<QProgressBar>(dialog, "loadProgress");
+    auto* cancel = child<QPushButton>(dialog, "loadCancel");
+    int ticks = 0;
+    bool shown = false;
+    QTimer tick;
+    connect(&tick, &QTimer::timeout, &dialog, [&] {
+        ++ticks;
+        shown = shown || (progress->isVisible() && cancel->isVisible());
+    });
+    tick.start(5);
+    QVERIFY(dialog.openFeed(folder.path()));
+    QVERIFY2(ticks > 0, "the window's events were not handled while the feed loaded");
+    QVERIFY(shown);
+    QVERIFY(!progress->isVisible());
+    QCOMPARE(child<QTableView>(dialog, "routeList")->model()->rowCount(), 2);
+
+    QTimer::singleShot(0, cancel, [cancel] { QTest::mouseClick(cancel, Qt::LeftButton); });
+    QVERIFY(!dialog.openFeed(folder.path()));
+    QCOMPARE(child<QLabel>(dialog, "status")->text(), QStringLiteral("フィードの読み込みをやめました。"));
+    QCOMPARE(child<QTableView>(dialog, "routeList")->model()->rowCount(), 0);
     QVERIFY(dialog.isVisible());
 }
