@@ -127,6 +127,10 @@ QString writeBytes(const QString& path, const QByteArray& bytes)
 
 QString writeHy3(const QString& path, const std::vector<StopRecord>& stops)
 {
+    // The simulator refuses a fare file without stops.
+    if (stops.empty())
+        return QStringLiteral("%1: 停留所がない系統は保存できません（運賃表示器が読み込めません）。")
+            .arg(shown(path));
     const QString error = checkStops(stops);
     return error.isEmpty() ? writeBytes(path, RouteFile::write(stops)) : error;
 }

@@ -120,6 +120,7 @@ class TestEditorWindow : public QObject
     void saveRefusals_data();
     void saveRefusals();
     void csvRoundTrip();
+    void routeWithoutStopsIsNotSaved();
     void unsavedChangesAreAskedAbout_data();
     void unsavedChangesAreAskedAbout();
     void f1OpensTheHelp();
@@ -529,6 +530,19 @@ void TestEditorWindow::saveRefusals()
     QFile file(path);
     QVERIFY(file.open(QIODevice::ReadOnly));
     QCOMPARE(file.readAll(), before);
+}
+
+void TestEditorWindow::routeWithoutStopsIsNotSaved()
+{
+    Rig rig; // a new window holds a route without stops
+    QCOMPARE(rig.window.model()->rowCount(), 0);
+    const QString path = m_dir.filePath(QStringLiteral("empty.hy3"));
+    QVERIFY(!rig.window.saveFile(path));
+    QCOMPARE(rig.warnings.size(), 1);
+    QVERIFY2(rig.warnings[0].contains(QStringLiteral("empty.hy3")) &&
+                 rig.warnings[0].contains(QStringLiteral("停留所がない")),
+             qPrintable(rig.warnings[0]));
+    QVERIFY(!QFileInfo::exists(path));
 }
 
 void TestEditorWindow::csvRoundTrip()
