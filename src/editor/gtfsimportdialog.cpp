@@ -444,6 +444,11 @@ void GtfsImportDialog::reimport()
         return;
     }
     m_previewModel->setStops(m_imported.stops);
+    QSet<std::pair<int, int>> byRide;
+    for (const Gtfs::FareCell& cell : m_imported.fareCellsByRide)
+        byRide.insert(std::pair(cell.row, cell.ticket));
+    m_previewModel->setMarkedCells(
+        byRide, QStringLiteral("この区間には運賃が複数あり、乗車の長さで選びました。確かめてください。"));
     if (!m_imported.error.isEmpty()) {
         auto* item = new QListWidgetItem(QStringLiteral("取り込めません: ") + m_imported.error);
         item->setForeground(QColor(0xc0, 0, 0));

@@ -105,6 +105,7 @@ class TestGtfsImportDialog : public QObject
     void savesTheTripsTimes();
     void returnInTheFeedFieldLoadsOnly();
     void feedsLoadAsideAndCanBeCancelled();
+    void faresChosenByTheRideAreMarked();
 
   private:
     QTemporaryDir m_dir;
@@ -597,4 +598,34 @@ void TestGtfsImportDialog::feedsLoadAsideAndCanBeCancelled()
     QCOMPARE(child<QLabel>(dialog, "status")->text(), QStringLiteral("フィードの読み込みをやめました。"));
     QCOMPARE(child<QTableView>(dialog, "routeList")->model()->rowCount(), 0);
     QVERIFY(dialog.isVisible());
+}
+
+void TestGtfsImportDialog::faresChosenByTheRideAreMarked()
+{
+    // Zones A B C B: zone A to zone B is ridden 1-2 and 1-4, and has two prices.
+    QTemporaryDir folder;
+    const QHash<QString, QByteArray> files{
+        {QStringLiteral("stops.txt"), "stop_id,stop_name,zone_id\nP1,一,A\nP2,二,B\nP3,三,C\nP4,四,B\n"},
+        {QStringLiteral("routes.txt"), "route_id,route_short_name\nR,1\n"},
+        {QStringLiteral("trips.txt"), "route_id,trip_id\nR,T\n"},
+        {QStringLiteral("stop_times.txt"), "trip_id,stop_id,stop_sequence\nT,P1,1\nT,P2,2\nT,P3,3\nT,P4,4\n"},
+        {QStringLiteral("fare_attributes.txt"), "fare_id,price\nF100,100\nF150,150\nF200,200\n"},
+        {QStringLiteral("fare_rules.txt"), "fare_id,origin_id,destination_id\nF150,,\nF200,A,B\nF100,A,B\n"}};
+    for (auto it = files.begin(); it != files.end(); ++it)
+        QVERIFY(write(QDir(folder.path()).filePath(it.key()), it.value()));
+    GtfsImportDialog dialog;
+    QVERIFY(dialog.openFeed(folder.path()));
+    const QAbstractItemModel* preview = child<FareTableView>(dialog, "preview")->model();
+    const auto marked = [&](int row, int ticket) {
+        return preview->index(row, FareTableModel::FirstFareColumn + ticket - 1)
+            .data(Qt::BackgroundRole)
+            .isValid();
+    };
+    QCOMPARE(preview->index(1, FareTableModel::FirstFareColumn).data().toInt(), 100);
+    QCOMPARE(preview->index(3, FareTableModel::FirstFareColumn).data().toInt(), 200);
+    QVERIFY(marked(1, 1));
+    QVERIFY(marked(3, 1));
+    QVERIFY(!marked(3, 2));
+    QVERIFY(!marked(2, 1));
+    QVERIFY(!preview->index(3, FareTableModel::FirstFareColumn).data(Qt::ToolTipRole).toString().isEmpty());
 }
