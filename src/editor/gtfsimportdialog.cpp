@@ -193,7 +193,13 @@ void GtfsImportDialog::buildLayout()
     m_routeList->setSortingEnabled(true);
     m_routeList->sortByColumn(-1, Qt::AscendingOrder);
     m_routeList->verticalHeader()->hide();
-    m_routeList->horizontalHeader()->setStretchLastSection(true);
+    // The name takes what the id and the counts leave, so that a long name never pushes them out of view.
+    QHeaderView* header = m_routeList->horizontalHeader();
+    header->setStretchLastSection(false);
+    for (int column : {RouteIdColumn, TripCountColumn, StopCountColumn})
+        header->setSectionResizeMode(column, QHeaderView::ResizeToContents);
+    header->setSectionResizeMode(RouteNameColumn, QHeaderView::Stretch);
+    m_routeList->setTextElideMode(Qt::ElideRight);
     routeLayout->addWidget(m_routeList, 1);
     connect(m_routeFilter, &QLineEdit::textChanged, m_routeProxy,
             &QSortFilterProxyModel::setFilterFixedString);
@@ -345,7 +351,6 @@ void GtfsImportDialog::fillRoutes()
         m_routes->appendRow({id, new QStandardItem(route.name), numberItem(route.tripCount),
                              numberItem(route.longestTripStops)});
     }
-    m_routeList->resizeColumnsToContents();
     if (m_routeProxy->rowCount() > 0)
         m_routeList->setCurrentIndex(m_routeProxy->index(0, 0));
     else

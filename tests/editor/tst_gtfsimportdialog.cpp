@@ -106,6 +106,7 @@ class TestGtfsImportDialog : public QObject
     void returnInTheFeedFieldLoadsOnly();
     void feedsLoadAsideAndCanBeCancelled();
     void faresChosenByTheRideAreMarked();
+    void searchKeepsTheIdAndCountsInView();
 
   private:
     QTemporaryDir m_dir;
@@ -628,4 +629,41 @@ void TestGtfsImportDialog::faresChosenByTheRideAreMarked()
     QVERIFY(!marked(3, 2));
     QVERIFY(!marked(2, 1));
     QVERIFY(!preview->index(3, FareTableModel::FirstFareColumn).data(Qt::ToolTipRole).toString().isEmpty());
+}
+
+void TestGtfsImportDialog::searchKeepsTheIdAndCountsInView()
+{
+    // Route names as long as real feeds have them.
+    QTemporaryDir folder;
+    const QString longName =
+        QStringLiteral("川崎駅西口から市役所前・新川通・小田栄・浜町三丁目を経て大師駅前まで行く系統");
+    const QHash<QString, QByteArray> files{
+        {QStringLiteral("stops.txt"), "stop_id,stop_name\nP1,一\nP2,二\n"},
+        {QStringLiteral("routes.txt"), "route_id,route_short_name,route_long_name\nR1,1,短い\nR2,2," +
+                                           longName.toUtf8() + "\nR3,3," + longName.toUtf8() + "の二\n"},
+        {QStringLiteral("trips.txt"), "route_id,trip_id\nR1,T1\nR2,T2\nR3,T3\n"},
+        {QStringLiteral("stop_times.txt"),
+         "trip_id,stop_id,stop_sequence\nT1,P1,1\nT1,P2,2\nT2,P1,1\nT2,P2,2\n"
+         "T3,P1,1\nT3,P2,2\n"},
+        {QStringLiteral("fare_attributes.txt"), "fare_id,price\nF,200\n"},
+        {QStringLiteral("fare_rules.txt"), "fare_id\nF\n"}};
+    for (auto it = files.begin(); it != files.end(); ++it)
+        QVERIFY(write(QDir(folder.path()).filePath(it.key()), it.value()));
+    GtfsImportDialog dialog;
+    dialog.resize(900, 600);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    QVERIFY(dialog.openFeed(folder.path()));
+    auto* list = child<QTableView>(dialog, "routeList");
+    auto* filter = child<QLineEdit>(dialog, "routeFilter");
+    for (const QString& search : {QStringLiteral("の二"), QStringLiteral("系統"), QString()}) {
+        filter->setText(search);
+        QCoreApplication::processEvents();
+        QVERIFY(list->model()->rowCount() > 0);
+        for (int column : {0, 2, 3}) {
+            const QRect cell = list->visualRect(list->model()->index(0, column));
+            QVERIFY2(list->viewport()->rect().contains(cell),
+                     qPrintable(QStringLiteral("column %1 after \"%2\"").arg(column).arg(search)));
+        }
+    }
 }
