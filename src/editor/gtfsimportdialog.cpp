@@ -5,6 +5,7 @@
 #include "faretablemodel.h"
 #include "faretableview.h"
 #include "routefiles.h"
+#include "wording.h"
 
 #include "core/routedatafiles.h"
 #include "gtfs/routesave.h"
@@ -312,7 +313,7 @@ bool GtfsImportDialog::openFeed(const QString& path)
     setLoading(false, false);
     if (!feed) {
         showStatus(m_cancelled ? QStringLiteral("フィードの読み込みをやめました。")
-                               : QStringLiteral("フィードを読めません: ") + error,
+                               : QStringLiteral("フィードを読めません: ") + Wording::japanese(error),
                    !m_cancelled);
         return false;
     }
@@ -455,11 +456,13 @@ void GtfsImportDialog::reimport()
     m_previewModel->setMarkedCells(
         byRide, QStringLiteral("この区間には運賃が複数あり、乗車の長さで選びました。確かめてください。"));
     if (!m_imported.error.isEmpty()) {
-        auto* item = new QListWidgetItem(QStringLiteral("取り込めません: ") + m_imported.error);
+        auto* item =
+            new QListWidgetItem(QStringLiteral("取り込めません: ") + Wording::japanese(m_imported.error));
         item->setForeground(QColor(0xc0, 0, 0));
         m_warnings->addItem(item);
     }
-    m_warnings->addItems(m_imported.warnings);
+    for (const QString& warning : m_imported.warnings)
+        m_warnings->addItem(Wording::japanese(warning));
     const bool tooMany = m_imported.ticketNumbers > kBoardTicketNumbers;
     m_ticketWarning->setVisible(tooMany);
     if (tooMany)

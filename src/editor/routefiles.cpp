@@ -1,6 +1,7 @@
 #include "routefiles.h"
 
 #include "faretablemodel.h"
+#include "wording.h"
 
 #include "core/routecsv.h"
 #include "core/routefile.h"
@@ -108,7 +109,7 @@ Loaded readCsv(const QString& path)
         return result;
     RouteCsv::Parsed parsed = RouteCsv::parse(bytes);
     if (!parsed.error.isEmpty()) {
-        result.error = QStringLiteral("%1: %2").arg(shown(path), parsed.error);
+        result.error = QStringLiteral("%1: %2").arg(shown(path), Wording::japanese(parsed.error));
         return result;
     }
     result.stops = std::move(parsed.stops);

@@ -567,7 +567,8 @@ void TestEditorWindow::csvRoundTrip()
     QVERIFY(writeBytes(bad, "駅前,1,170\r\n市役所前,2,x\r\n"));
     QVERIFY(!other.window.importCsv(bad));
     QCOMPARE(other.warnings.size(), 1);
-    QVERIFY2(other.warnings[0].contains(QStringLiteral("line 2")), qPrintable(other.warnings[0]));
+    QVERIFY2(other.warnings[0].contains(QStringLiteral("2 行目: 3 番目の欄「x」")),
+             qPrintable(other.warnings[0]));
     QCOMPARE(other.window.model()->stops(), stops);
 }
 

@@ -2,6 +2,7 @@
 #include "editor/faretablemodel.h"
 #include "editor/faretableview.h"
 #include "editor/gtfsimportdialog.h"
+#include "editor/wording.h"
 
 #include "fakeports.h"
 
@@ -210,8 +211,12 @@ void TestGtfsImportDialog::flatRoute()
 
     auto* warnings = child<QListWidget>(dialog, "warnings");
     QCOMPARE(warnings->count(), dialog.imported().warnings.size());
-    for (int k = 0; k < warnings->count(); ++k)
-        QCOMPARE(warnings->item(k)->text(), dialog.imported().warnings[k]);
+    // In Japanese, with the figures of the import's own warnings.
+    for (int k = 0; k < warnings->count(); ++k) {
+        QCOMPARE(warnings->item(k)->text(), Wording::japanese(dialog.imported().warnings[k]));
+        QVERIFY2(warnings->item(k)->text().contains(QStringLiteral("運賃規則")),
+                 qPrintable(warnings->item(k)->text()));
+    }
 }
 
 void TestGtfsImportDialog::distanceRoute()
