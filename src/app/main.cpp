@@ -11,8 +11,28 @@
 
 #include <cstdio>
 
+namespace {
+
+int printHelp(int argc, char** argv)
+{
+    const QCoreApplication core(argc, argv);
+    QString error;
+    const std::optional<StartOptions> options = StartOptions::parse(QCoreApplication::arguments(), &error);
+    if (!options) {
+        std::fprintf(stderr, "%s\n", qPrintable(error));
+        return 2;
+    }
+    std::fputs(qPrintable(options->help), stdout);
+    return 0;
+}
+
+} // namespace
+
 int main(int argc, char** argv)
 {
+    // The help needs no display.
+    if (StartOptions::asksForHelp(argc, argv))
+        return printHelp(argc, argv);
     DesktopStart::guardDisplay();
     QApplication app(argc, argv);
     DesktopStart::displayOpened();
@@ -40,6 +60,8 @@ int main(int argc, char** argv)
     program.arrangeScreens(*options);
     // Installed once the settings are loaded, so that an early signal never saves over them.
     const EndSignals ending([&program] { program.console().exitNow(); });
+    if (options->runRoute)
+        program.startRun(*options->runRoute, options->runSpeed);
     DesktopStart::reportMissingFonts();
     return app.exec();
 }

@@ -1,7 +1,9 @@
 #include "program.h"
 
+#include "boardsummarysource.h"
 #include "commandline.h"
 #include "mdliniioex.h"
+#include "modalguard.h"
 #include "windowstacking.h"
 
 #include "board/form1.h"
@@ -84,6 +86,7 @@ Program::Program(ProgramConfig config)
     QObject::connect(m_board.get(), &Form1::formatDialogFinished, m_panel.get(),
                      [this] { m_panel->setEnabled(true); });
 
+    m_modalGuard = std::make_unique<ModalGuard>(*m_panel);
     m_settings = std::make_unique<mdlIniIoEx>(*m_board, *m_panel, *m_options, *m_host, m_config.settingsFile);
 }
 
@@ -225,6 +228,7 @@ void Program::arrangeScreens(const StartOptions& options)
     QObject::connect(m_screens.get(), &BoardScreens::closeRequested, m_panel.get(),
                      [this] { m_panel->close(); });
     m_screens->start(options.zoom, options.fullScreenOn);
+    m_screens->setSummarySource([this] { return captureSummary(m_data, *m_panel, *m_board); });
     m_keys = std::make_unique<ConsoleKeys>(*m_panel);
     m_keys->addWindow(m_board.get());
     m_keys->addWindow(&m_screens->view());

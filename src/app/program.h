@@ -24,6 +24,7 @@ class ConsoleKeys;
 class Form1;
 struct StartOptions;
 class M_Degit;
+class ModalGuard;
 class frmCtl;
 class frmOption;
 class mdlIniIoEx;
@@ -107,5 +108,6 @@ class Program : private ConsoleServices
     std::unique_ptr<mdlIniIoEx> m_settings;
     std::unique_ptr<BoardScreens> m_screens;
     std::unique_ptr<ConsoleKeys> m_keys;
+    std::unique_ptr<ModalGuard> m_modalGuard;
     std::unique_ptr<HelpOpener> m_help;
 };

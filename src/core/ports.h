@@ -109,6 +109,8 @@ class PanelPort
     virtual int lateNight() const = 0;    // Check2 value
     virtual int companyIndex() const = 0; // Combo1 list index
     virtual void setSteppingEnabled(bool enabled) = 0;
+    // The folder the last reset looked for its route file in, when it did not find it; empty when it did.
+    virtual void setSearchedFolder(const QString& folder) = 0;
     virtual void clearPreview() = 0;
     virtual void drawTicket(const TicketRequest& request) = 0;
     virtual void repaintPreview() = 0;

@@ -358,6 +358,51 @@ class TestDesktop : public QObject
         QCOMPARE(savedZoom(copy), 2 - int(fullScreen));
     }
 
+    // The options dialog is transient for the console, asks for no minimise or maximise, and comes back
+    // when minimised anyway; the console asks for neither either. The program stays usable.
+    void modalDialogStaysWithinReach()
+    {
+        const auto desk = desktop({1280, 1024});
+        QVERIFY(desk);
+        Installation copy;
+        QVERIFY(copy.prepare());
+        Run run(*desk, copy, QString());
+        const std::optional<Placed> placed = run.windows();
+        QVERIFY(placed);
+        // _MOTIF_WM_HINTS = flags, functions, ...; MWM_FUNC_MINIMIZE 8, MWM_FUNC_MAXIMIZE 16.
+        const auto functions = [&desk](qulonglong id) {
+            const auto hints = desk->run(QStringLiteral("xprop"), {QStringLiteral("-id"), QString::number(id),
+                                                                   QStringLiteral("_MOTIF_WM_HINTS")});
+            const QStringList fields =
+                hints.value_or(QString()).section(QLatin1Char('='), 1).split(QLatin1Char(','));
+            return fields.size() >= 2 ? fields[1].trimmed().toUInt(nullptr, 16) : 0xFFFFFFFFu;
+        };
+        QCOMPARE(functions(placed->console.id) & (8u | 16u), 0u);
+
+        // 設定... at 3450, 2250 twips (840 x 300).
+        QVERIFY(desk->click(placed->console.id, QPoint(3450 / 15 + 28, 2250 / 15 + 10)));
+        const auto dialog = desk->waitForWindow(QStringLiteral("オプション"));
+        QVERIFY(dialog);
+        QCOMPARE(functions(dialog->id) & (8u | 16u), 0u);
+        const auto owner =
+            desk->run(QStringLiteral("xprop"), {QStringLiteral("-id"), QString::number(dialog->id),
+                                                QStringLiteral("WM_TRANSIENT_FOR")});
+        QVERIFY(owner);
+        QVERIFY2(owner->contains(QStringLiteral("0x") + QString::number(placed->console.id, 16)),
+                 qPrintable(*owner));
+
+        QVERIFY(desk->run(QStringLiteral("xdotool"),
+                          {QStringLiteral("windowminimize"), QString::number(dialog->id)}));
+        QTest::qWait(500);
+        const auto back = desk->settled(dialog->id);
+        QVERIFY(back);
+        QVERIFY2(back->viewable, "the minimised dialog came back");
+        QVERIFY(desk->key(dialog->id, QStringLiteral("Return"))); // OK
+        QVERIFY(desk->gone(QStringLiteral("オプション")));
+        QVERIFY(run.close(placed->console, QStringLiteral("y")));
+        QVERIFY(run.ended());
+    }
+
     // A zoom larger than the screen shows 1x, saves 1x and says why.
     void zoomLargerThanTheScreen()
     {

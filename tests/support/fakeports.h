@@ -118,11 +118,13 @@ struct FakePanel : PanelPort
     int night = 0;
     int company = -1;
     bool steppingEnabled = false;
+    QString searched;
     int clears = 0, repaints = 0;
     QList<TicketRequest> tickets;
     int lateNight() const override { return night; }
     int companyIndex() const override { return company; }
     void setSteppingEnabled(bool enabled) override { steppingEnabled = enabled; }
+    void setSearchedFolder(const QString& folder) override { searched = folder; }
     void clearPreview() override { ++clears; }
     void drawTicket(const TicketRequest& request) override { tickets << request; }
     void repaintPreview() override { ++repaints; }

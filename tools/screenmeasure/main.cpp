@@ -83,7 +83,8 @@ int latency(const QStringList& args)
     dressBoard(console);
     console.move(0, 0);
     console.show();
-    BoardPublisher publisher(console, *address);
+    // Only the look is timed; the running state stays that of a console before its first reset.
+    BoardPublisher publisher(console, *address, [] { return BoardStateSummary{}; });
 
     Form1 mirrorBoard;
     ScaledBoardView view(mirrorBoard);
