@@ -121,9 +121,14 @@ QObject* TapeViewAdapter::dialogOwner() const
     return m_panel;
 }
 
-QString TapeOptionsAdapter::soundFile(int n) const
+QString TapeOptionsAdapter::preSound() const
 {
-    return m_options.soundFile(n);
+    return m_options.preSound();
+}
+
+QString TapeOptionsAdapter::preSoundForFlag(int flag) const
+{
+    return m_options.preSoundForFlag(flag);
 }
 
 bool TapeOptionsAdapter::preSoundAlways() const

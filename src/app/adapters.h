@@ -56,8 +56,9 @@ class TapeOptionsAdapter : public TapeOptions
 {
   public:
     explicit TapeOptionsAdapter(frmOption& options) : m_options(options) {}
-    QString soundFile(int n) const override;
     bool preSoundAlways() const override;
+    QString preSound() const override;
+    QString preSoundForFlag(int flag) const override;
     bool preSoundSync() const override;
 
   private:

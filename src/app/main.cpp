@@ -1,6 +1,7 @@
 #include "appicon.h"
 #include "commandline.h"
 #include "desktopstart.h"
+#include "endsignals.h"
 #include "mirrorprogram.h"
 #include "program.h"
 
@@ -30,12 +31,15 @@ int main(int argc, char** argv)
     if (options->mirror) {
         MirrorProgram mirror(*options);
         mirror.start();
+        const EndSignals ending([] { QCoreApplication::quit(); });
         return app.exec();
     }
 
     Program program;
     program.start();
     program.arrangeScreens(*options);
+    // Installed once the settings are loaded, so that an early signal never saves over them.
+    const EndSignals ending([&program] { program.console().exitNow(); });
     DesktopStart::reportMissingFonts();
     return app.exec();
 }

@@ -5,6 +5,8 @@
 #include "faretableview.h"
 #include "routefiles.h"
 
+#include "core/routedatafiles.h"
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialogButtonBox>
@@ -364,10 +366,11 @@ bool GtfsImportDialog::save()
             return false;
         }
     }
-    const QString number = QString::number(m_routeNumber->value());
-    const QString routePath = QDir(fareFolder()).filePath(number + QStringLiteral(".hy3"));
-    const QString announcementPath = QDir(announcementFolder()).filePath(number + QStringLiteral("tp.csv"));
-    const QString readingsPath = QDir(announcementFolder()).filePath(QStringLiteral("readings.csv"));
+    const int number = m_routeNumber->value();
+    const QString routePath = QDir(fareFolder()).filePath(RouteDataFiles::routeFileName(number));
+    const QString announcementPath =
+        QDir(announcementFolder()).filePath(RouteDataFiles::announcementFileName(number));
+    const QString readingsPath = QDir(announcementFolder()).filePath(RouteDataFiles::readingsFileName());
 
     QStringList existing;
     for (const QString& path : {routePath, announcementPath})

@@ -29,7 +29,8 @@ QString ConsoleKeys::keyList()
                           "+, →, PageDown: データ送り\n"
                           "-, ←, PageUp: データ戻し\n"
                           "Delete: 表示消去\n"
-                          "Space: 音合 送り　Backspace: 音合 戻し　Esc: 音合 ■ (全画面表示のときは終了)");
+                          "Space: 音合 送り　Backspace: 音合 戻し　Esc: 音合 ■ (全画面表示のときは終了)\n"
+                          "B: 降車ボタン");
 }
 
 QAbstractButton* ConsoleKeys::button(const QString& name) const
@@ -74,6 +75,8 @@ QAbstractButton* ConsoleKeys::buttonFor(const QKeyEvent& event) const
         return button(QStringLiteral("cmdTapeBack"));
     case Qt::Key_Escape:
         return button(QStringLiteral("cmdTapeStop"));
+    case Qt::Key_B:
+        return button(QStringLiteral("cmdStopRequest"));
     default:
         return nullptr;
     }

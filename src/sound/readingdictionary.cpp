@@ -3,6 +3,7 @@
 #include "platform/csvreader.h"
 
 #include <QFile>
+#include <QSet>
 
 #include <algorithm>
 
@@ -37,9 +38,20 @@ ReadingDictionary ReadingDictionary::parse(const QByteArray& bytes)
         const QString& reading = line.fields.at(1);
         if (written.isEmpty() || !isKanaReading(reading))
             continue;
-        dict.m_entries.removeIf([&](const Entry& e) { return e.written == written; });
         dict.m_entries << Entry{written, reading};
     }
+    // Keep the last line of each written form, in the order of those lines.
+    QSet<QString> seen;
+    seen.reserve(dict.m_entries.size());
+    qsizetype kept = dict.m_entries.size();
+    for (qsizetype i = dict.m_entries.size() - 1; i >= 0; --i) {
+        if (seen.contains(dict.m_entries.at(i).written))
+            continue;
+        seen.insert(dict.m_entries.at(i).written);
+        if (--kept != i)
+            dict.m_entries[kept] = std::move(dict.m_entries[i]);
+    }
+    dict.m_entries.remove(0, kept);
     std::stable_sort(dict.m_entries.begin(), dict.m_entries.end(),
                      [](const Entry& a, const Entry& b) { return a.written.size() > b.written.size(); });
     return dict;

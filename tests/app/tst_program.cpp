@@ -1,6 +1,7 @@
 #include "findcontrol.h"
 #include "routefixture.h"
 
+#include "app/commandline.h"
 #include "app/desktopstart.h"
 #include "app/program.h"
 
@@ -9,6 +10,7 @@
 #include "controls/japanesefaces.h"
 #include "controls/m_degit.h"
 #include "core/routefile.h"
+#include "help/helpwindow.h"
 #include "panel/frmctl.h"
 #include "panel/reversedscrollbar.h"
 #include "panel/ticketpreview.h"
@@ -89,6 +91,30 @@ class TestProgram : public QObject
         m_questions.clear();
         m_answers.clear();
         m_ends = 0;
+    }
+
+    // F1 on the board or on the console opens the one help window, above the window it was pressed on.
+    void f1OpensTheHelp()
+    {
+        auto program = makeProgram();
+        program->arrangeScreens(StartOptions{});
+        for (QWidget* window :
+             {static_cast<QWidget*>(&program->board()), static_cast<QWidget*>(&program->panel())}) {
+            window->activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(window));
+            QTest::keyClick(window, Qt::Key_F1);
+            const QList<HelpWindow*> helps = [] {
+                QList<HelpWindow*> found;
+                for (QWidget* w : QApplication::topLevelWidgets())
+                    if (auto* h = qobject_cast<HelpWindow*>(w))
+                        found << h;
+                return found;
+            }();
+            QCOMPARE(helps.size(), 1);
+            QVERIFY(helps.front()->isVisible());
+            QVERIFY(helps.front()->windowTitle().contains(QStringLiteral("ヘルプ")));
+            helps.front()->close();
+        }
     }
 
     void anOperatorRunsARouteAndExits()

@@ -322,7 +322,7 @@ void TestGtfsImportDialog::savedRouteRunsInTheSimulator()
     QVERIFY2(fake.host.messages.isEmpty(), qPrintable(fake.host.messages.join(QLatin1Char('\n'))));
     QCOMPARE(data.StopCount, int16_t(stops.size()));
     QCOMPARE(fake.board.chimeiCalls.last().section(QLatin1Char(':'), 1), stops[0].Chimei);
-    runner.step(1);
+    runner.step(StepDirection::Forward);
     QCOMPARE(fake.board.cellInt(1), stops[1].Fare(1));
     QCOMPARE(fake.board.chimeiCalls.last().section(QLatin1Char(':'), 1), stops[1].Chimei);
 

@@ -251,9 +251,8 @@ class TestPanelEntry : public QObject
     {
         QFETCH(bool, clockShown);
         QFETCH(bool, speech);
-        ConsoleServices services;
-        services.speechAvailable = [speech] { return speech; };
-        PanelRig rig(std::move(services));
+        PanelRig rig;
+        rig.services.speech = speech;
         rig.board.clockShown = clockShown;
         rig.panel->setTapeGroupEnabled(speech);
         showPanel(rig);

@@ -248,6 +248,7 @@ class TestPanelWindow : public QObject
         showPanel(rig);
         frmCtl& panel = *rig.panel;
         const int left = panel.frameGeometry().x();
+        const int startWidth = panel.frameGeometry().width(); // closed again, the pane gives it back
         QCOMPARE(control<QPushButton>(&panel, "Check4")->text(), QStringLiteral(">>"));
         QCOMPARE(control<QPushButton>(&panel, "Check4")->toolTip(),
                  QStringLiteral("整理券プレビューを開きます"));
@@ -256,17 +257,17 @@ class TestPanelWindow : public QObject
         struct Expect
         {
             int value;
-            int widthTwips;
+            int width; // outer, pixels
             const char16_t* caption;
             const char16_t* tip;
         };
-        const Expect steps[] = {{1, 9000, u"<<", u"整理券プレビューを隠します"},
-                                {0, 5385, u">>", u"整理券プレビューを開きます"},
-                                {1, 9000, u"<<", u"整理券プレビューを隠します"}};
+        const Expect steps[] = {{1, twipsToPx(9000), u"<<", u"整理券プレビューを隠します"},
+                                {0, startWidth, u">>", u"整理券プレビューを開きます"},
+                                {1, twipsToPx(9000), u"<<", u"整理券プレビューを隠します"}};
         for (const Expect& step : steps) {
             QTest::mouseClick(control<QPushButton>(&panel, "Check4"), Qt::LeftButton);
             QCOMPARE(panel.previewOpenValue(), step.value);
-            QCOMPARE(panel.frameGeometry().width(), twipsToPx(step.widthTwips));
+            QCOMPARE(panel.frameGeometry().width(), step.width);
             QCOMPARE(panel.frameGeometry().x(), left);
             QCOMPARE(panel.height(), 173);
             QCOMPARE(control<QPushButton>(&panel, "Check4")->text(), QString::fromUtf16(step.caption));
@@ -277,14 +278,14 @@ class TestPanelWindow : public QObject
         panel.setPreviewOpenValue(1);
         QCOMPARE(panel.frameGeometry().width(), 600);
         panel.setPreviewOpenValue(0);
-        QCOMPARE(panel.frameGeometry().width(), 359);
+        QCOMPARE(panel.frameGeometry().width(), startWidth);
         QCOMPARE(control<QPushButton>(&panel, "Check4")->text(), QStringLiteral(">>"));
     }
 
     void ticketDrawnAndCopied()
     {
         QList<TicketRequest> requests;
-        PanelRig rig({}, [&requests](QImage& picture, const TicketRequest& request) {
+        PanelRig rig([&requests](QImage& picture, const TicketRequest& request) {
             requests << request;
             QPainter(&picture).fillRect(10, 10, 40, 20, Qt::red);
         });
@@ -349,16 +350,13 @@ class TestPanelWindow : public QObject
 
     void optionsDialog()
     {
-        ConsoleServices services;
-        PanelRig* rigPtr = nullptr;
+        PanelRig rig;
         QStringList during;
-        services.showOptions = [&] {
-            during << (rigPtr->board.enabled ? QStringLiteral("board on") : QStringLiteral("board off"))
-                   << (rigPtr->panel->isEnabled() ? QStringLiteral("panel on") : QStringLiteral("panel off"));
-            rigPtr->log.add(QStringLiteral("options"));
+        rig.services.onCall = [&](const QString& call) {
+            during << (rig.board.enabled ? QStringLiteral("board on") : QStringLiteral("board off"))
+                   << (rig.panel->isEnabled() ? QStringLiteral("panel on") : QStringLiteral("panel off"));
+            rig.log.add(call);
         };
-        PanelRig rig(std::move(services));
-        rigPtr = &rig;
         showPanel(rig);
         for (int key : {KeypadPanel::RouteKey, 1, 2, KeypadPanel::SectionKey, 2})
             QTest::mouseClick(control<QPushButton>(rig.panel.get(), "CommandButton1", key), Qt::LeftButton);
@@ -372,26 +370,43 @@ class TestPanelWindow : public QObject
                                                QStringLiteral("setChimei:駅前")}));
     }
 
+    void optionsRedrawShowsThePrefixAfterTheFirstStop_data()
+    {
+        QTest::addColumn<int>("section");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("first stop") << 1 << QStringLiteral("0:市役所前");
+        QTest::newRow("second stop") << 2 << QStringLiteral("1:駅前");
+    }
+    void optionsRedrawShowsThePrefixAfterTheFirstStop()
+    {
+        QFETCH(int, section);
+        PanelRig rig;
+        // OK in the dialog applies the prefix to the board.
+        rig.services.onCall = [&](const QString& call) {
+            if (call == QLatin1String("options"))
+                rig.board.setTsugiwaMode(1);
+        };
+        rig.options.tsugiwa = 1;
+        showPanel(rig);
+        for (int key : {KeypadPanel::RouteKey, 1, 2, KeypadPanel::SectionKey, section})
+            QTest::mouseClick(control<QPushButton>(rig.panel.get(), "CommandButton1", key), Qt::LeftButton);
+        QTest::mouseClick(control<QPushButton>(rig.panel.get(), "Command1", 1), Qt::LeftButton);
+        QTest::mouseClick(control<QPushButton>(rig.panel.get(), "Command4"), Qt::LeftButton);
+        QTEST(rig.board.chimeiCalls.last(), "shown");
+        QCOMPARE(rig.board.tsugiwaMode(), 1);
+    }
+
     void versionBox()
     {
-        ConsoleServices services;
-        QWidget* owner = nullptr;
-        int mode = 0;
-        QByteArray text;
+        PanelRig rig;
         bool boardDuring = true;
-        PanelRig* rigPtr = nullptr;
-        services.showVersion = [&](QWidget* o, int m, const QByteArray& t) {
-            owner = o;
-            mode = m;
-            text = t;
-            boardDuring = rigPtr->board.enabled;
-        };
-        PanelRig rig(std::move(services));
-        rigPtr = &rig;
+        rig.services.onCall = [&](const QString&) { boardDuring = rig.board.enabled; };
         showPanel(rig);
         QTest::mouseClick(control<QPushButton>(rig.panel.get(), "Command8"), Qt::LeftButton);
-        QCOMPARE(owner, rig.panel.get());
-        QCOMPARE(mode, 1);
+        QCOMPARE(rig.services.calls, QStringList{QStringLiteral("version")});
+        QCOMPARE(rig.services.versionOwner, rig.panel.get());
+        QCOMPARE(rig.services.versionMode, 1);
+        const QByteArray text = rig.services.versionText;
         QVERIFY(!boardDuring);
         QVERIFY(rig.board.enabled);
 
@@ -412,19 +427,9 @@ class TestPanelWindow : public QObject
 
     void exitQuestion()
     {
-        ConsoleServices services;
-        QList<bool> answers{false, true};
-        PanelRig* rigPtr = nullptr;
-        services.ask = [&](QWidget*, const QString& text, const QString& caption) {
-            rigPtr->log.add(QStringLiteral("ask:") + text + QLatin1Char('|') + caption);
-            return answers.takeFirst();
-        };
-        services.closeAllSounds = [&] { rigPtr->log.add(QStringLiteral("closeAllSounds")); };
-        services.releaseSpeechEngine = [&] { rigPtr->log.add(QStringLiteral("releaseSpeechEngine")); };
-        services.saveSettings = [&] { rigPtr->log.add(QStringLiteral("saveSettings")); };
-        services.endProgram = [&] { rigPtr->log.add(QStringLiteral("end")); };
-        PanelRig rig(std::move(services));
-        rigPtr = &rig;
+        PanelRig rig;
+        rig.services.answers = {false, true};
+        rig.services.onCall = [&](const QString& call) { rig.log.add(call); };
         showPanel(rig);
         const QString question = QStringLiteral("ask:ヌバラを終了しますか？|ヌバラの終了確認");
 

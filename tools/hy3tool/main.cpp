@@ -8,6 +8,7 @@
 
 #include "core/routecsv.h"
 #include "core/routefile.h"
+#include "core/routetable.h"
 #include "gtfs/gtfsimport.h"
 
 #include <QCoreApplication>
@@ -24,8 +25,18 @@ int fail(const QString& message)
     return 1;
 }
 
+// 302 rows of a 65,535-byte name (three bytes a character in UTF-8, quoted) and 151 numbers of
+// six characters: no full table comes near it.
+constexpr qint64 MaxCsvBytes = 64 * 1024 * 1024;
+
 bool writeFile(const QString& path, const QByteArray& bytes, QString* error)
 {
+    // A device or a FIFO would be replaced by a file.
+    const QFileInfo existing(path);
+    if ((existing.exists() || existing.isSymLink()) && !existing.isFile()) {
+        *error = QStringLiteral("%1: exists and is not a regular file").arg(path);
+        return false;
+    }
     QSaveFile out(path);
     if (out.open(QIODevice::WriteOnly) && out.write(bytes) == bytes.size() && out.commit())
         return true;
@@ -55,9 +66,19 @@ int dump(const QString& path)
 int build(const QString& in, const QString& outPath)
 {
     QFile file(in);
+    if (QFileInfo::exists(in) && !QFileInfo(in).isFile())
+        return fail(QStringLiteral("%1: not a regular file").arg(in));
     if (!file.open(QIODevice::ReadOnly))
         return fail(QStringLiteral("%1: %2").arg(in, file.errorString()));
-    const RouteCsv::Parsed parsed = RouteCsv::parse(file.readAll());
+    const QByteArray csv = file.size() > MaxCsvBytes ? QByteArray() : file.read(MaxCsvBytes + 1);
+    if (file.error() != QFileDevice::NoError)
+        return fail(QStringLiteral("%1: %2").arg(in, file.errorString()));
+    if (file.size() > MaxCsvBytes || csv.size() > MaxCsvBytes)
+        return fail(QStringLiteral("%1: larger than %2 bytes, more than a table of %3 stops can take")
+                        .arg(in)
+                        .arg(MaxCsvBytes)
+                        .arg(RouteTable::RowCount));
+    const RouteCsv::Parsed parsed = RouteCsv::parse(csv);
     if (!parsed.error.isEmpty())
         return fail(QStringLiteral("%1: %2").arg(in, parsed.error));
     QString error;
