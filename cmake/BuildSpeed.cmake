@@ -1,8 +1,9 @@
-# Shared precompiled Qt headers. Every target that links nubara_strict reuses the headers of the Qt
-# modules it compiles against (no more: a core file still cannot use a widget unseen). One
-# donor target per set of modules; the targets are found after all folders are added, so a new
-# library, tool or test needs nothing of its own.
+# Shared precompiled Qt headers, and unity builds of the libraries. Every target that links
+# nubara_strict reuses the precompiled headers of the Qt modules it compiles against (no more: a
+# core file still cannot use a widget unseen), from one donor target per set. The targets are found
+# after all folders are added, so a new library, tool or test needs nothing of its own.
 option(NUBARA_PCH "Precompile the Qt headers" ON)
+option(NUBARA_UNITY "Compile each library's files in batches" ON)
 
 # The headers most files include. A module's whole header makes each file load hundreds of MB, so
 # only QtTest's, which many tests include, is taken whole.
@@ -69,7 +70,7 @@ function(nubara_collect_targets dir out)
   set(${out} ${targets} PARENT_SCOPE)
 endfunction()
 
-function(nubara_precompile_qt_headers)
+function(nubara_speed_up_builds)
   # Clang refuses a header precompiled with other flags than the file's; the fuzz build has those.
   if(NOT NUBARA_PCH OR NOT CMAKE_CXX_COMPILER_ID STREQUAL "GNU" OR NUBARA_FUZZ)
     return()
@@ -116,7 +117,7 @@ function(nubara_precompile_qt_headers)
     target_precompile_headers(${target} REUSE_FROM ${donor})
     # A library's files are compiled in batches of eight, each batch as one file.
     get_target_property(folder ${target} SOURCE_DIR)
-    if(type STREQUAL "STATIC_LIBRARY" AND folder MATCHES "^${PROJECT_SOURCE_DIR}/src/")
+    if(NUBARA_UNITY AND type STREQUAL "STATIC_LIBRARY" AND folder MATCHES "^${PROJECT_SOURCE_DIR}/src/")
       set_target_properties(${target} PROPERTIES UNITY_BUILD ON)
     endif()
   endforeach()
