@@ -31,8 +31,8 @@ static void BM_DispData(benchmark::State& state)
     DataIo data;
     FakePorts fake;
     fake.options.fares = dir.path();
-    fake.options.checks = {1, 1, 1, 1, 0};
-    fake.options.preview = 1;
+    fake.options.shown = {true, true, true, true};
+    fake.options.preview = true;
     RouteRunner runner(data, fake.ports());
     runner.reset(QStringLiteral("12"), QStringLiteral("1"));
     int n = 1;

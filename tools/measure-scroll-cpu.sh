@@ -2,7 +2,9 @@
 # CPU time of the board (tools/boardview) over 10 s in five states at once, on one Xvfb display with
 # openbox: an idle start (blank board), a 20-character name scrolling at speed 300, the same name
 # after the console's display clear, the same name replaced by a short one, and the scrolling name in a
-# minimised window. Goals: clear and short within 0.2 % of a core of idle; scrolling under 1 %.
+# minimised window; beside them the program itself (482) standing idle after its start, with its sound.
+# Goals: clear and short within 0.2 % of a core of idle; scrolling under 1 %; the idle program under
+# 0.05 % of a core (one clock tick in 20 s).
 # Usage: tools/measure-scroll-cpu.sh [build-dir] [display number] [seconds]
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -10,13 +12,15 @@ build=${1:-build}
 display=:${2:-12}
 seconds=${3:-10}
 app="$build/tools/boardview/nubara_boardview"
-[ -x "$app" ] || { echo "build $app first" >&2; exit 1; }
+program="$build/src/app/482"
+[ -x "$app" ] && [ -x "$program" ] || { echo "build $app and $program first" >&2; exit 1; }
 command -v Xvfb >/dev/null && command -v openbox >/dev/null && command -v xdotool >/dev/null ||
   { echo "needs Xvfb, openbox and xdotool" >&2; exit 1; }
 
 long="東京駅前中央郵便局南口停留所入口通り行き"
 pids=()
-cleanup() { kill "${pids[@]}" 2>/dev/null || true; }
+home=$(mktemp -d)
+cleanup() { kill "${pids[@]}" 2>/dev/null || true; rm -rf "$home"; }
 trap cleanup EXIT
 
 Xvfb "$display" -screen 0 1600x1200x24 -nolisten tcp >/dev/null 2>&1 &
@@ -27,13 +31,16 @@ openbox >/dev/null 2>&1 &
 pids+=($!)
 sleep 0.5
 
-names=(idle scrolling "display clear" "short name" minimised)
+names=(idle scrolling "display clear" "short name" minimised "idle program")
 "$app" "" 300 2>/dev/null & pids+=($!); idle=$!
 "$app" "$long" 300 2>/dev/null & pids+=($!); scrolling=$!
 "$app" "$long" 300 --after=1500 --then= 2>/dev/null & pids+=($!); cleared=$!
 "$app" "$long" 300 --after=1500 --then=市役所前 2>/dev/null & pids+=($!); short=$!
 "$app" "$long" 300 2>/dev/null & pids+=($!); minimised=$!
-measured=($idle $scrolling $cleared $short $minimised)
+# A copy of its own keeps its settings file in the temporary folder.
+cp "$program" "$home/482"
+HOME=$home "$home/482" >/dev/null 2>&1 & pids+=($!); idleprogram=$!
+measured=($idle $scrolling $cleared $short $minimised $idleprogram)
 
 sleep 3
 for _ in $(seq 20); do

@@ -4,6 +4,18 @@
 
 #include <QCommandLineParser>
 #include <QHostAddress>
+#include <QRegularExpression>
+
+#include <cstring>
+
+bool StartOptions::asksForHelp(int argc, char** argv)
+{
+    for (int i = 1; i < argc; ++i)
+        for (const char* name : {"--help", "-h", "-?"})
+            if (std::strcmp(argv[i], name) == 0)
+                return true;
+    return false;
+}
 
 namespace {
 
@@ -69,6 +81,11 @@ std::optional<StartOptions> StartOptions::parse(const QStringList& arguments, QS
     const QCommandLineOption publish(QStringLiteral("publish"),
                                      QStringLiteral("Publish the board to mqtt://HOST[:PORT]/NAME."),
                                      QStringLiteral("URL"));
+    const QCommandLineOption run(QStringLiteral("run"),
+                                 QStringLiteral("Reset ROUTE at section 1 and run it by its timetable."),
+                                 QStringLiteral("ROUTE"));
+    const QCommandLineOption speed(QStringLiteral("speed"), QStringLiteral("The run's speed: 1, 10 or 60."),
+                                   QStringLiteral("N"));
     const QCommandLineOption webMirror(
         QStringLiteral("web-mirror"),
         QStringLiteral("Serve a web page of the board published at mqtt[s]://.../NAME; no window."),
@@ -84,7 +101,7 @@ std::optional<StartOptions> StartOptions::parse(const QStringList& arguments, QS
     const QCommandLineOption passwordFile(
         QStringLiteral("mqtt-password-file"),
         QStringLiteral("The mqtts:// user's password: the file's first line."), QStringLiteral("FILE"));
-    parser.addOptions({zoom, mirror, publish, webMirror, listen, ca, passwordFile});
+    parser.addOptions({zoom, mirror, publish, webMirror, listen, ca, passwordFile, run, speed});
     parser.addHelpOption();
 
     // --fullscreen takes an optional value, which QCommandLineParser cannot say; it is taken out first.
@@ -110,9 +127,9 @@ std::optional<StartOptions> StartOptions::parse(const QStringList& arguments, QS
         return std::nullopt;
     }
     if (parser.isSet(QStringLiteral("help"))) {
-        *error =
+        options.help =
             parser.helpText() + QStringLiteral("  --fullscreen[=SCREEN]  Full screen on screen SCREEN.\n");
-        return std::nullopt;
+        return options;
     }
     if (parser.isSet(zoom)) {
         bool ok = false;
@@ -134,6 +151,27 @@ std::optional<StartOptions> StartOptions::parse(const QStringList& arguments, QS
         if (!address)
             return std::nullopt;
         *target = address;
+    }
+    if (parser.isSet(run)) {
+        static const QRegularExpression route(QStringLiteral("^[0-9]{1,5}$"));
+        if (!route.match(parser.value(run)).hasMatch()) {
+            *error = QStringLiteral("--run の系統は 5 桁までの数字です: %1").arg(parser.value(run));
+            return std::nullopt;
+        }
+        options.runRoute = parser.value(run);
+    }
+    if (parser.isSet(speed)) {
+        const QString value = parser.value(speed);
+        if (!options.runRoute ||
+            (value != QLatin1String("1") && value != QLatin1String("10") && value != QLatin1String("60"))) {
+            *error = QStringLiteral("--speed は --run とともに 1, 10, 60 のどれかです: %1").arg(value);
+            return std::nullopt;
+        }
+        options.runSpeed = value.toInt();
+    }
+    if (options.runRoute && (options.mirror || options.webMirror)) {
+        *error = QStringLiteral("--run と --mirror は同時に使えません。");
+        return std::nullopt;
     }
     if (int(bool(options.mirror)) + int(bool(options.publish)) + int(bool(options.webMirror)) > 1) {
         *error = QStringLiteral("--mirror、--publish、--web-mirror は同時に使えません。");

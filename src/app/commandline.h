@@ -16,6 +16,12 @@ struct StartOptions
     std::optional<int> fullScreenOn; // a screen number; -1 for the board's own screen
     std::optional<MirrorAddress> mirror;
     std::optional<MirrorAddress> publish;
+    std::optional<QString> runRoute; // reset at section 1 and run by its timetable
+    int runSpeed = 0;                // 1, 10 or 60; 0 keeps the chosen speed
+    QString help;                    // asked for with --help: the text to print instead of starting
+
+    // Whether the raw arguments ask for the help, which needs no display.
+    static bool asksForHelp(int argc, char** argv);
     std::optional<MirrorAddress> webMirror;
     QString listenHost = QStringLiteral("127.0.0.1");
     int listenPort = defaultListenPort;

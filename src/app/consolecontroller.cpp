@@ -8,44 +8,29 @@
 #include "platform/apilib.h"
 #include "platform/encoding.h"
 
-namespace {
-const QString kSlotS1 = QStringLiteral("S1");
-}
-
-ConsoleController::ConsoleController(Parts parts, ConsoleServices services)
-    : m_parts(parts), m_services(std::move(services))
+ConsoleController::ConsoleController(Parts parts, ConsoleServices& services)
+    : m_parts(parts), m_services(services)
 {
     frmCtl* panel = &m_parts.panel;
-    auto service = [this](const std::function<void()>& call) {
-        return [this, call] {
-            if (call)
-                run(call);
-        };
-    };
     connect(panel, &frmCtl::soundRequested, this, &ConsoleController::playSound);
     connect(panel, &frmCtl::resetClicked, this, [this](const QString& routeCode, const QString& section) {
         run([this, routeCode, section] { m_parts.runner.reset(routeCode, section); });
     });
     connect(panel, &frmCtl::stepClicked, this,
-            [this](int direction) { run([this, direction] { m_parts.runner.step(direction); }); });
+            [this](StepDirection direction) { run([this, direction] { m_parts.runner.step(direction); }); });
     connect(panel, &frmCtl::displayClearToggled, this,
             [this](bool on) { run([this, on] { displayClear(on); }); });
     connect(panel, &frmCtl::scrollSettingsChanged, this, [this](int speed, int startWait) {
         m_parts.board.setScrollSpeed(speed);
         m_parts.board.setScrollStartWait(startWait);
     });
-    connect(panel, &frmCtl::backlightClicked, this, [this](int state) {
-        if (m_services.applyBacklight)
-            run([this, state] { m_services.applyBacklight(state); });
-    });
-    connect(panel, &frmCtl::tapeNextClicked, this, service(m_services.tapeNext));
-    connect(panel, &frmCtl::tapeBackClicked, this, service(m_services.tapeBack));
-    connect(panel, &frmCtl::tapeSetClicked, this, service(m_services.tapeSet));
+    connect(panel, &frmCtl::backlightClicked, this,
+            [this](int state) { run([this, state] { m_services.applyBacklight(state); }); });
+    connect(panel, &frmCtl::tapeNextClicked, this, [this] { run([this] { m_services.tapeNext(); }); });
+    connect(panel, &frmCtl::tapeBackClicked, this, [this] { run([this] { m_services.tapeBack(); }); });
+    connect(panel, &frmCtl::tapeSetClicked, this, [this] { run([this] { m_services.tapeSet(); }); });
     // ■ silences at once, even while another command waits.
-    connect(panel, &frmCtl::tapeStopClicked, this, [this] {
-        if (m_services.tapeStop)
-            m_services.tapeStop();
-    });
+    connect(panel, &frmCtl::tapeStopClicked, this, [this] { m_services.tapeStop(); });
     connect(panel, &frmCtl::optionsClicked, this, [this] { run([this] { showOptions(); }); });
     connect(panel, &frmCtl::versionClicked, this, [this] { run([this] { showVersion(); }); });
     panel->setCloseGuard([this] { return askToExit(); });
@@ -65,14 +50,15 @@ void ConsoleController::run(std::function<void()> command)
     m_running = false;
 }
 
-void ConsoleController::playSound(int soundIndex)
+void ConsoleController::playSound(ConsoleSound sound)
 {
-    m_parts.sound.PlaySoundFile(m_parts.options.soundFile(soundIndex), kSlotS1, false, 0);
+    m_parts.sound.PlaySoundFile(m_parts.options.consoleSound(sound), SoundSlot::Console, false, 0);
 }
 
 void ConsoleController::displayClear(bool on)
 {
     BoardPort& board = m_parts.board;
+    m_parts.runner.displayCleared();
     if (on) {
         board.setChimei(QString());
         for (int cell = 1; cell <= 70; ++cell)
@@ -84,7 +70,7 @@ void ConsoleController::displayClear(bool on)
     }
     if (board.clockVisible())
         board.setClockRunning(true);
-    m_parts.panel.setTapeGroupEnabled(m_services.speechAvailable && m_services.speechAvailable());
+    m_parts.panel.setTapeGroupEnabled(m_services.speechAvailable());
     m_parts.runner.DispData(m_parts.data.CurrentStop + 1);
 }
 
@@ -92,27 +78,31 @@ void ConsoleController::showOptions()
 {
     m_parts.board.setBoardEnabled(false);
     m_parts.panel.setEnabled(false);
-    if (m_services.showOptions)
-        m_services.showOptions();
+    m_services.showOptions();
     m_parts.board.setBoardEnabled(true);
     m_parts.panel.setEnabled(true);
     m_parts.board.setChimei(QString());
-    m_parts.board.setChimei(m_parts.data.table(m_parts.data.CurrentStop + 1).Chimei);
+    const int row = m_parts.data.CurrentStop + 1;
+    // The first stop never shows the prefix.
+    const int mode = m_parts.board.tsugiwaMode();
+    if (row < 2)
+        m_parts.board.setTsugiwaMode(0);
+    m_parts.board.setChimei(m_parts.data.table(row).Chimei);
+    m_parts.board.setTsugiwaMode(mode);
 }
 
 void ConsoleController::showVersion()
 {
     const QString text = versionText(ExecutableBaseName(), m_parts.host.now().date().year());
     m_parts.board.setBoardEnabled(false);
-    if (m_services.showVersion)
-        m_services.showVersion(&m_parts.panel, 1, Cp932::encode(text));
+    m_services.showVersion(&m_parts.panel, 1, Cp932::encode(text));
     m_parts.board.setBoardEnabled(true);
 }
 
 bool ConsoleController::askToExit()
 {
     // A second close request while the question is open (the board's and the console's) asks nothing.
-    if (m_asking || !m_services.ask)
+    if (m_asking)
         return false;
     m_asking = true;
     const bool yes = m_services.ask(&m_parts.panel, QStringLiteral("ヌバラを終了しますか？"),
@@ -120,10 +110,15 @@ bool ConsoleController::askToExit()
     m_asking = false;
     if (!yes)
         return false;
-    m_parts.board.setChimei(QString());
-    for (const auto& service : {m_services.closeAllSounds, m_services.releaseSpeechEngine,
-                                m_services.saveSettings, m_services.endProgram})
-        if (service)
-            service();
+    exitNow();
     return true;
+}
+
+void ConsoleController::exitNow()
+{
+    m_parts.board.setChimei(QString());
+    m_services.closeAllSounds();
+    m_services.releaseSpeechEngine();
+    m_services.saveSettings();
+    m_services.endProgram();
 }

@@ -7,6 +7,7 @@
 #include <deque>
 #include <functional>
 
+enum class ConsoleSound;
 class BoardPort;
 struct DataIo;
 class HostPort;
@@ -16,28 +17,29 @@ class SoundPort;
 class frmCtl;
 class QWidget;
 
-// The services the console's commands use but the controller does not own. An empty one is skipped;
-// an empty ask counts as No.
-struct ConsoleServices
+// The services the console's commands use but the controller does not own.
+class ConsoleServices
 {
+  public:
+    virtual ~ConsoleServices() = default;
     // Whether the speech engine was created; decides grpM_Tape when display clear is turned off.
-    std::function<bool()> speechAvailable;
+    virtual bool speechAvailable() const = 0;
     // Shows the options dialog modally and returns when it is closed.
-    std::function<void()> showOptions;
-    std::function<void(QWidget* owner, int mode, const QByteArray& textCp932)> showVersion;
+    virtual void showOptions() = 0;
+    virtual void showVersion(QWidget* owner, int mode, const QByteArray& textCp932) = 0;
     // A Yes/No question with the question icon; true for Yes.
-    std::function<bool(QWidget* owner, const QString& text, const QString& caption)> ask;
-    std::function<void()> closeAllSounds;
-    std::function<void()> releaseSpeechEngine;
-    std::function<void()> saveSettings;
+    virtual bool ask(QWidget* owner, const QString& text, const QString& caption) = 0;
+    virtual void closeAllSounds() = 0;
+    virtual void releaseSpeechEngine() = 0;
+    virtual void saveSettings() = 0;
     // Ends the process.
-    std::function<void()> endProgram;
-    std::function<void(int state)> applyBacklight;
+    virtual void endProgram() = 0;
+    virtual void applyBacklight(int state) = 0;
     // The announcement group's buttons.
-    std::function<void()> tapeNext;
-    std::function<void()> tapeBack;
-    std::function<void()> tapeStop;
-    std::function<void()> tapeSet;
+    virtual void tapeNext() = 0;
+    virtual void tapeBack() = 0;
+    virtual void tapeStop() = 0;
+    virtual void tapeSet() = 0;
 };
 
 // Carries out what the console's controls ask for: the route core's reset and step, display clear,
@@ -58,20 +60,22 @@ class ConsoleController : public QObject
         OptionsPort& options;
         HostPort& host;
     };
-    ConsoleController(Parts parts, ConsoleServices services);
+    ConsoleController(Parts parts, ConsoleServices& services);
 
     // The exit question; on Yes the program shuts down and true is returned.
     bool askToExit();
+    // What Yes does: the stop name emptied, sounds and speech released, the settings saved, the end.
+    void exitNow();
 
   private:
     void run(std::function<void()> command);
-    void playSound(int soundIndex);
+    void playSound(ConsoleSound sound);
     void displayClear(bool on);
     void showOptions();
     void showVersion();
 
     Parts m_parts;
-    ConsoleServices m_services;
+    ConsoleServices& m_services;
     bool m_asking = false;
     std::deque<std::function<void()>> m_pending;
     bool m_running = false;

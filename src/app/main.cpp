@@ -1,6 +1,7 @@
 #include "appicon.h"
 #include "commandline.h"
 #include "desktopstart.h"
+#include "endsignals.h"
 #include "mirrorprogram.h"
 #include "program.h"
 
@@ -32,6 +33,7 @@ int runWebMirror(int argc, char** argv)
     }
     std::printf("%s\n", qPrintable(url));
     std::fflush(stdout);
+    const EndSignals ending([] { QCoreApplication::quit(); });
     return app.exec();
 }
 
@@ -44,10 +46,27 @@ bool asksForWebMirror(int argc, char** argv)
     return false;
 }
 
+int printHelp(int argc, char** argv)
+{
+    const QCoreApplication core(argc, argv);
+    QString error;
+    const std::optional<StartOptions> options = StartOptions::parse(QCoreApplication::arguments(), &error);
+    if (!options) {
+        std::fprintf(stderr, "%s\n", qPrintable(error));
+        return 2;
+    }
+    std::fputs(qPrintable(options->help), stdout);
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
+    // The help needs no display.
+    if (StartOptions::asksForHelp(argc, argv))
+        return printHelp(argc, argv);
+
     if (asksForWebMirror(argc, argv))
         return runWebMirror(argc, argv);
 
@@ -69,12 +88,17 @@ int main(int argc, char** argv)
     if (options->mirror) {
         MirrorProgram mirror(*options);
         mirror.start();
+        const EndSignals ending([] { QCoreApplication::quit(); });
         return app.exec();
     }
 
     Program program;
     program.start();
     program.arrangeScreens(*options);
+    // Installed once the settings are loaded, so that an early signal never saves over them.
+    const EndSignals ending([&program] { program.console().exitNow(); });
+    if (options->runRoute)
+        program.startRun(*options->runRoute, options->runSpeed);
     DesktopStart::reportMissingFonts();
     return app.exec();
 }

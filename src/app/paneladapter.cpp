@@ -6,6 +6,8 @@
 
 #include <QImage>
 
+PanelAdapter::PanelAdapter(frmCtl& panel) : m_panel(panel), m_caption(panel.windowTitle()) {}
+
 int PanelAdapter::lateNight() const
 {
     return m_panel.lateNightValue();
@@ -19,6 +21,12 @@ int PanelAdapter::companyIndex() const
 void PanelAdapter::setSteppingEnabled(bool enabled)
 {
     m_panel.setSteppingEnabled(enabled);
+}
+
+void PanelAdapter::setSearchedFolder(const QString& folder)
+{
+    m_panel.setWindowTitle(folder.isEmpty() ? m_caption
+                                            : m_caption + QStringLiteral(" - 探したフォルダ: ") + folder);
 }
 
 void PanelAdapter::clearPreview()

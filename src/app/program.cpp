@@ -3,16 +3,20 @@
 #include "boardsummarysource.h"
 #include "commandline.h"
 #include "mdliniioex.h"
+#include "modalguard.h"
+#include "windowstacking.h"
 
 #include "board/form1.h"
 #include "board/mdl482_000.h"
 #include "controls/m_degit.h"
 #include "controls/windowplace.h"
+#include "help/helpopener.h"
 #include "mirror/boardscreens.h"
 #include "mirror/scaledboardview.h"
 #include "mirror/screensettings.h"
 #include "panel/consolekeys.h"
 #include "panel/frmctl.h"
+#include "panel/runpanel.h"
 #include "platform/apilib.h"
 #include "platform/dialogs/dlg110.h"
 #include "settings/colorbutton.h"
@@ -20,9 +24,11 @@
 #include "sound/ui/voicesettingsdialog.h"
 
 #include <QCheckBox>
+#include <QFileDialog>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QScreen>
 
 #include <cstdlib>
@@ -32,6 +38,10 @@ Program::Program(ProgramConfig config)
 {
     m_board = std::make_unique<Form1>();
     m_boardAdapter = std::make_unique<BoardAdapter>(*m_board);
+    m_runSettings = RunSettings::load(m_config.runSettingsFile.isEmpty() ? RunSettings::defaultPath()
+                                                                         : m_config.runSettingsFile);
+    m_pages = std::make_unique<BoardPages>(*m_board, [this] { return m_host->now().toMSecsSinceEpoch(); });
+    m_pages->pager().setPageMs(m_runSettings.pageSeconds * 1000);
 
     m_options = std::make_unique<frmOption>();
     m_previewCell = new M_Degit(m_options->previewSlot());
@@ -44,23 +54,25 @@ Program::Program(ProgramConfig config)
                      });
 
     m_tapeOptions = std::make_unique<TapeOptionsAdapter>(*m_options);
-    m_tape = std::make_unique<AnnouncementTape>(m_tapeView, *m_tapeOptions, m_sound.player(),
-                                                m_sound.speechFactory(&VoiceSettingsDialog::showModal),
-                                                [this](int direction) { m_runner->step(direction); });
+    m_tape = std::make_unique<AnnouncementTape>(
+        m_tapeView, *m_tapeOptions, m_sound.player(), m_sound.speechFactory(&VoiceSettingsDialog::showModal),
+        [this](StepDirection direction) { m_runner->step(direction); });
 
     m_panel = std::make_unique<frmCtl>();
     m_panelAdapter = std::make_unique<PanelAdapter>(*m_panel);
     m_tapeView.setPanel(m_panel.get());
-    if (auto* qtHost = dynamic_cast<QtHost*>(m_host))
-        qtHost->setMessageOwner(m_panel.get());
+    m_qtHost.setMessageOwner(m_panel.get());
 
     const RunnerPorts ports{m_boardAdapter.get(), m_options.get(), m_panelAdapter.get(),
                             &m_sound.player(),    m_tape.get(),    m_host};
     m_runner = std::make_unique<RouteRunner>(m_data, ports);
+    m_runner->setPager(&m_pages->pager());
     m_console = std::make_unique<ConsoleController>(
         ConsoleController::Parts{*m_panel, *m_runner, m_data, *m_boardAdapter, m_sound.player(), *m_options,
                                  *m_host},
-        consoleServices());
+        static_cast<ConsoleServices&>(*this));
+
+    buildRun();
 
     m_targets = std::make_unique<OptionTargetsAdapter>(*m_board, *m_panel, *m_options);
     m_options->setTargets(m_targets.get());
@@ -74,32 +86,116 @@ Program::Program(ProgramConfig config)
     QObject::connect(m_board.get(), &Form1::formatDialogFinished, m_panel.get(),
                      [this] { m_panel->setEnabled(true); });
 
+    m_modalGuard = std::make_unique<ModalGuard>(*m_panel);
     m_settings = std::make_unique<mdlIniIoEx>(*m_board, *m_panel, *m_options, *m_host, m_config.settingsFile);
 }
 
-ConsoleServices Program::consoleServices()
+void Program::buildRun()
 {
-    ConsoleServices services;
-    services.speechAvailable = [this] { return m_tape->available(); };
-    services.showOptions = [this] { m_options->exec(); };
-    services.showVersion = [](QWidget* owner, int mode, const QByteArray& text) {
-        Call_dlg110(owner, mode, text);
-    };
-    services.ask =
-        m_config.ask ? m_config.ask : [](QWidget* owner, const QString& text, const QString& caption) {
-            return QMessageBox::question(owner, caption, text, QMessageBox::Yes | QMessageBox::No,
-                                         QMessageBox::Yes) == QMessageBox::Yes;
-        };
-    services.closeAllSounds = [this] { m_sound.player().CloseAllSounds(); };
-    services.releaseSpeechEngine = [this] { m_tape->ReleaseSpeechEngine(); };
-    services.saveSettings = [this] { m_settings->SaveSettings(); };
-    services.endProgram = m_config.endProgram ? m_config.endProgram : [] { std::quick_exit(0); };
-    services.applyBacklight = [this](int state) { m_targets->applyBacklight(int16_t(state)); };
-    services.tapeNext = [this] { m_tape->cmdTapeNextClick(); };
-    services.tapeBack = [this] { m_tape->cmdTapeBackClick(); };
-    services.tapeStop = [this] { m_tape->StopAnnouncement(); };
-    services.tapeSet = [this] { m_tape->ShowVoiceSettings(); };
-    return services;
+    RunControl::Parts parts{
+        m_data,
+        *m_tape,
+        m_sound.player(),
+        *m_host,
+        *m_panel->runPanel(),
+        [this] { Q_EMIT m_panel->stepClicked(StepDirection::Forward); },
+        [this] { Q_EMIT m_panel->tapeNextClicked(); },
+        [this] {
+            const auto* next = m_panel->findChild<QPushButton*>(QStringLiteral("cmdTapeNext"));
+            return next && next->isEnabled();
+        },
+        [this](bool shown) { m_panel->setRunPanelShown(shown); },
+        [this](bool lit) { m_board->setStopRequestLit(lit); },
+        [this](bool shown, int hours, int minutes) {
+            const QString values[] = {QString::number(hours),
+                                      QStringLiteral("%1").arg(minutes, 2, 10, QLatin1Char('0'))};
+            for (int i = 0; i < 2; ++i) {
+                m_board->TimeDegit(i)->setValue(shown ? values[i] : QString());
+                m_board->TimeDegit(i)->setVisible(shown);
+            }
+        },
+        [this] {
+            return QFileDialog::getOpenFileName(m_panel.get(), QStringLiteral("降車ボタンのチャイム"),
+                                                QString(), QStringLiteral("サウンド (*.wav *.mid *.midi)"));
+        }};
+    const QString file =
+        m_config.runSettingsFile.isEmpty() ? RunSettings::defaultPath() : m_config.runSettingsFile;
+    m_run = std::make_unique<RunControl>(std::move(parts), m_runSettings, file);
+    RunControl* run = m_run.get();
+    m_runner->setEvents({[run](const QString& folder, qint64 route) { run->routeSet(folder, route); },
+                         [run](int row) { run->stepped(row); }, [run] { run->cleared(); }});
+    for (auto clicked : {&frmCtl::tapeNextClicked, &frmCtl::tapeBackClicked})
+        QObject::connect(
+            m_panel.get(), clicked, m_panel.get(), [run] { run->refreshTapeLine(); }, Qt::QueuedConnection);
+}
+
+void Program::startRun(const QString& route, int speed)
+{
+    m_runner->reset(route, QStringLiteral("1"));
+    if (speed > 0) {
+        m_run->run().setSpeed(speed);
+        m_panel->runPanel()->setSpeed(m_run->run().speed());
+    }
+    m_run->run().start();
+}
+
+bool Program::speechAvailable() const
+{
+    return m_tape->available();
+}
+void Program::showOptions()
+{
+    m_options->exec();
+}
+void Program::showVersion(QWidget* owner, int mode, const QByteArray& textCp932)
+{
+    Call_dlg110(owner, mode, textCp932);
+}
+bool Program::ask(QWidget* owner, const QString& text, const QString& caption)
+{
+    if (m_config.ask)
+        return m_config.ask(owner, text, caption);
+    return QMessageBox::question(owner, caption, text, QMessageBox::Yes | QMessageBox::No,
+                                 QMessageBox::Yes) == QMessageBox::Yes;
+}
+void Program::closeAllSounds()
+{
+    m_sound.player().CloseAllSounds();
+}
+void Program::releaseSpeechEngine()
+{
+    m_tape->ReleaseSpeechEngine();
+}
+void Program::saveSettings()
+{
+    m_settings->SaveSettings();
+}
+void Program::endProgram()
+{
+    if (m_config.endProgram)
+        m_config.endProgram();
+    else
+        std::quick_exit(0);
+}
+void Program::applyBacklight(int state)
+{
+    m_targets->applyBacklight(int16_t(state));
+}
+void Program::tapeNext()
+{
+    m_tape->cmdTapeNextClick();
+}
+void Program::tapeBack()
+{
+    m_tape->cmdTapeBackClick();
+}
+void Program::tapeStop()
+{
+    m_tape->StopAnnouncement();
+}
+void Program::tapeSet()
+{
+    m_tape->ShowVoiceSettings();
 }
 
 Program::~Program() = default;
@@ -115,6 +211,7 @@ void Program::start()
     m_panel->activateWindow();
     // Places are outer frames: wait for the window manager to frame both windows first.
     waitUntilShown({m_board.get(), m_panel.get()}, 5000);
+    keepAboveTheProgram(*m_panel);
     placeWindows();
     m_board->update();
     m_settings->LoadSettings();
@@ -124,8 +221,12 @@ void Program::arrangeScreens(const StartOptions& options)
 {
     m_screens = std::make_unique<BoardScreens>(*m_board, BoardScreens::Role::Console,
                                                ScreenSettings::defaultPath(), BoardScreens::consoleGroup());
-    QObject::connect(m_screens.get(), &BoardScreens::failed, m_screens.get(),
-                     [](const QString& reason) { QMessageBox::warning(nullptr, QtHost::title(), reason); });
+    QObject::connect(m_screens.get(), &BoardScreens::failed, m_screens.get(), [this](const QString& reason) {
+        QMessageBox::warning(m_panel.get(), QtHost::title(), reason);
+    });
+    // The zoomed or full-screen board closed by the window manager asks the exit question as at 1x.
+    QObject::connect(m_screens.get(), &BoardScreens::closeRequested, m_panel.get(),
+                     [this] { m_panel->close(); });
     m_screens->start(options.zoom, options.fullScreenOn);
     m_screens->setSummarySource([this] { return captureSummary(m_data, *m_panel, *m_board); });
     m_keys = std::make_unique<ConsoleKeys>(*m_panel);
@@ -139,6 +240,11 @@ void Program::arrangeScreens(const StartOptions& options)
     });
     if (options.publish)
         m_screens->publish(*options.publish);
+    m_help = std::make_unique<HelpOpener>(QStringLiteral("ja"));
+    for (QWidget* window : {static_cast<QWidget*>(m_board.get()), static_cast<QWidget*>(&m_screens->view()),
+                            static_cast<QWidget*>(m_panel.get())})
+        m_help->addWindow(window);
+    QObject::connect(m_screens.get(), &BoardScreens::helpRequested, m_help.get(), &HelpOpener::open);
 }
 
 void Program::SetModelDefaults()
@@ -158,11 +264,15 @@ void Program::SetModelDefaults()
 
 void Program::placeWindows()
 {
-    moveOuterTopLeft(*m_board, QPoint(0, 0));
+    const QPoint boardPlace(0, 0);
+    moveOuterTopLeft(*m_board, boardPlace);
     const QScreen* screen = m_panel->screen() ? m_panel->screen() : QGuiApplication::primaryScreen();
     if (!screen)
         return;
     const QRect area = screen->availableGeometry();
     const QSize outer = m_panel->frameGeometry().size();
-    moveOuterTopLeft(*m_panel, QPoint(area.right() + 1 - outer.width(), area.bottom() + 1 - outer.height()));
+    const QPoint panelPlace(area.right() + 1 - outer.width(), area.bottom() + 1 - outer.height());
+    moveOuterTopLeft(*m_panel, panelPlace);
+    // The settings read the places back at once (the starting settings keep them).
+    waitUntilPlaced({{m_board.get(), boardPlace}, {m_panel.get(), panelPlace}}, 2000);
 }

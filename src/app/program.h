@@ -2,9 +2,12 @@
 
 #include "adapters.h"
 #include "boardadapter.h"
+#include "boardpages.h"
 #include "consolecontroller.h"
 #include "paneladapter.h"
 #include "qthost.h"
+#include "runcontrol.h"
+#include "runsettings.h"
 
 #include "core/dataio.h"
 #include "core/routerunner.h"
@@ -16,10 +19,12 @@
 #include <memory>
 
 class BoardScreens;
+class HelpOpener;
 class ConsoleKeys;
 class Form1;
 struct StartOptions;
 class M_Degit;
+class ModalGuard;
 class frmCtl;
 class frmOption;
 class mdlIniIoEx;
@@ -27,17 +32,18 @@ class mdlIniIoEx;
 struct ProgramConfig
 {
     QString settingsFile;     // empty: the program's settings location (mdlIniIoEx)
+    QString runSettingsFile;  // empty: RunSettings::defaultPath()
     HostPort* host = nullptr; // empty: message boxes, the message queue and the clock of Qt
     std::function<bool(QWidget*, const QString&, const QString&)> ask; // empty: a Yes/No box
     std::function<void()> endProgram;                                  // empty: the process ends at once
 };
 
 // The whole program: the three windows, the route core, sound and speech, wired together.
-class Program
+class Program : private ConsoleServices
 {
   public:
     explicit Program(ProgramConfig config = {});
-    ~Program();
+    ~Program() override;
 
     // The board's load: builds the defaults, shows both windows and applies the settings file.
     void start();
@@ -48,6 +54,10 @@ class Program
     Form1& board() { return *m_board; }
     frmCtl& panel() { return *m_panel; }
     RouteRunner& runner() { return *m_runner; }
+    FarePager& pager() { return m_pages->pager(); }
+    RunControl& runControl() { return *m_run; }
+    // Resets route at section 1 and starts its timetable run; speed 0 keeps the chosen speed.
+    void startRun(const QString& route, int speed);
     ConsoleController& console() { return *m_console; }
     frmOption& options() { return *m_options; }
     DataIo& data() { return m_data; }
@@ -57,7 +67,22 @@ class Program
   private:
     void SetModelDefaults();
     void placeWindows();
-    ConsoleServices consoleServices();
+
+    // ConsoleServices
+    bool speechAvailable() const override;
+    void showOptions() override;
+    void showVersion(QWidget* owner, int mode, const QByteArray& textCp932) override;
+    bool ask(QWidget* owner, const QString& text, const QString& caption) override;
+    void closeAllSounds() override;
+    void releaseSpeechEngine() override;
+    void saveSettings() override;
+    void endProgram() override;
+    void applyBacklight(int state) override;
+    void tapeNext() override;
+    void tapeBack() override;
+    void tapeStop() override;
+    void tapeSet() override;
+    void buildRun();
 
     ProgramConfig m_config;
     DataIo m_data;
@@ -66,6 +91,8 @@ class Program
     SoundSystem m_sound;
     std::unique_ptr<Form1> m_board;
     std::unique_ptr<BoardAdapter> m_boardAdapter;
+    RunSettings m_runSettings;
+    std::unique_ptr<BoardPages> m_pages;
     std::unique_ptr<frmOption> m_options;
     M_Degit* m_previewCell = nullptr;
     TapeViewAdapter m_tapeView;
@@ -75,9 +102,12 @@ class Program
     std::unique_ptr<PanelAdapter> m_panelAdapter;
     std::unique_ptr<RouteRunner> m_runner;
     std::unique_ptr<ConsoleController> m_console;
+    std::unique_ptr<RunControl> m_run;
     std::unique_ptr<OptionTargetsAdapter> m_targets;
     std::unique_ptr<PluginPanelAdapter> m_pluginPanel;
     std::unique_ptr<mdlIniIoEx> m_settings;
     std::unique_ptr<BoardScreens> m_screens;
     std::unique_ptr<ConsoleKeys> m_keys;
+    std::unique_ptr<ModalGuard> m_modalGuard;
+    std::unique_ptr<HelpOpener> m_help;
 };

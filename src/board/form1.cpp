@@ -17,6 +17,9 @@
 #include <QPainter>
 #include <QTime>
 #include <QWindow>
+#include <QtEndian>
+
+#include <cstdlib>
 
 // The panel picture lives in this static library; its resource needs an explicit start.
 static void initBoardResources()
@@ -40,6 +43,34 @@ QString fullWidth(const QString& digits)
     return out;
 }
 
+// False when a BMP file ends before the pixels its header declares: Qt would show whatever the
+// memory held for the rest.
+bool bmpHoldsItsPixels(QFile& file)
+{
+    const QByteArray head = file.peek(54);
+    if (head.size() < 26 || !head.startsWith("BM"))
+        return true; // not a BMP, or too short for the reader to take
+    const auto u16 = [&](int at) { return qFromLittleEndian<quint16>(head.constData() + at); };
+    const auto u32 = [&](int at) { return qFromLittleEndian<quint32>(head.constData() + at); };
+    const qint64 offset = u32(10);
+    const quint32 headerSize = u32(14);
+    qint64 width = 0, height = 0, bits = 0, compression = 0, imageBytes = 0;
+    if (headerSize == 12) {
+        width = u16(18), height = u16(20), bits = u16(24);
+    } else if (head.size() >= 38) {
+        width = qint32(u32(18)), height = qint32(u32(22)), bits = u16(28);
+        compression = u32(30), imageBytes = u32(34);
+    } else {
+        return true;
+    }
+    if (std::abs(width) > 0xFFFF || std::abs(height) > 0xFFFF)
+        return true; // past the reader's own limits
+    qint64 pixelBytes = imageBytes;
+    if (compression == 0 || compression == 3 || compression == 6) // plain rows, bit fields
+        pixelBytes = (std::abs(width) * bits + 31) / 32 * 4 * std::abs(height);
+    return offset + pixelBytes <= file.size();
+}
+
 // Loads a picture file; the failures raise the classic picture errors.
 QImage loadPicture(const QString& path)
 {
@@ -54,6 +85,8 @@ QImage loadPicture(const QString& path)
             throw VbError(VbError::DeviceIoError);
         }
     }
+    if (!bmpHoldsItsPixels(file))
+        throw VbError(VbError::InvalidPicture);
     QImageReader reader(&file);
     reader.setDecideFormatFromContent(true);
     const QImage image = reader.read();
@@ -113,6 +146,21 @@ Form1::Form1(QWidget* parent) : QWidget(parent, Qt::Window | Qt::FramelessWindow
                                 {QStringLiteral("ForeColor"), DefaultColor::stopNameDots}});
     m_stopName->setGeometry(twipsRect(1770, 382, 6480, 840));
 
+    m_stopRequest = new QLabel(QStringLiteral("つぎ とまります"), this);
+    m_stopRequest->setObjectName(QStringLiteral("lblStopRequest"));
+    QFont lampFont(QStringLiteral("ＭＳ ゴシック"));
+    lampFont.setPixelSize(14);
+    lampFont.setBold(true);
+    m_stopRequest->setFont(lampFont);
+    m_stopRequest->setAlignment(Qt::AlignCenter);
+    m_stopRequest->setAutoFillBackground(true);
+    QPalette lampColors = m_stopRequest->palette();
+    lampColors.setColor(QPalette::Window, colorFromRef(DefaultColor::darkGrey));
+    lampColors.setColor(QPalette::WindowText, colorFromRef(DefaultColor::stopNameDots));
+    m_stopRequest->setPalette(lampColors);
+    m_stopRequest->setGeometry(twipsRect(735, 30, 1800, 300));
+    m_stopRequest->hide();
+
     m_clockTimer.setInterval(1000);
     connect(&m_clockTimer, &QTimer::timeout, this, [this] { showClock(QTime::currentTime()); });
 
@@ -135,6 +183,22 @@ M_Degit* Form1::TimeDegit(int index) const
 QLabel* Form1::lblSeiriNum(int index) const
 {
     return index >= 1 && index <= fareCells ? m_ticketLabels[size_t(index)] : nullptr;
+}
+
+bool Form1::stopRequestLit() const
+{
+    return m_stopRequest->isVisibleTo(this);
+}
+
+void Form1::setStopRequestLit(bool lit)
+{
+    m_stopRequest->setVisible(lit);
+}
+
+void Form1::setLabelScheme(int scheme, bool leadingZero)
+{
+    m_labelScheme = scheme;
+    m_labelLeadingZero = leadingZero;
 }
 
 void Form1::showClock(const QTime& time)

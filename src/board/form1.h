@@ -38,6 +38,17 @@ class Form1 : public QWidget
     ChimeiCtl_DX* ChimeiCtl() const { return m_stopName; }
     QTimer* Timer1() { return &m_clockTimer; }
 
+    // The page of ticket numbers shown, 1..3, and the label scheme the pages number from (-1: none yet).
+    int ticketPage() const { return m_ticketPage; }
+    void setTicketPage(int page) { m_ticketPage = page; }
+    int labelScheme() const { return m_labelScheme; }
+    bool labelLeadingZero() const { return m_labelLeadingZero; }
+    void setLabelScheme(int scheme, bool leadingZero);
+
+    // The stop request lamp "つぎ とまります" above the stop name.
+    bool stopRequestLit() const;
+    void setStopRequestLit(bool lit);
+
     // The clock: hour and minute of time into the two clock cells.
     void showClock(const QTime& time);
 
@@ -88,8 +99,12 @@ class Form1 : public QWidget
     std::array<M_Degit*, 2> m_clockCells{};              // TimeDegit(0..1)
     std::array<QLabel*, fareCells + 1> m_ticketLabels{}; // lblSeiriNum(1..70)
     ChimeiCtl_DX* m_stopName = nullptr;                  // ChimeiCtl
-    QTimer m_clockTimer;                                 // Timer1
+    QLabel* m_stopRequest = nullptr;
+    QTimer m_clockTimer; // Timer1
     QImage m_picture;
     std::array<QImage, 3> m_panelPictures; // imgRes(0..2)
     MessageBox m_messageBox;
+    int m_ticketPage = 1;
+    int m_labelScheme = -1;
+    bool m_labelLeadingZero = false;
 };

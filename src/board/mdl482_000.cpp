@@ -1,6 +1,7 @@
 #include "mdl482_000.h"
 
 #include "controls/m_degit.h"
+#include "core/stoprecord.h"
 #include "form1.h"
 #include "platform/vberror.h"
 
@@ -64,6 +65,7 @@ void SeirikenNumSet(Form1& form, int16_t scheme, int16_t leadingZero)
             label1->setText(first);
         if (uint16_t(scheme) > 11)
             return;
+        form.setLabelScheme(scheme, leadingZero != 0);
 
         // The first label written and the number it gets.
         int from = 1, number = 1;
@@ -75,8 +77,28 @@ void SeirikenNumSet(Form1& form, int16_t scheme, int16_t leadingZero)
         }
         for (int k = from; k <= Form1::fareCells; ++k, ++number)
             form.lblSeiriNum(k)->setText(seirikenNumberText(number, leadingZero != 0));
+        if (form.ticketPage() > 1)
+            SeirikenPageSet(form, form.ticketPage());
     } catch (const VbError& error) {
         form.showErrorBox(QStringLiteral("エラー！"), seirikenErrorText(error));
+    }
+}
+
+void SeirikenPageSet(Form1& form, int page)
+{
+    form.setTicketPage(page);
+    const int scheme = form.labelScheme();
+    if (page == 1) {
+        if (scheme >= 0)
+            SeirikenNumSet(form, int16_t(scheme), int16_t(form.labelLeadingZero()));
+        return;
+    }
+    // Schemes that start at 0 or give the first cell a word number one below the cell.
+    const int shift = scheme == 1 || (scheme >= 2 && scheme % 2 == 0) ? -1 : 0;
+    for (int k = 1; k <= Form1::fareCells; ++k) {
+        const int number = (page - 1) * Form1::fareCells + k;
+        form.lblSeiriNum(k)->setText(
+            number > StopRecord::FareCount ? QString() : seirikenNumberText(number + shift, false));
     }
 }
 

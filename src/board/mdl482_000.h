@@ -18,6 +18,10 @@ void ClearFareCells(Form1& form);
 // Another scheme changes only label 1's font. Errors are reported in the board's error box.
 void SeirikenNumSet(Form1& form, int16_t scheme, int16_t leadingZero);
 
+// The labels of page 1..3 of ticket numbers in the scheme last set; page 1 is SeirikenNumSet itself, the
+// others number on from the scheme (cell k of page p is number 70 (p - 1) + k) and leave past 150 blank.
+void SeirikenPageSet(Form1& form, int page);
+
 // A label number in full-width digits.
 QString seirikenNumberText(int number, bool leadingZero);
 

@@ -21,6 +21,9 @@ ChimeiLayout chimeiLayout(int bytes, bool prefix)
     const int chars = bytes / 2;
     if (chars == 0) {
         layout.pieces = bytes;
+        // A single byte stands where a single character would, after the prefix.
+        if (prefix)
+            layout.first = prefixRows[0].first;
     } else {
         const Row& row = (prefix ? prefixRows : plainRows)[chars >= 8 ? 7 : chars - 1];
         layout.first = row.first;

@@ -86,17 +86,37 @@ QPoint reachableOuterTopLeft(const QWidget& window, const QPoint& place)
     return reachablePlace(QRect(place, window.frameGeometry().size()), titleBar, areas).topLeft();
 }
 
-void waitUntilShown(std::initializer_list<QWidget*> windows, int timeoutMs)
+namespace {
+
+template <typename Done> void runEventsUntil(Done done, int timeoutMs)
 {
     const QDeadlineTimer deadline(timeoutMs);
-    auto shown = [&windows] {
-        return std::all_of(windows.begin(), windows.end(), [](const QWidget* w) {
-            return w->windowHandle() && w->windowHandle()->isExposed();
-        });
-    };
-    while (!shown() && !deadline.hasExpired()) {
+    while (!done() && !deadline.hasExpired()) {
         QEventLoop loop;
         QTimer::singleShot(10, &loop, &QEventLoop::quit);
         loop.exec(QEventLoop::ExcludeUserInputEvents);
     }
+}
+
+} // namespace
+
+void waitUntilShown(std::initializer_list<QWidget*> windows, int timeoutMs)
+{
+    runEventsUntil(
+        [&windows] {
+            return std::all_of(windows.begin(), windows.end(), [](const QWidget* w) {
+                return w->windowHandle() && w->windowHandle()->isExposed();
+            });
+        },
+        timeoutMs);
+}
+
+void waitUntilPlaced(std::initializer_list<std::pair<QWidget*, QPoint>> places, int timeoutMs)
+{
+    runEventsUntil(
+        [&places] {
+            return std::all_of(places.begin(), places.end(),
+                               [](const auto& place) { return outerTopLeft(*place.first) == place.second; });
+        },
+        timeoutMs);
 }

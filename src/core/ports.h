@@ -30,24 +30,63 @@ class BoardPort
     virtual void setBoardCaption(const QString& caption) = 0;
 };
 
+// Which date the ticket preview prints.
+enum class TicketDate {
+    EachPrint, // the system date at each print
+    AtReset,   // the system date of the last reset
+    Fixed,     // the date set in the options
+};
+
+// The information digits the board can show in a fare cell of its own.
+enum class InfoDigit {
+    Position,
+    TicketNumber,
+    RouteNumber,
+    DataColumn,
+};
+
+// The console's own sounds.
+enum class ConsoleSound {
+    Route, // a section chosen, and every reset
+    Key,   // a key or a route chosen
+};
+
+enum class StepDirection {
+    Back,
+    Forward,
+};
+
+// The player's slots: a sound cuts off the one before it on its own slot only.
+namespace SoundSlot {
+inline const QString Console = QStringLiteral("S1");      // the console's sounds and the reset
+inline const QString Step = QStringLiteral("S2");         // the step sound, an announcement stepped back
+inline const QString Announcement = QStringLiteral("S3"); // the sound before an announcement
+} // namespace SoundSlot
+
 // The live option values, read at the moment they are needed.
 class OptionsPort
 {
   public:
     virtual ~OptionsPort() = default;
-    virtual QString fareFolder() const = 0;         // Text2(0)
-    virtual QString announcementFolder() const = 0; // Text2(1)
-    virtual QString soundFile(int n) const = 0;     // txtSelectSound(n), 0..10
-    virtual bool stepSoundAlways() const = 0;       // Option2(0)
-    virtual bool stepSoundSync() const = 0;         // Option6(0)
-    virtual int stepSoundColumn() const = 0;        // Combo1 list index
-    virtual int infoCheck(int i) const = 0;         // Check3(i) value, 0..4
-    virtual int infoList(int i) const = 0;          // Combo4(i) list index, 0..4
-    virtual int ticketDateOption() const = 0;       // selected Option4(0..2)
-    virtual QString fixedDate() const = 0;          // Label10
-    virtual int usePreview() const = 0;             // chkUseSeiriPrev value
-    virtual QString pluginPath() const = 0;         // txtSeiriPlgDir
-    virtual int tsugiwaOption() const = 0;          // Combo6 list index
+    virtual QString fareFolder() const = 0;
+    virtual QString announcementFolder() const = 0;
+    virtual QString consoleSound(ConsoleSound sound) const = 0;
+    // At each step either the one step sound, or the sound for the flag 1..3 found in the stop's
+    // flag column; no sound for another flag.
+    virtual bool stepSoundAlways() const = 0;
+    virtual QString stepSound() const = 0;
+    virtual QString stepSoundForFlag(int flag) const = 0; // null unless 1..3
+    virtual int stepFlagColumn() const = 0;               // fare column 1.., 0 for none
+    virtual bool stepSoundSync() const = 0;
+    virtual bool infoDigitShown(InfoDigit digit) const = 0;
+    virtual int infoDigitCell(InfoDigit digit) const = 0; // 0..70
+    virtual bool positionFromZero() const = 0;
+    virtual int infoDataColumn() const = 0; // the fare column DataColumn shows, 1..
+    virtual TicketDate ticketDate() const = 0;
+    virtual QString fixedDate() const = 0;
+    virtual bool usePreview() const = 0;
+    virtual QString pluginPath() const = 0;
+    virtual int tsugiwaOption() const = 0; // the prefix mode of rows after the first
 };
 
 struct TicketRequest
@@ -70,6 +109,8 @@ class PanelPort
     virtual int lateNight() const = 0;    // Check2 value
     virtual int companyIndex() const = 0; // Combo1 list index
     virtual void setSteppingEnabled(bool enabled) = 0;
+    // The folder the last reset looked for its route file in, when it did not find it; empty when it did.
+    virtual void setSearchedFolder(const QString& folder) = 0;
     virtual void clearPreview() = 0;
     virtual void drawTicket(const TicketRequest& request) = 0;
     virtual void repaintPreview() = 0;

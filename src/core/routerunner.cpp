@@ -1,5 +1,6 @@
 #include "routerunner.h"
 
+#include "routedatafiles.h"
 #include "routefile.h"
 
 #include "platform/datafile.h"
@@ -63,16 +64,16 @@ void RouteRunner::reset(const QString& routeCodeText, const QString& sectionText
     const QString fareFolder = withTrailingSeparator(options.fareFolder());
     const QString announcementFolder = withTrailingSeparator(options.announcementFolder());
 
-    m_ports.sound->PlaySoundFile(options.soundFile(0), QStringLiteral("S1"), false, 0);
+    m_ports.sound->PlaySoundFile(options.consoleSound(ConsoleSound::Route), SoundSlot::Console, false, 0);
 
     // A refused reset leaves the running route, its code and its section as they were.
     const double section = Vb::numericValue(sectionText);
     const int16_t startSection = section < 1 ? 1 : section > 300 ? 300 : Vb::toInt16(section);
-    const QString routeNumber = QString::number(qint64(Vb::numericValue(routeCodeText)));
+    const qint64 routeNumber = qint64(Vb::numericValue(routeCodeText));
 
     try {
-        m_ports.announcements->LoadAnnouncements(announcementFolder, routeNumber);
-        loadRoute(fareFolder + routeNumber + QStringLiteral(".hy3"), startSection);
+        m_ports.announcements->LoadAnnouncements(announcementFolder, QString::number(routeNumber));
+        loadRoute(fareFolder + RouteDataFiles::routeFileName(routeNumber), startSection);
     } catch (const Refusal& refusal) {
         m_ports.host->showMessage(refusal.message);
         return;
@@ -81,6 +82,9 @@ void RouteRunner::reset(const QString& routeCodeText, const QString& sectionText
         return;
     }
     m_data.RouteCode = routeCodeText;
+    stopPaging();
+    if (m_events.routeSet)
+        m_events.routeSet(fareFolder, routeNumber);
 
     BoardPort& board = *m_ports.board;
     const int remembered = board.tsugiwaMode();
@@ -97,7 +101,7 @@ void RouteRunner::reset(const QString& routeCodeText, const QString& sectionText
 
     m_ports.panel->setSteppingEnabled(true);
 
-    if (options.ticketDateOption() == 2)
+    if (options.ticketDate() == TicketDate::Fixed)
         m_data.TicketDate = options.fixedDate();
     else
         m_data.TicketDate = systemDateText(m_ports.host->now().date());
@@ -108,6 +112,8 @@ void RouteRunner::reset(const QString& routeCodeText, const QString& sectionText
 void RouteRunner::loadRoute(const QString& fileName, int16_t startSection)
 {
     const QString found = findDataFile(fileName);
+    m_ports.panel->setSearchedFolder(
+        found.isEmpty() ? QDir::toNativeSeparators(QFileInfo(fileName).absolutePath()) : QString());
     if (found.isEmpty()) {
         if (!QFileInfo(fileName).absoluteDir().exists())
             throw VbError(VbError::PathNotFound);
@@ -136,9 +142,9 @@ void RouteRunner::loadRoute(const QString& fileName, int16_t startSection)
     m_data.CurrentStop = int16_t(startSection - 1);
 }
 
-void RouteRunner::step(int index)
+void RouteRunner::step(StepDirection direction)
 {
-    if (index == 0) {
+    if (direction == StepDirection::Back) {
         if (m_data.CurrentStop == 0)
             return;
         --m_data.CurrentStop;
@@ -148,9 +154,11 @@ void RouteRunner::step(int index)
         ++m_data.CurrentStop;
     }
     const int row = m_data.CurrentStop + 1;
+    if (m_events.stepped)
+        m_events.stepped(row);
     const QString sound = stepSoundFor(row);
     if (!sound.isNull())
-        m_ports.sound->PlaySoundFile(sound, QStringLiteral("S2"), m_ports.options->stepSoundSync(), 0);
+        m_ports.sound->PlaySoundFile(sound, SoundSlot::Step, m_ports.options->stepSoundSync(), 0);
     DispData(row);
 }
 
@@ -158,14 +166,40 @@ QString RouteRunner::stepSoundFor(int row) const
 {
     const OptionsPort& options = *m_ports.options;
     if (options.stepSoundAlways())
-        return options.soundFile(7);
-    const int k = options.stepSoundColumn() + 1;
-    if (k < 1 || k > StopRecord::FareCount)
+        return options.stepSound();
+    const int column = options.stepFlagColumn();
+    if (column < 1 || column > StopRecord::FareCount)
         return {};
-    const int value = m_data.table(row).Fare(k);
-    if (value < 1 || value > 3)
-        return {};
-    return options.soundFile(7 + value);
+    return options.stepSoundForFlag(m_data.table(row).Fare(column));
+}
+
+void RouteRunner::displayCleared()
+{
+    stopPaging();
+    if (m_events.cleared)
+        m_events.cleared();
+}
+
+void RouteRunner::stopPaging()
+{
+    if (m_pager)
+        m_pager->stop();
+}
+
+void RouteRunner::startPaging(int n, bool lateNight)
+{
+    if (!m_pager)
+        return;
+    int highest = 0;
+    for (int row = 1; row < n; ++row)
+        highest = std::max<int>(highest, m_data.table(row).SeiriNum);
+    const StopRecord& stop = m_data.table(n);
+    FarePager::Values values;
+    for (int i = 1; i <= StopRecord::FareCount; ++i) {
+        const int16_t fare = i < m_data.StartSection ? int16_t(0) : stop.Fare(i);
+        values[size_t(i)] = QVariant::fromValue(shownFare(fare, lateNight));
+    }
+    m_pager->showRow(values, highest);
 }
 
 void RouteRunner::DispData(int n)
@@ -177,6 +211,7 @@ void RouteRunner::DispData(int n)
     const OptionsPort& options = *m_ports.options;
     BoardPort& board = *m_ports.board;
     PanelPort& panel = *m_ports.panel;
+    stopPaging();
 
     const bool lateNight = panel.lateNight() == 1;
     for (int i = std::max<int>(m_data.StartSection, 1); i <= kFareCells; ++i) {
@@ -184,34 +219,36 @@ void RouteRunner::DispData(int n)
         board.setFareValue(i, QVariant::fromValue(shownFare(fare, lateNight)));
     }
 
-    auto infoDigit = [&](int check, int list, const QVariant& value) {
-        const int cell = options.infoList(list) + 1;
-        if (options.infoCheck(check) == 1 && cell >= 0 && cell <= kFareCells)
+    auto infoDigit = [&](InfoDigit digit, const QVariant& value) {
+        const int cell = options.infoDigitCell(digit);
+        if (options.infoDigitShown(digit) && cell >= 0 && cell <= kFareCells)
             board.setFareValue(cell, value);
     };
-    infoDigit(0, 0, QVariant::fromValue<int16_t>(int16_t(options.infoCheck(4) == 1 ? n - 1 : n)));
-    infoDigit(1, 1, QVariant::fromValue(stop.SeiriNum));
-    infoDigit(2, 2, m_data.RouteCode);
-    const int column = options.infoList(4) + 1;
+    infoDigit(InfoDigit::Position,
+              QVariant::fromValue<int16_t>(int16_t(options.positionFromZero() ? n - 1 : n)));
+    infoDigit(InfoDigit::TicketNumber, QVariant::fromValue(stop.SeiriNum));
+    infoDigit(InfoDigit::RouteNumber, m_data.RouteCode);
+    const int column = options.infoDataColumn();
     if (column >= 1 && column <= StopRecord::FareCount)
-        infoDigit(3, 3, QVariant::fromValue(stop.Fare(column)));
+        infoDigit(InfoDigit::DataColumn, QVariant::fromValue(stop.Fare(column)));
+    startPaging(n, lateNight);
 
     const QDateTime now = m_ports.host->now();
     QString date;
-    switch (options.ticketDateOption()) {
-    case 1:
+    switch (options.ticketDate()) {
+    case TicketDate::AtReset:
         date = m_data.TicketDate;
         break;
-    case 2:
+    case TicketDate::Fixed:
         date = options.fixedDate();
         break;
-    default:
+    case TicketDate::EachPrint:
         date = systemDateText(now.date());
         break;
     }
 
     panel.clearPreview();
-    if (options.usePreview() == 1) {
+    if (options.usePreview()) {
         TicketRequest request;
         request.pluginPath = options.pluginPath();
         request.chimei = stop.Chimei;

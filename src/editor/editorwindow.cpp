@@ -7,6 +7,8 @@
 #include "routefiles.h"
 #include "stoppreview.h"
 
+#include "help/helpopener.h"
+
 #include <QClipboard>
 #include <QCloseEvent>
 #include <QFileInfo>
@@ -173,6 +175,13 @@ void EditorWindow::buildMenus()
     connect(allFares, &QAction::toggled, this, [this](bool all) {
         m_model->setShownFares(all ? StopRecord::FareCount : FareTableModel::DefaultShownFares);
     });
+
+    QMenu* helpMenu = menuBar()->addMenu(QStringLiteral("ヘルプ(&H)"));
+    auto* help = new HelpOpener(QStringLiteral("ja"), this);
+    QAction* showHelp = helpMenu->addAction(QStringLiteral("ヌバラのヘルプ(&H)"));
+    showHelp->setObjectName(QStringLiteral("help"));
+    showHelp->setShortcut(QKeySequence::HelpContents);
+    connect(showHelp, &QAction::triggered, help, &HelpOpener::open);
 
     QToolBar* tools = addToolBar(QStringLiteral("ツール"));
     tools->setObjectName(QStringLiteral("tools"));

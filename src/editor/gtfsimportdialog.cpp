@@ -5,6 +5,9 @@
 #include "faretableview.h"
 #include "routefiles.h"
 
+#include "core/routedatafiles.h"
+#include "gtfs/routesave.h"
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialogButtonBox>
@@ -30,6 +33,7 @@ namespace {
 
 constexpr qint64 kMaxReadingsBytes = 16 * 1024 * 1024;
 constexpr int kMaxRouteNumber = 99999;
+constexpr int kBoardTicketNumbers = 70;
 
 enum RouteColumn { RouteIdColumn, RouteNameColumn, TripCountColumn, StopCountColumn };
 
@@ -41,14 +45,31 @@ QStandardItem* numberItem(int value)
     return item;
 }
 
-// The first run of digits of the route's name ("川56" is 56), which operators put on the bus.
+// The first run of digits of the route's name ("川56" is 56, "線２" 2), which operators put on the
+// bus; 0 when there is none or it does not fit.
 int routeNumberFrom(const QString& name)
 {
-    const QRegularExpressionMatch match = QRegularExpression(QStringLiteral("[0-9]+")).match(name);
-    if (!match.hasMatch())
-        return 0;
-    const int number = match.captured().left(5).toInt();
-    return number >= 1 && number <= kMaxRouteNumber ? number : 0;
+    QString digits;
+    for (const QChar c : name) {
+        const int value = c.digitValue();
+        if (value >= 0 && (c.unicode() < 0x80 || (c.unicode() >= 0xFF10 && c.unicode() <= 0xFF19)))
+            digits += QChar(u'0' + value);
+        else if (!digits.isEmpty())
+            break;
+    }
+    bool ok = false;
+    const qint64 number = digits.toLongLong(&ok);
+    return ok && number >= 1 && number <= kMaxRouteNumber ? int(number) : 0;
+}
+
+// The lowest number from start on without a fare file in the folder.
+int freeRouteNumber(const QString& fareFolder, int start)
+{
+    const QDir folder(fareFolder);
+    for (int number = std::max(start, 1); number <= kMaxRouteNumber; ++number)
+        if (!QFileInfo::exists(folder.filePath(RouteDataFiles::routeFileName(number))))
+            return number;
+    return start;
 }
 
 QString chooseFolder(QWidget* owner, const QString& caption, const QString& start)
@@ -64,6 +85,9 @@ GtfsImportDialog::GtfsImportDialog(EditorHooks hooks, QWidget* parent)
     setObjectName(QStringLiteral("GtfsImportDialog"));
     setWindowTitle(QStringLiteral("GTFS-JP から取り込む - ") + editorCaption());
     buildLayout();
+    // Return in a field is the field's: no button of the dialog is pressed by it as well.
+    for (QPushButton* button : findChildren<QPushButton*>())
+        button->setAutoDefault(false);
     resize(1100, 760);
 }
 
@@ -168,11 +192,24 @@ void GtfsImportDialog::buildLayout()
     m_routeNumber = new QSpinBox;
     m_routeNumber->setObjectName(QStringLiteral("routeNumber"));
     m_routeNumber->setRange(1, kMaxRouteNumber);
+    m_ticketWarning = new QLabel;
+    m_ticketWarning->setObjectName(QStringLiteral("ticketWarning"));
+    m_ticketWarning->setWordWrap(true);
+    m_ticketWarning->setStyleSheet(QStringLiteral("color: #c00000; font-weight: bold;"));
+    m_ticketWarning->hide();
+    m_withTimetable = new QCheckBox(QStringLiteral("便の時刻も保存する（*****dia.csv）"));
+    m_withTimetable->setObjectName(QStringLiteral("withTimetable"));
+    m_routeNumberNote = new QLabel;
+    m_routeNumberNote->setObjectName(QStringLiteral("routeNumberNote"));
+    m_routeNumberNote->setWordWrap(true);
     options->addWidget(new QLabel(QStringLiteral("便：")), 0, 0);
     options->addWidget(m_trip, 0, 1);
     options->addWidget(m_shareNumbers, 1, 1);
-    options->addWidget(new QLabel(QStringLiteral("保存する系統番号：")), 2, 0);
-    options->addWidget(m_routeNumber, 2, 1, Qt::AlignLeft);
+    options->addWidget(m_ticketWarning, 2, 1);
+    options->addWidget(m_withTimetable, 3, 1);
+    options->addWidget(new QLabel(QStringLiteral("保存する系統番号：")), 4, 0);
+    options->addWidget(m_routeNumber, 4, 1, Qt::AlignLeft);
+    options->addWidget(m_routeNumberNote, 5, 1);
     options->setColumnStretch(1, 1);
     routeLayout->addLayout(options);
     connect(m_trip, &QComboBox::currentIndexChanged, this, &GtfsImportDialog::reimport);
@@ -292,14 +329,31 @@ void GtfsImportDialog::routeChanged()
             }
         }
     }
-    const QModelIndex current = m_routeList->currentIndex();
-    if (current.isValid()) {
-        const int number =
-            routeNumberFrom(m_routeProxy->index(current.row(), RouteNameColumn).data().toString());
-        if (number > 0)
-            m_routeNumber->setValue(number);
-    }
+    proposeRouteNumber();
     reimport();
+}
+
+void GtfsImportDialog::proposeRouteNumber()
+{
+    const QModelIndex current = m_routeList->currentIndex();
+    if (!current.isValid()) {
+        m_routeNumberNote->clear();
+        return;
+    }
+    const QString name = m_routeProxy->index(current.row(), RouteNameColumn).data().toString();
+    const int named = routeNumberFrom(name);
+    const bool folderKnown = !fareFolder().isEmpty() && QFileInfo(fareFolder()).isDir();
+    const int number =
+        folderKnown ? freeRouteNumber(fareFolder(), named > 0 ? named : 1) : std::max(named, 1);
+    m_routeNumber->setValue(number);
+    QString note = named > 0 ? QStringLiteral("系統名「%1」の数字から %2 としました。").arg(name).arg(named)
+                             : QStringLiteral("系統名に数字がないため、");
+    if (folderKnown && number != named)
+        note += QStringLiteral("運賃データの保存先で空いている番号 %1 を選びました。").arg(number);
+    else if (named == 0)
+        note += QStringLiteral("%1 としました。").arg(number);
+    note += QStringLiteral("（系統 ID は 6 桁以上のことがあり、系統番号は 5 桁までです。）");
+    m_routeNumberNote->setText(note);
 }
 
 void GtfsImportDialog::reimport()
@@ -324,6 +378,16 @@ void GtfsImportDialog::reimport()
         m_warnings->addItem(item);
     }
     m_warnings->addItems(m_imported.warnings);
+    const bool tooMany = m_imported.ticketNumbers > kBoardTicketNumbers;
+    m_ticketWarning->setVisible(tooMany);
+    if (tooMany)
+        m_ticketWarning->setText(
+            QStringLiteral(
+                "この系統は整理券番号を %1 まで使います。運賃表示器に一度に出せるのは %2 までです。")
+                .arg(m_imported.ticketNumbers)
+                .arg(kBoardTicketNumbers) +
+            (m_shareNumbers->isChecked() ? QString()
+                                         : QStringLiteral("整理券番号の共用で減らせることがあります。")));
     m_save->setEnabled(m_imported.error.isEmpty() && !m_imported.stops.empty());
 }
 
@@ -364,53 +428,31 @@ bool GtfsImportDialog::save()
             return false;
         }
     }
-    const QString number = QString::number(m_routeNumber->value());
-    const QString routePath = QDir(fareFolder()).filePath(number + QStringLiteral(".hy3"));
-    const QString announcementPath = QDir(announcementFolder()).filePath(number + QStringLiteral("tp.csv"));
-    const QString readingsPath = QDir(announcementFolder()).filePath(QStringLiteral("readings.csv"));
-
-    QStringList existing;
-    for (const QString& path : {routePath, announcementPath})
-        if (QFileInfo::exists(path))
-            existing.append(QDir::toNativeSeparators(path));
+    const Gtfs::RouteFilePaths paths = Gtfs::routeFilePaths(
+        fareFolder(), announcementFolder(), m_routeNumber->value(), m_withTimetable->isChecked());
+    QStringList existing = Gtfs::existingFiles(paths);
+    for (QString& path : existing)
+        path = QDir::toNativeSeparators(path);
     if (!existing.isEmpty() &&
         !m_hooks.confirm(this, QStringLiteral("次のファイルを上書きします。よろしいですか？\n") +
                                    existing.join(QLatin1Char('\n'))))
         return false;
 
-    QByteArray readings;
-    if (!m_imported.readings.isEmpty()) {
-        QString error;
-        const QByteArray before = QFileInfo::exists(readingsPath)
-                                      ? RouteFiles::readBytes(readingsPath, kMaxReadingsBytes, &error)
-                                      : QByteArray();
-        if (!error.isEmpty()) {
-            showStatus(error, true);
-            return false;
-        }
-        readings = Gtfs::mergeReadings(before, m_imported);
-    }
-
-    QStringList written;
-    QString error = RouteFiles::writeHy3(routePath, m_imported.stops);
-    if (error.isEmpty()) {
-        written.append(QFileInfo(routePath).fileName());
-        error = RouteFiles::writeBytes(announcementPath, Gtfs::announcementFile(m_imported));
-    }
-    if (error.isEmpty()) {
-        written.append(QFileInfo(announcementPath).fileName());
-        if (!readings.isEmpty())
-            error = RouteFiles::writeBytes(readingsPath, readings);
-    }
-    if (!error.isEmpty()) {
-        showStatus(written.isEmpty()
-                       ? error
-                       : error + QStringLiteral("（保存済み: %1）").arg(written.join(QStringLiteral("、"))),
+    const Gtfs::FileAccess files{[](const QString& path, QString* error) {
+                                     return RouteFiles::readBytes(path, kMaxReadingsBytes, error);
+                                 },
+                                 &RouteFiles::writeBytes};
+    const Gtfs::SavedFiles saved = Gtfs::saveImportedRoute(m_imported, paths, files);
+    if (!saved.error.isEmpty()) {
+        showStatus(saved.written.isEmpty()
+                       ? saved.error
+                       : saved.error +
+                             QStringLiteral("（保存済み: %1）").arg(saved.written.join(QStringLiteral("、"))),
                    true);
         return false;
     }
-    if (!readings.isEmpty())
-        written.append(QFileInfo(readingsPath).fileName());
+    const QString routePath = paths.route;
+    const QStringList written = saved.written;
     m_savedRoutePath = routePath;
     showStatus(QStringLiteral("%1 を保存しました。").arg(written.join(QStringLiteral("、"))), false);
     Q_EMIT routeSaved(routePath);

@@ -53,6 +53,7 @@ class GtfsImportDialog : public QDialog
     void fillRoutes();
     void routeChanged();
     void reimport();
+    void proposeRouteNumber();
     QString selectedRouteId() const;
     void showStatus(const QString& text, bool error);
     QLineEdit* folderRow(class QGridLayout* grid, int row, const QString& caption, const QString& name);
@@ -71,6 +72,9 @@ class GtfsImportDialog : public QDialog
     QComboBox* m_trip;
     QCheckBox* m_shareNumbers;
     QSpinBox* m_routeNumber;
+    QLabel* m_routeNumberNote;
+    QLabel* m_ticketWarning;
+    QCheckBox* m_withTimetable;
     FareTableModel* m_previewModel;
     FareTableView* m_preview;
     QListWidget* m_warnings;

@@ -57,6 +57,21 @@ void BoardScreens::start(std::optional<int> zoom, std::optional<int> fullScreenO
     m_view->setZoom(m_settings.zoom);
     if (m_settings.fullScreen)
         m_view->enterFullScreen(m_settings.screen);
+    else
+        keepShownZoom();
+}
+
+void BoardScreens::keepShownZoom()
+{
+    const int wanted = m_settings.zoom;
+    if (m_view->shownZoom() >= wanted)
+        return;
+    m_settings.zoom = m_view->shownZoom();
+    m_view->setZoom(m_settings.zoom);
+    save();
+    Q_EMIT failed(QStringLiteral("%1 倍の盤面はこの画面に収まりません。%2 倍で表示します。")
+                      .arg(wanted)
+                      .arg(m_settings.zoom));
 }
 
 void BoardScreens::setZoom(int zoom)
@@ -67,6 +82,7 @@ void BoardScreens::setZoom(int zoom)
     m_view->leaveFullScreen();
     m_view->setZoom(m_settings.zoom);
     save();
+    keepShownZoom();
 }
 
 void BoardScreens::enterFullScreen(int screenNumber)
@@ -134,8 +150,12 @@ std::unique_ptr<QMenu> BoardScreens::buildMenu()
 {
     auto menu = std::make_unique<QMenu>();
     auto* zooms = new QActionGroup(menu.get());
+    const int largest = m_view->largestWindowedZoom();
     for (int z = 1; z <= ScaledBoardView::maxZoom; ++z) {
-        QAction* action = menu->addAction(QStringLiteral("%1 倍").arg(z));
+        QAction* action =
+            menu->addAction(z <= largest ? QStringLiteral("%1 倍").arg(z)
+                                         : QStringLiteral("%1 倍 (この画面に収まりません)").arg(z));
+        action->setEnabled(z <= largest);
         action->setCheckable(true);
         action->setChecked(!m_view->isFullScreenBoard() && m_view->zoom() == z);
         action->setData(z);
@@ -165,6 +185,9 @@ std::unique_ptr<QMenu> BoardScreens::buildMenu()
             connect(menu->addAction(QStringLiteral("ミラーへ配信...")), &QAction::triggered, this,
                     &BoardScreens::askPublishAddress);
         }
+        menu->addSeparator();
+        connect(menu->addAction(QStringLiteral("ヘルプ\tF1")), &QAction::triggered, this,
+                &BoardScreens::helpRequested);
     } else {
         connect(menu->addAction(QStringLiteral("閉じる")), &QAction::triggered, this,
                 [this] { m_view->close(); });

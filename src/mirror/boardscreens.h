@@ -60,6 +60,7 @@ class BoardScreens : public QObject
 
   Q_SIGNALS:
     void closeRequested();
+    void helpRequested();
     void failed(const QString& reason);
 
   private:
@@ -70,6 +71,8 @@ class BoardScreens : public QObject
         bool& m_flag;
     };
 
+    // A zoom the screen cannot hold is shown and saved as the largest that fits, with the reason.
+    void keepShownZoom();
     void showMenu(const QPoint& globalPos);
     void askPublishAddress();
     void save();

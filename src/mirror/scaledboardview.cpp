@@ -83,6 +83,20 @@ int ScaledBoardView::fittingZoom(const QSize& area)
     return std::max(1, std::min(area.width() / Form1::boardWidth, area.height() / Form1::boardHeight));
 }
 
+QRect ScaledBoardView::windowedArea(const QPoint& at)
+{
+    const QScreen* screen = QGuiApplication::screenAt(at + QPoint(1, 1));
+    if (!screen)
+        screen = QGuiApplication::primaryScreen();
+    return screen ? screen->availableGeometry() : QRect();
+}
+
+int ScaledBoardView::largestWindowedZoom() const
+{
+    const QRect area = windowedArea(m_hosting ? m_windowedGeometry.topLeft() : m_form.pos());
+    return area.isValid() ? std::min(maxZoom, fittingZoom(area.size())) : maxZoom;
+}
+
 void ScaledBoardView::updateHosting()
 {
     const bool host = m_alwaysHosting || m_fullScreen || m_zoom > 1;
@@ -124,10 +138,7 @@ void ScaledBoardView::applyGeometry()
         if (isFullScreen())
             showNormal();
         // The board stays on its screen: no larger than fits, and moved inside.
-        const QScreen* screen = QGuiApplication::screenAt(at + QPoint(1, 1));
-        if (!screen)
-            screen = QGuiApplication::primaryScreen();
-        const QRect area = screen ? screen->availableGeometry() : QRect();
+        const QRect area = windowedArea(at);
         const int z = area.isValid() ? std::min(m_zoom, fittingZoom(area.size())) : m_zoom;
         m_shownZoom = z;
         setFixedSize(Form1::boardWidth * z, Form1::boardHeight * z);
@@ -397,6 +408,7 @@ void ScaledBoardView::moveEvent(QMoveEvent* event)
 
 void ScaledBoardView::closeEvent(QCloseEvent* event)
 {
-    QWidget::closeEvent(event);
+    // The owner decides whether the board goes (the exit question, a mirror's end).
+    event->ignore();
     Q_EMIT closed();
 }

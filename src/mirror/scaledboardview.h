@@ -46,6 +46,8 @@ class ScaledBoardView : public QWidget
     // Renders what is pending at once.
     void flush();
 
+    // The largest zoom whose window fits on the screen where the board is now.
+    int largestWindowedZoom() const;
     static int fittingZoom(const QSize& area);
     // Every pixel of frame as a k x k block of device, the frame's top-left at origin, inside clip only.
     static void blockCopy(const QImage& frame, QImage& device, QPoint origin, int k, const QRect& clip);
@@ -68,6 +70,7 @@ class ScaledBoardView : public QWidget
     void closeEvent(QCloseEvent* event) override;
 
   private:
+    static QRect windowedArea(const QPoint& at);
     void updateHosting();
     void applyGeometry();
     void markDirty(const QRect& boardRect);

@@ -1,10 +1,13 @@
 #include "frmctl.h"
 
 #include "controls/buttonface.h"
+#include "controls/checkvalue.h"
+#include "controls/windowplace.h"
 #include "controls/wrapbutton.h"
 #include "keypadpanel.h"
 #include "listentrypanel.h"
 #include "reversedscrollbar.h"
+#include "runpanel.h"
 #include "ticketpreview.h"
 #include "twips.h"
 
@@ -15,13 +18,14 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QLabel>
+#include <QScreen>
 #include <QWindow>
 
-namespace {
+#include <algorithm>
 
-constexpr int kKeySound = 1;   // txtSelectSound(1)
-constexpr int kRouteSound = 0; // txtSelectSound(0)
+namespace {
 
 QString indexed(const char* name, int index)
 {
@@ -33,6 +37,11 @@ void setColors(QWidget* widget, int32_t background, int32_t text)
     QPalette palette = widget->palette();
     palette.setColor(QPalette::Window, colorFromRef(background));
     palette.setColor(QPalette::WindowText, colorFromRef(text));
+    // Disabled, captions, values, edges and check boxes turn grey as on the other controls.
+    const QColor grey(128, 128, 128);
+    for (const QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::Light})
+        palette.setColor(QPalette::Disabled, role, grey);
+    palette.setColor(QPalette::Disabled, QPalette::Base, QColor(160, 160, 160));
     widget->setPalette(palette);
     widget->setAutoFillBackground(true);
 }
@@ -69,6 +78,15 @@ frmCtl::frmCtl(QWidget* parent)
     buildTapeGroup();
     buildButtons();
     buildPreviewPane();
+    m_runPanel = new RunPanel(this);
+    m_runPanel->setGeometry(0, height(), twipsToPx(DesignWidthTwips), RunPanel::HeightPx);
+    m_runPanel->hide();
+}
+
+void frmCtl::setRunPanelShown(bool shown)
+{
+    m_runPanel->setVisible(shown);
+    setFixedHeight(twipsToPx(DesignHeightTwips) + (shown ? RunPanel::HeightPx : 0));
 }
 
 frmCtl::~frmCtl() = default;
@@ -83,14 +101,15 @@ void frmCtl::buildEntryPanels()
         placeTwips(frame, 30, -60, 1995, 2625);
 
     connect(m_listPanel, &ListEntryPanel::routeListClicked, this,
-            [this] { Q_EMIT soundRequested(kKeySound); });
+            [this] { Q_EMIT soundRequested(ConsoleSound::Key); });
     connect(m_listPanel, &ListEntryPanel::sectionListClicked, this,
-            [this] { Q_EMIT soundRequested(kRouteSound); });
+            [this] { Q_EMIT soundRequested(ConsoleSound::Route); });
     connect(m_listPanel, &ListEntryPanel::resetClicked, this,
             [this] { Q_EMIT resetClicked(m_listPanel->routeCodeText(), m_listPanel->sectionText()); });
     connect(m_listPanel, &EntryFrame::backgroundDoubleClicked, this, [this] { setEntryPanel(0); });
 
-    connect(m_keypadPanel, &KeypadPanel::keyPressed, this, [this] { Q_EMIT soundRequested(kKeySound); });
+    connect(m_keypadPanel, &KeypadPanel::keyPressed, this,
+            [this] { Q_EMIT soundRequested(ConsoleSound::Key); });
     connect(m_keypadPanel, &KeypadPanel::resetClicked, this,
             [this] { Q_EMIT resetClicked(m_keypadPanel->routeCodeText(), m_keypadPanel->sectionText()); });
     connect(m_keypadPanel, &EntryFrame::backgroundDoubleClicked, this, [this] { setEntryPanel(1); });
@@ -107,7 +126,8 @@ void frmCtl::buildStepping()
         setButtonColor(button, 0x00FFFF);
         placeTwips(button, lefts[i], 495, widths[i], 750);
         button->setEnabled(false);
-        connect(button, &QPushButton::clicked, this, [this, i] { Q_EMIT stepClicked(i); });
+        connect(button, &QPushButton::clicked, this,
+                [this, i] { Q_EMIT stepClicked(i == 0 ? StepDirection::Back : StepDirection::Forward); });
         m_stepButtons[std::size_t(i)] = button;
     }
 
@@ -263,25 +283,28 @@ void frmCtl::setEntryPanel(int index)
 
 int frmCtl::lateNightValue() const
 {
-    return m_lateNight->isChecked() ? 1 : 0;
+    return checkValue(m_lateNight);
 }
 
 void frmCtl::setLateNightValue(int value)
 {
-    m_lateNight->setChecked(value == 1);
+    setCheckValue(m_lateNight, value);
 }
 
 int frmCtl::previewOpenValue() const
 {
+    if (m_previewGreyed)
+        return 2;
     return m_previewToggle->isChecked() ? 1 : 0;
 }
 
 void frmCtl::setPreviewOpenValue(int value)
 {
-    if ((value == 1) == m_previewToggle->isChecked())
-        return;
-    m_previewToggle->setChecked(value == 1);
-    previewToggled();
+    if ((value == 1) != m_previewToggle->isChecked()) {
+        m_previewToggle->setChecked(value == 1);
+        previewToggled();
+    }
+    m_previewGreyed = value == 2;
 }
 
 void frmCtl::setScrollSettings(int speed, int startWait)
@@ -292,19 +315,55 @@ void frmCtl::setScrollSettings(int speed, int startWait)
 
 void frmCtl::previewToggled()
 {
+    m_previewGreyed = false;
     const bool open = m_previewToggle->isChecked();
-    setOuterWidthTwips(open ? OpenWidthTwips : ClosedWidthTwips);
+    applyPreviewWidth(open);
     m_previewToggle->setText(open ? QStringLiteral("<<") : QStringLiteral(">>"));
     m_previewToggle->setToolTip(open ? QStringLiteral("整理券プレビューを隠します")
                                      : QStringLiteral("整理券プレビューを開きます"));
 }
 
-void frmCtl::setOuterWidthTwips(int twips)
+void frmCtl::applyPreviewWidth(bool open)
 {
-    // Resizing keeps the left edge; the window frame's share comes off the inner width.
+    // Open, the window frame's share comes off the inner width; closed, the design width is the
+    // inner one, so that the console closes at the width it started with.
     const QWindow* handle = windowHandle();
     const QMargins frame = handle ? handle->frameMargins() : QMargins();
-    setFixedWidth(twipsToPx(twips) - frame.left() - frame.right());
+    const QPoint place = outerTopLeft(*this);
+    setFixedWidth(open ? twipsToPx(OpenWidthTwips) - frame.left() - frame.right()
+                       : twipsToPx(DesignWidthTwips));
+    if (!isVisible())
+        return;
+    // Moved after the resize: a resize sent later would put the window back where Qt last saw it.
+    if (open) {
+        placeOuter(place);
+    } else {
+        // Back where it was, unless the user has moved it since.
+        if (m_paneShift > 0 && place == m_shiftedPlace)
+            moveOuterTopLeft(*this, place + QPoint(m_paneShift, 0));
+        m_paneShift = 0;
+    }
+}
+
+int frmCtl::paneShift(const QPoint& place) const
+{
+    if (!m_previewToggle->isChecked())
+        return 0;
+    const QScreen* at = QGuiApplication::screenAt(place + QPoint(1, 1));
+    if (!at)
+        at = screen();
+    if (!at)
+        return 0;
+    const QRect area = at->availableGeometry();
+    const int over = place.x() + twipsToPx(OpenWidthTwips) - (area.right() + 1);
+    return std::clamp(over, 0, std::max(0, place.x() - area.left()));
+}
+
+void frmCtl::placeOuter(const QPoint& place)
+{
+    m_paneShift = paneShift(place);
+    m_shiftedPlace = place - QPoint(m_paneShift, 0);
+    moveOuterTopLeft(*this, m_shiftedPlace);
 }
 
 void frmCtl::displayClearClicked(bool on)
@@ -349,9 +408,11 @@ int frmCtl::backlightState() const
 
 void frmCtl::setSteppingEnabled(bool enabled)
 {
-    for (QWidget* widget : {static_cast<QWidget*>(m_stepButtons[0]), static_cast<QWidget*>(m_stepButtons[1]),
-                            static_cast<QWidget*>(m_displayClear)})
-        widget->setEnabled(enabled);
+    // A reset that ends while display clear is on leaves the step buttons to its release.
+    const bool cleared = m_displayClear->isChecked();
+    for (QPushButton* button : m_stepButtons)
+        button->setEnabled(enabled && !cleared);
+    m_displayClear->setEnabled(enabled);
 }
 
 void frmCtl::setTapeGroupEnabled(bool enabled)

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "core/ports.h"
+
+#include <QPoint>
 #include <QWidget>
 
 #include <array>
@@ -8,6 +11,7 @@
 class KeypadPanel;
 class ListEntryPanel;
 class ReversedScrollBar;
+class RunPanel;
 class TicketPreview;
 struct SettingsRecord;
 class QButtonGroup;
@@ -29,8 +33,7 @@ class frmCtl : public QWidget
   public:
     static constexpr int DesignWidthTwips = 5295;
     static constexpr int DesignHeightTwips = 2595;
-    static constexpr int ClosedWidthTwips = 5385; // outer width, preview pane closed
-    static constexpr int OpenWidthTwips = 9000;   // outer width, preview pane open
+    static constexpr int OpenWidthTwips = 9000; // outer width, preview pane open; closed, the design width
 
     explicit frmCtl(QWidget* parent = nullptr);
     ~frmCtl() override;
@@ -44,12 +47,15 @@ class frmCtl : public QWidget
     int entryPanel() const { return m_entryPanel; }
     // Sends Frame1(index) to the back, as a double-click on its background does; other indices are ignored.
     void setEntryPanel(int index);
-    int lateNightValue() const; // Check2
+    int lateNightValue() const; // Check2: 0, 1 or 2 (greyed)
     void setLateNightValue(int value);
     int previewOpenValue() const; // Check4
-    // Opens (1) or closes (0) the preview pane when the value changes.
+    // Opens (1) or closes (0 or 2, greyed) the preview pane when the value changes.
     void setPreviewOpenValue(int value);
     void setScrollSettings(int speed, int startWait);
+    // Puts the outer frame's top-left corner at place, moved left as far as the open preview pane needs
+    // to show the whole console on its screen.
+    void placeOuter(const QPoint& place);
     // Fields 66 to 72 of the settings record; a value a control refuses raises its VbError.
     void GetCtrlDataInfo(SettingsRecord& record) const;
     void SetCtrlDataInfo(const SettingsRecord& record);
@@ -72,13 +78,17 @@ class frmCtl : public QWidget
     // The picture's size in pixels, from the chosen plug-in.
     void setPreviewPictureSize(int width, int height);
     QComboBox* companyList() const { return m_companyList; }
+
+    // The timetable run's strip under the console, hidden until a route with a timetable is set.
+    RunPanel* runPanel() const { return m_runPanel; }
+    void setRunPanelShown(bool shown);
     int companyIndex() const;
 
   Q_SIGNALS:
-    // txtSelectSound(index) rings for a key or a list click.
-    void soundRequested(int soundIndex);
+    // Rings for a key or a list click.
+    void soundRequested(ConsoleSound sound);
     void resetClicked(const QString& routeCode, const QString& section);
-    void stepClicked(int direction); // 1 forward, 0 back
+    void stepClicked(StepDirection direction);
     // Sent before the controls lock when turned on, after they unlock when turned off.
     void displayClearToggled(bool on);
     void scrollSettingsChanged(int speed, int startWait);
@@ -105,10 +115,13 @@ class frmCtl : public QWidget
     void displayClearClicked(bool on);
     void scrollChanged(int index);
     void previewToggled();
-    void setOuterWidthTwips(int twips);
+    void applyPreviewWidth(bool open);
+    int paneShift(const QPoint& place) const;
 
     std::function<bool()> m_closeGuard;
     int m_entryPanel = 0;
+    int m_paneShift = 0; // how far left the open pane moved the console, given back when it closes
+    QPoint m_shiftedPlace;
 
     ListEntryPanel* m_listPanel = nullptr;       // Frame1(0)
     KeypadPanel* m_keypadPanel = nullptr;        // Frame1(1)
@@ -126,7 +139,9 @@ class frmCtl : public QWidget
     QPushButton* m_optionsButton = nullptr;           // Command4
     QPushButton* m_versionButton = nullptr;           // Command8
     QPushButton* m_previewToggle = nullptr;           // Check4
+    bool m_previewGreyed = false;                     // Check4 stored as 2, not clicked since
     QLabel* m_previewCaption = nullptr;               // Label4
     TicketPreview* m_preview = nullptr;               // picSeirikenPrev
     QComboBox* m_companyList = nullptr;               // Combo1
+    RunPanel* m_runPanel = nullptr;
 };

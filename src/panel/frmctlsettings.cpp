@@ -44,5 +44,5 @@ void frmCtl::SetCtrlDataInfo(const SettingsRecord& record)
     // Placed last, at the width the preview pane gives: a resize sent after the move would put the
     // window back where Qt last saw it.
     const QPoint saved(twipsToPx(record.panelLeft), twipsToPx(record.panelTop));
-    moveOuterTopLeft(*this, reachableOuterTopLeft(*this, saved));
+    placeOuter(reachableOuterTopLeft(*this, saved));
 }

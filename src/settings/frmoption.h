@@ -29,8 +29,8 @@ struct BacklightChoice
 
 // The options dialog, created once and only hidden. Its controls are the live store of every option;
 // each carries its legacy name as its objectName ("Combo4(3)", "txtSelectSound(7)"), and the settings
-// record's fields 1 to 65 are bound to them by name (optionbindings.h). The other windows read the
-// options through the methods below at the moment they need a value.
+// record's fields 1 to 65 are bound to them by name (settings/record/optionbindings.h). The other
+// windows read the options through the methods below at the moment they need a value.
 class frmOption : public QDialog, public OptionsPort
 {
     Q_OBJECT
@@ -65,9 +65,12 @@ class frmOption : public QDialog, public OptionsPort
     // The control panel's preview picture and company list the plug-in goes into; not owned.
     void setPluginPanel(PluginPanel* panel) { m_pluginPanel = panel; }
     BacklightChoice backlightChoice(int state) const;
-    // The pre-announcement sound: always the same one (Option2(2)), played synchronously (Option7(0)).
+    // The pre-announcement sound: always the same one (Option2(2)), played synchronously (Option7(0)),
+    // else the sound for the entry's flag 1..3.
     bool preSoundAlways() const;
     bool preSoundSync() const;
+    QString preSound() const;
+    QString preSoundForFlag(int flag) const;
 
     // The chooser dialogs (tests replace them) and the program-wide custom colors.
     OptionDialogs& dialogs() { return m_choosers.dialogs(); }
@@ -76,15 +79,19 @@ class frmOption : public QDialog, public OptionsPort
     // OptionsPort
     QString fareFolder() const override;
     QString announcementFolder() const override;
-    QString soundFile(int n) const override;
+    QString consoleSound(ConsoleSound sound) const override;
     bool stepSoundAlways() const override;
+    QString stepSound() const override;
+    QString stepSoundForFlag(int flag) const override;
+    int stepFlagColumn() const override;
     bool stepSoundSync() const override;
-    int stepSoundColumn() const override;
-    int infoCheck(int i) const override;
-    int infoList(int i) const override;
-    int ticketDateOption() const override;
+    bool infoDigitShown(InfoDigit digit) const override;
+    int infoDigitCell(InfoDigit digit) const override;
+    bool positionFromZero() const override;
+    int infoDataColumn() const override;
+    TicketDate ticketDate() const override;
     QString fixedDate() const override;
-    int usePreview() const override;
+    bool usePreview() const override;
     QString pluginPath() const override;
     int tsugiwaOption() const override;
 
@@ -108,6 +115,9 @@ class frmOption : public QDialog, public OptionsPort
     // Command1 with the chosen plug-in file.
     void loadChosenPlugin(const QString& path);
     void reapplyBacklight();
+    QString soundBox(int n) const;
+    // The box of value 1..3 after box first; null for another value.
+    QString soundForFlag(int first, int flag) const;
 
     OptionChoosers m_choosers;
     OptionTargets* m_targets = nullptr;

@@ -23,11 +23,19 @@ constexpr StateFields stateFields[3] = {{&R::labelColorOff, &R::offPanelUser, &R
                                         {&R::labelColorOn1, &R::on1PanelUser, &R::on1PanelFile},
                                         {&R::labelColorOn2, &R::on2PanelUser, &R::on2PanelFile}};
 
-// The information digits by the index of their check box Check3(i) and list Combo4(i).
-constexpr std::array<int16_t R::*, 5> infoChecks = {
-    &R::showPosition, &R::showTicketNumber, &R::showRouteNumber, &R::showDataColumn, &R::positionFromZero};
-constexpr std::array<int16_t R::*, 5> infoLists = {&R::positionCell, &R::ticketNumberCell,
-                                                   &R::routeNumberCell, &R::dataColumnCell, &R::dataColumn};
+// The information digits by their check box Check3(i) and list Combo4(i).
+constexpr std::array<int16_t R::*, 4> infoChecks = {&R::showPosition, &R::showTicketNumber,
+                                                    &R::showRouteNumber, &R::showDataColumn};
+constexpr std::array<int16_t R::*, 4> infoLists = {&R::positionCell, &R::ticketNumberCell,
+                                                   &R::routeNumberCell, &R::dataColumnCell};
+
+// The sound boxes txtSelectSound(n).
+enum SoundBox {
+    RouteBox = 0,
+    KeyBox = 1,
+    PreSoundBox = 3,
+    StepSoundBox = 7,
+};
 
 } // namespace
 
@@ -51,14 +59,9 @@ void frmOption::SetProp()
     for (int clock = 0; clock <= 1; ++clock)
         t.setClockCellColors(clock, back, base, lit);
 
-    t.setChimeiBackColor(f.color(&R::chimeiBackColor));
-    t.setChimeiForeColor(f.color(&R::chimeiTextColor));
-    t.setChimeiFontMode(f.value(&R::chimeiFont));
-    t.setChimeiFontBold(f.value(&R::chimeiBold) == 1);
-    t.setChimeiTsugiwaMode(f.value(&R::tsugiwaMode));
-    t.setChimeiTsugiwaColor(f.color(&R::tsugiwaColor));
-    t.setChimeiTsugiwaFontMode(f.value(&R::tsugiwaFont));
-    t.setChimeiTsugiwaBold(f.value(&R::tsugiwaBold) == 1);
+    t.setChimeiLook({f.color(&R::chimeiBackColor), f.color(&R::chimeiTextColor), f.value(&R::chimeiFont),
+                     f.value(&R::chimeiBold) == 1, f.value(&R::tsugiwaMode), f.color(&R::tsugiwaColor),
+                     f.value(&R::tsugiwaFont), f.value(&R::tsugiwaBold) == 1});
 
     t.applyBacklight(int16_t(state == 0 ? 0 : state == 1 ? 1 : 2));
 }
@@ -84,6 +87,28 @@ bool frmOption::preSoundSync() const
     return m_fields->value(&R::preSoundSync) != 0;
 }
 
+QString frmOption::preSound() const
+{
+    return soundBox(PreSoundBox);
+}
+
+QString frmOption::preSoundForFlag(int flag) const
+{
+    return soundForFlag(PreSoundBox, flag);
+}
+
+QString frmOption::soundBox(int n) const
+{
+    return m_soundBoxes.at(size_t(n))->text();
+}
+
+QString frmOption::soundForFlag(int first, int flag) const
+{
+    if (flag < 1 || flag > 3)
+        return {};
+    return soundBox(first + flag);
+}
+
 // OptionsPort
 
 QString frmOption::fareFolder() const
@@ -94,45 +119,64 @@ QString frmOption::announcementFolder() const
 {
     return m_fields->text(&R::announcementFolder);
 }
-QString frmOption::soundFile(int n) const
+QString frmOption::consoleSound(ConsoleSound sound) const
 {
-    return m_soundBoxes.at(size_t(n))->text();
+    return soundBox(sound == ConsoleSound::Route ? RouteBox : KeyBox);
 }
 bool frmOption::stepSoundAlways() const
 {
     return m_fields->value(&R::stepSoundAlways) != 0;
 }
+QString frmOption::stepSound() const
+{
+    return soundBox(StepSoundBox);
+}
+QString frmOption::stepSoundForFlag(int flag) const
+{
+    return soundForFlag(StepSoundBox, flag);
+}
+int frmOption::stepFlagColumn() const
+{
+    return m_fields->value(&R::stepSoundColumn) + 1;
+}
 bool frmOption::stepSoundSync() const
 {
     return m_fields->value(&R::stepSoundSync) != 0;
 }
-int frmOption::stepSoundColumn() const
+bool frmOption::infoDigitShown(InfoDigit digit) const
 {
-    return m_fields->value(&R::stepSoundColumn);
+    return m_fields->value(infoChecks.at(size_t(digit))) == 1;
 }
-int frmOption::infoCheck(int i) const
+int frmOption::infoDigitCell(InfoDigit digit) const
 {
-    return m_fields->value(infoChecks.at(size_t(i)));
+    return m_fields->value(infoLists.at(size_t(digit))) + 1;
 }
-int frmOption::infoList(int i) const
+bool frmOption::positionFromZero() const
 {
-    return m_fields->value(infoLists.at(size_t(i)));
+    return m_fields->value(&R::positionFromZero) == 1;
 }
-int frmOption::ticketDateOption() const
+int frmOption::infoDataColumn() const
 {
-    int16_t R::*const dates[3] = {&R::dateSystemEachPrint, &R::dateSystemAtRoute, &R::dateFixed};
-    for (int i = 0; i < 3; ++i)
-        if (m_fields->value(dates[i]) != 0)
-            return i;
-    return -1;
+    return m_fields->value(&R::dataColumn) + 1;
+}
+TicketDate frmOption::ticketDate() const
+{
+    // The first option selected, Option4(0..2); none selected prints the system date.
+    if (m_fields->value(&R::dateSystemEachPrint) != 0)
+        return TicketDate::EachPrint;
+    if (m_fields->value(&R::dateSystemAtRoute) != 0)
+        return TicketDate::AtReset;
+    if (m_fields->value(&R::dateFixed) != 0)
+        return TicketDate::Fixed;
+    return TicketDate::EachPrint;
 }
 QString frmOption::fixedDate() const
 {
     return m_fields->text(&R::fixedDate);
 }
-int frmOption::usePreview() const
+bool frmOption::usePreview() const
 {
-    return m_fields->value(&R::usePreview);
+    return m_fields->value(&R::usePreview) == 1;
 }
 QString frmOption::pluginPath() const
 {

@@ -1,8 +1,17 @@
 #include "announcementtape.h"
 
+#include "core/routedatafiles.h"
+
 #include "platform/apilib.h"
 #include "platform/datafile.h"
-#include "sound/announcementfile.h"
+#include "sound/eventwait.h"
+
+#include <QFile>
+
+#include <chrono>
+#include <future>
+
+#include <sys/stat.h>
 
 QString AnnouncementTape::captionAvailable()
 {
@@ -17,11 +26,6 @@ QString AnnouncementTape::captionUnavailable()
 QString AnnouncementTape::settingsCaption()
 {
     return QStringLiteral("音声の調節");
-}
-
-QString AnnouncementTape::readingsFileName()
-{
-    return QStringLiteral("readings.csv");
 }
 
 AnnouncementTape::AnnouncementTape(TapeView& view, TapeOptions& options, SoundPort& sound,
@@ -53,21 +57,57 @@ void AnnouncementTape::CheckSpeechEngine()
     m_view.setGroupEnabled(false);
 }
 
+AnnouncementTape::FileStamp AnnouncementTape::FileStamp::of(const QString& path)
+{
+    FileStamp stamp;
+    stamp.path = path;
+    struct stat st;
+    if (!path.isEmpty() && ::stat(QFile::encodeName(path).constData(), &st) == 0) {
+        stamp.size = st.st_size;
+        stamp.modifiedNs = qint64(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
+        stamp.inode = qint64(st.st_ino);
+        stamp.device = qint64(st.st_dev);
+    }
+    return stamp;
+}
+
 void AnnouncementTape::LoadAnnouncements(const QString& folder, const QString& route)
 {
     if (isVista())
         return;
-    const QString readings = findDataFile(folder + readingsFileName());
-    m_readings = readings.isEmpty() ? ReadingDictionary() : ReadingDictionary::load(readings);
-    const QString name = findDataFile(folder + route + QStringLiteral("tp.csv"));
-    AnnouncementFileResult file = name.isEmpty() ? AnnouncementFileResult{} : readAnnouncementFile(name);
+    const FileStamp readings = FileStamp::of(findDataFile(folder + RouteDataFiles::readingsFileName()));
+    const FileStamp file =
+        FileStamp::of(findDataFile(folder + RouteDataFiles::announcementFileName(route.toLongLong())));
+    const bool readReadings = !(readings == m_readingsRead);
+    const bool readFile = !(file == m_fileRead);
+    if (readReadings || readFile) {
+        // A file near its size limit takes a while; the windows go on meanwhile, and what they may
+        // reach of this tape stays as it was until the worker is done.
+        ReadingDictionary newReadings;
+        AnnouncementFileResult newFile;
+        auto work = std::async(std::launch::async, [&] {
+            if (readReadings && !readings.path.isEmpty())
+                newReadings = ReadingDictionary::load(readings.path);
+            if (readFile && !file.path.isEmpty())
+                newFile = readAnnouncementFile(file.path);
+        });
+        waitExcludingInputUntil(
+            [&] { return work.wait_for(std::chrono::seconds(0)) == std::future_status::ready; });
+        work.get();
+        if (readReadings)
+            m_readings = std::move(newReadings);
+        if (readFile)
+            m_file = std::move(newFile);
+        m_readingsRead = readings;
+        m_fileRead = file;
+    }
     m_position = 0;
-    if (!file.ok) {
+    if (!m_file.ok) {
         m_entries.clear();
         m_view.setGroupEnabled(false);
         return;
     }
-    m_entries = std::move(file.entries);
+    m_entries = m_file.entries;
     if (m_available) {
         m_view.setGroupEnabled(true);
         m_view.setButtonsEnabled(true);
@@ -95,12 +135,8 @@ int16_t AnnouncementTape::soundFlag(int i) const
 
 void AnnouncementTape::playPreSound(int flag, bool always, const QString& slot)
 {
-    QString file;
-    if (always)
-        file = m_options.soundFile(3);
-    else if (flag >= 1 && flag <= 3)
-        file = m_options.soundFile(3 + flag);
-    else
+    const QString file = always ? m_options.preSound() : m_options.preSoundForFlag(flag);
+    if (!always && file.isNull())
         return;
     m_sound.PlaySoundFile(file, slot, m_options.preSoundSync(), 0);
 }
@@ -112,7 +148,7 @@ void AnnouncementTape::AnnounceNext()
         m_position = count();
         return;
     }
-    playPreSound(soundFlag(m_position), m_options.preSoundAlways(), QStringLiteral("S3"));
+    playPreSound(soundFlag(m_position), m_options.preSoundAlways(), SoundSlot::Announcement);
     SpeakAnnouncement(m_position);
 }
 
@@ -123,7 +159,7 @@ void AnnouncementTape::AnnounceBack()
         m_position = 1;
         return;
     }
-    playPreSound(soundFlag(m_position), false, QStringLiteral("S2"));
+    playPreSound(soundFlag(m_position), false, SoundSlot::Step);
     SpeakAnnouncement(m_position);
 }
 
@@ -162,12 +198,12 @@ void AnnouncementTape::cmdTapeNextClick()
 {
     AnnounceNext();
     if (stepLink(m_position) == 1 && m_step)
-        m_step(1);
+        m_step(StepDirection::Forward);
 }
 
 void AnnouncementTape::cmdTapeBackClick()
 {
     AnnounceBack();
     if (stepLink(m_position) == 1 && m_step)
-        m_step(0);
+        m_step(StepDirection::Back);
 }

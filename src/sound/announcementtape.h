@@ -2,6 +2,7 @@
 
 #include "core/ports.h"
 #include "sound/announcemententry.h"
+#include "sound/announcementfile.h"
 #include "sound/readingdictionary.h"
 #include "sound/speechengine.h"
 #include "sound/tapeview.h"
@@ -14,19 +15,20 @@
 #include <memory>
 
 // mdlM_Tape: the announcement list of the current route, its position, and the four buttons of the
-// announcement group. Bad announcement files are never reported; they disable the group.
+// announcement group. Bad announcement files are never reported; they disable the group. The
+// announcement and readings files are read on a worker thread while the windows keep being served,
+// and only when they changed since they were read last.
 class AnnouncementTape : public AnnouncementPort
 {
   public:
     using SpeechFactory = std::function<std::unique_ptr<SpeechEngine>()>;
-    // The panel's data step: 1 forward, 0 back.
-    using StepFunction = std::function<void(int index)>;
+    // The panel's data step.
+    using StepFunction = std::function<void(StepDirection direction)>;
     using OsInfoFunction = std::function<QString()>;
 
     static QString captionAvailable();   // "音合使用可"
     static QString captionUnavailable(); // "音合使用不可"
     static QString settingsCaption();    // "音声の調節"
-    static QString readingsFileName();   // "readings.csv"
 
     AnnouncementTape(TapeView& view, TapeOptions& options, SoundPort& sound, SpeechFactory createEngine,
                      StepFunction step, OsInfoFunction osInfo = {});
@@ -58,6 +60,15 @@ class AnnouncementTape : public AnnouncementPort
     const ReadingDictionary& readings() const { return m_readings; }
 
   private:
+    // What a file was when it was read last: it is read again only when this changes.
+    struct FileStamp
+    {
+        QString path;
+        qint64 size = -1, modifiedNs = -1, inode = -1, device = -1;
+        static FileStamp of(const QString& path);
+        bool operator==(const FileStamp&) const = default;
+    };
+
     bool isVista() const;
     void playPreSound(int flag, bool always, const QString& slot);
 
@@ -73,4 +84,7 @@ class AnnouncementTape : public AnnouncementPort
     QList<AnnouncementEntry> m_entries;
     int m_position = 0;
     ReadingDictionary m_readings;
+    FileStamp m_readingsRead;
+    FileStamp m_fileRead;
+    AnnouncementFileResult m_file;
 };

@@ -1,5 +1,6 @@
 #include "audiomixer.h"
 
+#include <QCoreApplication>
 #include <QDir>
 
 #include <SDL.h>
@@ -38,18 +39,23 @@ bool hasAlsaCard()
 
 AudioMixer::AudioMixer()
 {
+    m_idle.setSingleShot(true);
+    m_idle.setInterval(IdleCloseMs);
+    m_idle.callOnTimeout([this] { closeWhenIdle(); });
     // Left to itself SDL probes ALSA even on a machine without a sound card, and ALSA then prints
     // a page of errors; an explicit SDL_AUDIODRIVER still wins over this hint.
     SDL_SetHint(SDL_HINT_AUDIODRIVER, hasAlsaCard() ? "pipewire,pulseaudio,alsa" : "pipewire,pulseaudio");
-    if (openDevice())
-        return;
-    // No usable output: play into nothing at the real pace.
-    if (m_subsystem)
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
-    m_subsystem = false;
-    SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
-    openDevice();
-    SDL_ResetHint(SDL_HINT_AUDIODRIVER);
+    if (!openDevice()) {
+        // No usable output: play into nothing at the real pace.
+        if (m_subsystem)
+            SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        m_subsystem = false;
+        SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
+        openDevice();
+        SDL_ResetHint(SDL_HINT_AUDIODRIVER);
+    }
+    m_usable = m_device != 0;
+    closeLater();
 }
 
 AudioMixer::~AudioMixer()
@@ -65,9 +71,11 @@ bool AudioMixer::openDevice()
     // SDL would otherwise turn SIGINT and SIGTERM into quit events nobody reads, and the program
     // could no longer be ended by a signal.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
-        return false;
-    m_subsystem = true;
+    if (!m_subsystem) {
+        if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
+            return false;
+        m_subsystem = true;
+    }
     SDL_AudioSpec want;
     SDL_zero(want);
     want.freq = PcmBuffer::SampleRate;
@@ -81,19 +89,50 @@ bool AudioMixer::openDevice()
     if (m_device == 0)
         return false;
     m_driver = QString::fromUtf8(SDL_GetCurrentAudioDriver());
+    m_piece.assign(std::size_t(have.samples) * PcmBuffer::Channels, 0.0f);
     SDL_PauseAudioDevice(m_device, 0);
+    return true;
+}
+
+void AudioMixer::closeLater()
+{
+    // Without an event loop to close it, the device stays open.
+    if (m_device != 0 && QCoreApplication::instance() != nullptr)
+        m_idle.start();
+}
+
+void AudioMixer::closeWhenIdle()
+{
+    if (m_device == 0)
+        return;
+    {
+        DeviceLock lock(m_device);
+        if (!m_voices.empty()) {
+            closeLater();
+            return;
+        }
+    }
+    SDL_CloseAudioDevice(m_device);
+    m_device = 0;
+}
+
+bool AudioMixer::start(const QString& key, std::unique_ptr<PcmStream> stream)
+{
+    if (!m_usable || !stream || (m_device == 0 && !openDevice()))
+        return false;
+    closeLater();
+    const std::string name = key.toStdString();
+    DeviceLock lock(m_device);
+    std::erase_if(m_voices, [&](const Voice& v) { return v.key == name; });
+    m_voices.push_back(Voice{name, std::move(stream)});
     return true;
 }
 
 bool AudioMixer::start(const QString& key, std::shared_ptr<const PcmBuffer> pcm)
 {
-    if (m_device == 0 || !pcm || pcm->empty())
+    if (!pcm || pcm->empty())
         return false;
-    const std::string name = key.toStdString();
-    DeviceLock lock(m_device);
-    std::erase_if(m_voices, [&](const Voice& v) { return v.key == name; });
-    m_voices.push_back(Voice{name, std::move(pcm), 0});
-    return true;
+    return start(key, BufferSource(std::move(pcm)).play());
 }
 
 void AudioMixer::stop(const QString& key)
@@ -119,15 +158,15 @@ void AudioMixer::callback(void* self, uint8_t* stream, int len)
 
 void AudioMixer::mix(float* out, std::size_t frames)
 {
-    for (Voice& voice : m_voices) {
-        const std::size_t left = voice.pcm->frames() - voice.frame;
-        const std::size_t n = std::min(left, frames);
-        const float* in = voice.pcm->samples.data() + voice.frame * PcmBuffer::Channels;
+    const std::size_t samples = frames * PcmBuffer::Channels;
+    if (m_piece.size() < samples)
+        m_piece.resize(samples);
+    std::erase_if(m_voices, [&](Voice& voice) {
+        const std::size_t n = voice.stream->read(m_piece.data(), frames);
         for (std::size_t i = 0; i < n * PcmBuffer::Channels; ++i)
-            out[i] += in[i];
-        voice.frame += n;
-    }
-    std::erase_if(m_voices, [](const Voice& v) { return v.frame >= v.pcm->frames(); });
-    for (std::size_t i = 0; i < frames * PcmBuffer::Channels; ++i)
+            out[i] += m_piece[i];
+        return n < frames;
+    });
+    for (std::size_t i = 0; i < samples; ++i)
         out[i] = std::clamp(out[i], -1.0f, 1.0f);
 }

@@ -3,6 +3,7 @@
 #include "platform/csvreader.h"
 
 #include <QFile>
+#include <QSet>
 
 #include <algorithm>
 
@@ -37,11 +38,28 @@ ReadingDictionary ReadingDictionary::parse(const QByteArray& bytes)
         const QString& reading = line.fields.at(1);
         if (written.isEmpty() || !isKanaReading(reading))
             continue;
-        dict.m_entries.removeIf([&](const Entry& e) { return e.written == written; });
         dict.m_entries << Entry{written, reading};
     }
+    // Keep the last line of each written form, in the order of those lines.
+    QSet<QString> seen;
+    seen.reserve(dict.m_entries.size());
+    qsizetype kept = dict.m_entries.size();
+    for (qsizetype i = dict.m_entries.size() - 1; i >= 0; --i) {
+        if (seen.contains(dict.m_entries.at(i).written))
+            continue;
+        seen.insert(dict.m_entries.at(i).written);
+        if (--kept != i)
+            dict.m_entries[kept] = std::move(dict.m_entries[i]);
+    }
+    dict.m_entries.remove(0, kept);
     std::stable_sort(dict.m_entries.begin(), dict.m_entries.end(),
                      [](const Entry& a, const Entry& b) { return a.written.size() > b.written.size(); });
+    dict.m_readingOf.reserve(dict.m_entries.size());
+    for (const Entry& e : std::as_const(dict.m_entries)) {
+        dict.m_readingOf.insert(e.written, e.reading);
+        if (dict.m_lengths.isEmpty() || dict.m_lengths.last() != e.written.size())
+            dict.m_lengths << e.written.size();
+    }
     return dict;
 }
 
@@ -60,12 +78,22 @@ QString ReadingDictionary::apply(const QString& text) const
     QString out;
     qsizetype i = 0;
     while (i < text.size()) {
-        const auto hit = std::find_if(m_entries.begin(), m_entries.end(), [&](const Entry& e) {
-            return QStringView(text).mid(i).startsWith(e.written);
-        });
-        if (hit != m_entries.end()) {
-            out += hit->reading;
-            i += hit->written.size();
+        // The longest written form at i: one look-up for each length there is.
+        const QString* reading = nullptr;
+        qsizetype length = 0;
+        for (const qsizetype l : m_lengths) {
+            if (l > text.size() - i)
+                continue;
+            const auto hit = m_readingOf.constFind(text.mid(i, l));
+            if (hit != m_readingOf.constEnd()) {
+                reading = &hit.value();
+                length = l;
+                break;
+            }
+        }
+        if (reading != nullptr) {
+            out += *reading;
+            i += length;
         } else {
             out += text.at(i++);
         }

@@ -8,8 +8,9 @@
 
 #include <memory>
 
-// Sound devices on the program's mixer: a WAV file is decoded and a MIDI file rendered when it is
-// opened; playing starts the samples under the alias.
+// Sound devices on the program's mixer: a WAV file is read when it is opened and converted while it
+// plays; a MIDI file starts rendering on the renderer's thread when it is opened. Playing starts the
+// sound under the alias.
 class SdlSoundDevice : public SoundDevice
 {
   public:
@@ -25,5 +26,5 @@ class SdlSoundDevice : public SoundDevice
   private:
     AudioMixer& m_mixer;
     MidiRenderer& m_midi;
-    QHash<QString, std::shared_ptr<const PcmBuffer>> m_open;
+    QHash<QString, std::shared_ptr<const PcmSource>> m_open;
 };

@@ -22,7 +22,9 @@ class TapeOptions
 {
   public:
     virtual ~TapeOptions() = default;
-    virtual QString soundFile(int n) const = 0; // txtSelectSound(n); 3..6 here
-    virtual bool preSoundAlways() const = 0;    // Option2(2) selected
-    virtual bool preSoundSync() const = 0;      // Option7(0) selected
+    // The sound before an announcement: always the one, or the one for the entry's flag 1..3.
+    virtual bool preSoundAlways() const = 0;
+    virtual QString preSound() const = 0;
+    virtual QString preSoundForFlag(int flag) const = 0; // null unless 1..3
+    virtual bool preSoundSync() const = 0;
 };

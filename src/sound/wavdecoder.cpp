@@ -4,6 +4,7 @@
 #include "sound/pcmconvert.h"
 
 #include <QFile>
+#include <QtEndian>
 
 #include <SDL.h>
 
@@ -12,29 +13,104 @@ namespace {
 // Files beyond this are no short sound of this program.
 constexpr qint64 MaxWavBytes = 64 * 1024 * 1024;
 
-} // namespace
-
-std::optional<PcmBuffer> decodeWav(const QByteArray& bytes)
+struct WavData
 {
-    if (bytes.isEmpty() || bytes.size() > MaxWavBytes)
-        return std::nullopt;
-    SDL_RWops* rw = SDL_RWFromConstMem(bytes.constData(), int(bytes.size()));
-    if (rw == nullptr)
-        return std::nullopt;
-    SDL_AudioSpec loaded;
-    Uint8* data = nullptr;
-    Uint32 length = 0;
-    if (SDL_LoadWAV_RW(rw, 1, &loaded, &data, &length) == nullptr)
-        return std::nullopt;
-    auto pcm = convertToMixFormat(data, length, loaded.format, loaded.channels, loaded.freq);
-    SDL_FreeWAV(data);
-    return pcm;
+    SDL_AudioSpec spec{};
+    Uint8* samples = nullptr;
+    Uint32 bytes = 0;
+
+    WavData() = default;
+    WavData(const WavData&) = delete;
+    WavData& operator=(const WavData&) = delete;
+    ~WavData()
+    {
+        if (samples != nullptr)
+            SDL_FreeWAV(samples);
+    }
+
+    std::unique_ptr<PcmConverter> converter() const
+    {
+        return PcmConverter::create(samples, bytes, spec.format, spec.channels, spec.freq);
+    }
+};
+
+class WavStream : public PcmStream
+{
+  public:
+    WavStream(std::shared_ptr<const WavData> data, std::unique_ptr<PcmConverter> converter)
+        : m_data(std::move(data)), m_converter(std::move(converter))
+    {
+    }
+    std::size_t read(float* out, std::size_t frames) override
+    {
+        return m_converter ? m_converter->read(out, frames) : 0;
+    }
+
+  private:
+    std::shared_ptr<const WavData> m_data; // first in, last out: the converter reads it
+    std::unique_ptr<PcmConverter> m_converter;
+};
+
+class WavSource : public PcmSource
+{
+  public:
+    explicit WavSource(std::shared_ptr<const WavData> data) : m_data(std::move(data)) {}
+    std::unique_ptr<PcmStream> play() const override
+    {
+        return std::make_unique<WavStream>(m_data, m_data->converter());
+    }
+
+  private:
+    std::shared_ptr<const WavData> m_data;
+};
+
+// SDL allocates what a chunk header declares before it reads: a chunk longer than the bytes left
+// is cut to them, as a file cut short would be read.
+void clampChunkSizes(QByteArray& bytes)
+{
+    if (bytes.size() < 12 || !bytes.startsWith("RIFF"))
+        return;
+    qsizetype at = 12;
+    while (at + 8 <= bytes.size()) {
+        const qsizetype left = bytes.size() - at - 8;
+        qsizetype length = qFromLittleEndian<quint32>(bytes.constData() + at + 4);
+        if (length > left) {
+            length = left;
+            qToLittleEndian(quint32(length), bytes.data() + at + 4);
+        }
+        at += 8 + length + (length & 1);
+    }
 }
 
-std::optional<PcmBuffer> decodeWavFile(const QString& path)
+std::shared_ptr<const PcmSource> load(QByteArray bytes)
+{
+    if (bytes.isEmpty() || bytes.size() > MaxWavBytes)
+        return nullptr;
+    clampChunkSizes(bytes);
+    SDL_RWops* rw = SDL_RWFromConstMem(bytes.constData(), int(bytes.size()));
+    if (rw == nullptr)
+        return nullptr;
+    auto data = std::make_shared<WavData>();
+    if (SDL_LoadWAV_RW(rw, 1, &data->spec, &data->samples, &data->bytes) == nullptr) {
+        data->samples = nullptr;
+        return nullptr;
+    }
+    if (!data->converter())
+        return nullptr;
+    return std::make_shared<WavSource>(std::move(data));
+}
+
+} // namespace
+
+std::shared_ptr<const PcmSource> loadWav(const QByteArray& bytes)
+{
+    return load(bytes);
+}
+
+std::shared_ptr<const PcmSource> loadWavFile(const QString& path)
 {
     QFile file(path);
     if (!isRegularFile(path) || !file.open(QIODevice::ReadOnly) || file.size() > MaxWavBytes)
-        return std::nullopt;
-    return decodeWav(file.readAll());
+        return nullptr;
+    return load(file.read(MaxWavBytes + 1));
 }

@@ -1,3 +1,5 @@
+#include "oddfiles.h"
+
 #include <QDeadlineTimer>
 #include <QFile>
 #include <QProcess>
@@ -5,8 +7,10 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-// The program as a process: it starts with no settings file and a signal ends it; without a display
-// or without Japanese fonts it says so.
+#include <csignal>
+
+// The program as a process: it starts with no settings file and a signal ends it as its exit does; without a
+// display or without Japanese fonts it says so.
 class TestAppProcess : public QObject
 {
     Q_OBJECT
@@ -76,23 +80,81 @@ class TestAppProcess : public QObject
                  error.constData());
     }
 
-    void terminateEndsTheProgram()
+    // A signal from outside (Ctrl+C, a logout) ends the program as the exit question's Yes does.
+    void endSignalsSaveAndEnd_data()
     {
-#ifndef Q_OS_UNIX
-        QSKIP("terminate() asks a Windows program to close, which asks the exit question");
-#endif
+        QTest::addColumn<int>("signal");
+        QTest::newRow("SIGINT") << int(SIGINT);
+        QTest::newRow("SIGTERM") << int(SIGTERM);
+        QTest::newRow("SIGHUP") << int(SIGHUP);
+    }
+    void endSignalsSaveAndEnd()
+    {
+        QFETCH(int, signal);
         QTemporaryDir dir;
         const QString exe = dir.filePath(QStringLiteral("482"));
         QVERIFY(QFile::copy(QStringLiteral(NUBARA_APP_PATH), exe));
         QProcess app;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("XDG_CONFIG_HOME"), dir.filePath(QStringLiteral("config")));
+        app.setProcessEnvironment(env);
         app.setWorkingDirectory(dir.path());
         app.start(exe, {});
         QVERIFY(app.waitForStarted(5000));
         QVERIFY(!app.waitForFinished(1500)); // still running: started without a message
-        app.terminate();
+        QCOMPARE(::kill(pid_t(app.processId()), signal), 0);
         QVERIFY(app.waitForFinished(5000));
-        QCOMPARE(app.exitStatus(), QProcess::CrashExit);
-        QVERIFY(!QFile::exists(dir.filePath(QStringLiteral("482.in4")))); // only the confirmed exit saves
+        QCOMPARE(app.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(app.exitCode(), 0);
+        QVERIFY(QFile::exists(dir.filePath(QStringLiteral("482.in4"))));
+    }
+
+    void fifoAsSettingsFileIsNotOpened()
+    {
+        QTemporaryDir dir;
+        const QString exe = dir.filePath(QStringLiteral("482"));
+        QVERIFY(QFile::copy(QStringLiteral(NUBARA_APP_PATH), exe));
+        const QString fifo = OddFiles::make(OddFiles::Fifo, dir.filePath(QStringLiteral("482.in4")));
+        QVERIFY(!fifo.isEmpty());
+        OddFiles::FifoGuard guard(OddFiles::Fifo, fifo);
+        QProcess app;
+        app.setWorkingDirectory(dir.path());
+        app.start(exe, {});
+        QVERIFY(app.waitForStarted(5000));
+        QVERIFY(!app.waitForFinished(2500));
+        app.kill();
+        app.waitForFinished(5000);
+        QVERIFY2(!guard.finish(), "the start opened the FIFO and would wait there for a writer");
+    }
+
+    // Asked for, the help goes to standard output with exit 0, with or without a display.
+    void helpGoesToStandardOutput_data()
+    {
+        QTest::addColumn<QString>("option");
+        QTest::addColumn<bool>("display");
+        QTest::newRow("--help") << QStringLiteral("--help") << true;
+        QTest::newRow("-h, no display") << QStringLiteral("-h") << false;
+    }
+    void helpGoesToStandardOutput()
+    {
+        QFETCH(QString, option);
+        QFETCH(bool, display);
+        QProcess app;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        if (!display) {
+            env.remove(QStringLiteral("DISPLAY"));
+            env.remove(QStringLiteral("QT_QPA_PLATFORM"));
+            env.remove(QStringLiteral("WAYLAND_DISPLAY"));
+        }
+        app.setProcessEnvironment(env);
+        app.start(QStringLiteral(NUBARA_APP_PATH), {option});
+        QVERIFY(app.waitForFinished(5000));
+        QCOMPARE(app.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(app.exitCode(), 0);
+        const QString out = QString::fromLocal8Bit(app.readAllStandardOutput());
+        for (const char* named : {"--zoom", "--fullscreen", "--mirror", "--publish"})
+            QVERIFY2(out.contains(QLatin1String(named)), qPrintable(out));
+        QCOMPARE(app.readAllStandardError(), QByteArray());
     }
 
     void badOptionsGiveAMessageAndNoWindow_data()
@@ -120,25 +182,24 @@ class TestAppProcess : public QObject
 
     void theZoomIsKeptApartFromTheSettingsFile()
     {
-#ifndef Q_OS_UNIX
-        QSKIP("terminate() asks a Windows program to close, which asks the exit question");
-#endif
         QTemporaryDir dir;
         const QString exe = dir.filePath(QStringLiteral("482"));
         QVERIFY(QFile::copy(QStringLiteral(NUBARA_APP_PATH), exe));
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(QStringLiteral("XDG_CONFIG_HOME"), dir.filePath(QStringLiteral("config")));
+        // A screen that holds zoom 2.
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen:configfile=" NUBARA_SCREENS));
         QProcess app;
         app.setProcessEnvironment(env);
         app.setWorkingDirectory(dir.path());
-        app.start(exe, {QStringLiteral("--zoom"), QStringLiteral("3")});
+        app.start(exe, {QStringLiteral("--zoom"), QStringLiteral("2")});
         QVERIFY(app.waitForStarted(5000));
         QVERIFY(!app.waitForFinished(1500));
-        app.terminate();
+        app.kill(); // no exit: the zoom was saved when it was chosen
         QVERIFY(app.waitForFinished(5000));
         QSettings screens(dir.filePath(QStringLiteral("config/nubara/board-screens.ini")),
                           QSettings::IniFormat);
-        QCOMPARE(screens.value(QStringLiteral("console/zoom")).toInt(), 3);
+        QCOMPARE(screens.value(QStringLiteral("console/zoom")).toInt(), 2);
         QVERIFY(!QFile::exists(dir.filePath(QStringLiteral("482.in4"))));
     }
 };

@@ -77,6 +77,38 @@ class TestCommandLine : public QObject
         QTEST(options->publish ? options->publish->name : QString(), "publish");
     }
 
+    void runOptions_data()
+    {
+        QTest::addColumn<QString>("arguments");
+        QTest::addColumn<bool>("valid");
+        QTest::addColumn<QString>("route"); // empty: no run
+        QTest::addColumn<int>("speed");
+        QTest::newRow("run") << "--run 12" << true << "12" << 0;
+        QTest::newRow("run at x60") << "--run 00012 --speed 60" << true << "00012" << 60;
+        QTest::newRow("six digits") << "--run 123456" << false << "" << 0;
+        QTest::newRow("not a number") << "--run 1a" << false << "" << 0;
+        QTest::newRow("speed 5") << "--run 12 --speed 5" << false << "" << 0;
+        QTest::newRow("speed alone") << "--speed 10" << false << "" << 0;
+        QTest::newRow("run and mirror") << "--run 12 --mirror mqtt://h/a" << false << "" << 0;
+        QTest::newRow("run and publish") << "--run 12 --publish mqtt://h/a" << true << "12" << 0;
+    }
+    void runOptions()
+    {
+        QFETCH(QString, arguments);
+        QFETCH(bool, valid);
+        QString error;
+        const std::optional<StartOptions> options = StartOptions::parse(
+            QStringList{QStringLiteral("482")} + arguments.split(QLatin1Char(' '), Qt::SkipEmptyParts),
+            &error);
+        QCOMPARE(bool(options), valid);
+        if (!valid) {
+            QVERIFY(!error.isEmpty());
+            return;
+        }
+        QTEST(options->runRoute.value_or(QString()), "route");
+        QTEST(options->runSpeed, "speed");
+    }
+
     // PW names a password file with the lines "s3cret", "second"; EMPTY an empty one; CRLF "pw\r\n".
     void brokerOptions_data()
     {

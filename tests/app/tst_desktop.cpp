@@ -5,6 +5,7 @@
 
 #include <QFile>
 #include <QProcess>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -29,6 +30,11 @@ class Installation
     QString exe() const { return m_dir.filePath(QStringLiteral("482")); }
     QString settings() const { return m_dir.filePath(QStringLiteral("482.in4")); }
     QString folder() const { return m_dir.path(); }
+    QString configFolder() const { return m_dir.filePath(QStringLiteral("config")); }
+    QString screenSettings() const
+    {
+        return m_dir.filePath(QStringLiteral("config/nubara/board-screens.ini"));
+    }
 
   private:
     QTemporaryDir m_dir;
@@ -43,14 +49,18 @@ struct Placed
 class Run
 {
   public:
-    Run(const DesktopSession& desk, const Installation& copy, const QString& scale) : m_desk(desk)
+    Run(const DesktopSession& desk, const Installation& copy, const QString& scale,
+        const QStringList& args = {})
+        : m_desk(desk)
     {
         QProcessEnvironment env = desk.environment();
         if (!scale.isEmpty())
             env.insert(QStringLiteral("QT_SCALE_FACTOR"), scale);
+        // The screen settings of this copy alone.
+        env.insert(QStringLiteral("XDG_CONFIG_HOME"), copy.configFolder());
         m_process.setProcessEnvironment(env);
         m_process.setWorkingDirectory(copy.folder());
-        m_process.start(copy.exe(), {});
+        m_process.start(copy.exe(), args);
     }
     ~Run()
     {
@@ -99,6 +109,19 @@ std::unique_ptr<DesktopSession> desktop(QSize screen)
     return desk;
 }
 
+// Whether window above lies higher than window below in the window manager's stacking order.
+bool stackedAbove(const DesktopSession& desk, qulonglong above, qulonglong below)
+{
+    const QList<qulonglong> order = desk.stacking();
+    return order.contains(above) && order.contains(below) && order.indexOf(above) > order.indexOf(below);
+}
+
+int savedZoom(const Installation& copy)
+{
+    QSettings file(copy.screenSettings(), QSettings::IniFormat);
+    return file.value(QStringLiteral("console/zoom"), -1).toInt();
+}
+
 QPoint twipsToDevice(int32_t left, int32_t top, int scale)
 {
     return QPoint(left / 15, top / 15) * scale;
@@ -112,6 +135,7 @@ class TestDesktop : public QObject
 
   private:
     QByteArray m_savedSettings;
+    int m_closedWidth = 0; // the console's outer width at the first start
 
   private Q_SLOTS:
     void initTestCase()
@@ -126,6 +150,7 @@ class TestDesktop : public QObject
         Run run(*desk, copy, QString());
         const std::optional<Placed> placed = run.windows();
         QVERIFY(placed);
+        m_closedWidth = placed->console.outer.width();
         QVERIFY(run.close(placed->console, QStringLiteral("y")));
         QVERIFY(run.ended());
         QFile file(copy.settings());
@@ -275,39 +300,184 @@ class TestDesktop : public QObject
         QVERIFY(QFile::exists(copy.settings()));
     }
 
-    void previewPaneReopensAtTheToggleWidth()
+    // Zoomed or full screen, the board is closed as at 1x (the exit question), opens at its place and
+    // leaves the console above it.
+    void zoomedBoard_data()
     {
-        SettingsRecord record;
-        QCOMPARE(decodeSettings(m_savedSettings, record), 77);
-        record.previewOpen = 1;
-        record.panelLeft = 300 * 15;
-        record.panelTop = 300 * 15;
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<bool>("fullScreen");
+        QTest::newRow("zoom 2") << QStringList{QStringLiteral("--zoom"), QStringLiteral("2")} << false;
+        QTest::newRow("full screen") << QStringList{QStringLiteral("--fullscreen")} << true;
+    }
+    void zoomedBoard()
+    {
+        QFETCH(QStringList, args);
+        QFETCH(bool, fullScreen);
+        const QSize screen(1600, 1200);
+        const auto desk = desktop(screen);
+        QVERIFY(desk);
+        Installation copy;
+        QVERIFY(copy.prepare());
+        Run run(*desk, copy, QString(), args);
+        const std::optional<Placed> before = run.windows();
+        QVERIFY(before);
+        if (fullScreen) {
+            QCOMPARE(before->board.outer, QRect(QPoint(0, 0), screen));
+        } else {
+            QCOMPARE(before->board.outer.topLeft(), QPoint(0, 0));
+            QCOMPARE(before->board.outer.width(), 2 * 621);
+        }
+        QVERIFY(stackedAbove(*desk, before->console.id, before->board.id));
+        QVERIFY(desk->click(before->board.id, QPoint(300, 300)));
+        QTest::qWait(300);
+        QVERIFY2(stackedAbove(*desk, before->console.id, before->board.id), "a click on the board");
+
+        QVERIFY(run.close(before->board, QStringLiteral("n")));
+        QVERIFY2(!run.process().waitForFinished(500), run.process().readAllStandardError().constData());
+        const auto board = desk->settled(before->board.id);
+        QVERIFY(board);
+        QVERIFY(board->viewable);
+        QCOMPARE(board->outer, before->board.outer);
+        QVERIFY(stackedAbove(*desk, before->console.id, before->board.id));
+        QVERIFY(!QFile::exists(copy.settings()));
+
+        if (fullScreen) {
+            QVERIFY(desk->key(before->board.id, QStringLiteral("Escape")));
+            const auto windowed = desk->waitForWindow(kBoard);
+            QVERIFY(windowed);
+            const auto left = desk->settled(windowed->id);
+            QVERIFY(left);
+            QVERIFY(left->outer.width() < screen.width());
+            QVERIFY2(stackedAbove(*desk, before->console.id, left->id), "after Esc");
+        }
+        const auto now = desk->waitForWindow(kBoard);
+        QVERIFY(now);
+        QVERIFY(run.close(*now, QStringLiteral("y")));
+        QVERIFY(run.ended());
+        QVERIFY(QFile::exists(copy.settings()));
+        QCOMPARE(savedZoom(copy), 2 - int(fullScreen));
+    }
+
+    // The options dialog is transient for the console, asks for no minimise or maximise, and comes back
+    // when minimised anyway; the console asks for neither either. The program stays usable.
+    void modalDialogStaysWithinReach()
+    {
         const auto desk = desktop({1280, 1024});
         QVERIFY(desk);
         Installation copy;
         QVERIFY(copy.prepare());
-        QFile file(copy.settings());
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(encodeSettings(record));
-        file.close();
+        Run run(*desk, copy, QString());
+        const std::optional<Placed> placed = run.windows();
+        QVERIFY(placed);
+        // _MOTIF_WM_HINTS = flags, functions, ...; MWM_FUNC_MINIMIZE 8, MWM_FUNC_MAXIMIZE 16.
+        const auto functions = [&desk](qulonglong id) {
+            const auto hints = desk->run(QStringLiteral("xprop"), {QStringLiteral("-id"), QString::number(id),
+                                                                   QStringLiteral("_MOTIF_WM_HINTS")});
+            const QStringList fields =
+                hints.value_or(QString()).section(QLatin1Char('='), 1).split(QLatin1Char(','));
+            return fields.size() >= 2 ? fields[1].trimmed().toUInt(nullptr, 16) : 0xFFFFFFFFu;
+        };
+        QCOMPARE(functions(placed->console.id) & (8u | 16u), 0u);
+
+        // 設定... at 3450, 2250 twips (840 x 300).
+        QVERIFY(desk->click(placed->console.id, QPoint(3450 / 15 + 28, 2250 / 15 + 10)));
+        const auto dialog = desk->waitForWindow(QStringLiteral("オプション"));
+        QVERIFY(dialog);
+        QCOMPARE(functions(dialog->id) & (8u | 16u), 0u);
+        const auto owner =
+            desk->run(QStringLiteral("xprop"), {QStringLiteral("-id"), QString::number(dialog->id),
+                                                QStringLiteral("WM_TRANSIENT_FOR")});
+        QVERIFY(owner);
+        QVERIFY2(owner->contains(QStringLiteral("0x") + QString::number(placed->console.id, 16)),
+                 qPrintable(*owner));
+
+        QVERIFY(desk->run(QStringLiteral("xdotool"),
+                          {QStringLiteral("windowminimize"), QString::number(dialog->id)}));
+        QTest::qWait(500);
+        const auto back = desk->settled(dialog->id);
+        QVERIFY(back);
+        QVERIFY2(back->viewable, "the minimised dialog came back");
+        QVERIFY(desk->key(dialog->id, QStringLiteral("Return"))); // OK
+        QVERIFY(desk->gone(QStringLiteral("オプション")));
+        QVERIFY(run.close(placed->console, QStringLiteral("y")));
+        QVERIFY(run.ended());
+    }
+
+    // A zoom larger than the screen shows 1x, saves 1x and says why.
+    void zoomLargerThanTheScreen()
+    {
+        const auto desk = desktop({1024, 768});
+        QVERIFY(desk);
+        Installation copy;
+        QVERIFY(copy.prepare());
+        Run run(*desk, copy, QString(), {QStringLiteral("--zoom"), QStringLiteral("2")});
+        const auto box = desk->waitForWindow(QStringLiteral("ヌバラ"));
+        QVERIFY2(box, "a message says why the zoom is not shown");
+        QVERIFY(desk->key(box->id, QStringLiteral("Return")));
+        const std::optional<Placed> placed = run.windows();
+        QVERIFY(placed);
+        QCOMPARE(placed->board.outer.width(), 621);
+        QCOMPARE(savedZoom(copy), 1);
+        QVERIFY(run.close(placed->console, QStringLiteral("y")));
+        QVERIFY(run.ended());
+    }
+
+    // The toggle opens the preview pane at 9000 twips with the whole console on its screen, and closes
+    // it to the width and the place the console had.
+    void previewPane_data()
+    {
+        QTest::addColumn<bool>("openAtStart");
+        QTest::addColumn<QPoint>("place"); // saved outer top-left; none: the first start's
+        QTest::newRow("opened at 300,300 by the settings") << true << QPoint(300, 300);
+        QTest::newRow("closed at 300,300") << false << QPoint(300, 300);
+        QTest::newRow("closed at the first start's corner") << false << QPoint();
+    }
+    void previewPane()
+    {
+        QFETCH(bool, openAtStart);
+        QFETCH(QPoint, place);
+        const QSize screen(1280, 1024);
+        const auto desk = desktop(screen);
+        QVERIFY(desk);
+        Installation copy;
+        QVERIFY(copy.prepare());
+        if (!place.isNull()) {
+            SettingsRecord record;
+            QCOMPARE(decodeSettings(m_savedSettings, record), 77);
+            record.previewOpen = openAtStart ? 1 : 0;
+            record.panelLeft = place.x() * 15;
+            record.panelTop = place.y() * 15;
+            QFile file(copy.settings());
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(encodeSettings(record));
+        }
 
         Run run(*desk, copy, QString());
         const std::optional<Placed> placed = run.windows();
         QVERIFY(placed);
-        QCOMPARE(placed->console.outer.width(), 9000 / 15);
-        QCOMPARE(placed->console.outer.topLeft(), QPoint(300, 300));
+        const QRect start = placed->console.outer;
+        if (!place.isNull())
+            QCOMPARE(start.topLeft(), place);
+        QCOMPARE(start.width(), openAtStart ? 9000 / 15 : m_closedWidth);
 
         // The toggle ">>" / "<<" at 4935, 45 twips (330 x 300) inside the console.
         const QPoint toggle(4935 / 15 + 11, 45 / 15 + 10);
-        QVERIFY(desk->click(placed->console.id, toggle));
-        auto closed = desk->settled(placed->console.id);
-        QVERIFY(closed);
-        QCOMPARE(closed->outer.width(), 5385 / 15);
-        QVERIFY(desk->click(placed->console.id, toggle));
-        auto opened = desk->settled(placed->console.id);
-        QVERIFY(opened);
-        QCOMPARE(opened->outer.width(), 9000 / 15);
-        QCOMPARE(opened->outer.topLeft(), QPoint(300, 300));
+        const auto toggled = [&] {
+            return desk->click(placed->console.id, toggle) ? desk->settled(placed->console.id) : std::nullopt;
+        };
+        for (int round = 0; round < 2; ++round) {
+            const auto first = toggled();
+            QVERIFY(first);
+            const auto second = toggled();
+            QVERIFY(second);
+            const Window& opened = openAtStart ? *second : *first;
+            const Window& closed = openAtStart ? *first : *second;
+            QCOMPARE(opened.outer.width(), 9000 / 15);
+            QVERIFY2(QRect(QPoint(0, 0), screen).contains(opened.outer),
+                     qPrintable(QStringLiteral("open at %1,%2").arg(opened.outer.x()).arg(opened.outer.y())));
+            QCOMPARE(closed.outer.width(), m_closedWidth);
+            QCOMPARE((openAtStart ? opened : closed).outer, start);
+        }
     }
 };
 

@@ -148,7 +148,8 @@ class TestInstall : public QObject
         if (root)
             QCOMPARE(run(QStringLiteral("chown"), {kUser, home.path()}).code, 0);
 
-        DesktopSession desk;
+        const QSize screen(1600, 1200);
+        DesktopSession desk(screen);
         QString error;
         QVERIFY2(desk.start(&error), qPrintable(error));
         const auto start = [&](QProcess& app) {
@@ -181,6 +182,9 @@ class TestInstall : public QObject
             QVERIFY(board && console);
             firstConsole = *console;
             QCOMPARE(console->outer.width(), 9000 / 15); // the starting settings open the ticket preview
+            // The first start: the board top-left, the console bottom-right.
+            QCOMPARE(board->outer.topLeft(), QPoint(0, 0));
+            QCOMPARE(console->outer.bottomRight(), QPoint(screen.width() - 1, screen.height() - 1));
             const QString before = home.filePath(QStringLiteral("before.png"));
             QVERIFY(desk.screenshot(before));
 

@@ -223,6 +223,25 @@ void TestBacklight::damagedPictureGives481_data()
         << QStringLiteral("junk.gif") << QByteArray("GIF89a\xFF\xFF\xFF\xFF garbage");
     QTest::newRow("JPEG start, garbage")
         << QStringLiteral("junk.jpg") << QByteArray("\xFF\xD8\xFF\xE0 garbage");
+    // Whole headers, half of the pixels: what a broken copy leaves.
+    for (const char* format : {"BMP", "PNG", "GIF"}) {
+        for (const auto& [depth, kind] :
+             {std::pair{QImage::Format_RGB32, "colour"}, std::pair{QImage::Format_ARGB32, "colour and alpha"},
+              std::pair{QImage::Format_Indexed8, "palette"}}) {
+            QImage image(621, 409, QImage::Format_RGB32);
+            for (int y = 0; y < image.height(); ++y)
+                for (int x = 0; x < image.width(); ++x)
+                    image.setPixel(x, y, qRgb(x % 256, y % 256, (x * y) % 256));
+            image = image.convertToFormat(depth);
+            QByteArray bytes;
+            QBuffer buffer(&bytes);
+            if (!buffer.open(QIODevice::WriteOnly) || !image.save(&buffer, format))
+                continue;
+            QTest::addRow("%s of %s, cut in half", format, kind)
+                << QStringLiteral("cut.") + QString::fromLatin1(format).toLower()
+                << bytes.left(bytes.size() / 2);
+        }
+    }
 }
 
 void TestBacklight::damagedPictureGives481()

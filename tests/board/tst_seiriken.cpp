@@ -18,6 +18,9 @@ class TestSeiriken : public QObject
     void changingScheme();
     void unknownSchemeChangesOnlyFont_data();
     void unknownSchemeChangesOnlyFont();
+    void pageLabels_data();
+    void pageLabels();
+    void pageOneComesBackWithTheSchemeInForce();
     void numberText_data();
     void numberText();
     void listItems();
@@ -104,6 +107,71 @@ void TestSeiriken::unknownSchemeChangesOnlyFont()
     for (int k = 1; k <= 70; ++k)
         QCOMPARE(board.lblSeiriNum(k)->text(), before[k - 1]);
     QCOMPARE(board.lblSeiriNum(1)->font().family(), QStringLiteral("ＭＳ Ｐゴシック"));
+}
+
+void TestSeiriken::pageLabels_data()
+{
+    QTest::addColumn<int>("scheme");
+    QTest::addColumn<int>("page");
+    QTest::addColumn<QString>("first");
+    QTest::addColumn<QString>("second");
+    QTest::addColumn<QString>("tenth");
+    QTest::addColumn<QString>("eleventh");
+    QTest::addColumn<QString>("last");
+    const auto row = [](const char* name, int s, int p, const char* a, const char* b, const char* j,
+                        const char* k, const char* l) {
+        QTest::newRow(name) << s << p << QString::fromUtf8(a) << QString::fromUtf8(b) << QString::fromUtf8(j)
+                            << QString::fromUtf8(k) << QString::fromUtf8(l);
+    };
+    row("0 page 2", 0, 2, "７１", "７２", "８０", "８１", "１４０");
+    row("0 page 3", 0, 3, "１４１", "１４２", "１５０", "", "");
+    row("1 page 2", 1, 2, "７０", "７１", "７９", "８０", "１３９");
+    row("2 page 2: no word", 2, 2, "７０", "７１", "７９", "８０", "１３９");
+    row("3 page 2", 3, 2, "７１", "７２", "８０", "８１", "１４０");
+    row("10 page 3", 10, 3, "１４０", "１４１", "１４９", "", "");
+}
+
+void TestSeiriken::pageLabels()
+{
+    QFETCH(int, scheme);
+    QFETCH(int, page);
+    Form1 form;
+    mdl482_000::SeirikenNumSet(form, int16_t(scheme), 0);
+    mdl482_000::SeirikenPageSet(form, page);
+    QFETCH(QString, first);
+    QFETCH(QString, second);
+    QFETCH(QString, tenth);
+    QFETCH(QString, eleventh);
+    QFETCH(QString, last);
+    QCOMPARE(form.ticketPage(), page);
+    QCOMPARE(form.lblSeiriNum(1)->text(), first);
+    QCOMPARE(form.lblSeiriNum(2)->text(), second);
+    QCOMPARE(form.lblSeiriNum(10)->text(), tenth);
+    QCOMPARE(form.lblSeiriNum(11)->text(), eleventh);
+    QCOMPARE(form.lblSeiriNum(70)->text(), last);
+}
+
+void TestSeiriken::pageOneComesBackWithTheSchemeInForce()
+{
+    Form1 form;
+    mdl482_000::SeirikenNumSet(form, 4, 1);
+    QStringList before;
+    for (int k = 1; k <= 70; ++k)
+        before << form.lblSeiriNum(k)->text();
+    mdl482_000::SeirikenPageSet(form, 2);
+    mdl482_000::SeirikenPageSet(form, 1);
+    QStringList after;
+    for (int k = 1; k <= 70; ++k)
+        after << form.lblSeiriNum(k)->text();
+    QCOMPARE(after, before);
+
+    // The options applied while page 2 shows: page 2 stays numbered, page 1 then has the new scheme.
+    mdl482_000::SeirikenPageSet(form, 2);
+    mdl482_000::SeirikenNumSet(form, 0, 0);
+    QCOMPARE(form.lblSeiriNum(1)->text(), QStringLiteral("７１"));
+    mdl482_000::SeirikenPageSet(form, 1);
+    QCOMPARE(form.lblSeiriNum(1)->text(), QStringLiteral("１"));
+    QCOMPARE(form.lblSeiriNum(70)->text(), QStringLiteral("７０"));
 }
 
 void TestSeiriken::numberText_data()

@@ -74,7 +74,7 @@ void TestChimeiCtl::layoutTable_data()
         QTest::addRow("%d bytes%s", b, p ? " prefix" : "") << b << p << e << d << n << w << l << s;
     };
     row(1, false, 0, 0, 1, 432, 0, false);
-    row(1, true, 0, 0, 1, 432, 0, false);
+    row(1, true, 242, 0, 1, 432, 0, false);
     row(2, false, 188, 0, 2, 432, 0, false);
     row(2, true, 242, 0, 6, 432, 0, false);
     row(4, false, 135, 108, 4, 432, 0, false);

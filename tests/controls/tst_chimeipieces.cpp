@@ -124,7 +124,7 @@ void TestChimeiPieces::layoutByPieces_data()
     QTest::newRow("4 pieces") << QStringLiteral("ｱｲｳ駅前") << false << 67 << 81 << 432 << false;
     QTest::newRow("3 letters") << QStringLiteral("ABC") << false << 135 << 108 << 432 << false;
     QTest::newRow("1 byte") << QStringLiteral("A") << false << 0 << 0 << 432 << false;
-    QTest::newRow("1 byte prefix") << QStringLiteral("A") << true << 0 << 0 << 432 << false;
+    QTest::newRow("1 byte prefix") << QStringLiteral("A") << true << 242 << 0 << 432 << false;
     QTest::newRow("2 letters") << QStringLiteral("JR") << false << 188 << 0 << 432 << false;
     // 17 letters are 9 pieces: they scroll, where 2-byte pieces would have made 8 and stood still.
     QTest::newRow("17 letters") << QStringLiteral("ABCDEFGHIJKLMNOPQ") << false << 0 << 54 << 486 << true;
@@ -154,6 +154,7 @@ void TestChimeiPieces::drawsEachPieceInItsCell_data()
     QTest::newRow("ｱｲｳ駅前 prefix") << QStringLiteral("ｱｲｳ駅前") << 1 << QList<int>{135, 207, 279, 351};
     QTest::newRow("栄町,三丁目") << QStringLiteral("栄町,三丁目") << 0
                                  << QList<int>{21, 87, 153, 219, 285, 351};
+    QTest::newRow("one byte after the prefix") << QStringLiteral("A") << 1 << QList<int>{242};
 }
 
 void TestChimeiPieces::drawsEachPieceInItsCell()

@@ -40,7 +40,7 @@ class TestRouteRunner : public QObject
         m_fake = FakePorts{};
         m_fake.options.fares = m_dir.path();
         m_fake.options.announcements = QStringLiteral("ann");
-        m_fake.options.sounds[0] = QStringLiteral("route.wav");
+        m_fake.options.routeSound = QStringLiteral("route.wav");
         m_runner = std::make_unique<RouteRunner>(m_data, m_fake.ports());
         writeRoute(QStringLiteral("12"), 5);
     }
@@ -138,10 +138,10 @@ class TestRouteRunner : public QObject
         QFETCH(QString, message);
         if (!bytes.isNull())
             QVERIFY(writeBytes(path(route + QStringLiteral(".hy3")), bytes));
-        m_fake.options.checks[2] = 1; // the route code in cell 1
+        m_fake.options.shown[size_t(InfoDigit::RouteNumber)] = true; // in cell 1
 
         m_runner->reset(QStringLiteral("12"), QStringLiteral("2"));
-        m_runner->step(1);
+        m_runner->step(StepDirection::Forward);
         const DataIo before = m_data;
         const FakeBoard boardBefore = m_fake.board;
         m_fake.announcements.loads.clear();
@@ -158,7 +158,8 @@ class TestRouteRunner : public QObject
         QCOMPARE(m_fake.board.chimeiCalls, boardBefore.chimeiCalls);
         QCOMPARE(m_fake.board.cells, boardBefore.cells);
 
-        m_runner->step(1); // still steppable on the old route, every cell from its section on
+        m_runner->step(
+            StepDirection::Forward); // still steppable on the old route, every cell from its section on
         QCOMPARE(int(m_data.CurrentStop), int(before.CurrentStop) + 1);
         const StopRecord& shown = m_data.table(m_data.CurrentStop + 1);
         for (int cell = before.StartSection; cell <= 70; ++cell)
@@ -171,6 +172,32 @@ class TestRouteRunner : public QObject
         m_fake.options.fares = path(QStringLiteral("no-such-folder"));
         m_runner->reset(QStringLiteral("12"), QStringLiteral("1"));
         QCOMPARE(m_fake.host.messages, QStringList{QStringLiteral("パスが見つかりません。")});
+    }
+
+    void aMissingRouteNamesTheFolderSearched_data()
+    {
+        QTest::addColumn<QString>("folder");
+        QTest::addColumn<QString>("searched");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("route not in the folder") << m_dir.path() << m_dir.path() << kNoData;
+        QTest::newRow("trailing separator") << m_dir.path() + QLatin1Char('/') << m_dir.path() << kNoData;
+        QTest::newRow("no such folder") << path(QStringLiteral("gone")) << path(QStringLiteral("gone"))
+                                        << QStringLiteral("パスが見つかりません。");
+        QTest::newRow("no folder set: the working folder") << QString() << QDir::currentPath() << kNoData;
+    }
+    void aMissingRouteNamesTheFolderSearched()
+    {
+        QFETCH(QString, folder);
+        QFETCH(QString, searched);
+        QFETCH(QString, message);
+        m_fake.options.fares = folder;
+        m_runner->reset(QStringLiteral("99"), QStringLiteral("1"));
+        QCOMPARE(m_fake.host.messages, QStringList{message});
+        QCOMPARE(m_fake.panel.searched, QDir::toNativeSeparators(searched));
+
+        m_fake.options.fares = m_dir.path();
+        m_runner->reset(QStringLiteral("12"), QStringLiteral("1"));
+        QCOMPARE(m_fake.panel.searched, QString());
     }
 
     // What is no regular file is no route data, and is never opened; a name in another case is found.
@@ -213,16 +240,16 @@ class TestRouteRunner : public QObject
     void stepsStopAtBothEnds()
     {
         writeRoute(QStringLiteral("2"), 2);
-        m_fake.options.sounds[7] = QStringLiteral("step.wav");
+        m_fake.options.stepSoundFile = QStringLiteral("step.wav");
         m_runner->reset(QStringLiteral("2"), QStringLiteral("1"));
         m_fake.sound.plays.clear();
         m_fake.board.chimeiCalls.clear();
 
-        m_runner->step(0);
+        m_runner->step(StepDirection::Back);
         QCOMPARE(m_fake.sound.plays, QStringList{});
-        m_runner->step(1);
+        m_runner->step(StepDirection::Forward);
         QCOMPARE(int(m_data.CurrentStop), 1);
-        m_runner->step(1);
+        m_runner->step(StepDirection::Forward);
         QCOMPARE(int(m_data.CurrentStop), 1);
         QCOMPARE(m_fake.sound.plays, QStringList{QStringLiteral("S2|step.wav|async")});
         QCOMPARE(m_fake.board.chimeiCalls, QStringList{QStringLiteral("0:停留所2")});
@@ -230,8 +257,8 @@ class TestRouteRunner : public QObject
 
     void stepBeforeAnyResetDoesNothing()
     {
-        m_runner->step(1);
-        m_runner->step(0);
+        m_runner->step(StepDirection::Forward);
+        m_runner->step(StepDirection::Back);
         QCOMPARE(m_fake.sound.plays, QStringList{});
         QCOMPARE(int(m_data.CurrentStop), 0);
     }
@@ -255,13 +282,12 @@ class TestRouteRunner : public QObject
         QVERIFY(writeBytes(path(QStringLiteral("30.hy3")), RouteFile::write(stops)));
         m_fake.options.always = false;
         m_fake.options.sync = true;
-        m_fake.options.column = 4;
-        m_fake.options.sounds[8] = QStringLiteral("one.wav");
-        m_fake.options.sounds[9] = QStringLiteral("two.mid");
-        m_fake.options.sounds[10] = QStringLiteral("three.wav");
+        m_fake.options.flagColumn = 5;
+        m_fake.options.flagSounds = {QStringLiteral("one.wav"), QStringLiteral("two.mid"),
+                                     QStringLiteral("three.wav")};
         m_runner->reset(QStringLiteral("30"), QStringLiteral("1"));
         m_fake.sound.plays.clear();
-        m_runner->step(1);
+        m_runner->step(StepDirection::Forward);
         QCOMPARE(m_fake.sound.plays, played.isEmpty() ? QStringList{} : QStringList{played});
         QCOMPARE(int(m_data.CurrentStop), 1);
     }
@@ -286,25 +312,27 @@ class TestRouteRunner : public QObject
         m_runner->reset(QStringLiteral("40"), QStringLiteral("1"));
         QCOMPARE(m_fake.board.cellInt(70), fare);
         m_fake.panel.night = 1;
-        m_runner->step(1);
+        m_runner->step(StepDirection::Forward);
         QCOMPARE(m_fake.board.cellInt(1), shown);
         QCOMPARE(m_fake.board.cellInt(70), shown);
     }
 
     void infoDigitsOverwriteInOrder()
     {
-        m_fake.options.checks = {1, 1, 1, 1, 1};
-        m_fake.options.lists = {0, 1, 2, 2, 4}; // cells 1, 2, 3 (twice), fare 5
+        m_fake.options.shown = {true, true, true, true};
+        m_fake.options.infoCells = {1, 2, 3, 3};
+        m_fake.options.fromZero = true;
+        m_fake.options.dataColumn = 5;
         m_runner->reset(QStringLiteral("00012"), QStringLiteral("1"));
         QCOMPARE(m_fake.board.cellInt(1), 0);        // position counted from 0
         QCOMPARE(m_fake.board.cellInt(2), 1);        // SeiriNum of stop 1
         QCOMPARE(m_fake.board.cells[3].toInt(), -1); // fare 5 of stop 1 overwrote the route code
-        m_fake.options.checks[3] = 0;
-        m_runner->step(1);
+        m_fake.options.shown[size_t(InfoDigit::DataColumn)] = false;
+        m_runner->step(StepDirection::Forward);
         QCOMPARE(m_fake.board.cellInt(1), 1);
         QCOMPARE(m_fake.board.cells[3], QVariant(QStringLiteral("00012")));
-        m_fake.options.checks[4] = 0;
-        m_runner->step(0);
+        m_fake.options.fromZero = false;
+        m_runner->step(StepDirection::Back);
         QCOMPARE(m_fake.board.cellInt(1), 1);
     }
 
@@ -312,8 +340,8 @@ class TestRouteRunner : public QObject
     {
         m_fake.options.tsugiwa = 2;
         m_runner->reset(QStringLiteral("12"), QStringLiteral("1"));
-        m_runner->step(1);
-        m_runner->step(0);
+        m_runner->step(StepDirection::Forward);
+        m_runner->step(StepDirection::Back);
         QCOMPARE(m_fake.board.chimeiCalls.mid(1),
                  (QStringList{QStringLiteral("0:停留所1"), QStringLiteral("2:停留所2"),
                               QStringLiteral("0:停留所1")}));
@@ -322,27 +350,26 @@ class TestRouteRunner : public QObject
 
     void ticketPreview_data()
     {
-        QTest::addColumn<int>("preview");
+        QTest::addColumn<bool>("preview");
         QTest::addColumn<int>("dateOption");
         QTest::addColumn<QString>("date");
-        QTest::newRow("off") << 0 << 0 << QString();
-        QTest::newRow("greyed box is off") << 2 << 0 << QString();
-        QTest::newRow("system date") << 1 << 0 << QStringLiteral("12-31-2008");
-        QTest::newRow("date of the reset") << 1 << 1 << QStringLiteral("04-01-2007");
-        QTest::newRow("fixed date") << 1 << 2 << QStringLiteral("2024/03/05");
+        QTest::newRow("off") << false << 0 << QString();
+        QTest::newRow("system date") << true << 0 << QStringLiteral("12-31-2008");
+        QTest::newRow("date of the reset") << true << 1 << QStringLiteral("04-01-2007");
+        QTest::newRow("fixed date") << true << 2 << QStringLiteral("2024/03/05");
     }
     void ticketPreview()
     {
-        QFETCH(int, preview);
+        QFETCH(bool, preview);
         QFETCH(int, dateOption);
         QFETCH(QString, date);
         m_fake.options.preview = preview;
-        m_fake.options.dateOption = dateOption;
+        m_fake.options.date = TicketDate(dateOption);
         m_fake.options.plugin = QStringLiteral("plain.4SP");
         m_fake.panel.company = 2;
         m_runner->reset(QStringLiteral("0012"), QStringLiteral("2"));
         m_fake.host.clock = QDateTime(QDate(2008, 12, 31), QTime(23, 59, 58));
-        m_runner->step(1);
+        m_runner->step(StepDirection::Forward);
         QCOMPARE(m_fake.panel.clears, 2);
         QCOMPARE(m_fake.panel.repaints, 2);
         if (date.isEmpty()) {
@@ -364,8 +391,10 @@ class TestRouteRunner : public QObject
     {
         m_runner->reset(QStringLiteral("12"), QStringLiteral("1"));
         m_fake.board.chimeiCalls.clear();
-        m_fake.host.onYield = [this] { m_runner->step(1); }; // a click waiting in the queue
-        m_runner->step(1);
+        m_fake.host.onYield = [this] {
+            m_runner->step(StepDirection::Forward);
+        }; // a click waiting in the queue
+        m_runner->step(StepDirection::Forward);
         QCOMPARE(int(m_data.CurrentStop), 2);
         QCOMPARE(m_fake.board.chimeiCalls, QStringList{QStringLiteral("0:停留所3")});
     }

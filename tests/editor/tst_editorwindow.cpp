@@ -9,8 +9,10 @@
 #include "controls/m_degit.h"
 #include "core/routecsv.h"
 #include "core/routetable.h"
+#include "help/helpwindow.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QHeaderView>
@@ -120,6 +122,7 @@ class TestEditorWindow : public QObject
     void csvRoundTrip();
     void unsavedChangesAreAskedAbout_data();
     void unsavedChangesAreAskedAbout();
+    void f1OpensTheHelp();
 
   private:
     QString writeRoute(const QString& name, const std::vector<StopRecord>& stops);
@@ -590,4 +593,20 @@ void TestEditorWindow::unsavedChangesAreAskedAbout()
 }
 
 QTEST_MAIN(TestEditorWindow)
+void TestEditorWindow::f1OpensTheHelp()
+{
+    EditorWindow window;
+    window.show();
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    QTest::keyClick(&window, Qt::Key_F1);
+    HelpWindow* help = nullptr;
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (auto* h = qobject_cast<HelpWindow*>(top))
+            help = h;
+    QVERIFY(help);
+    QVERIFY(help->isVisible());
+    QCOMPARE(help->windowTitle(), QStringLiteral("ヌバラ ヘルプ"));
+}
+
 #include "tst_editorwindow.moc"

@@ -8,6 +8,7 @@
 #include "core/routefile.h"
 #include "core/routerunner.h"
 #include "core/routetable.h"
+#include "core/timetable.h"
 #include "platform/encoding.h"
 #include "sound/announcementfile.h"
 #include "sound/readingdictionary.h"
@@ -98,6 +99,9 @@ class TestGtfsImportDialog : public QObject
     void saveRefusals_data();
     void saveRefusals();
     void importThroughTheEditorWindow();
+    void routeNumberFollowsTheRouteAndTheFolder();
+    void savesTheTripsTimes();
+    void returnInTheFeedFieldLoadsOnly();
 
   private:
     QTemporaryDir m_dir;
@@ -322,7 +326,7 @@ void TestGtfsImportDialog::savedRouteRunsInTheSimulator()
     QVERIFY2(fake.host.messages.isEmpty(), qPrintable(fake.host.messages.join(QLatin1Char('\n'))));
     QCOMPARE(data.StopCount, int16_t(stops.size()));
     QCOMPARE(fake.board.chimeiCalls.last().section(QLatin1Char(':'), 1), stops[0].Chimei);
-    runner.step(1);
+    runner.step(StepDirection::Forward);
     QCOMPARE(fake.board.cellInt(1), stops[1].Fare(1));
     QCOMPARE(fake.board.chimeiCalls.last().section(QLatin1Char(':'), 1), stops[1].Chimei);
 
@@ -481,3 +485,65 @@ void TestGtfsImportDialog::importThroughTheEditorWindow()
 
 QTEST_MAIN(TestGtfsImportDialog)
 #include "tst_gtfsimportdialog.moc"
+
+void TestGtfsImportDialog::routeNumberFollowsTheRouteAndTheFolder()
+{
+    QTemporaryDir fares;
+    GtfsImportDialog dialog;
+    dialog.setFolders(fares.path(), fares.path());
+    QVERIFY(dialog.openFeed(sampleFeed()));
+    auto* number = child<QSpinBox>(dialog, "routeNumber");
+    auto* note = child<QLabel>(dialog, "routeNumberNote");
+    QVERIFY(dialog.selectRoute(kFlatRoute));
+    QCOMPARE(number->value(), 56);
+    QVERIFY(dialog.selectRoute(kDistanceRoute));
+    QCOMPARE(number->value(), 57);
+    QVERIFY2(note->text().contains(QStringLiteral("川57")), qPrintable(note->text()));
+
+    // A number taken in the fare folder gives way to the next free one, and the note says so.
+    for (const char* taken : {"56.hy3", "57.hy3"})
+        QVERIFY(write(QDir(fares.path()).filePath(QString::fromLatin1(taken)), QByteArray("\0\0", 2)));
+    QVERIFY(dialog.selectRoute(kFlatRoute));
+    QCOMPARE(number->value(), 58);
+    QVERIFY2(note->text().contains(QStringLiteral("空いている番号 58")), qPrintable(note->text()));
+}
+
+void TestGtfsImportDialog::savesTheTripsTimes()
+{
+    QTemporaryDir fares;
+    QTemporaryDir announcements;
+    EditorHooks hooks;
+    hooks.confirm = [](QWidget*, const QString&) { return true; };
+    GtfsImportDialog dialog(hooks);
+    dialog.setFolders(fares.path(), announcements.path());
+    QVERIFY(dialog.openFeed(sampleFeed()));
+    QVERIFY(dialog.selectRoute(kDistanceRoute));
+    const QString timetable = QDir(fares.path()).filePath(QStringLiteral("57dia.csv"));
+    QVERIFY(dialog.save());
+    QVERIFY(!QFileInfo::exists(timetable));
+    child<QCheckBox>(dialog, "withTimetable")->setChecked(true);
+    QVERIFY(dialog.save());
+    const TimetableFile::Parsed parsed = TimetableFile::parse(readAll(timetable));
+    QVERIFY2(parsed.error.isEmpty(), qPrintable(parsed.error));
+    QCOMPARE(parsed.timetable.stops.size(), 21);
+    QCOMPARE(parsed.timetable.stops.first().arrival, 6 * 3600 + 27 * 60);
+}
+
+void TestGtfsImportDialog::returnInTheFeedFieldLoadsOnly()
+{
+    int asked = 0;
+    EditorHooks hooks;
+    hooks.openPath = [&](QWidget*, const QString&, const QString&) {
+        ++asked;
+        return QString();
+    };
+    GtfsImportDialog dialog(hooks);
+    dialog.show();
+    auto* feed = child<QLineEdit>(dialog, "feedPath");
+    feed->setText(sampleFeed());
+    feed->setFocus();
+    QTest::keyClick(feed, Qt::Key_Return);
+    QCOMPARE(asked, 0);
+    QCOMPARE(child<QTableView>(dialog, "routeList")->model()->rowCount(), 2);
+    QVERIFY(dialog.isVisible());
+}

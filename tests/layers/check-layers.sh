@@ -19,13 +19,14 @@ settings/record       | Core                      | platform
 gtfs                  | Core                      | core platform
 sound                 | Core                      | core platform
 sound/ui              | Core Gui Widgets          | sound core platform/*
+help                  | Core Gui Widgets          | -
 controls              | Core Gui Widgets          | core platform/*
 board                 | Core Gui Widgets          | controls sound core platform/* settings/record
 panel                 | Core Gui Widgets          | controls sound core platform/* settings/record
 settings              | Core Gui Widgets          | controls sound core platform/* settings/record
 mirror                | Core Gui Widgets Network  | board controls core platform/*
 web                   | Core Network HttpServer WebSockets | mirror core platform
-editor                | Core Gui Widgets          | gtfs controls core platform/*
+editor                | Core Gui Widgets          | gtfs controls core platform/* help
 app                   | *                         | *
 TABLE
 

@@ -51,6 +51,7 @@ class TestBoardScreens : public QObject
     {
         {
             Form1 form;
+            form.move(2000, 0); // on the large screen, which holds zoom 3
             form.show();
             BoardScreens screens(form, BoardScreens::Role::Console, path(), BoardScreens::consoleGroup());
             screens.start(std::nullopt, std::nullopt);
@@ -76,6 +77,7 @@ class TestBoardScreens : public QObject
         QCOMPARE(file.value(QStringLiteral("console/fullScreen")).toBool(), true);
 
         Form1 form;
+        form.move(2000, 0);
         form.show();
         BoardScreens screens(form, BoardScreens::Role::Console, path(), BoardScreens::consoleGroup());
         screens.start(std::nullopt, std::nullopt);
@@ -85,6 +87,33 @@ class TestBoardScreens : public QObject
         QCOMPARE(screens.view().zoom(), 3);
         QCOMPARE(QSettings(path(), QSettings::IniFormat).value(QStringLiteral("console/fullScreen")).toBool(),
                  false);
+    }
+
+    // On the 1920 x 1200 screen zoom 3 does not fit: 2 is shown, saved and the reason given; the menu
+    // offers no zoom the screen cannot hold.
+    void aZoomTheScreenCannotHoldFallsBackToOneThatFits()
+    {
+        Form1 form;
+        form.show();
+        BoardScreens screens(form, BoardScreens::Role::Console, path(), BoardScreens::consoleGroup());
+        QStringList reasons;
+        connect(&screens, &BoardScreens::failed, this,
+                [&reasons](const QString& reason) { reasons << reason; });
+        screens.start(3, std::nullopt);
+        QCOMPARE(screens.view().shownZoom(), 2);
+        QCOMPARE(screens.view().zoom(), 2);
+        QCOMPARE(QSettings(path(), QSettings::IniFormat).value(QStringLiteral("console/zoom")).toInt(), 2);
+        QCOMPARE(reasons.size(), 1);
+        QVERIFY2(reasons.first().contains(QStringLiteral("3 倍")), qPrintable(reasons.first()));
+
+        std::unique_ptr<QMenu> menu = screens.buildMenu();
+        QVERIFY(actionNamed(*menu, QStringLiteral("2 倍"))->isChecked());
+        QVERIFY(actionNamed(*menu, QStringLiteral("2 倍"))->isEnabled());
+        for (const char16_t* z : {u"3 倍", u"4 倍"}) {
+            QAction* action = actionNamed(*menu, QString::fromUtf16(z));
+            QVERIFY(!action->isEnabled());
+            QVERIFY(action->text().contains(QStringLiteral("収まりません")));
+        }
     }
 
     void theCommandLineOverridesAndIsKept()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "fakeconsoleservices.h"
 #include "fakeports.h"
 #include "findcontrol.h"
 
@@ -74,14 +75,14 @@ struct PanelRig
     FakeSound sound;
     FakeAnnouncements announcements;
     FakeHost host;
+    FakeConsoleServices services;
     std::unique_ptr<frmCtl> panel;
     std::unique_ptr<RigPanelPort> panelPort;
     std::unique_ptr<RouteRunner> runner;
     std::unique_ptr<ConsoleController> controller;
 
     // announcementPort: the announcements a reset loads; the fake when none.
-    explicit PanelRig(ConsoleServices services = {},
-                      std::function<void(QImage&, const TicketRequest&)> drawer = {},
+    explicit PanelRig(std::function<void(QImage&, const TicketRequest&)> drawer = {},
                       AnnouncementPort* announcementPort = nullptr)
     {
         QFile file(folder.filePath(QStringLiteral("12.hy3")));
@@ -89,8 +90,11 @@ struct PanelRig
             file.write(RouteFile::write(fixtureStops()));
         file.close();
         options.fares = options.announcements = folder.path();
-        for (int n = 0; n < int(options.sounds.size()); ++n)
-            options.sounds[std::size_t(n)] = QStringLiteral("sound%1.wav").arg(n);
+        options.routeSound = QStringLiteral("sound0.wav");
+        options.keySound = QStringLiteral("sound1.wav");
+        options.stepSoundFile = QStringLiteral("sound7.wav");
+        options.flagSounds = {QStringLiteral("sound8.wav"), QStringLiteral("sound9.wav"),
+                              QStringLiteral("sound10.wav")};
         options.plugin = QStringLiteral("ticket.4SP");
         options.tsugiwa = 1;
         host.clock = QDateTime(QDate(2031, 4, 1), QTime(9, 30, 0));
@@ -104,7 +108,6 @@ struct PanelRig
             data, RunnerPorts{&board, &options, panelPort.get(), &sound,
                               announcementPort ? announcementPort : &announcements, &host});
         controller = std::make_unique<ConsoleController>(
-            ConsoleController::Parts{*panel, *runner, data, board, sound, options, host},
-            std::move(services));
+            ConsoleController::Parts{*panel, *runner, data, board, sound, options, host}, services);
     }
 };

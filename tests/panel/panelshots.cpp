@@ -51,7 +51,7 @@ int main(int argc, char** argv)
     useJapaneseFaces();
     const QDir out(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QDir::currentPath());
 
-    PanelRig rig({}, drawSampleTicket);
+    PanelRig rig(drawSampleTicket);
     rig.options.preview = 1;
     frmCtl& panel = *rig.panel;
     panel.shapeKeys();

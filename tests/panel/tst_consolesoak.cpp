@@ -26,8 +26,12 @@ struct QuietSpeech : SpeechEngine
 
 struct SoakTapeOptions : TapeOptions
 {
-    QString soundFile(int n) const override { return QStringLiteral("pre%1.wav").arg(n); }
     bool preSoundAlways() const override { return false; }
+    QString preSound() const override { return QStringLiteral("pre3.wav"); }
+    QString preSoundForFlag(int flag) const override
+    {
+        return flag >= 1 && flag <= 3 ? QStringLiteral("pre%1.wav").arg(3 + flag) : QString();
+    }
     bool preSoundSync() const override { return true; }
 };
 
@@ -194,25 +198,26 @@ class TestConsoleSoak : public QObject
         QFETCH(quint32, seed);
         Soak soak;
         soak.random.seed(seed);
-        ConsoleServices services;
-        services.speechAvailable = [&soak] { return soak.tape->available(); };
-        services.showOptions = runModalBriefly;
-        services.showVersion = [](QWidget*, int, const QByteArray&) { runModalBriefly(); };
-        services.ask = [&soak](QWidget*, const QString&, const QString&) {
-            ++soak.asks;
-            return false;
-        };
-        services.tapeNext = [&soak] { soak.tape->cmdTapeNextClick(); };
-        services.tapeBack = [&soak] { soak.tape->cmdTapeBackClick(); };
-        services.tapeStop = [&soak] { soak.tape->StopAnnouncement(); };
         soak.tape = std::make_unique<AnnouncementTape>(
             soak.tapeView, soak.tapeOptions, soak.tapeSound, [] { return std::make_unique<QuietSpeech>(); },
-            [&soak](int direction) { soak.rig->runner->step(direction); },
+            [&soak](StepDirection direction) { soak.rig->runner->step(direction); },
             [] { return QStringLiteral("Linux"); });
         soak.rig = std::make_unique<PanelRig>(
-            std::move(services), [&soak](QImage&, const TicketRequest& request) { soak.tickets << request; },
-            soak.tape.get());
+            [&soak](QImage&, const TicketRequest& request) { soak.tickets << request; }, soak.tape.get());
         PanelRig& rig = *soak.rig;
+        // Modal boxes close as soon as they open, the exit question is answered No.
+        rig.services.onCall = [&soak](const QString& call) {
+            if (call == QLatin1String("options") || call == QLatin1String("version"))
+                runModalBriefly();
+            else if (call.startsWith(QLatin1String("ask:")))
+                ++soak.asks;
+            else if (call == QLatin1String("tapeNext"))
+                soak.tape->cmdTapeNextClick();
+            else if (call == QLatin1String("tapeBack"))
+                soak.tape->cmdTapeBackClick();
+            else if (call == QLatin1String("tapeStop"))
+                soak.tape->StopAnnouncement();
+        };
         rig.options.preview = 1;
         rig.options.sync = true; // step sounds play through
         soak.tapeView.setPanel(rig.panel.get());
@@ -223,6 +228,7 @@ class TestConsoleSoak : public QObject
                                          "次は、終点です。,1,3\r\n")));
         announcements.close();
         soak.tape->CheckSpeechEngine();
+        rig.services.speech = soak.tape->available();
         rig.panel->show();
         QVERIFY(QTest::qWaitForWindowExposed(rig.panel.get()));
         armQueuedClicks(soak);

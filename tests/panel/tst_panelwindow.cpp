@@ -17,6 +17,7 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScrollBar>
+#include <QSet>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -99,6 +100,65 @@ class TestPanelWindow : public QObject
                  qPrintable(before.name() + QStringLiteral(" became ") + after.name()));
         QVERIFY2(darkest(enabled) < 40, "a black caption");
         QVERIFY2(darkest(disabled) > 80, "a grey caption");
+    }
+
+    // Display clear greys the scroll settings as it greys the other controls: no white caption, no
+    // orange value and no pale late-night caption is left.
+    void displayClearGreysTheScrollSettings()
+    {
+        PanelRig rig;
+        showPanel(rig);
+        frmCtl& panel = *rig.panel;
+        auto* frame = control<QWidget>(&panel, "Frame6");
+        const auto shows = [frame](QRgb colour) {
+            const QImage image = frame->grab().toImage();
+            for (int y = 0; y < image.height(); ++y)
+                for (int x = 0; x < image.width(); ++x) {
+                    const QRgb p = image.pixel(x, y);
+                    if (std::abs(qRed(p) - qRed(colour)) + std::abs(qGreen(p) - qGreen(colour)) +
+                            std::abs(qBlue(p) - qBlue(colour)) <=
+                        24)
+                        return true;
+                }
+            return false;
+        };
+        const QRgb white = 0xFFFFFF, orange = 0xFFC080, pale = 0xFFFFC0;
+        for (const QRgb c : {white, orange, pale})
+            QVERIFY2(shows(c), qPrintable(QString::number(c, 16)));
+        panel.setSteppingEnabled(true);
+        QTest::mouseClick(control<QPushButton>(&panel, "Check1"), Qt::LeftButton);
+        QVERIFY(!frame->isEnabled());
+        for (const QRgb c : {white, orange, pale})
+            QVERIFY2(!shows(c), qPrintable(QString::number(c, 16)));
+    }
+
+    // The arrows at both ends of the scroll bars stand out from their buttons.
+    void scrollBarArrowsShow_data()
+    {
+        QTest::addColumn<int>("bar");
+        QTest::newRow("HScroll1(0)") << 0;
+        QTest::newRow("HScroll1(1)") << 1;
+    }
+    void scrollBarArrowsShow()
+    {
+        QFETCH(int, bar);
+        PanelRig rig;
+        showPanel(rig);
+        auto* scroll = control<ReversedScrollBar>(rig.panel.get(), "HScroll1", bar);
+        const QImage image = scroll->grab().toImage();
+        const int side = image.height();
+        for (const int left : {0, image.width() - side}) {
+            int darkest = 255, lightest = 0;
+            // Inside the button's edges only its face and the arrow are drawn.
+            for (int y = 3; y < side - 3; ++y)
+                for (int x = left + 3; x < left + side - 3; ++x) {
+                    darkest = std::min(darkest, qGray(image.pixel(x, y)));
+                    lightest = std::max(lightest, qGray(image.pixel(x, y)));
+                }
+            QVERIFY2(
+                lightest - darkest > 120,
+                qPrintable(QStringLiteral("arrow at %1: %2 on %3").arg(left).arg(darkest).arg(lightest)));
+        }
     }
 
     void keyOutline_data()
@@ -248,6 +308,7 @@ class TestPanelWindow : public QObject
         showPanel(rig);
         frmCtl& panel = *rig.panel;
         const int left = panel.frameGeometry().x();
+        const int startWidth = panel.frameGeometry().width(); // closed again, the pane gives it back
         QCOMPARE(control<QPushButton>(&panel, "Check4")->text(), QStringLiteral(">>"));
         QCOMPARE(control<QPushButton>(&panel, "Check4")->toolTip(),
                  QStringLiteral("整理券プレビューを開きます"));
@@ -256,17 +317,17 @@ class TestPanelWindow : public QObject
         struct Expect
         {
             int value;
-            int widthTwips;
+            int width; // outer, pixels
             const char16_t* caption;
             const char16_t* tip;
         };
-        const Expect steps[] = {{1, 9000, u"<<", u"整理券プレビューを隠します"},
-                                {0, 5385, u">>", u"整理券プレビューを開きます"},
-                                {1, 9000, u"<<", u"整理券プレビューを隠します"}};
+        const Expect steps[] = {{1, twipsToPx(9000), u"<<", u"整理券プレビューを隠します"},
+                                {0, startWidth, u">>", u"整理券プレビューを開きます"},
+                                {1, twipsToPx(9000), u"<<", u"整理券プレビューを隠します"}};
         for (const Expect& step : steps) {
             QTest::mouseClick(control<QPushButton>(&panel, "Check4"), Qt::LeftButton);
             QCOMPARE(panel.previewOpenValue(), step.value);
-            QCOMPARE(panel.frameGeometry().width(), twipsToPx(step.widthTwips));
+            QCOMPARE(panel.frameGeometry().width(), step.width);
             QCOMPARE(panel.frameGeometry().x(), left);
             QCOMPARE(panel.height(), 173);
             QCOMPARE(control<QPushButton>(&panel, "Check4")->text(), QString::fromUtf16(step.caption));
@@ -277,14 +338,14 @@ class TestPanelWindow : public QObject
         panel.setPreviewOpenValue(1);
         QCOMPARE(panel.frameGeometry().width(), 600);
         panel.setPreviewOpenValue(0);
-        QCOMPARE(panel.frameGeometry().width(), 359);
+        QCOMPARE(panel.frameGeometry().width(), startWidth);
         QCOMPARE(control<QPushButton>(&panel, "Check4")->text(), QStringLiteral(">>"));
     }
 
     void ticketDrawnAndCopied()
     {
         QList<TicketRequest> requests;
-        PanelRig rig({}, [&requests](QImage& picture, const TicketRequest& request) {
+        PanelRig rig([&requests](QImage& picture, const TicketRequest& request) {
             requests << request;
             QPainter(&picture).fillRect(10, 10, 40, 20, Qt::red);
         });
@@ -349,16 +410,13 @@ class TestPanelWindow : public QObject
 
     void optionsDialog()
     {
-        ConsoleServices services;
-        PanelRig* rigPtr = nullptr;
+        PanelRig rig;
         QStringList during;
-        services.showOptions = [&] {
-            during << (rigPtr->board.enabled ? QStringLiteral("board on") : QStringLiteral("board off"))
-                   << (rigPtr->panel->isEnabled() ? QStringLiteral("panel on") : QStringLiteral("panel off"));
-            rigPtr->log.add(QStringLiteral("options"));
+        rig.services.onCall = [&](const QString& call) {
+            during << (rig.board.enabled ? QStringLiteral("board on") : QStringLiteral("board off"))
+                   << (rig.panel->isEnabled() ? QStringLiteral("panel on") : QStringLiteral("panel off"));
+            rig.log.add(call);
         };
-        PanelRig rig(std::move(services));
-        rigPtr = &rig;
         showPanel(rig);
         for (int key : {KeypadPanel::RouteKey, 1, 2, KeypadPanel::SectionKey, 2})
             QTest::mouseClick(control<QPushButton>(rig.panel.get(), "CommandButton1", key), Qt::LeftButton);
@@ -372,26 +430,43 @@ class TestPanelWindow : public QObject
                                                QStringLiteral("setChimei:駅前")}));
     }
 
+    void optionsRedrawShowsThePrefixAfterTheFirstStop_data()
+    {
+        QTest::addColumn<int>("section");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("first stop") << 1 << QStringLiteral("0:市役所前");
+        QTest::newRow("second stop") << 2 << QStringLiteral("1:駅前");
+    }
+    void optionsRedrawShowsThePrefixAfterTheFirstStop()
+    {
+        QFETCH(int, section);
+        PanelRig rig;
+        // OK in the dialog applies the prefix to the board.
+        rig.services.onCall = [&](const QString& call) {
+            if (call == QLatin1String("options"))
+                rig.board.setTsugiwaMode(1);
+        };
+        rig.options.tsugiwa = 1;
+        showPanel(rig);
+        for (int key : {KeypadPanel::RouteKey, 1, 2, KeypadPanel::SectionKey, section})
+            QTest::mouseClick(control<QPushButton>(rig.panel.get(), "CommandButton1", key), Qt::LeftButton);
+        QTest::mouseClick(control<QPushButton>(rig.panel.get(), "Command1", 1), Qt::LeftButton);
+        QTest::mouseClick(control<QPushButton>(rig.panel.get(), "Command4"), Qt::LeftButton);
+        QTEST(rig.board.chimeiCalls.last(), "shown");
+        QCOMPARE(rig.board.tsugiwaMode(), 1);
+    }
+
     void versionBox()
     {
-        ConsoleServices services;
-        QWidget* owner = nullptr;
-        int mode = 0;
-        QByteArray text;
+        PanelRig rig;
         bool boardDuring = true;
-        PanelRig* rigPtr = nullptr;
-        services.showVersion = [&](QWidget* o, int m, const QByteArray& t) {
-            owner = o;
-            mode = m;
-            text = t;
-            boardDuring = rigPtr->board.enabled;
-        };
-        PanelRig rig(std::move(services));
-        rigPtr = &rig;
+        rig.services.onCall = [&](const QString&) { boardDuring = rig.board.enabled; };
         showPanel(rig);
         QTest::mouseClick(control<QPushButton>(rig.panel.get(), "Command8"), Qt::LeftButton);
-        QCOMPARE(owner, rig.panel.get());
-        QCOMPARE(mode, 1);
+        QCOMPARE(rig.services.calls, QStringList{QStringLiteral("version")});
+        QCOMPARE(rig.services.versionOwner, rig.panel.get());
+        QCOMPARE(rig.services.versionMode, 1);
+        const QByteArray text = rig.services.versionText;
         QVERIFY(!boardDuring);
         QVERIFY(rig.board.enabled);
 
@@ -412,19 +487,9 @@ class TestPanelWindow : public QObject
 
     void exitQuestion()
     {
-        ConsoleServices services;
-        QList<bool> answers{false, true};
-        PanelRig* rigPtr = nullptr;
-        services.ask = [&](QWidget*, const QString& text, const QString& caption) {
-            rigPtr->log.add(QStringLiteral("ask:") + text + QLatin1Char('|') + caption);
-            return answers.takeFirst();
-        };
-        services.closeAllSounds = [&] { rigPtr->log.add(QStringLiteral("closeAllSounds")); };
-        services.releaseSpeechEngine = [&] { rigPtr->log.add(QStringLiteral("releaseSpeechEngine")); };
-        services.saveSettings = [&] { rigPtr->log.add(QStringLiteral("saveSettings")); };
-        services.endProgram = [&] { rigPtr->log.add(QStringLiteral("end")); };
-        PanelRig rig(std::move(services));
-        rigPtr = &rig;
+        PanelRig rig;
+        rig.services.answers = {false, true};
+        rig.services.onCall = [&](const QString& call) { rig.log.add(call); };
         showPanel(rig);
         const QString question = QStringLiteral("ask:ヌバラを終了しますか？|ヌバラの終了確認");
 

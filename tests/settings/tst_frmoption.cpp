@@ -1,6 +1,6 @@
+#include "controls/checkvalue.h"
 #include "controls/wrapbutton.h"
 #include "platform/dialogs/nb3filedlg.h"
-#include "settings/checkvalue.h"
 #include "settings/colorbutton.h"
 #include "settings/frmoption.h"
 #include "settings/optiontargets.h"
@@ -44,14 +44,17 @@ class RecordingTargets : public OptionTargets
     {
         add(QStringLiteral("time %1 %2 %3 %4").arg(i).arg(hex(b), hex(f), hex(l)));
     }
-    void setChimeiBackColor(int32_t c) override { add(QStringLiteral("BackColor %1").arg(hex(c))); }
-    void setChimeiForeColor(int32_t c) override { add(QStringLiteral("ForeColor %1").arg(hex(c))); }
-    void setChimeiFontMode(int m) override { add(QStringLiteral("FontMode %1").arg(m)); }
-    void setChimeiFontBold(bool b) override { add(QStringLiteral("FontBold %1").arg(b)); }
-    void setChimeiTsugiwaMode(int m) override { add(QStringLiteral("TsugiwaMode %1").arg(m)); }
-    void setChimeiTsugiwaColor(int32_t c) override { add(QStringLiteral("TsugiwaColor %1").arg(hex(c))); }
-    void setChimeiTsugiwaFontMode(int m) override { add(QStringLiteral("TsugiwaFontMode %1").arg(m)); }
-    void setChimeiTsugiwaBold(bool b) override { add(QStringLiteral("TsugiwaBold %1").arg(b)); }
+    void setChimeiLook(const ChimeiLook& l) override
+    {
+        add(QStringLiteral("BackColor %1").arg(hex(l.backColor)));
+        add(QStringLiteral("ForeColor %1").arg(hex(l.foreColor)));
+        add(QStringLiteral("FontMode %1").arg(l.fontMode));
+        add(QStringLiteral("FontBold %1").arg(l.fontBold));
+        add(QStringLiteral("TsugiwaMode %1").arg(l.tsugiwaMode));
+        add(QStringLiteral("TsugiwaColor %1").arg(hex(l.tsugiwaColor)));
+        add(QStringLiteral("TsugiwaFontMode %1").arg(l.tsugiwaFontMode));
+        add(QStringLiteral("TsugiwaBold %1").arg(l.tsugiwaBold));
+    }
     void applyBacklight(int16_t s) override { add(QStringLiteral("backlight %1").arg(s)); }
 
   private:
@@ -148,6 +151,7 @@ class TestFrmOption : public QObject
     void setPropBacklight();
     void setPropReadsControls();
     void optionsPortReadsControls();
+    void greyedBoxesCountAsOff();
     void backlightChoice_data();
     void backlightChoice();
     void browserButton_data();
@@ -605,7 +609,7 @@ void TestFrmOption::optionsPortReadsControls()
 {
     frmOption dialog;
     const OptionsPort& port = dialog;
-    QCOMPARE(port.ticketDateOption(), 0);
+    QCOMPARE(port.ticketDate(), TicketDate::EachPrint);
     QVERIFY(port.stepSoundAlways());
     QVERIFY(!port.stepSoundSync());
     QCOMPARE(port.tsugiwaOption(), -1);
@@ -629,22 +633,51 @@ void TestFrmOption::optionsPortReadsControls()
 
     QCOMPARE(port.fareFolder(), QStringLiteral("/data/fares"));
     QCOMPARE(port.announcementFolder(), QStringLiteral("/data/tp"));
-    for (int n = 0; n < 11; ++n)
-        QCOMPARE(port.soundFile(n), QStringLiteral("s%1.wav").arg(n));
+    QCOMPARE(port.consoleSound(ConsoleSound::Route), QStringLiteral("s0.wav"));
+    QCOMPARE(port.consoleSound(ConsoleSound::Key), QStringLiteral("s1.wav"));
+    QCOMPARE(port.stepSound(), QStringLiteral("s7.wav"));
+    QCOMPARE(dialog.preSound(), QStringLiteral("s3.wav"));
+    for (int flag = 1; flag <= 3; ++flag) {
+        QCOMPARE(port.stepSoundForFlag(flag), QStringLiteral("s%1.wav").arg(7 + flag));
+        QCOMPARE(dialog.preSoundForFlag(flag), QStringLiteral("s%1.wav").arg(3 + flag));
+    }
+    for (int flag : {0, 4, -1}) {
+        QVERIFY(port.stepSoundForFlag(flag).isNull());
+        QVERIFY(dialog.preSoundForFlag(flag).isNull());
+    }
     QVERIFY(!port.stepSoundAlways());
     QVERIFY(port.stepSoundSync());
-    QCOMPARE(port.stepSoundColumn(), 149);
-    const int checks[5] = {0, 1, 0, 1, 0};
-    const int lists[5] = {0, 69, 0, 0, 4};
-    for (int i = 0; i < 5; ++i) {
-        QCOMPARE(port.infoCheck(i), checks[i]);
-        QCOMPARE(port.infoList(i), lists[i]);
+    QCOMPARE(port.stepFlagColumn(), 150);
+    const bool shown[4] = {false, true, false, true};
+    const int cells[4] = {1, 70, 1, 1};
+    for (int i = 0; i < 4; ++i) {
+        QCOMPARE(port.infoDigitShown(InfoDigit(i)), shown[i]);
+        QCOMPARE(port.infoDigitCell(InfoDigit(i)), cells[i]);
     }
-    QCOMPARE(port.ticketDateOption(), 2);
+    QVERIFY(!port.positionFromZero());
+    QCOMPARE(port.infoDataColumn(), 5);
+    QCOMPARE(port.ticketDate(), TicketDate::Fixed);
     QCOMPARE(port.fixedDate(), QStringLiteral("2024/03/05"));
-    QCOMPARE(port.usePreview(), 1);
+    QVERIFY(port.usePreview());
     QCOMPARE(port.pluginPath(), QStringLiteral("/p/t.4SP"));
     QCOMPARE(port.tsugiwaOption(), 1);
+
+    control<QRadioButton>(&dialog, "Option4", 1)->click();
+    QCOMPARE(port.ticketDate(), TicketDate::AtReset);
+    setCheckValue(control<QCheckBox>(&dialog, "Check3", 4), 1);
+    QVERIFY(port.positionFromZero());
+}
+
+void TestFrmOption::greyedBoxesCountAsOff()
+{
+    frmOption dialog;
+    const OptionsPort& port = dialog;
+    for (QCheckBox* box : {control<QCheckBox>(&dialog, "Check3", 0), control<QCheckBox>(&dialog, "Check3", 4),
+                           control<QCheckBox>(&dialog, "chkUseSeiriPrev")})
+        setCheckValue(box, 2);
+    QVERIFY(!port.infoDigitShown(InfoDigit::Position));
+    QVERIFY(!port.positionFromZero());
+    QVERIFY(!port.usePreview());
 }
 
 void TestFrmOption::backlightChoice_data()

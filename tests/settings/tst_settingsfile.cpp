@@ -2,6 +2,8 @@
 #include "settings/record/settingsfile.h"
 #include "settings/record/settingslocation.h"
 
+#include "oddfiles.h"
+
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -11,6 +13,7 @@
 #include <cerrno>
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -210,6 +213,56 @@ class TestSettingsFile : public QObject
         QCOMPARE(result.status, SettingsReadResult::NoFile);
         QVERIFY(!result.error);
         QVERIFY(result.record == start);
+    }
+
+    void otherThanAFileReadsAsMissing_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::newRow("FIFO without a writer") << int(OddFiles::Fifo);
+        QTest::newRow("link to /dev/null") << int(OddFiles::DeviceLink);
+    }
+    void otherThanAFileReadsAsMissing()
+    {
+        QFETCH(int, kind);
+        QTemporaryDir dir;
+        const QString path = OddFiles::make(kind, dir.filePath(QStringLiteral("482.in4")));
+        if (path.isEmpty())
+            QSKIP("this system cannot make the file kind");
+        OddFiles::FifoGuard guard(kind, path);
+        SettingsRecord start;
+        start.boardTop = 77;
+        const SettingsReadResult result = readSettingsFile(path, start);
+        QVERIFY2(!guard.finish(), "the reader opened the FIFO");
+        QCOMPARE(result.status, SettingsReadResult::NoFile);
+        QVERIFY(!result.error);
+        QVERIFY(result.record == start);
+    }
+
+    void saveRemovesStaleTemporariesOnly()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("482.in4"));
+        const QStringList kept{QStringLiteral("482.in4"),          QStringLiteral(".482.in4.busy1"),
+                               QStringLiteral(".482.in4.keep-me"), QStringLiteral(".482.in4.link1"),
+                               QStringLiteral(".other.in4.k2j8"),  QStringLiteral("482.in4.1abc")};
+        for (const QString& name : {QStringLiteral(".482.in4.1x9z0q"), QStringLiteral(".482.in4.0"),
+                                    QStringLiteral(".482.in4.busy1"), QStringLiteral(".482.in4.keep-me"),
+                                    QStringLiteral(".other.in4.k2j8"), QStringLiteral("482.in4.1abc")})
+            QVERIFY(writeBytes(dir.filePath(name), "partial"));
+        QVERIFY(QFile::link(dir.filePath(QStringLiteral(".482.in4.keep-me")),
+                            dir.filePath(QStringLiteral(".482.in4.link1"))));
+        // A save in progress holds its temporary file locked.
+        const int busy = ::open(QFile::encodeName(dir.filePath(QStringLiteral(".482.in4.busy1"))).constData(),
+                                O_RDONLY | O_CLOEXEC);
+        QVERIFY(busy >= 0);
+        QVERIFY(::flock(busy, LOCK_EX) == 0);
+
+        QVERIFY(!writeSettingsFile(path, sampleRecord()));
+        ::close(busy);
+        QCOMPARE(leftovers(dir.path(), kept), QStringList());
+        for (const QString& name : kept)
+            QVERIFY2(QFileInfo(dir.filePath(name)).isSymLink() || QFileInfo::exists(dir.filePath(name)),
+                     qPrintable(name));
     }
 
     void folderInPlaceOfFileIsAnError()

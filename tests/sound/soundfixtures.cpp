@@ -50,6 +50,40 @@ QByteArray levelWav(double level, double seconds, int rate)
     return out;
 }
 
+QByteArray pcmWav(const QByteArray& samples, int rate, int bits, int channels)
+{
+    const int frameBytes = bits / 8 * channels;
+    QByteArray out("RIFF");
+    le32(out, quint32(36 + samples.size()));
+    out += "WAVEfmt ";
+    le32(out, 16);
+    le16(out, 1);
+    le16(out, quint16(channels));
+    le32(out, quint32(rate));
+    le32(out, quint32(rate * frameBytes));
+    le16(out, quint16(frameBytes));
+    le16(out, quint16(bits));
+    out += "data";
+    le32(out, quint32(samples.size()));
+    return out + samples;
+}
+
+PcmBuffer playedWhole(const PcmSource& sound, std::size_t maxFrames)
+{
+    PcmBuffer pcm;
+    const auto play = sound.play();
+    constexpr std::size_t Piece = 1024;
+    while (pcm.frames() < maxFrames) {
+        const std::size_t at = pcm.samples.size();
+        pcm.samples.resize(at + Piece * PcmBuffer::Channels);
+        const std::size_t n = play->read(pcm.samples.data() + at, Piece);
+        pcm.samples.resize(at + n * PcmBuffer::Channels);
+        if (n < Piece)
+            break;
+    }
+    return pcm;
+}
+
 QByteArray oneNoteMidi(int ms)
 {
     // 480 ticks per quarter at 120 BPM: one tick is 500/480 ms.

@@ -1,3 +1,4 @@
+#include "core/routedatafiles.h"
 #include "oddfiles.h"
 #include "platform/encoding.h"
 #include "sound/announcementtape.h"
@@ -5,6 +6,10 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
+
+#include <fcntl.h>
+#include <sys/stat.h>
 
 namespace {
 
@@ -38,8 +43,12 @@ struct FakeOptions : TapeOptions
 {
     bool always = false;
     bool sync = false;
-    QString soundFile(int n) const override { return QStringLiteral("snd%1.wav").arg(n); }
     bool preSoundAlways() const override { return always; }
+    QString preSound() const override { return QStringLiteral("snd3.wav"); }
+    QString preSoundForFlag(int flag) const override
+    {
+        return flag >= 1 && flag <= 3 ? QStringLiteral("snd%1.wav").arg(3 + flag) : QString();
+    }
     bool preSoundSync() const override { return sync; }
 };
 
@@ -79,6 +88,12 @@ struct FakeSpeech : SpeechEngine
     SpeechLog& log;
 };
 
+bool writeBytes(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
 // Lines "text,step,flag" written as code page 932 with CR LF.
 void writeFile(const QString& path, const QStringList& lines)
 {
@@ -96,7 +111,8 @@ struct Rig
               [this, engine]() -> std::unique_ptr<SpeechEngine> {
                   return engine ? std::make_unique<FakeSpeech>(log) : nullptr;
               },
-              [this](int index) { steps << index; }, [os] { return os; })
+              [this](StepDirection direction) { steps << (direction == StepDirection::Forward ? 1 : 0); },
+              [os] { return os; })
     {
     }
 
@@ -207,6 +223,58 @@ class TestAnnouncementTape : public QObject
         rig.load({QStringLiteral("a,0,0")});
         QVERIFY(rig.view.groupEnabled);
         QVERIFY(rig.view.buttonsEnabled);
+    }
+
+    void filesAreReadAgainOnlyWhenChanged()
+    {
+        Rig rig;
+        rig.tape.CheckSpeechEngine();
+        const QString path = rig.dir.filePath(QStringLiteral("12tp.csv"));
+        const QString readings = rig.dir.filePath(RouteDataFiles::readingsFileName());
+        QVERIFY(writeBytes(readings, QStringLiteral("駅前,えきまえ\n").toUtf8()));
+        rig.load({QStringLiteral("駅前です,0,0")});
+        struct stat before;
+        QVERIFY(::stat(QFile::encodeName(path).constData(), &before) == 0);
+
+        // The same size and time: the file read before stands.
+        writeFile(path, {QStringLiteral("本町です,0,0")});
+        const struct timespec times[2] = {before.st_atim, before.st_mtim};
+        QVERIFY(::utimensat(AT_FDCWD, QFile::encodeName(path).constData(), times, 0) == 0);
+        rig.tape.LoadAnnouncements(rig.dir.path() + QChar(u'/'), QStringLiteral("12"));
+        QCOMPARE(rig.tape.entry(1)->text, QStringLiteral("駅前です"));
+
+        // Another size: read again; so is the readings file once it changes.
+        writeFile(path, {QStringLiteral("本町三丁目です,0,0")});
+        QVERIFY(writeBytes(readings, QStringLiteral("本町,ほんまち\n").toUtf8()));
+        rig.tape.LoadAnnouncements(rig.dir.path() + QChar(u'/'), QStringLiteral("12"));
+        QCOMPARE(rig.tape.entry(1)->text, QStringLiteral("本町三丁目です"));
+        QCOMPARE(rig.tape.readings().apply(QStringLiteral("本町")), QStringLiteral("ほんまち"));
+
+        // Gone: nothing to announce.
+        QVERIFY(QFile::remove(path));
+        rig.tape.LoadAnnouncements(rig.dir.path() + QChar(u'/'), QStringLiteral("12"));
+        QCOMPARE(rig.tape.count(), 0);
+        QVERIFY(!rig.view.groupEnabled);
+    }
+
+    void windowsAreServedWhileALargeFileIsRead()
+    {
+        Rig rig;
+        rig.tape.CheckSpeechEngine();
+        // Near the 8 MB limit.
+        QByteArray bytes;
+        const QByteArray line =
+            Cp932::encode(QStringLiteral("次は、市役所前です。お降りの方はお知らせください,0,0\r\n"));
+        while (bytes.size() + line.size() <= 8 * 1024 * 1024)
+            bytes += line;
+        QVERIFY(writeBytes(rig.dir.filePath(QStringLiteral("12tp.csv")), bytes));
+        int ticks = 0;
+        QTimer timer;
+        QObject::connect(&timer, &QTimer::timeout, [&] { ++ticks; });
+        timer.start(1);
+        rig.tape.LoadAnnouncements(rig.dir.path() + QChar(u'/'), QStringLiteral("12"));
+        QCOMPARE(rig.tape.count(), int(bytes.size() / line.size()));
+        QVERIFY(ticks > 0);
     }
 
     void fileNameJoinsFolderAndRoute()
@@ -458,5 +526,5 @@ class TestAnnouncementTape : public QObject
     }
 };
 
-QTEST_APPLESS_MAIN(TestAnnouncementTape)
+QTEST_GUILESS_MAIN(TestAnnouncementTape)
 #include "tst_announcementtape.moc"

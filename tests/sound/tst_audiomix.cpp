@@ -1,4 +1,5 @@
 #include "soundfixtures.h"
+#include "toolrun.h"
 
 #include "sound/audiomixer.h"
 #include "sound/eventwait.h"
@@ -13,6 +14,7 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QtEndian>
 
 #include <algorithm>
 #include <cmath>
@@ -47,6 +49,18 @@ struct Capture
     std::unique_ptr<SdlSoundDevice> device;
     std::unique_ptr<SoundPlayer> player;
 };
+
+// The running threads of SDL's audio devices.
+int audioThreads()
+{
+    int count = 0;
+    for (const QString& task :
+         QDir(QStringLiteral("/proc/self/task")).entryList(QDir::Dirs | QDir::NoDotAndDotDot))
+        count += readWholeFile(QStringLiteral("/proc/self/task/%1/comm").arg(task)).startsWith("SDLAudioP")
+                     ? 1
+                     : 0;
+    return count;
+}
 
 int lastFrameAbove(const std::vector<float>& left, double level)
 {
@@ -151,7 +165,11 @@ class TestAudioMix : public QObject
         const QString midi = m_dir.filePath(QStringLiteral("tune.mid"));
         QVERIFY(writeBytes(midi, oneNoteMidi(300)));
         Capture c(m_dir);
+        QElapsedTimer clock;
+        clock.start();
         c.player->PlaySoundFile(midi, QStringLiteral("S1"), true, 0);
+        QVERIFY(clock.elapsed() >= 300); // waited for its end
+        QVERIFY(!c.mixer->isPlaying(QStringLiteral("482S1")));
         const auto left = c.finish();
         QVERIFY(framesAbove(left, 0.02) > int(0.1 * Rate));
     }
@@ -245,12 +263,101 @@ class TestAudioMix : public QObject
         QVERIFY(!system.mixer().isPlaying(system.player().alias(QStringLiteral("S1"))));
     }
 
+    void deviceClosesWhileNothingPlays()
+    {
+        Capture c(m_dir);
+        QVERIFY(c.mixer->isDeviceOpen());
+        QTRY_VERIFY_WITH_TIMEOUT(!c.mixer->isDeviceOpen(), AudioMixer::IdleCloseMs + 2000);
+        QCOMPARE(audioThreads(), 0);
+        // The next sound opens it again and is heard from its first frame.
+        c.player->PlaySoundFile(m_short, QStringLiteral("S1"), true, 0);
+        QVERIFY(c.mixer->isDeviceOpen());
+        QCOMPARE(audioThreads(), 1);
+        waitExcludingInput(100);
+        const auto left = c.finish();
+        QVERIFY2(framesAt(left, 0.5) >= int(0.3 * Rate) - 64,
+                 qPrintable(QString::number(framesAt(left, 0.5))));
+    }
+
+    void asynchronousMidiReturnsBeforeItIsRendered()
+    {
+        const QString midi = m_dir.filePath(QStringLiteral("long.mid"));
+        QVERIFY(writeBytes(midi, oneNoteMidi(120000)));
+        QElapsedTimer clock;
+        clock.start();
+        QVERIFY(MidiRenderer().render(readWholeFile(midi)));
+        const qint64 rendering = clock.elapsed();
+        Capture c(m_dir);
+        c.midi.ready(); // the sound font is loaded once for the program, not for each play
+        clock.restart();
+        c.player->PlaySoundFile(midi, QStringLiteral("S1"), false, 0);
+        const qint64 async = clock.elapsed();
+        QVERIFY(c.mixer->isPlaying(QStringLiteral("482S1")));
+        QVERIFY2(async * 4 < rendering,
+                 qPrintable(QStringLiteral("%1 ms against %2 ms").arg(async).arg(rendering)));
+        waitExcludingInput(300);
+        c.player->CloseAllSounds();
+        QVERIFY(framesAbove(c.finish(), 0.02) > int(0.1 * Rate)); // heard while still rendering
+    }
+
     void wavIsConvertedToTheMixRate()
     {
-        const auto pcm = decodeWav(levelWav(0.25, 0.5, 22050));
-        QVERIFY(pcm.has_value());
-        QVERIFY(std::abs(int(pcm->frames()) - Rate / 2) < 64);
-        QVERIFY(std::fabs(pcm->samples[pcm->samples.size() / 2] - 0.25f) < 0.002f);
+        const auto wav = loadWav(levelWav(0.25, 0.5, 22050));
+        QVERIFY(wav);
+        const PcmBuffer pcm = playedWhole(*wav);
+        QVERIFY(std::abs(int(pcm.frames()) - Rate / 2) < 64);
+        QVERIFY(std::fabs(pcm.samples[pcm.samples.size() / 2] - 0.25f) < 0.002f);
+    }
+
+    void wavRatesAtAndPastTheLimits_data()
+    {
+        QTest::addColumn<int>("rate");
+        QTest::addColumn<int>("bits");
+        QTest::addColumn<int>("bytes");
+        QTest::addColumn<bool>("plays");
+        // The console died of the first one: 2.8 hours at 48 kHz, converted whole.
+        QTest::newRow("1 Hz, 8-bit") << 1 << 8 << 10000 << false;
+        QTest::newRow("999 Hz") << 999 << 8 << 999 << false;
+        QTest::newRow("1000 Hz") << 1000 << 8 << 1000 << true;
+        QTest::newRow("8000 Hz, 16-bit") << 8000 << 16 << 16000 << true;
+        QTest::newRow("768 kHz") << 768000 << 16 << 153600 << true;
+        QTest::newRow("768001 Hz") << 768001 << 16 << 153600 << false;
+    }
+    void wavRatesAtAndPastTheLimits()
+    {
+        QFETCH(int, rate);
+        QFETCH(int, bits);
+        QFETCH(int, bytes);
+        QFETCH(bool, plays);
+        // Half of full scale either way: 0xC0 in 8 bits, 0x4000 in 16.
+        QByteArray samples;
+        for (int i = 0; i < bytes; i += bits / 8)
+            samples += bits == 8 ? QByteArray("\xC0") : QByteArray("\x00\x40", 2);
+        const auto wav = loadWav(pcmWav(samples, rate, bits, 1));
+        QCOMPARE(bool(wav), plays);
+        if (!wav)
+            return;
+        const PcmBuffer pcm = playedWhole(*wav);
+        const double seconds = double(bytes) / (bits / 8) / rate;
+        QVERIFY2(std::fabs(pcm.seconds() - seconds) < 0.05, qPrintable(QString::number(pcm.seconds())));
+        QVERIFY(std::fabs(pcm.samples[pcm.samples.size() / 2] - 0.5f) < 0.01f);
+    }
+
+    void wavCutShortPlaysWhatItHolds_data()
+    {
+        QTest::addColumn<quint32>("declared");
+        QTest::newRow("data chunk one frame longer") << quint32(8001);
+        QTest::newRow("data chunk of 2.7 GB") << quint32(2693595536U);
+        QTest::newRow("data chunk of 4 GB") << quint32(0xFFFFFFFFU);
+    }
+    void wavCutShortPlaysWhatItHolds()
+    {
+        QFETCH(quint32, declared);
+        QByteArray bytes = pcmWav(QByteArray(8000, char(0xC0)), 8000, 8, 1);
+        qToLittleEndian(declared, bytes.data() + 40);
+        const auto wav = loadWav(bytes);
+        QVERIFY(wav);
+        QVERIFY(std::fabs(playedWhole(*wav).seconds() - 1.0) < 0.05);
     }
 
     void midiRendersToSilence()
@@ -282,8 +389,11 @@ class TestAudioMix : public QObject
         const QString path = QStringLiteral(NUBARA_SAMPLES "/sounds/") + name;
         QVERIFY(QFileInfo(path).size() < 200 * 1024);
         MidiRenderer renderer;
-        const auto pcm =
-            name.endsWith(QLatin1String(".mid")) ? renderer.renderFile(path) : decodeWavFile(path);
+        std::optional<PcmBuffer> pcm;
+        if (name.endsWith(QLatin1String(".mid")))
+            pcm = renderer.render(readWholeFile(path));
+        else if (const auto wav = loadWavFile(path))
+            pcm = playedWhole(*wav);
         QVERIFY(pcm.has_value());
         QVERIFY(pcm->seconds() > 0.02 && pcm->seconds() < 8.0);
         QVERIFY(framesAbove(pcm->samples, 0.05) > 0);

@@ -141,9 +141,9 @@ class TestSoundPlayer : public QObject
                                        QStringLiteral("stop 482S2"), QStringLiteral("play 482S2")};
             QCOMPARE(device.calls, expected);
             if (!found) {
-                QVERIFY(!decodeWavFile(made));
+                QVERIFY(!loadWavFile(made));
                 MidiRenderer midi;
-                QVERIFY(!midi.renderFile(made));
+                QVERIFY(!midi.renderFileLater(made));
             }
             QVERIFY(!guard.finish());
         }

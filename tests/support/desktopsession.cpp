@@ -145,8 +145,12 @@ std::optional<DesktopSession::Window> DesktopSession::waitForWindow(const QStrin
         const auto ids =
             run(QStringLiteral("xdotool"), {QStringLiteral("search"), QStringLiteral("--onlyvisible"),
                                             QStringLiteral("--name"), pattern});
+        // A window that the program hides again at once (the board giving way to its zoomed view) is
+        // passed over.
         if (ids && !ids->trimmed().isEmpty())
-            return settled(ids->split(QLatin1Char('\n')).first().toULongLong());
+            for (const QString& id : ids->trimmed().split(QLatin1Char('\n')))
+                if (const std::optional<Window> w = settled(id.toULongLong()); w && w->viewable)
+                    return w;
         pause(100);
     } while (!deadline.hasExpired());
     return std::nullopt;
@@ -225,4 +229,25 @@ bool DesktopSession::screenshot(const QString& file) const
 {
     return run(QStringLiteral("import"), {QStringLiteral("-window"), QStringLiteral("root"), file})
         .has_value();
+}
+
+QList<qulonglong> DesktopSession::stacking() const
+{
+    QList<qulonglong> ids;
+    const auto list =
+        run(QStringLiteral("xprop"), {QStringLiteral("-root"), QStringLiteral("_NET_CLIENT_LIST_STACKING")});
+    QRegularExpressionMatchIterator it =
+        QRegularExpression(QStringLiteral("0x[0-9a-fA-F]+")).globalMatch(list.value_or(QString()));
+    while (it.hasNext())
+        ids << it.next().captured().toULongLong(nullptr, 16);
+    return ids;
+}
+
+bool DesktopSession::allows(qulonglong window, const QString& action) const
+{
+    const auto actions = run(QStringLiteral("xprop"), {QStringLiteral("-id"), QString::number(window),
+                                                       QStringLiteral("_NET_WM_ALLOWED_ACTIONS")});
+    return actions &&
+           actions->contains(QRegularExpression(QStringLiteral("_NET_WM_ACTION_") +
+                                                QRegularExpression::escape(action) + QStringLiteral("\\b")));
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QRect>
@@ -35,7 +36,8 @@ class DesktopSession
         QRect outer; // the client area with the window manager's frame (_NET_FRAME_EXTENTS)
         bool viewable = false;
     };
-    // The first top-level window with exactly this name, waiting up to timeoutMs for it.
+    // The first shown top-level window with exactly this name, once settled, waiting up to timeoutMs
+    // for it.
     std::optional<Window> waitForWindow(const QString& name, int timeoutMs = 10000) const;
     // Window id's current state, once its outer rectangle has stayed the same for a moment.
     std::optional<Window> settled(qulonglong id, int timeoutMs = 10000) const;
@@ -54,6 +56,12 @@ class DesktopSession
     bool click(qulonglong window, const QPoint& pos) const;
     // The whole screen as a PNG file.
     bool screenshot(const QString& file) const;
+
+    // The managed windows, bottom to top (_NET_CLIENT_LIST_STACKING).
+    QList<qulonglong> stacking() const;
+    // Whether the window manager lets the user do this to the window, e.g. "MINIMIZE", "MAXIMIZE_HORZ"
+    // (_NET_WM_ALLOWED_ACTIONS).
+    bool allows(qulonglong window, const QString& action) const;
 
     // Runs an X tool on this display; its standard output, or nothing when it fails.
     std::optional<QString> run(const QString& tool, const QStringList& args) const;

@@ -74,28 +74,41 @@ struct FakeBoard : BoardPort
 struct FakeOptions : OptionsPort
 {
     QString fares, announcements;
-    std::array<QString, 11> sounds{};
+    QString routeSound, keySound, stepSoundFile;
+    std::array<QString, 3> flagSounds{}; // the step sounds for flags 1..3
     bool always = true, sync = false;
-    int column = 0;
-    std::array<int, 5> checks{};
-    std::array<int, 5> lists{};
-    int dateOption = 0;
+    int flagColumn = 1;
+    std::array<bool, 4> shown{};              // by InfoDigit
+    std::array<int, 4> infoCells{1, 1, 1, 1}; // by InfoDigit
+    bool fromZero = false;
+    int dataColumn = 1;
+    TicketDate date = TicketDate::EachPrint;
     QString fixed = QStringLiteral("2024/03/05");
-    int preview = 0;
+    bool preview = false;
     QString plugin;
     int tsugiwa = -1;
 
     QString fareFolder() const override { return fares; }
     QString announcementFolder() const override { return announcements; }
-    QString soundFile(int n) const override { return sounds.at(std::size_t(n)); }
+    QString consoleSound(ConsoleSound sound) const override
+    {
+        return sound == ConsoleSound::Route ? routeSound : keySound;
+    }
     bool stepSoundAlways() const override { return always; }
+    QString stepSound() const override { return stepSoundFile; }
+    QString stepSoundForFlag(int flag) const override
+    {
+        return flag >= 1 && flag <= 3 ? flagSounds.at(std::size_t(flag - 1)) : QString();
+    }
+    int stepFlagColumn() const override { return flagColumn; }
     bool stepSoundSync() const override { return sync; }
-    int stepSoundColumn() const override { return column; }
-    int infoCheck(int i) const override { return checks.at(std::size_t(i)); }
-    int infoList(int i) const override { return lists.at(std::size_t(i)); }
-    int ticketDateOption() const override { return dateOption; }
+    bool infoDigitShown(InfoDigit digit) const override { return shown.at(std::size_t(digit)); }
+    int infoDigitCell(InfoDigit digit) const override { return infoCells.at(std::size_t(digit)); }
+    bool positionFromZero() const override { return fromZero; }
+    int infoDataColumn() const override { return dataColumn; }
+    TicketDate ticketDate() const override { return date; }
     QString fixedDate() const override { return fixed; }
-    int usePreview() const override { return preview; }
+    bool usePreview() const override { return preview; }
     QString pluginPath() const override { return plugin; }
     int tsugiwaOption() const override { return tsugiwa; }
 };
@@ -105,11 +118,13 @@ struct FakePanel : PanelPort
     int night = 0;
     int company = -1;
     bool steppingEnabled = false;
+    QString searched;
     int clears = 0, repaints = 0;
     QList<TicketRequest> tickets;
     int lateNight() const override { return night; }
     int companyIndex() const override { return company; }
     void setSteppingEnabled(bool enabled) override { steppingEnabled = enabled; }
+    void setSearchedFolder(const QString& folder) override { searched = folder; }
     void clearPreview() override { ++clears; }
     void drawTicket(const TicketRequest& request) override { tickets << request; }
     void repaintPreview() override { ++repaints; }

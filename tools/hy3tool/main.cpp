@@ -3,11 +3,13 @@
 //   hy3tool build IN.csv OUT.hy3   writes a fare file from such a CSV
 //   hy3tool gtfs-routes FEED       lists the routes of a GTFS-JP feed
 //   hy3tool gtfs FEED ROUTE_ID OUT.hy3 [--trip TRIP_ID] [--share-numbers] [--readings FILE]
-//                [--announcements FILE]
+//                [--announcements FILE] [--timetable FILE]
 //                                  writes a fare file (and announcements, readings) from a feed's route
 
 #include "core/routecsv.h"
 #include "core/routefile.h"
+#include "core/routetable.h"
+#include "core/timetable.h"
 #include "gtfs/gtfsimport.h"
 
 #include <QCoreApplication>
@@ -24,8 +26,18 @@ int fail(const QString& message)
     return 1;
 }
 
+// 302 rows of a 65,535-byte name (three bytes a character in UTF-8, quoted) and 151 numbers of
+// six characters: no full table comes near it.
+constexpr qint64 MaxCsvBytes = 64 * 1024 * 1024;
+
 bool writeFile(const QString& path, const QByteArray& bytes, QString* error)
 {
+    // A device or a FIFO would be replaced by a file.
+    const QFileInfo existing(path);
+    if ((existing.exists() || existing.isSymLink()) && !existing.isFile()) {
+        *error = QStringLiteral("%1: exists and is not a regular file").arg(path);
+        return false;
+    }
     QSaveFile out(path);
     if (out.open(QIODevice::WriteOnly) && out.write(bytes) == bytes.size() && out.commit())
         return true;
@@ -55,9 +67,19 @@ int dump(const QString& path)
 int build(const QString& in, const QString& outPath)
 {
     QFile file(in);
+    if (QFileInfo::exists(in) && !QFileInfo(in).isFile())
+        return fail(QStringLiteral("%1: not a regular file").arg(in));
     if (!file.open(QIODevice::ReadOnly))
         return fail(QStringLiteral("%1: %2").arg(in, file.errorString()));
-    const RouteCsv::Parsed parsed = RouteCsv::parse(file.readAll());
+    const QByteArray csv = file.size() > MaxCsvBytes ? QByteArray() : file.read(MaxCsvBytes + 1);
+    if (file.error() != QFileDevice::NoError)
+        return fail(QStringLiteral("%1: %2").arg(in, file.errorString()));
+    if (file.size() > MaxCsvBytes || csv.size() > MaxCsvBytes)
+        return fail(QStringLiteral("%1: larger than %2 bytes, more than a table of %3 stops can take")
+                        .arg(in)
+                        .arg(MaxCsvBytes)
+                        .arg(RouteTable::RowCount));
+    const RouteCsv::Parsed parsed = RouteCsv::parse(csv);
     if (!parsed.error.isEmpty())
         return fail(QStringLiteral("%1: %2").arg(in, parsed.error));
     QString error;
@@ -95,6 +117,7 @@ int gtfs(const QStringList& args)
     options.routeId = args[1];
     QString readingsPath;
     QString announcementsPath;
+    QString timetablePath;
     for (qsizetype i = 3; i < args.size(); ++i) {
         const QString& arg = args[i];
         if (arg == QLatin1String("--share-numbers")) {
@@ -109,6 +132,8 @@ int gtfs(const QStringList& args)
             readingsPath = args[++i];
         else if (arg == QLatin1String("--announcements"))
             announcementsPath = args[++i];
+        else if (arg == QLatin1String("--timetable"))
+            timetablePath = args[++i];
         else
             return 2;
     }
@@ -138,6 +163,8 @@ int gtfs(const QStringList& args)
     if (!readingsPath.isEmpty() &&
         !writeFile(readingsPath, Gtfs::mergeReadings(existingReadings, route), &error))
         return fail(error);
+    if (!timetablePath.isEmpty() && !writeFile(timetablePath, TimetableFile::write(route.timetable), &error))
+        return fail(error);
     return 0;
 }
 
@@ -147,7 +174,7 @@ int usage()
                            "       hy3tool build IN.csv OUT.hy3\n"
                            "       hy3tool gtfs-routes FEED\n"
                            "       hy3tool gtfs FEED ROUTE_ID OUT.hy3 [--trip TRIP_ID] [--share-numbers]\n"
-                           "                [--readings FILE] [--announcements FILE]\n";
+                           "                [--readings FILE] [--announcements FILE] [--timetable FILE]\n";
     return 2;
 }
 

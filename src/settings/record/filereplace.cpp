@@ -1,12 +1,15 @@
 #include "filereplace.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
+#include <QRegularExpression>
 
 #include <cerrno>
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -36,7 +39,35 @@ int resolveLinks(const QString& path, QString& target)
     }
 }
 
-// A new, empty file beside target that no one else has opened.
+// A save holds a lock on its temporary file until the file is renamed or removed.
+bool lockedBySave(int fd)
+{
+    return ::flock(fd, LOCK_EX | LOCK_NB) != 0;
+}
+
+// Temporary files of earlier saves of target that were killed before they could rename or remove
+// them: ours by name and owner, and no save holds them.
+void removeStaleTemporaries(const QString& target)
+{
+    const QFileInfo info(target);
+    const QRegularExpression ours(QStringLiteral("^\\.") + QRegularExpression::escape(info.fileName()) +
+                                  QStringLiteral("\\.[0-9a-z]{1,7}$"));
+    const QDir folder = info.absoluteDir();
+    for (const QString& name : folder.entryList(QDir::Files | QDir::Hidden | QDir::System)) {
+        if (!ours.match(name).hasMatch())
+            continue;
+        const QByteArray path = QFile::encodeName(folder.filePath(name));
+        const int fd = ::open(path.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+        if (fd < 0)
+            continue;
+        struct stat st;
+        if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_uid == ::geteuid() && !lockedBySave(fd))
+            ::unlink(path.constData());
+        ::close(fd);
+    }
+}
+
+// A new, empty, locked file beside target that no one else has opened.
 int createTemporary(const QString& target, QByteArray& name, int& fd)
 {
     const QFileInfo info(target);
@@ -44,10 +75,16 @@ int createTemporary(const QString& target, QByteArray& name, int& fd)
     for (int attempt = 0; attempt < 100; ++attempt) {
         name = QFile::encodeName(stem + QString::number(QRandomGenerator::global()->generate(), 36));
         fd = ::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        if (fd >= 0)
-            return 0;
-        if (errno != EEXIST)
+        if (fd < 0 && errno != EEXIST)
             return errno;
+        if (fd < 0)
+            continue;
+        // Another save's clean-up may have taken the file between its creation and the lock.
+        struct stat mine, named;
+        if (::flock(fd, LOCK_EX) == 0 && ::fstat(fd, &mine) == 0 && ::stat(name.constData(), &named) == 0 &&
+            mine.st_ino == named.st_ino && mine.st_dev == named.st_dev)
+            return 0;
+        ::close(fd);
     }
     return EEXIST;
 }
@@ -121,6 +158,7 @@ int replaceFile(const QString& path, const QByteArray& bytes, const FileCalls& c
     if (const int error = checkTarget(targetName, old, exists))
         return error;
 
+    removeStaleTemporaries(target);
     QByteArray temporary;
     int fd = -1;
     if (const int error = createTemporary(target, temporary, fd))
@@ -131,6 +169,8 @@ int replaceFile(const QString& path, const QByteArray& bytes, const FileCalls& c
         const bool owned = ::fchown(fd, old.st_uid, old.st_gid) == 0;
         Q_UNUSED(owned);
     }
+    // Keeps the lock until the temporary file has its place or is gone.
+    const int lock = ::fcntl(fd, F_DUPFD_CLOEXEC, 0);
     int error = writeAll(calls, fd, bytes);
     if (!error)
         error = syncAll(calls, fd);
@@ -138,10 +178,12 @@ int replaceFile(const QString& path, const QByteArray& bytes, const FileCalls& c
         error = errno;
     if (!error && calls.rename(temporary.constData(), targetName.constData()) != 0)
         error = errno;
-    if (error) {
+    if (error)
         ::unlink(temporary.constData());
+    if (lock >= 0)
+        ::close(lock);
+    if (error)
         return error;
-    }
     syncFolder(target);
     return 0;
 }

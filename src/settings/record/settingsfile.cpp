@@ -37,10 +37,12 @@ SettingsReadResult readSettingsFile(const QString& path, const SettingsRecord& s
 {
     SettingsReadResult result;
     result.record = start;
-    if (!isUsableName(path) || !QFileInfo::exists(path))
+    const QFileInfo info(path);
+    // A FIFO or a device would block the start or feed it without end: read as no file.
+    if (!isUsableName(path) || !info.exists() || (!info.isDir() && !info.isFile()))
         return result;
     result.status = SettingsReadResult::Failed;
-    if (QFileInfo(path).isDir()) {
+    if (info.isDir()) {
         result.error = VbError(VbError::PathFileAccessError);
         return result;
     }

@@ -1,0 +1,33 @@
+#include "runsettings.h"
+
+#include <QSettings>
+#include <QStandardPaths>
+
+#include <algorithm>
+
+QString RunSettings::defaultPath()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation) + QStringLiteral("/run.ini");
+}
+
+RunSettings RunSettings::load(const QString& path)
+{
+    QSettings file(path, QSettings::IniFormat);
+    RunSettings s;
+    s.pageSeconds = std::clamp(file.value(QStringLiteral("pages/seconds"), s.pageSeconds).toInt(), 1, 60);
+    const int speed = file.value(QStringLiteral("run/speed"), s.speed).toInt();
+    s.speed = speed == 10 || speed == 60 ? speed : 1;
+    s.boardClock = file.value(QStringLiteral("run/boardClock"), s.boardClock).toBool();
+    s.chimeSound = file.value(QStringLiteral("run/chimeSound")).toString();
+    return s;
+}
+
+void RunSettings::save(const QString& path) const
+{
+    QSettings file(path, QSettings::IniFormat);
+    file.setValue(QStringLiteral("pages/seconds"), pageSeconds);
+    file.setValue(QStringLiteral("run/speed"), speed);
+    file.setValue(QStringLiteral("run/boardClock"), boardClock);
+    file.setValue(QStringLiteral("run/chimeSound"), chimeSound);
+    file.sync();
+}

@@ -1,0 +1,25 @@
+#include "routedatafiles.h"
+
+namespace RouteDataFiles {
+
+QString routeFileName(qint64 route)
+{
+    return QString::number(route) + QStringLiteral(".hy3");
+}
+
+QString announcementFileName(qint64 route)
+{
+    return QString::number(route) + QStringLiteral("tp.csv");
+}
+
+QString readingsFileName()
+{
+    return QStringLiteral("readings.csv");
+}
+
+QString timetableFileName(qint64 route)
+{
+    return QString::number(route) + QStringLiteral("dia.csv");
+}
+
+} // namespace RouteDataFiles

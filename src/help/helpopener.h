@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+#include <memory>
+
+class HelpWindow;
+class QWidget;
+
+// The one help window of a program, made at its first use; F1 on each added window opens it.
+class HelpOpener : public QObject
+{
+    Q_OBJECT
+  public:
+    explicit HelpOpener(const QString& language, QObject* parent = nullptr);
+    ~HelpOpener() override;
+
+    void addWindow(QWidget* window);
+    void open();
+
+    HelpWindow* window() const { return m_window.get(); }
+
+  private:
+    QString m_language;
+    std::unique_ptr<HelpWindow> m_window;
+};

@@ -1,0 +1,101 @@
+#include "runpanel.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QPushButton>
+
+namespace {
+constexpr int kSpeeds[] = {1, 10, 60};
+}
+
+RunPanel::RunPanel(QWidget* parent) : QFrame(parent)
+{
+    setObjectName(QStringLiteral("RunPanel"));
+    setFrameShape(QFrame::StyledPanel);
+    setFixedHeight(HeightPx);
+
+    m_run = new QPushButton(QStringLiteral("運行"), this);
+    m_run->setObjectName(QStringLiteral("cmdRun"));
+    m_run->setCheckable(true);
+    m_run->setToolTip(QStringLiteral("時刻表のとおりに運行します（もう一度押すと一時停止）"));
+    m_run->setGeometry(4, 4, 48, 24);
+    connect(m_run, &QPushButton::clicked, this, &RunPanel::runToggled);
+
+    m_speed = new QComboBox(this);
+    m_speed->setObjectName(QStringLiteral("cboRunSpeed"));
+    for (int speed : kSpeeds)
+        m_speed->addItem(QStringLiteral("×%1").arg(speed), speed);
+    m_speed->setGeometry(56, 4, 56, 24);
+    connect(m_speed, &QComboBox::activated, this,
+            [this](int index) { Q_EMIT speedChosen(m_speed->itemData(index).toInt()); });
+
+    m_clock = new QLabel(QStringLiteral("--:--:--"), this);
+    m_clock->setObjectName(QStringLiteral("lblRunClock"));
+    m_clock->setToolTip(QStringLiteral("時刻表の時計"));
+    m_clock->setGeometry(116, 4, 60, 24);
+
+    m_boardClock = new QCheckBox(QStringLiteral("盤に時計"), this);
+    m_boardClock->setObjectName(QStringLiteral("chkRunClock"));
+    m_boardClock->setGeometry(178, 4, 74, 24);
+    connect(m_boardClock, &QCheckBox::toggled, this, &RunPanel::boardClockToggled);
+
+    m_stopRequest = new QPushButton(QStringLiteral("降車"), this);
+    m_stopRequest->setObjectName(QStringLiteral("cmdStopRequest"));
+    m_stopRequest->setToolTip(QStringLiteral("降車ボタン：つぎ とまります（B）"));
+    m_stopRequest->setGeometry(254, 4, 48, 24);
+    connect(m_stopRequest, &QPushButton::clicked, this, &RunPanel::stopRequestClicked);
+
+    m_chime = new QPushButton(QStringLiteral("♪..."), this);
+    m_chime->setObjectName(QStringLiteral("cmdChimeSound"));
+    m_chime->setToolTip(QStringLiteral("降車ボタンのチャイム"));
+    m_chime->setGeometry(304, 4, 44, 24);
+    connect(m_chime, &QPushButton::clicked, this, &RunPanel::chimeSoundClicked);
+
+    m_tapeLine = new QLabel(this);
+    m_tapeLine->setObjectName(QStringLiteral("lblTapeLine"));
+    m_tapeLine->setGeometry(4, 32, 344, 22);
+    setTapeLine({}, {});
+}
+
+void RunPanel::setRunning(bool running)
+{
+    m_run->setChecked(running);
+}
+
+void RunPanel::setRunEnabled(bool enabled)
+{
+    m_run->setEnabled(enabled);
+    m_speed->setEnabled(enabled);
+}
+
+void RunPanel::setSpeed(int speed)
+{
+    const int index = m_speed->findData(speed);
+    m_speed->setCurrentIndex(index < 0 ? 0 : index);
+}
+
+void RunPanel::setClockText(const QString& text)
+{
+    m_clock->setText(text);
+}
+
+void RunPanel::setBoardClock(bool on)
+{
+    m_boardClock->setChecked(on);
+}
+
+void RunPanel::setTapeLine(const QString& spoken, const QString& next)
+{
+    const QString none = QStringLiteral("－");
+    const QString text =
+        QStringLiteral("放送 %1 ▶ 次 %2").arg(spoken.isEmpty() ? none : spoken, next.isEmpty() ? none : next);
+    m_tapeLine->setToolTip(text);
+    m_tapeLine->setText(m_tapeLine->fontMetrics().elidedText(text, Qt::ElideRight, m_tapeLine->width()));
+}
+
+void RunPanel::setStatus(const QString& text)
+{
+    m_tapeLine->setToolTip(text);
+    m_tapeLine->setText(m_tapeLine->fontMetrics().elidedText(text, Qt::ElideRight, m_tapeLine->width()));
+}

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QFrame>
+
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QPushButton;
+
+// The console's strip for a timetable run: start and pause, the speed, the timetable's clock, the
+// run's clock on the board, the stop request and its chime, and the announcement line (the one just
+// spoken and the next). It only shows and emits; the program runs the trip.
+class RunPanel : public QFrame
+{
+    Q_OBJECT
+
+  public:
+    static constexpr int HeightPx = 58;
+
+    explicit RunPanel(QWidget* parent = nullptr);
+
+    void setRunning(bool running);
+    void setRunEnabled(bool enabled);
+    void setSpeed(int speed); // 1, 10 or 60
+    void setClockText(const QString& text);
+    void setBoardClock(bool on);
+    void setTapeLine(const QString& spoken, const QString& next);
+    // What went wrong with the timetable, in place of the announcement line.
+    void setStatus(const QString& text);
+
+  Q_SIGNALS:
+    void runToggled(bool run);
+    void speedChosen(int speed);
+    void boardClockToggled(bool on);
+    void stopRequestClicked();
+    void chimeSoundClicked();
+
+  private:
+    QPushButton* m_run = nullptr;
+    QComboBox* m_speed = nullptr;
+    QLabel* m_clock = nullptr;
+    QCheckBox* m_boardClock = nullptr;
+    QPushButton* m_stopRequest = nullptr;
+    QPushButton* m_chime = nullptr;
+    QLabel* m_tapeLine = nullptr;
+};

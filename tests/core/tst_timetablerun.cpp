@@ -1,0 +1,189 @@
+#include "core/timetablerun.h"
+
+#include <QTest>
+
+namespace {
+
+constexpr int kHour8 = 8 * 3600;
+
+Timetable timetable(const QList<QList<int>>& rows) // row, arrival, departure (seconds)
+{
+    Timetable t;
+    for (const QList<int>& r : rows)
+        t.stops << TimetableStop{r[0], r[1], r[2]};
+    return t;
+}
+
+} // namespace
+
+class TestTimetableRun : public QObject
+{
+    Q_OBJECT
+
+    int64_t m_wall = 0;
+    int m_row = 1;
+    QList<int> m_departed; // the row each departure left
+    int64_t m_delay = -2;
+    std::unique_ptr<TimetableRun> m_run;
+
+    // Departures step at once, as a free console does.
+    void make(const Timetable& t, int stops)
+    {
+        m_run = std::make_unique<TimetableRun>([this] { return m_wall; },
+                                               TimetableRun::Hooks{[this] { return m_row; },
+                                                                   [this] {
+                                                                       m_departed << m_row;
+                                                                       ++m_row;
+                                                                       m_run->rowShown(m_row);
+                                                                   },
+                                                                   {}});
+        m_run->setScheduler([this](int64_t delay) { m_delay = delay; });
+        m_run->setTimetable(t, stops);
+    }
+    void wallPasses(int64_t ms)
+    {
+        m_wall += ms;
+        m_run->update();
+    }
+
+  private Q_SLOTS:
+    void init()
+    {
+        m_wall = 5000;
+        m_row = 1;
+        m_departed.clear();
+        m_delay = -2;
+    }
+
+    void departuresOfOneTimeSpreadOverTheirMinute_data()
+    {
+        QTest::addColumn<QList<int>>("departures"); // seconds after 8:00 of rows 1..n
+        QTest::addColumn<QList<int>>("expected");   // ms after 8:00
+        QTest::newRow("one a minute") << QList<int>{0, 60, 120} << QList<int>{0, 60000, 120000};
+        QTest::newRow("three in one minute")
+            << QList<int>{0, 60, 60, 60, 120} << QList<int>{0, 60000, 80000, 100000, 120000};
+        QTest::newRow("two at half past") << QList<int>{0, 90, 90} << QList<int>{0, 90000, 105000};
+    }
+    void departuresOfOneTimeSpreadOverTheirMinute()
+    {
+        QFETCH(QList<int>, departures);
+        QFETCH(QList<int>, expected);
+        Timetable t;
+        for (int i = 0; i < departures.size(); ++i)
+            t.stops << TimetableStop{i + 1, kHour8 + departures[i], kHour8 + departures[i]};
+        make(t, int(departures.size()));
+        for (int i = 0; i < expected.size(); ++i)
+            QCOMPARE(m_run->departureMs(i + 1), int64_t(kHour8) * 1000 + expected[i]);
+    }
+
+    void aRowWithoutTimesLeavesWithTheNextTimedRow()
+    {
+        make(timetable({{1, kHour8, kHour8}, {3, kHour8 + 120, kHour8 + 120}}), 4);
+        QCOMPARE(m_run->departureMs(2), int64_t(kHour8 + 120) * 1000);
+        QCOMPARE(m_run->departureMs(3), int64_t(kHour8 + 150) * 1000);
+        QCOMPARE(m_run->departureMs(4), -1);
+    }
+
+    // Rows 1..4 leave at 8:00, 8:01, 8:03, 8:04; the run starts 20 s before the first departure.
+    void theRunStepsAtEachDepartureAtItsSpeed_data()
+    {
+        QTest::addColumn<int>("speed");
+        QTest::newRow("x1") << 1;
+        QTest::newRow("x10") << 10;
+        QTest::newRow("x60") << 60;
+    }
+    void theRunStepsAtEachDepartureAtItsSpeed()
+    {
+        QFETCH(int, speed);
+        make(timetable({{1, kHour8, kHour8},
+                        {2, kHour8 + 60, kHour8 + 60},
+                        {3, kHour8 + 180, kHour8 + 180},
+                        {4, kHour8 + 240, kHour8 + 240},
+                        {5, kHour8 + 300, kHour8 + 300}}),
+             5);
+        m_run->setSpeed(speed);
+        m_run->start();
+        QCOMPARE(m_run->clockMs(), int64_t(kHour8) * 1000 - 20000);
+        const int64_t started = m_wall;
+        const QList<int64_t> runMsAfterStart = {20000, 80000, 200000, 260000};
+        for (int i = 0; i < runMsAfterStart.size(); ++i) {
+            const int64_t due = started + (runMsAfterStart[i] + speed - 1) / speed;
+            wallPasses(due - 1 - m_wall);
+            QCOMPARE(m_departed.size(), i);
+            wallPasses(1);
+            QCOMPARE(m_departed.size(), i + 1);
+            QCOMPARE(m_row, i + 2);
+        }
+        // Row 5 is the last: the trip is over.
+        QCOMPARE(m_run->state(), TimetableRun::State::Stopped);
+        QCOMPARE(m_delay, -1);
+    }
+
+    void pauseStandsTheClockAndAStepByHandRetimes()
+    {
+        make(timetable({{1, kHour8, kHour8},
+                        {2, kHour8 + 60, kHour8 + 60},
+                        {3, kHour8 + 180, kHour8 + 180},
+                        {4, kHour8 + 240, kHour8 + 240},
+                        {5, kHour8 + 300, kHour8 + 300}}),
+             5);
+        m_run->start();
+        wallPasses(10000);
+        m_run->pause();
+        wallPasses(600000);
+        QCOMPARE(m_run->clockMs(), int64_t(kHour8) * 1000 - 10000);
+        QVERIFY(m_departed.isEmpty());
+        m_run->start();
+        wallPasses(10000);
+        QCOMPARE(m_departed, QList<int>{1});
+
+        // A hand's step to row 3: the bus left row 2 at 8:01, and leaves row 3 at 8:03.
+        m_row = 3;
+        m_run->rowShown(3);
+        QCOMPARE(m_run->clockMs(), int64_t(kHour8 + 60) * 1000);
+        wallPasses(119999);
+        QCOMPARE(m_departed, QList<int>{1});
+        wallPasses(1);
+        QCOMPARE(m_departed, (QList<int>{1, 3}));
+
+        // Back by hand to row 1: the first stop again, a little before its departure.
+        m_row = 1;
+        m_run->rowShown(1);
+        QCOMPARE(m_run->clockMs(), int64_t(kHour8) * 1000 - 20000);
+        m_run->end();
+        wallPasses(60000);
+        QCOMPARE(m_departed, (QList<int>{1, 3}));
+    }
+
+    void theSchedulerWaitsAtMostAQuarterSecond_data()
+    {
+        QTest::addColumn<int>("speed");
+        QTest::addColumn<int>("untilMs");
+        QTest::addColumn<int64_t>("delay");
+        QTest::newRow("far off") << 1 << 20000 << int64_t(250);
+        QTest::newRow("close") << 1 << 100 << int64_t(100);
+        QTest::newRow("close at x10") << 10 << 500 << int64_t(50);
+    }
+    void theSchedulerWaitsAtMostAQuarterSecond()
+    {
+        QFETCH(int, speed);
+        QFETCH(int, untilMs);
+        QFETCH(int64_t, delay);
+        make(timetable({{1, kHour8, kHour8}, {2, kHour8 + 60, kHour8 + 60}}), 2);
+        m_run->setSpeed(speed);
+        m_run->start();
+        wallPasses((20000 - untilMs) / speed);
+        QCOMPARE(m_delay, delay);
+    }
+
+    void aTimetableWithoutTimesForTheRouteCannotRun()
+    {
+        make(timetable({{7, kHour8, kHour8}}), 4);
+        QVERIFY(!m_run->hasTimetable());
+        m_run->start();
+        QCOMPARE(m_run->state(), TimetableRun::State::Stopped);
+    }
+};
+
+QTEST_APPLESS_MAIN(TestTimetableRun)
+#include "tst_timetablerun.moc"
