@@ -25,8 +25,10 @@
 #include <QJsonObject>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProcess>
 #include <QPushButton>
 #include <QStandardPaths>
+#include <QTcpServer>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -61,6 +63,12 @@ const char* const shownOnPage = R"(JSON.stringify({
                       .getImageData(0, 0, c.width, c.height).data; let n = 0;
                     for (let i = 0; i < d.length; i += 4) n += d[i] > 200 && d[i + 1] > 120; return n; })()
 }))";
+
+quint16 freePort()
+{
+    QTcpServer probe;
+    return probe.listen(QHostAddress::LocalHost, 0) ? probe.serverPort() : 0;
+}
 
 } // namespace
 
@@ -241,6 +249,41 @@ class TestWebMirror : public QObject
         QVERIFY(png.open(QIODevice::WriteOnly));
         png.write(m_browser->screenshotPng());
         qInfo("the page: %s", qPrintable(shot));
+    }
+
+    // As users start it: the program itself, with no display at all, serving on a port of its own.
+    void theProgramServesWithoutADisplay()
+    {
+        QProcess web;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+            environment.remove(QLatin1String(name));
+        web.setProcessEnvironment(environment);
+        web.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        const QString viewerPassword = m_broker.passwordFile(BrokerFixture::viewerPassword);
+        web.start(QStringLiteral(NUBARA_APP_PATH),
+                  {QStringLiteral("--web-mirror"),
+                   m_broker.secureUrl(QStringLiteral("viewer"), QStringLiteral("bus")),
+                   QStringLiteral("--mqtt-ca"), m_broker.caFile(), QStringLiteral("--mqtt-password-file"),
+                   viewerPassword, QStringLiteral("--listen"),
+                   QStringLiteral("127.0.0.1:%1").arg(freePort())});
+        QVERIFY(web.waitForStarted(10000));
+        QTRY_VERIFY_WITH_TIMEOUT(web.canReadLine() || web.state() != QProcess::Running, 10000);
+        const QString url = QString::fromUtf8(web.readLine()).trimmed();
+        QVERIFY2(url.startsWith(QLatin1String("http://127.0.0.1:")), qPrintable(url));
+
+        HeadlessBrowser browser;
+        QVERIFY2(browser.open(url, 1242, 818), qPrintable(browser.error()));
+        QTRY_VERIFY_WITH_TIMEOUT(
+            browser.evaluate(QStringLiteral("document.getElementById('name-text').textContent")).toString() ==
+                console().value(QStringLiteral("name")).toString(),
+            10000);
+        QTRY_COMPARE_WITH_TIMEOUT(
+            browser.evaluate(QStringLiteral("document.getElementById('mark').textContent")).toString(),
+            QString(), 10000);
+        web.terminate();
+        QVERIFY(web.waitForFinished(10000));
+        QCOMPARE(web.exitStatus(), QProcess::NormalExit);
     }
 
     void thePageIsMarkedOfflineWhenCutOff()
