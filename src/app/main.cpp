@@ -10,8 +10,41 @@
 #include <QApplication>
 
 #include <cstdio>
+#include <cstring>
 
 namespace {
+
+// Without a window: needs no display.
+int runWebMirror(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("nubara"));
+    QString error;
+    const std::optional<StartOptions> options = StartOptions::parse(QCoreApplication::arguments(), &error);
+    if (!options) {
+        std::fprintf(stderr, "%s\n", qPrintable(error));
+        return 2;
+    }
+    WebMirrorProgram web(*options);
+    const QString url = web.start(&error);
+    if (url.isEmpty()) {
+        std::fprintf(stderr, "%s\n", qPrintable(error));
+        return 1;
+    }
+    std::printf("%s\n", qPrintable(url));
+    std::fflush(stdout);
+    const EndSignals ending([] { QCoreApplication::quit(); });
+    return app.exec();
+}
+
+bool asksForWebMirror(int argc, char** argv)
+{
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--web-mirror") == 0 || std::strncmp(argv[i], "--web-mirror=", 13) == 0)
+            return true;
+    }
+    return false;
+}
 
 int printHelp(int argc, char** argv)
 {
@@ -33,6 +66,10 @@ int main(int argc, char** argv)
     // The help needs no display.
     if (StartOptions::asksForHelp(argc, argv))
         return printHelp(argc, argv);
+
+    if (asksForWebMirror(argc, argv))
+        return runWebMirror(argc, argv);
+
     DesktopStart::guardDisplay();
     QApplication app(argc, argv);
     DesktopStart::displayOpened();
