@@ -166,7 +166,7 @@ int hostile(const QStringList& args)
     view.setAlwaysHosting(true);
     BoardMirror mirror(mirrorBoard, *address);
     MqttLink sender;
-    sender.open(address->host, address->port);
+    sender.open(*address);
     if (!waitFor([&] { return sender.isConnected(); }, 10000)) {
         std::fprintf(stderr, "no broker at %s\n", qPrintable(address->toString()));
         return 1;
