@@ -9,10 +9,6 @@
 
 #include <QFile>
 
-namespace {
-const QString kSlotS4 = QStringLiteral("S4");
-}
-
 RunControl::RunControl(Parts parts, RunSettings settings, QString settingsFile)
     : m_parts(std::move(parts)), m_settings(std::move(settings)), m_settingsFile(std::move(settingsFile)),
       m_run([this] { return m_parts.host.now().toMSecsSinceEpoch(); },
@@ -111,7 +107,7 @@ void RunControl::unlightStopRequest()
 
 void RunControl::requestStop()
 {
-    m_parts.sound.PlaySoundFile(m_settings.chimeSound, kSlotS4, false, 0);
+    m_parts.sound.PlaySoundFile(m_settings.chimeSound, SoundSlot::StopRequest, false, 0);
     m_stopRequested = true;
     m_parts.lightStopRequest(true);
 }

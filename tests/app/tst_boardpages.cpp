@@ -106,7 +106,8 @@ class TestBoardPages : public QObject
         QCOMPARE(board.Degit(2)->Value().toInt(), 160);
         QCOMPARE(board.Degit(3)->Value().toInt(), -1);
 
-        const BoardStateSummary summary = captureSummary(program->data(), program->panel(), board);
+        const BoardStateSummary summary =
+            captureSummary(program->data(), program->panel(), board, program->pager().page());
         QCOMPARE(summary.page, 2);
         QCOMPARE(summary.labels[0], QStringLiteral("７１"));
 
