@@ -21,6 +21,7 @@ BoardStateSummary captureSummary(const DataIo& data, const frmCtl& panel, const 
     s.cleared = panel.displayClearOn();
     s.backlight = panel.backlightState();
     s.prefix = board.ChimeiCtl()->prefixShown();
+    s.page = board.ticketPage();
     for (int k = 1; k <= BoardStateSummary::labelCount; ++k) {
         const QLabel* label = board.lblSeiriNum(k);
         s.labels[size_t(k - 1)] = label->isHidden() ? QString() : label->text();
