@@ -88,7 +88,8 @@ int main(int argc, char** argv)
     if (options->mirror) {
         MirrorProgram mirror(*options);
         mirror.start();
-        const EndSignals ending([] { QCoreApplication::quit(); });
+        // exit, not quit: quit asks the window to close, and a mirror's window answers with another quit.
+        const EndSignals ending([] { QCoreApplication::exit(0); });
         return app.exec();
     }
 
