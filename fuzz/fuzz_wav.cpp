@@ -15,7 +15,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         const auto stream = wav->play();
         std::vector<float> piece(2 * 1500);
         std::size_t total = 0;
-        for (std::size_t frames = 1; total < 480000; frames = frames % 1499 + 97) {
+        for (std::size_t frames = 1; total < 480000; frames = frames % 1400 + 97) {
             const std::size_t n = stream->read(piece.data(), frames);
             if (n > frames)
                 std::abort();

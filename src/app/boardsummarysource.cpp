@@ -1,5 +1,7 @@
 #include "boardsummarysource.h"
 
+#include "program.h"
+
 #include "board/form1.h"
 #include "controls/chimeictl_dx.h"
 #include "core/dataio.h"
@@ -11,13 +13,15 @@
 
 #include <cmath>
 
-BoardStateSummary captureSummary(const DataIo& data, const frmCtl& panel, const Form1& board)
+BoardStateSummary captureSummary(const DataIo& data, const frmCtl& panel, const Form1& board, int page)
 {
     BoardStateSummary s;
+    s.page = page;
     s.lateNight = panel.lateNightValue() == 1;
     s.cleared = panel.displayClearOn();
     s.backlight = panel.backlightState();
     s.prefix = board.ChimeiCtl()->prefixShown();
+    s.page = board.ticketPage();
     for (int k = 1; k <= BoardStateSummary::labelCount; ++k) {
         const QLabel* label = board.lblSeiriNum(k);
         s.labels[size_t(k - 1)] = label->isHidden() ? QString() : label->text();
@@ -37,4 +41,9 @@ BoardStateSummary captureSummary(const DataIo& data, const frmCtl& panel, const 
     for (int i = 1; i <= StopRecord::FareCount; ++i)
         s.fares[size_t(i - 1)] = RouteRunner::shownFare(row.Fare(i), s.lateNight);
     return s;
+}
+
+BoardStateSummary captureSummary(Program& program)
+{
+    return captureSummary(program.data(), program.panel(), program.board(), program.pager().page());
 }

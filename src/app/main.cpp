@@ -33,7 +33,8 @@ int runWebMirror(int argc, char** argv)
     }
     std::printf("%s\n", qPrintable(url));
     std::fflush(stdout);
-    const EndSignals ending([] { QCoreApplication::quit(); });
+    EndSignals ending;
+    ending.arm([] { QCoreApplication::quit(); });
     return app.exec();
 }
 
@@ -63,6 +64,7 @@ int printHelp(int argc, char** argv)
 
 int main(int argc, char** argv)
 {
+    EndSignals::catchEarly();
     // The help needs no display.
     if (StartOptions::asksForHelp(argc, argv))
         return printHelp(argc, argv);
@@ -85,19 +87,20 @@ int main(int argc, char** argv)
         return 2;
     }
 
+    EndSignals ending;
     if (options->mirror) {
         MirrorProgram mirror(*options);
         mirror.start();
         // exit, not quit: quit asks the window to close, and a mirror's window answers with another quit.
-        const EndSignals ending([] { QCoreApplication::exit(0); });
+        ending.arm([] { QCoreApplication::exit(0); });
         return app.exec();
     }
 
     Program program;
     program.start();
     program.arrangeScreens(*options);
-    // Installed once the settings are loaded, so that an early signal never saves over them.
-    const EndSignals ending([&program] { program.console().exitNow(); });
+    // Armed once the settings are loaded: an earlier signal waits, so it never saves over them.
+    ending.arm([&program] { program.console().exitNow(); });
     if (options->runRoute)
         program.startRun(*options->runRoute, options->runSpeed);
     DesktopStart::reportMissingFonts();

@@ -23,21 +23,26 @@ bool ModalGuard::eventFilter(QObject* watched, QEvent* event)
     if (type != QEvent::Show && type != QEvent::WindowStateChange)
         return false;
     auto* widget = qobject_cast<QWidget*>(watched);
-    if (!widget || !widget->isWindow() || widget == &m_owner || widget->windowModality() == Qt::NonModal)
+    if (!widget || !widget->isWindow())
+        return false;
+    const bool owner = widget == &m_owner;
+    if (!owner && widget->windowModality() == Qt::NonModal)
         return false;
     if (type == QEvent::Show) {
+        if (owner)
+            return false;
         // Sent before the window is mapped, so the window manager learns the owner with the window.
         QWindow* window = widget->windowHandle();
         if (window && !window->transientParent() && m_owner.windowHandle())
             window->setTransientParent(m_owner.windowHandle());
     } else if (widget->windowState() & Qt::WindowMinimized) {
-        QTimer::singleShot(0, widget, [dialog = QPointer<QWidget>(widget)] {
-            if (!dialog)
+        QTimer::singleShot(0, widget, [window = QPointer<QWidget>(widget)] {
+            if (!window)
                 return;
-            dialog->setWindowState(dialog->windowState() & ~Qt::WindowMinimized);
-            dialog->show();
-            dialog->raise();
-            dialog->activateWindow();
+            window->setWindowState(window->windowState() & ~Qt::WindowMinimized);
+            window->show();
+            window->raise();
+            window->activateWindow();
         });
     }
     return false;

@@ -8,9 +8,9 @@
 
 PanelAdapter::PanelAdapter(frmCtl& panel) : m_panel(panel), m_caption(panel.windowTitle()) {}
 
-int PanelAdapter::lateNight() const
+bool PanelAdapter::lateNight() const
 {
-    return m_panel.lateNightValue();
+    return m_panel.lateNightValue() == 1;
 }
 
 int PanelAdapter::companyIndex() const

@@ -11,7 +11,7 @@ class PanelAdapter : public PanelPort
   public:
     explicit PanelAdapter(frmCtl& panel);
 
-    int lateNight() const override;
+    bool lateNight() const override; // Check2 ticked, not greyed
     int companyIndex() const override;
     void setSteppingEnabled(bool enabled) override;
     // In the console's caption.

@@ -213,7 +213,7 @@ void RouteRunner::DispData(int n)
     PanelPort& panel = *m_ports.panel;
     stopPaging();
 
-    const bool lateNight = panel.lateNight() == 1;
+    const bool lateNight = panel.lateNight();
     for (int i = std::max<int>(m_data.StartSection, 1); i <= kFareCells; ++i) {
         const int16_t fare = stop.Fare(i);
         board.setFareValue(i, QVariant::fromValue(shownFare(fare, lateNight)));

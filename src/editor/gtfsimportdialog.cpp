@@ -1,9 +1,11 @@
 #include "gtfsimportdialog.h"
 
+#include "asidework.h"
 #include "editorcaption.h"
 #include "faretablemodel.h"
 #include "faretableview.h"
 #include "routefiles.h"
+#include "wording.h"
 
 #include "core/routedatafiles.h"
 #include "gtfs/routesave.h"
@@ -20,6 +22,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QSortFilterProxyModel>
@@ -27,6 +30,7 @@
 #include <QSplitter>
 #include <QStandardItemModel>
 #include <QTableView>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace {
@@ -130,6 +134,7 @@ void GtfsImportDialog::buildLayout()
     feedRow->addWidget(browseFolder);
     feedRow->addWidget(load);
     layout->addLayout(feedRow);
+    m_busyDisabled = {m_feedPath, browseZip, browseFolder, load};
     connect(browseZip, &QPushButton::clicked, this, [this] {
         const QString path = m_hooks.openPath(this, QStringLiteral("GTFS-JP フィードを選ぶ"),
                                               QStringLiteral("GTFS フィード (*.zip);;すべてのファイル (*)"));
@@ -143,6 +148,19 @@ void GtfsImportDialog::buildLayout()
     });
     connect(load, &QPushButton::clicked, this, [this] { openFeed(m_feedPath->text()); });
     connect(m_feedPath, &QLineEdit::returnPressed, this, [this] { openFeed(m_feedPath->text()); });
+
+    m_loadProgress = new QProgressBar;
+    m_loadProgress->setObjectName(QStringLiteral("loadProgress"));
+    m_loadProgress->setTextVisible(false);
+    m_cancelLoad = new QPushButton(QStringLiteral("中止"));
+    m_cancelLoad->setObjectName(QStringLiteral("loadCancel"));
+    connect(m_cancelLoad, &QPushButton::clicked, this, [this] { m_cancelled = true; });
+    auto* loadRow = new QHBoxLayout;
+    loadRow->addWidget(m_loadProgress, 1);
+    loadRow->addWidget(m_cancelLoad);
+    layout->addLayout(loadRow);
+    m_loadProgress->hide();
+    m_cancelLoad->hide();
 
     m_status = new QLabel;
     m_status->setObjectName(QStringLiteral("status"));
@@ -176,7 +194,13 @@ void GtfsImportDialog::buildLayout()
     m_routeList->setSortingEnabled(true);
     m_routeList->sortByColumn(-1, Qt::AscendingOrder);
     m_routeList->verticalHeader()->hide();
-    m_routeList->horizontalHeader()->setStretchLastSection(true);
+    // The name takes what the id and the counts leave, so that a long name never pushes them out of view.
+    QHeaderView* header = m_routeList->horizontalHeader();
+    header->setStretchLastSection(false);
+    for (int column : {RouteIdColumn, TripCountColumn, StopCountColumn})
+        header->setSectionResizeMode(column, QHeaderView::ResizeToContents);
+    header->setSectionResizeMode(RouteNameColumn, QHeaderView::Stretch);
+    m_routeList->setTextElideMode(Qt::ElideRight);
     routeLayout->addWidget(m_routeList, 1);
     connect(m_routeFilter, &QLineEdit::textChanged, m_routeProxy,
             &QSortFilterProxyModel::setFilterFixedString);
@@ -212,6 +236,7 @@ void GtfsImportDialog::buildLayout()
     options->addWidget(m_routeNumberNote, 5, 1);
     options->setColumnStretch(1, 1);
     routeLayout->addLayout(options);
+    m_busyDisabled << m_routeFilter << m_routeList << m_trip << m_shareNumbers;
     connect(m_trip, &QComboBox::currentIndexChanged, this, &GtfsImportDialog::reimport);
     connect(m_shareNumbers, &QCheckBox::toggled, this, &GtfsImportDialog::reimport);
     splitter->addWidget(routeBox);
@@ -260,19 +285,62 @@ void GtfsImportDialog::showStatus(const QString& text, bool error)
 
 bool GtfsImportDialog::openFeed(const QString& path)
 {
+    if (m_loading)
+        return false;
     m_feedPath->setText(QDir::toNativeSeparators(path));
+    m_feed.reset();
+    fillRoutes();
+    const QString feedPath = QDir::fromNativeSeparators(path.trimmed());
+    std::atomic<qint64> done = 0;
+    std::atomic<qint64> total = 0;
+    m_cancelled = false;
+    QTimer progress;
+    connect(&progress, &QTimer::timeout, this, [&] {
+        m_loadProgress->setMaximum(int(total / 1024));
+        m_loadProgress->setValue(int(done / 1024));
+    });
+    progress.start(50);
+    setLoading(true, true);
+    showStatus(QStringLiteral("フィードを読み込んでいます..."), false);
     QString error;
-    std::optional<Gtfs::Feed> feed = Gtfs::Feed::open(QDir::fromNativeSeparators(path.trimmed()), &error);
+    std::optional<Gtfs::Feed> feed = runAside([&] {
+        return Gtfs::Feed::open(feedPath, &error, [&](qint64 read, qint64 all) {
+            done = read;
+            total = all;
+            return !m_cancelled;
+        });
+    });
+    setLoading(false, false);
     if (!feed) {
-        m_feed.reset();
-        fillRoutes();
-        showStatus(QStringLiteral("フィードを読めません: ") + error, true);
+        showStatus(m_cancelled ? QStringLiteral("フィードの読み込みをやめました。")
+                               : QStringLiteral("フィードを読めません: ") + Wording::japanese(error),
+                   !m_cancelled);
         return false;
     }
     m_feed = std::move(feed);
     fillRoutes();
     showStatus(QStringLiteral("%1 系統を読み込みました。").arg(m_routes->rowCount()), false);
     return true;
+}
+
+void GtfsImportDialog::setLoading(bool loading, bool cancellable)
+{
+    m_loading = loading;
+    m_loadProgress->setRange(0, 0);
+    m_loadProgress->setVisible(loading);
+    m_cancelLoad->setVisible(loading && cancellable);
+    for (QWidget* widget : m_busyDisabled)
+        widget->setEnabled(!loading);
+}
+
+void GtfsImportDialog::reject()
+{
+    // Closing while a feed loads stops the loading first.
+    if (m_loading) {
+        m_cancelled = true;
+        return;
+    }
+    QDialog::reject();
 }
 
 void GtfsImportDialog::fillRoutes()
@@ -284,7 +352,6 @@ void GtfsImportDialog::fillRoutes()
         m_routes->appendRow({id, new QStandardItem(route.name), numberItem(route.tripCount),
                              numberItem(route.longestTripStops)});
     }
-    m_routeList->resizeColumnsToContents();
     if (m_routeProxy->rowCount() > 0)
         m_routeList->setCurrentIndex(m_routeProxy->index(0, 0));
     else
@@ -370,14 +437,32 @@ void GtfsImportDialog::reimport()
     options.routeId = routeId;
     options.tripId = m_trip->currentData().toString();
     options.shareNumbers = m_shareNumbers->isChecked();
-    m_imported = Gtfs::importRoute(*m_feed, options);
+    // A large feed's stop times are read again for each route, away from the window's thread.
+    if (m_loading) {
+        m_reimportPending = true;
+        return;
+    }
+    setLoading(true, false);
+    m_imported = runAside([&] { return Gtfs::importRoute(*m_feed, options); });
+    setLoading(false, false);
+    if (std::exchange(m_reimportPending, false)) {
+        reimport();
+        return;
+    }
     m_previewModel->setStops(m_imported.stops);
+    QSet<std::pair<int, int>> byRide;
+    for (const Gtfs::FareCell& cell : m_imported.fareCellsByRide)
+        byRide.insert(std::pair(cell.row, cell.ticket));
+    m_previewModel->setMarkedCells(
+        byRide, QStringLiteral("この区間には運賃が複数あり、乗車の長さで選びました。確かめてください。"));
     if (!m_imported.error.isEmpty()) {
-        auto* item = new QListWidgetItem(QStringLiteral("取り込めません: ") + m_imported.error);
+        auto* item =
+            new QListWidgetItem(QStringLiteral("取り込めません: ") + Wording::japanese(m_imported.error));
         item->setForeground(QColor(0xc0, 0, 0));
         m_warnings->addItem(item);
     }
-    m_warnings->addItems(m_imported.warnings);
+    for (const QString& warning : m_imported.warnings)
+        m_warnings->addItem(Wording::japanese(warning));
     const bool tooMany = m_imported.ticketNumbers > kBoardTicketNumbers;
     m_ticketWarning->setVisible(tooMany);
     if (tooMany)

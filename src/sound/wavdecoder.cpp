@@ -68,8 +68,6 @@ class WavSource : public PcmSource
 // is cut to them, as a file cut short would be read.
 void clampChunkSizes(QByteArray& bytes)
 {
-    if (bytes.size() < 12 || !bytes.startsWith("RIFF"))
-        return;
     qsizetype at = 12;
     while (at + 8 <= bytes.size()) {
         const qsizetype left = bytes.size() - at - 8;
@@ -84,7 +82,9 @@ void clampChunkSizes(QByteArray& bytes)
 
 std::shared_ptr<const PcmSource> load(QByteArray bytes)
 {
-    if (bytes.isEmpty() || bytes.size() > MaxWavBytes)
+    // SDL would also take a file without its RIFF header, and guess the rest.
+    if (bytes.size() < 12 || bytes.size() > MaxWavBytes || !bytes.startsWith("RIFF") ||
+        bytes.mid(8, 4) != "WAVE")
         return nullptr;
     clampChunkSizes(bytes);
     SDL_RWops* rw = SDL_RWFromConstMem(bytes.constData(), int(bytes.size()));

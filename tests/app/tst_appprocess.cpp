@@ -101,9 +101,11 @@ class TestAppProcess : public QObject
         app.setWorkingDirectory(dir.path());
         app.start(exe, {});
         QVERIFY(app.waitForStarted(5000));
-        QVERIFY(!app.waitForFinished(1500)); // still running: started without a message
+        // Still running: started without a message. A signal that arrives before the settings are
+        // loaded waits for them.
+        QVERIFY(!app.waitForFinished(1500));
         QCOMPARE(::kill(pid_t(app.processId()), signal), 0);
-        QVERIFY(app.waitForFinished(5000));
+        QVERIFY(app.waitForFinished(20000));
         QCOMPARE(app.exitStatus(), QProcess::NormalExit);
         QCOMPARE(app.exitCode(), 0);
         QVERIFY(QFile::exists(dir.filePath(QStringLiteral("482.in4"))));

@@ -1,6 +1,7 @@
 #include "findcontrol.h"
 #include "routefixture.h"
 
+#include "app/boardsummarysource.h"
 #include "app/program.h"
 
 #include "board/form1.h"
@@ -104,6 +105,11 @@ class TestBoardPages : public QObject
         QCOMPARE(board.Degit(1)->Value().toInt(), 180);
         QCOMPARE(board.Degit(2)->Value().toInt(), 160);
         QCOMPARE(board.Degit(3)->Value().toInt(), -1);
+
+        const BoardStateSummary summary =
+            captureSummary(program->data(), program->panel(), board, program->pager().page());
+        QCOMPARE(summary.page, 2);
+        QCOMPARE(summary.labels[0], QStringLiteral("７１"));
 
         Form1 mirror;
         BoardState::capture(board).applyTo(mirror);

@@ -9,6 +9,7 @@
 #include "controls/chimeictl_dx.h"
 #include "controls/japanesefaces.h"
 #include "controls/m_degit.h"
+#include "controls/windowplace.h"
 #include "core/routefile.h"
 #include "help/helpwindow.h"
 #include "panel/frmctl.h"
@@ -367,6 +368,8 @@ class TestProgram : public QObject
             program->panel().setEntryPanel(1);
             control<QCheckBox>(&program->panel(), "Check2")->setChecked(true);
             program->panel().setPreviewOpenValue(1);
+            // The open pane moves the console left to stay on the screen; the move arrives later.
+            waitUntilPlaced({&program->panel()}, 2000);
             control<ReversedScrollBar>(&program->panel(), "HScroll1", 0)->setValue(1234);
             program->board().Degit(5)->setZeroMode(2);
             program->board().Degit(70)->setShift(3);

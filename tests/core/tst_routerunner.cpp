@@ -311,7 +311,7 @@ class TestRouteRunner : public QObject
         QVERIFY(writeBytes(path(QStringLiteral("40.hy3")), RouteFile::write(stops)));
         m_runner->reset(QStringLiteral("40"), QStringLiteral("1"));
         QCOMPARE(m_fake.board.cellInt(70), fare);
-        m_fake.panel.night = 1;
+        m_fake.panel.night = true;
         m_runner->step(StepDirection::Forward);
         QCOMPARE(m_fake.board.cellInt(1), shown);
         QCOMPARE(m_fake.board.cellInt(70), shown);

@@ -111,7 +111,7 @@ class TestSecureMirror : public QObject
         m_publisher = std::make_unique<BoardPublisher>(
             m_console->board(),
             address(QStringLiteral("console"), BrokerFixture::consolePassword, m_broker.caFile()),
-            [this] { return captureSummary(m_console->data(), m_console->panel(), m_console->board()); });
+            [this] { return captureSummary(*m_console); });
         QTRY_VERIFY(m_publisher->isConnected());
         frmCtl& panel = m_console->panel();
         click(control<QPushButton>(&panel, "CommandButton1", 10)); // 系統 12

@@ -238,6 +238,10 @@ class TestPanelEntry : public QObject
         QTest::mouseClick(control<QCheckBox>(rig.panel.get(), "Check2"), Qt::LeftButton);
         QTest::mouseClick(control<QPushButton>(rig.panel.get(), "Command2", 0), Qt::LeftButton);
         QCOMPARE(rig.board.cellInt(5), 105);
+        rig.panel->setLateNightValue(2); // greyed, as a settings file may hold it: no late-night fares
+        QTest::mouseClick(control<QPushButton>(rig.panel.get(), "Command2", 1), Qt::LeftButton);
+        QCOMPARE(rig.panel->lateNightValue(), 2);
+        QCOMPARE(rig.board.cellInt(5), 205);
     }
 
     void displayClear_data()

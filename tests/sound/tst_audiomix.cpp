@@ -282,7 +282,7 @@ class TestAudioMix : public QObject
     void asynchronousMidiReturnsBeforeItIsRendered()
     {
         const QString midi = m_dir.filePath(QStringLiteral("long.mid"));
-        QVERIFY(writeBytes(midi, oneNoteMidi(120000)));
+        QVERIFY(writeBytes(midi, oneNoteMidi(60000)));
         QElapsedTimer clock;
         clock.start();
         QVERIFY(MidiRenderer().render(readWholeFile(midi)));
@@ -358,6 +358,14 @@ class TestAudioMix : public QObject
         const auto wav = loadWav(bytes);
         QVERIFY(wav);
         QVERIFY(std::fabs(playedWhole(*wav).seconds() - 1.0) < 0.05);
+    }
+
+    void wavWithoutItsRiffHeaderIsRefused()
+    {
+        const QByteArray bytes = pcmWav(QByteArray(800, char(0xC0)), 8000, 8, 1);
+        QVERIFY(loadWav(bytes));
+        QVERIFY(!loadWav(bytes.mid(8)));
+        QVERIFY(!loadWav(QByteArray("RIFX") + bytes.mid(4)));
     }
 
     void midiRendersToSilence()

@@ -166,8 +166,10 @@ class TestWebMirror : public QObject
         m_console->start();
         control<QLineEdit>(&m_console->options(), "Text2", 0)->setText(m_dir.path());
         m_publisher = std::make_unique<BoardPublisher>(
-            m_console->board(), address(QStringLiteral("console"), BrokerFixture::consolePassword),
-            [this] { return captureSummary(m_console->data(), m_console->panel(), m_console->board()); });
+            m_console->board(), address(QStringLiteral("console"), BrokerFixture::consolePassword), [this] {
+                return captureSummary(m_console->data(), m_console->panel(), m_console->board(),
+                                      m_console->pager().page());
+            });
         QTRY_VERIFY(m_publisher->isConnected());
 
         StartOptions options;

@@ -1,0 +1,21 @@
+#!/usr/bin/env bash
+# Times scripts/test as a newcomer runs it: a fresh clone of HEAD in a temporary folder, an empty
+# ccache, on cores 0-3 only. Prints the stage lines, the wall and CPU time, and the machine's mean
+# load average while it ran (other work on the machine slows it down).
+#   tools/measure-test-run.sh [cores]     cores as taskset takes them, default 0-3
+set -euo pipefail
+cores="${1:-0-3}"
+repo="$(cd "$(dirname "$0")/.." && pwd)"
+work="$(mktemp -d)"
+trap 'kill "$sampler" 2>/dev/null || true; rm -rf "$work"' EXIT
+
+git clone -q "$repo" "$work/clone"
+(while true; do cut -d' ' -f1 /proc/loadavg; sleep 10; done) >"$work/load" &
+sampler=$!
+
+cd "$work/clone"
+status=0
+TIMEFORMAT='wall %0R s, CPU %0U s user + %0S s system'
+time CCACHE_DIR="$work/ccache" taskset -c "$cores" bash scripts/test || status=$?
+awk '{ s += $1; n++ } END { if (n) printf "mean load average %.1f (%d samples)\n", s / n, n }' "$work/load"
+exit "$status"
