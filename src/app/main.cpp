@@ -91,7 +91,8 @@ int main(int argc, char** argv)
     if (options->mirror) {
         MirrorProgram mirror(*options);
         mirror.start();
-        ending.arm([] { QCoreApplication::quit(); });
+        // exit, not quit: quit asks the window to close, and a mirror's window answers with another quit.
+        ending.arm([] { QCoreApplication::exit(0); });
         return app.exec();
     }
 

@@ -111,6 +111,32 @@ class TestAppProcess : public QObject
         QVERIFY(QFile::exists(dir.filePath(QStringLiteral("482.in4"))));
     }
 
+    // A mirror has no settings to save; a signal ends it at once, also while its broker is out of reach.
+    void endSignalsEndAMirror_data()
+    {
+        endSignalsSaveAndEnd_data();
+    }
+    void endSignalsEndAMirror()
+    {
+        QFETCH(int, signal);
+        QTemporaryDir dir;
+        QProcess mirror;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("XDG_CONFIG_HOME"), dir.filePath(QStringLiteral("config")));
+        mirror.setProcessEnvironment(env);
+        mirror.start(QStringLiteral(NUBARA_APP_PATH),
+                     {QStringLiteral("--mirror"), QStringLiteral("mqtt://127.0.0.1:1/bus")});
+        QVERIFY(mirror.waitForStarted(5000));
+        QVERIFY(!mirror.waitForFinished(1500));
+        QCOMPARE(::kill(pid_t(mirror.processId()), signal), 0);
+        const bool ended = mirror.waitForFinished(5000);
+        if (!ended)
+            mirror.kill();
+        QVERIFY(ended);
+        QCOMPARE(mirror.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(mirror.exitCode(), 0);
+    }
+
     void fifoAsSettingsFileIsNotOpened()
     {
         QTemporaryDir dir;
