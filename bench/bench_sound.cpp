@@ -218,6 +218,18 @@ void BM_ParseReadingsNearLimit(benchmark::State& state)
 }
 BENCHMARK(BM_ParseReadingsNearLimit)->Unit(benchmark::kMillisecond);
 
+// The readings applied to an announcement as long as is said (on the GUI thread, at each
+// announcement). Goal: under 5 ms, with readings.csv near its limit.
+void BM_ApplyReadingsNearLimit(benchmark::State& state)
+{
+    const ReadingDictionary readings = ReadingDictionary::parse(readingsNearLimit());
+    const QString text = SpeechEngine::spokenPart(megabyteLine());
+    for (auto _ : state)
+        benchmark::DoNotOptimize(readings.apply(text));
+    state.counters["chars"] = double(text.size());
+}
+BENCHMARK(BM_ApplyReadingsNearLimit)->Unit(benchmark::kMillisecond);
+
 struct QuietTape : TapeView, TapeOptions, SoundPort
 {
     void setGroupEnabled(bool) override {}

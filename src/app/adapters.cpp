@@ -51,44 +51,17 @@ void OptionTargetsAdapter::setClockCellColors(int index, int32_t back, int32_t b
     setCellColors(m_board.TimeDegit(index), back, base, lit);
 }
 
-void OptionTargetsAdapter::setChimeiBackColor(int32_t colour)
+void OptionTargetsAdapter::setChimeiLook(const ChimeiLook& look)
 {
-    m_board.ChimeiCtl()->setBackColor(colour);
-}
-
-void OptionTargetsAdapter::setChimeiForeColor(int32_t colour)
-{
-    m_board.ChimeiCtl()->setForeColor(colour);
-}
-
-void OptionTargetsAdapter::setChimeiFontMode(int mode)
-{
-    m_board.ChimeiCtl()->setFontMode(int16_t(mode));
-}
-
-void OptionTargetsAdapter::setChimeiFontBold(bool bold)
-{
-    m_board.ChimeiCtl()->setFontBold(bold);
-}
-
-void OptionTargetsAdapter::setChimeiTsugiwaMode(int mode)
-{
-    m_board.ChimeiCtl()->setTsugiwaMode(int16_t(mode));
-}
-
-void OptionTargetsAdapter::setChimeiTsugiwaColor(int32_t colour)
-{
-    m_board.ChimeiCtl()->setTsugiwaColor(colour);
-}
-
-void OptionTargetsAdapter::setChimeiTsugiwaFontMode(int mode)
-{
-    m_board.ChimeiCtl()->setTsugiwaFontMode(int16_t(mode));
-}
-
-void OptionTargetsAdapter::setChimeiTsugiwaBold(bool bold)
-{
-    m_board.ChimeiCtl()->setTsugiwaBold(bold);
+    ChimeiCtl_DX& c = *m_board.ChimeiCtl();
+    c.setBackColor(look.backColor);
+    c.setForeColor(look.foreColor);
+    c.setFontMode(int16_t(look.fontMode));
+    c.setFontBold(look.fontBold);
+    c.setTsugiwaMode(int16_t(look.tsugiwaMode));
+    c.setTsugiwaColor(look.tsugiwaColor);
+    c.setTsugiwaFontMode(int16_t(look.tsugiwaFontMode));
+    c.setTsugiwaBold(look.tsugiwaBold);
 }
 
 void OptionTargetsAdapter::applyBacklight(int16_t state)

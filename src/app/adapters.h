@@ -22,14 +22,7 @@ class OptionTargetsAdapter : public OptionTargets
     int backlightState() const override;
     void setFareCellColors(int cell, int32_t back, int32_t base, int32_t lit) override;
     void setClockCellColors(int index, int32_t back, int32_t base, int32_t lit) override;
-    void setChimeiBackColor(int32_t colour) override;
-    void setChimeiForeColor(int32_t colour) override;
-    void setChimeiFontMode(int mode) override;
-    void setChimeiFontBold(bool bold) override;
-    void setChimeiTsugiwaMode(int mode) override;
-    void setChimeiTsugiwaColor(int32_t colour) override;
-    void setChimeiTsugiwaFontMode(int mode) override;
-    void setChimeiTsugiwaBold(bool bold) override;
+    void setChimeiLook(const ChimeiLook& look) override;
     void applyBacklight(int16_t state) override;
 
   private:

@@ -1,6 +1,7 @@
 #include "endsignals.h"
 
 #include <QSocketNotifier>
+#include <QTimer>
 
 #include <csignal>
 #include <fcntl.h>
@@ -21,20 +22,28 @@ extern "C" void onEndSignal(int number)
 
 } // namespace
 
-EndSignals::EndSignals(std::function<void()> end, QObject* parent) : QObject(parent), m_end(std::move(end))
+void EndSignals::catchEarly()
 {
     if (g_pipe[0] >= 0 || ::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, g_pipe) != 0)
         return;
     for (const int end : g_pipe)
         ::fcntl(end, F_SETFL, O_NONBLOCK);
-    m_notifier = new QSocketNotifier(g_pipe[1], QSocketNotifier::Read, this);
-    connect(m_notifier, &QSocketNotifier::activated, this, &EndSignals::received);
     struct sigaction action = {};
     action.sa_handler = onEndSignal;
     sigemptyset(&action.sa_mask);
     action.sa_flags = SA_RESTART | SA_RESETHAND;
     for (const int number : kSignals)
         ::sigaction(number, &action, nullptr);
+}
+
+EndSignals::EndSignals(QObject* parent) : QObject(parent)
+{
+    catchEarly();
+    if (g_pipe[1] < 0)
+        return;
+    // A byte written before this notifier existed makes it fire at once.
+    m_notifier = new QSocketNotifier(g_pipe[1], QSocketNotifier::Read, this);
+    connect(m_notifier, &QSocketNotifier::activated, this, &EndSignals::received);
 }
 
 EndSignals::~EndSignals()
@@ -48,6 +57,13 @@ EndSignals::~EndSignals()
     g_pipe[0] = g_pipe[1] = -1;
 }
 
+void EndSignals::arm(std::function<void()> end)
+{
+    m_end = std::move(end);
+    if (m_pending)
+        QTimer::singleShot(0, this, &EndSignals::received);
+}
+
 void EndSignals::received()
 {
     char bytes[16];
@@ -55,8 +71,11 @@ void EndSignals::received()
     }
     if (m_ended)
         return;
+    if (!m_end) {
+        m_pending = true;
+        return;
+    }
     m_ended = true;
     m_notifier->setEnabled(false);
-    if (m_end)
-        m_end();
+    m_end();
 }

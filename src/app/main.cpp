@@ -10,9 +10,68 @@
 #include <QApplication>
 
 #include <cstdio>
+#include <cstring>
+
+namespace {
+
+// Without a window: needs no display.
+int runWebMirror(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("nubara"));
+    QString error;
+    const std::optional<StartOptions> options = StartOptions::parse(QCoreApplication::arguments(), &error);
+    if (!options) {
+        std::fprintf(stderr, "%s\n", qPrintable(error));
+        return 2;
+    }
+    WebMirrorProgram web(*options);
+    const QString url = web.start(&error);
+    if (url.isEmpty()) {
+        std::fprintf(stderr, "%s\n", qPrintable(error));
+        return 1;
+    }
+    std::printf("%s\n", qPrintable(url));
+    std::fflush(stdout);
+    EndSignals ending;
+    ending.arm([] { QCoreApplication::quit(); });
+    return app.exec();
+}
+
+bool asksForWebMirror(int argc, char** argv)
+{
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--web-mirror") == 0 || std::strncmp(argv[i], "--web-mirror=", 13) == 0)
+            return true;
+    }
+    return false;
+}
+
+int printHelp(int argc, char** argv)
+{
+    const QCoreApplication core(argc, argv);
+    QString error;
+    const std::optional<StartOptions> options = StartOptions::parse(QCoreApplication::arguments(), &error);
+    if (!options) {
+        std::fprintf(stderr, "%s\n", qPrintable(error));
+        return 2;
+    }
+    std::fputs(qPrintable(options->help), stdout);
+    return 0;
+}
+
+} // namespace
 
 int main(int argc, char** argv)
 {
+    EndSignals::catchEarly();
+    // The help needs no display.
+    if (StartOptions::asksForHelp(argc, argv))
+        return printHelp(argc, argv);
+
+    if (asksForWebMirror(argc, argv))
+        return runWebMirror(argc, argv);
+
     DesktopStart::guardDisplay();
     QApplication app(argc, argv);
     DesktopStart::displayOpened();
@@ -28,18 +87,21 @@ int main(int argc, char** argv)
         return 2;
     }
 
+    EndSignals ending;
     if (options->mirror) {
         MirrorProgram mirror(*options);
         mirror.start();
-        const EndSignals ending([] { QCoreApplication::quit(); });
+        ending.arm([] { QCoreApplication::quit(); });
         return app.exec();
     }
 
     Program program;
     program.start();
     program.arrangeScreens(*options);
-    // Installed once the settings are loaded, so that an early signal never saves over them.
-    const EndSignals ending([&program] { program.console().exitNow(); });
+    // Armed once the settings are loaded: an earlier signal waits, so it never saves over them.
+    ending.arm([&program] { program.console().exitNow(); });
+    if (options->runRoute)
+        program.startRun(*options->runRoute, options->runSpeed);
     DesktopStart::reportMissingFonts();
     return app.exec();
 }

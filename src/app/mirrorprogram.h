@@ -26,3 +26,22 @@ class MirrorProgram
     std::unique_ptr<Form1> m_board;
     std::unique_ptr<BoardScreens> m_screens;
 };
+
+class WebMirror;
+
+// The board as a web page, without a window or a display: follows options.webMirror and serves the page
+// at the options' listen address.
+class WebMirrorProgram
+{
+  public:
+    explicit WebMirrorProgram(const StartOptions& options);
+    ~WebMirrorProgram();
+
+    // The page's address, or empty and a message when it cannot listen.
+    QString start(QString* error);
+    WebMirror& web() { return *m_web; }
+
+  private:
+    StartOptions m_options;
+    std::unique_ptr<WebMirror> m_web;
+};

@@ -6,9 +6,11 @@
 
 #include <QImage>
 
-int PanelAdapter::lateNight() const
+PanelAdapter::PanelAdapter(frmCtl& panel) : m_panel(panel), m_caption(panel.windowTitle()) {}
+
+bool PanelAdapter::lateNight() const
 {
-    return m_panel.lateNightValue();
+    return m_panel.lateNightValue() == 1;
 }
 
 int PanelAdapter::companyIndex() const
@@ -19,6 +21,12 @@ int PanelAdapter::companyIndex() const
 void PanelAdapter::setSteppingEnabled(bool enabled)
 {
     m_panel.setSteppingEnabled(enabled);
+}
+
+void PanelAdapter::setSearchedFolder(const QString& folder)
+{
+    m_panel.setWindowTitle(folder.isEmpty() ? m_caption
+                                            : m_caption + QStringLiteral(" - 探したフォルダ: ") + folder);
 }
 
 void PanelAdapter::clearPreview()

@@ -9,15 +9,18 @@ class frmCtl;
 class PanelAdapter : public PanelPort
 {
   public:
-    explicit PanelAdapter(frmCtl& panel) : m_panel(panel) {}
+    explicit PanelAdapter(frmCtl& panel);
 
-    int lateNight() const override;
+    bool lateNight() const override; // Check2 ticked, not greyed
     int companyIndex() const override;
     void setSteppingEnabled(bool enabled) override;
+    // In the console's caption.
+    void setSearchedFolder(const QString& folder) override;
     void clearPreview() override;
     void drawTicket(const TicketRequest& request) override;
     void repaintPreview() override;
 
   private:
     frmCtl& m_panel;
+    QString m_caption;
 };

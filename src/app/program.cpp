@@ -1,7 +1,9 @@
 #include "program.h"
 
+#include "boardsummarysource.h"
 #include "commandline.h"
 #include "mdliniioex.h"
+#include "modalguard.h"
 #include "windowstacking.h"
 
 #include "board/form1.h"
@@ -84,6 +86,16 @@ Program::Program(ProgramConfig config)
     QObject::connect(m_board.get(), &Form1::formatDialogFinished, m_panel.get(),
                      [this] { m_panel->setEnabled(true); });
 
+    m_modalGuard = std::make_unique<ModalGuard>(*m_panel);
+    // The board's errors while the settings load wait until the windows stand at their places, and
+    // the same error comes once.
+    m_board->setMessageBox([this](const QString& title, const QString& text) {
+        const std::pair<QString, QString> box{title, text};
+        if (!m_heldBoardErrors)
+            showBoardError(box);
+        else if (!m_heldBoardErrors->contains(box))
+            m_heldBoardErrors->append(box);
+    });
     m_settings = std::make_unique<mdlIniIoEx>(*m_board, *m_panel, *m_options, *m_host, m_config.settingsFile);
 }
 
@@ -211,7 +223,19 @@ void Program::start()
     keepAboveTheProgram(*m_panel);
     placeWindows();
     m_board->update();
+    m_heldBoardErrors.emplace();
     m_settings->LoadSettings();
+    // The board's zoomed view opens where the board is: wait for the saved places to arrive.
+    waitUntilPlaced({m_board.get(), m_panel.get()}, 2000);
+    const QList<std::pair<QString, QString>> held = *std::exchange(m_heldBoardErrors, std::nullopt);
+    for (const auto& box : held)
+        showBoardError(box);
+}
+
+void Program::showBoardError(const std::pair<QString, QString>& box)
+{
+    QMessageBox message(QMessageBox::Critical, box.first, box.second, QMessageBox::Ok, m_board.get());
+    message.exec();
 }
 
 void Program::arrangeScreens(const StartOptions& options)
@@ -225,6 +249,7 @@ void Program::arrangeScreens(const StartOptions& options)
     QObject::connect(m_screens.get(), &BoardScreens::closeRequested, m_panel.get(),
                      [this] { m_panel->close(); });
     m_screens->start(options.zoom, options.fullScreenOn);
+    m_screens->setSummarySource([this] { return captureSummary(*this); });
     m_keys = std::make_unique<ConsoleKeys>(*m_panel);
     m_keys->addWindow(m_board.get());
     m_keys->addWindow(&m_screens->view());
@@ -270,5 +295,5 @@ void Program::placeWindows()
     const QPoint panelPlace(area.right() + 1 - outer.width(), area.bottom() + 1 - outer.height());
     moveOuterTopLeft(*m_panel, panelPlace);
     // The settings read the places back at once (the starting settings keep them).
-    waitUntilPlaced({{m_board.get(), boardPlace}, {m_panel.get(), panelPlace}}, 2000);
+    waitUntilPlaced({m_board.get(), m_panel.get()}, 2000);
 }

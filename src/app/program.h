@@ -13,10 +13,13 @@
 #include "core/routerunner.h"
 #include "sound/soundsystem.h"
 
+#include <QList>
 #include <QString>
 
 #include <functional>
 #include <memory>
+#include <optional>
+#include <utility>
 
 class BoardScreens;
 class HelpOpener;
@@ -24,6 +27,7 @@ class ConsoleKeys;
 class Form1;
 struct StartOptions;
 class M_Degit;
+class ModalGuard;
 class frmCtl;
 class frmOption;
 class mdlIniIoEx;
@@ -82,6 +86,7 @@ class Program : private ConsoleServices
     void tapeStop() override;
     void tapeSet() override;
     void buildRun();
+    void showBoardError(const std::pair<QString, QString>& box);
 
     ProgramConfig m_config;
     DataIo m_data;
@@ -107,5 +112,7 @@ class Program : private ConsoleServices
     std::unique_ptr<mdlIniIoEx> m_settings;
     std::unique_ptr<BoardScreens> m_screens;
     std::unique_ptr<ConsoleKeys> m_keys;
+    std::unique_ptr<ModalGuard> m_modalGuard;
+    std::optional<QList<std::pair<QString, QString>>> m_heldBoardErrors; // while the settings load
     std::unique_ptr<HelpOpener> m_help;
 };

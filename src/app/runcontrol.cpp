@@ -9,10 +9,6 @@
 
 #include <QFile>
 
-namespace {
-const QString kSlotS4 = QStringLiteral("S4");
-}
-
 RunControl::RunControl(Parts parts, RunSettings settings, QString settingsFile)
     : m_parts(std::move(parts)), m_settings(std::move(settings)), m_settingsFile(std::move(settingsFile)),
       m_run([this] { return m_parts.host.now().toMSecsSinceEpoch(); },
@@ -62,6 +58,7 @@ RunControl::RunControl(Parts parts, RunSettings settings, QString settingsFile)
 
 void RunControl::routeSet(const QString& fareFolder, qint64 route)
 {
+    unlightStopRequest();
     m_run.clearTimetable();
     const QString name = RouteDataFiles::timetableFileName(route);
     const QString found = findDataFile(fareFolder + name);
@@ -89,22 +86,28 @@ void RunControl::routeSet(const QString& fareFolder, qint64 route)
 
 void RunControl::stepped(int row)
 {
-    if (m_stopRequested) {
-        m_stopRequested = false;
-        m_parts.lightStopRequest(false);
-    }
+    unlightStopRequest();
     m_run.rowShown(row);
     refreshTapeLine();
 }
 
 void RunControl::cleared()
 {
+    unlightStopRequest();
     m_run.pause();
+}
+
+void RunControl::unlightStopRequest()
+{
+    if (!m_stopRequested)
+        return;
+    m_stopRequested = false;
+    m_parts.lightStopRequest(false);
 }
 
 void RunControl::requestStop()
 {
-    m_parts.sound.PlaySoundFile(m_settings.chimeSound, kSlotS4, false, 0);
+    m_parts.sound.PlaySoundFile(m_settings.chimeSound, SoundSlot::StopRequest, false, 0);
     m_stopRequested = true;
     m_parts.lightStopRequest(true);
 }
@@ -140,10 +143,11 @@ void RunControl::changed()
     const int seconds = int(m_run.clockMs() / 1000);
     m_parts.panel.setClockText(m_run.hasTimetable() ? TimetableFile::formatTime(seconds)
                                                     : QStringLiteral("--:--:--"));
-    const bool clockShown = active && m_settings.boardClock;
-    if (clockShown || m_boardClockShown)
-        m_parts.showBoardClock(clockShown, seconds / 3600 % 24, seconds / 60 % 60);
-    m_boardClockShown = clockShown;
+    // The board's cells only change with the minute shown.
+    const int minute = active && m_settings.boardClock ? seconds / 60 % (24 * 60) : -1;
+    if (minute != m_boardMinute)
+        m_parts.showBoardClock(minute >= 0, minute / 60, minute % 60);
+    m_boardMinute = minute;
 }
 
 void RunControl::saveSettings()

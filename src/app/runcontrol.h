@@ -48,12 +48,14 @@ class RunControl
     void stepped(int row);
     void cleared();
 
+    // The chime and "つぎ とまります" until the next step, display clear or reset.
     void requestStop();
     // The announcement line, after anything that moves the tape.
     void refreshTapeLine();
 
   private:
     void depart();
+    void unlightStopRequest();
     void changed();
     void saveSettings();
 
@@ -62,6 +64,6 @@ class RunControl
     QString m_settingsFile;
     TimetableRun m_run;
     QTimer m_timer;
-    bool m_boardClockShown = false;
+    int m_boardMinute = -1; // the minute of the day on the board's clock cells, -1 when hidden
     bool m_stopRequested = false;
 };

@@ -61,6 +61,8 @@ class ChimeiCtl_DX : public QWidget
     void DrawDot54(int x, int y, const QString& text);
     void DrawTsugiwa();
 
+    // Every persisted property, in the order read and written; boards that repeat another walk it too.
+    static std::span<const PropertyField<ChimeiCtl_DX>> propertyTable();
     void readProperties(const QVariantMap& properties);
     QVariantMap writeProperties() const;
 
@@ -78,6 +80,8 @@ class ChimeiCtl_DX : public QWidget
     QImage strip() const;
     // The name the strip shows; empty once the strip was erased.
     const QString& shownText() const { return m_shownText; }
+    // Whether the shown name has the "次は" prefix before it.
+    bool prefixShown() const { return m_prefixShown; }
     const ScrollModel& scrollModel() const { return m_scroll; }
     // What the frame shows: the strip at its left edge, one pixel up, over the background.
     QImage frameImage() const;
@@ -112,8 +116,6 @@ class ChimeiCtl_DX : public QWidget
         DotMatrixRenderer::Face carriedFace = DotMatrixRenderer::Face::Gothic;
         bool operator==(const Look&) const = default;
     };
-
-    static std::span<const PropertyField<ChimeiCtl_DX>> propertyTable();
 
     void eraseStrip();
     void pushSpeed();

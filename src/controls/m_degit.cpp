@@ -71,8 +71,8 @@ std::span<const PropertyField<M_Degit>> M_Degit::propertyTable()
         {"FillZero", &C::m_fillZero, 0},
         {"ZeroMode", &C::m_zeroMode, 0},
         {"Shift", &C::m_shift, 0},
-        {"Keta", &C::m_keta, int(defaultKeta)},
-        {"DegitSize", &C::m_sizeClass, 0},
+        {"Keta", &C::m_keta, int(defaultKeta), 1, maxKeta},
+        {"DegitSize", &C::m_sizeClass, 0, 0, 3},
         {"DegitStyle", &C::m_digitStyle, 0},
         {"Value", &C::m_value, defaultValue()},
         {"UserSet", &C::m_userSet, true},
@@ -119,7 +119,7 @@ void M_Degit::setShift(int16_t positions)
 
 void M_Degit::setKeta(int16_t digits)
 {
-    storeNotifyRedraw(this, m_keta, (digits <= 0 || digits > 15) ? defaultKeta : digits, "Keta",
+    storeNotifyRedraw(this, m_keta, (digits <= 0 || digits > maxKeta) ? defaultKeta : digits, "Keta",
                       &M_Degit::resizeToClass);
 }
 

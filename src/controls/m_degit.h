@@ -51,6 +51,9 @@ class M_Degit : public QWidget
     // The saved property set; readProperties stores without limits, resizing or redrawing.
     void readProperties(const QVariantMap& properties);
     QVariantMap writeProperties() const;
+    // Every persisted property, in the order read and written; boards that repeat another walk it too.
+    static std::span<const PropertyField<M_Degit>> propertyTable();
+    static constexpr int16_t maxKeta = 15;
 
     const QImage& picture() const { return m_picture; }
     // The text the picture shows, after the format rules; showText draws a text as it is and leaves the
@@ -71,7 +74,6 @@ class M_Degit : public QWidget
     void mouseDoubleClickEvent(QMouseEvent* event) override;
 
   private:
-    static std::span<const PropertyField<M_Degit>> propertyTable();
     void redraw();
     void drawText(const QString& text);
     void resizeToClass();

@@ -5,6 +5,7 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <QTimer>
+#include <QVariant>
 #include <QWidget>
 #include <QWindow>
 
@@ -39,8 +40,15 @@ QPoint outerTopLeft(const QWidget& window)
     return window.frameGeometry().topLeft();
 }
 
+namespace {
+
+const char* const kAskedPlace = "nubaraOuterTopLeft";
+
+} // namespace
+
 void moveOuterTopLeft(QWidget& window, const QPoint& place)
 {
+    window.setProperty(kAskedPlace, place);
     // A created window is placed by its frame (north-west gravity), so the window manager puts the
     // frame there even before Qt has learnt the frame's size, and even when Qt believes the window
     // is there already. Before creation, move() is frame-inclusive by itself.
@@ -111,12 +119,14 @@ void waitUntilShown(std::initializer_list<QWidget*> windows, int timeoutMs)
         timeoutMs);
 }
 
-void waitUntilPlaced(std::initializer_list<std::pair<QWidget*, QPoint>> places, int timeoutMs)
+void waitUntilPlaced(std::initializer_list<QWidget*> windows, int timeoutMs)
 {
     runEventsUntil(
-        [&places] {
-            return std::all_of(places.begin(), places.end(),
-                               [](const auto& place) { return outerTopLeft(*place.first) == place.second; });
+        [&windows] {
+            return std::all_of(windows.begin(), windows.end(), [](const QWidget* w) {
+                const QVariant asked = w->property(kAskedPlace);
+                return !asked.isValid() || outerTopLeft(*w) == asked.toPoint();
+            });
         },
         timeoutMs);
 }

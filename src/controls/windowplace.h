@@ -5,7 +5,6 @@
 #include <QRect>
 
 #include <initializer_list>
-#include <utility>
 
 class QWidget;
 
@@ -24,6 +23,6 @@ QPoint reachableOuterTopLeft(const QWidget& window, const QPoint& place);
 // Runs events, without user input, until the window system shows every window (and the window
 // manager has framed it), or timeoutMs have passed.
 void waitUntilShown(std::initializer_list<QWidget*> windows, int timeoutMs);
-// Runs events, without user input, until every window's outer frame has arrived at its place (the
-// window manager carries out a move later), or timeoutMs have passed.
-void waitUntilPlaced(std::initializer_list<std::pair<QWidget*, QPoint>> places, int timeoutMs);
+// Runs events, without user input, until every window's outer frame has arrived where
+// moveOuterTopLeft last put it (the window manager carries out a move later), or timeoutMs have passed.
+void waitUntilPlaced(std::initializer_list<QWidget*> windows, int timeoutMs);

@@ -61,6 +61,7 @@ namespace SoundSlot {
 inline const QString Console = QStringLiteral("S1");      // the console's sounds and the reset
 inline const QString Step = QStringLiteral("S2");         // the step sound, an announcement stepped back
 inline const QString Announcement = QStringLiteral("S3"); // the sound before an announcement
+inline const QString StopRequest = QStringLiteral("S4");  // the stop request's chime
 } // namespace SoundSlot
 
 // The live option values, read at the moment they are needed.
@@ -106,9 +107,11 @@ class PanelPort
 {
   public:
     virtual ~PanelPort() = default;
-    virtual int lateNight() const = 0;    // Check2 value
-    virtual int companyIndex() const = 0; // Combo1 list index
+    virtual bool lateNight() const = 0;
+    virtual int companyIndex() const = 0; // the company chosen, -1 for none
     virtual void setSteppingEnabled(bool enabled) = 0;
+    // The folder the last reset looked for its route file in, when it did not find it; empty when it did.
+    virtual void setSearchedFolder(const QString& folder) = 0;
     virtual void clearPreview() = 0;
     virtual void drawTicket(const TicketRequest& request) = 0;
     virtual void repaintPreview() = 0;

@@ -33,18 +33,18 @@ struct Refusal
     QString message;
 };
 
-int16_t lateNightFare(int16_t fare)
+} // namespace
+
+RouteRunner::RouteRunner(DataIo& data, const RunnerPorts& ports) : m_data(data), m_ports(ports) {}
+
+int16_t RouteRunner::shownFare(int16_t fare, bool lateNight)
 {
-    if (fare == -1)
+    if (!lateNight || fare == -1)
         return fare;
     const int doubled = 2 * int(fare);
     return int16_t(std::clamp(doubled, int(std::numeric_limits<int16_t>::min()),
                               int(std::numeric_limits<int16_t>::max())));
 }
-
-} // namespace
-
-RouteRunner::RouteRunner(DataIo& data, const RunnerPorts& ports) : m_data(data), m_ports(ports) {}
 
 QString RouteRunner::withTrailingSeparator(const QString& folder)
 {
@@ -112,6 +112,8 @@ void RouteRunner::reset(const QString& routeCodeText, const QString& sectionText
 void RouteRunner::loadRoute(const QString& fileName, int16_t startSection)
 {
     const QString found = findDataFile(fileName);
+    m_ports.panel->setSearchedFolder(
+        found.isEmpty() ? QDir::toNativeSeparators(QFileInfo(fileName).absolutePath()) : QString());
     if (found.isEmpty()) {
         if (!QFileInfo(fileName).absoluteDir().exists())
             throw VbError(VbError::PathNotFound);
@@ -195,7 +197,7 @@ void RouteRunner::startPaging(int n, bool lateNight)
     FarePager::Values values;
     for (int i = 1; i <= StopRecord::FareCount; ++i) {
         const int16_t fare = i < m_data.StartSection ? int16_t(0) : stop.Fare(i);
-        values[size_t(i)] = QVariant::fromValue(lateNight ? lateNightFare(fare) : fare);
+        values[size_t(i)] = QVariant::fromValue(shownFare(fare, lateNight));
     }
     m_pager->showRow(values, highest);
 }
@@ -211,10 +213,10 @@ void RouteRunner::DispData(int n)
     PanelPort& panel = *m_ports.panel;
     stopPaging();
 
-    const bool lateNight = panel.lateNight() == 1;
+    const bool lateNight = panel.lateNight();
     for (int i = std::max<int>(m_data.StartSection, 1); i <= kFareCells; ++i) {
         const int16_t fare = stop.Fare(i);
-        board.setFareValue(i, QVariant::fromValue(lateNight ? lateNightFare(fare) : fare));
+        board.setFareValue(i, QVariant::fromValue(shownFare(fare, lateNight)));
     }
 
     auto infoDigit = [&](InfoDigit digit, const QVariant& value) {

@@ -37,6 +37,8 @@ class RouteRunner
     // Display clear: the board goes back to page 1 and stays there until the next display.
     void displayCleared();
 
+    // A fare as the board shows it: doubled at late night, except -1.
+    static int16_t shownFare(int16_t fare, bool lateNight);
     static QString withTrailingSeparator(const QString& folder);
     static QString systemDateText(const QDate& date); // mm-dd-yyyy
 

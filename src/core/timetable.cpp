@@ -4,17 +4,33 @@
 
 #include "platform/csvreader.h"
 
-#include <QRegularExpression>
-
 namespace TimetableFile {
 
 std::optional<int> parseTime(const QString& text)
 {
-    static const QRegularExpression pattern(QStringLiteral("^(\\d{1,2}):([0-5]\\d):([0-5]\\d)$"));
-    const QRegularExpressionMatch m = pattern.match(text.trimmed());
-    if (!m.hasMatch())
+    const QStringView t = QStringView(text).trimmed();
+    const qsizetype hourDigits = t.size() - 6;
+    if (hourDigits < 1 || hourDigits > 2 || t[hourDigits] != u':' || t[hourDigits + 3] != u':')
         return std::nullopt;
-    return m.captured(1).toInt() * 3600 + m.captured(2).toInt() * 60 + m.captured(3).toInt();
+    const auto digit = [&](qsizetype at) {
+        return t[at] >= u'0' && t[at] <= u'9' ? t[at].unicode() - u'0' : -1;
+    };
+    int hours = 0;
+    for (qsizetype k = 0; k < hourDigits; ++k) {
+        if (digit(k) < 0)
+            return std::nullopt;
+        hours = hours * 10 + digit(k);
+    }
+    const qsizetype m = hourDigits + 1;
+    const qsizetype s = hourDigits + 4;
+    for (qsizetype at : {m, m + 1, s, s + 1})
+        if (digit(at) < 0)
+            return std::nullopt;
+    const int minutes = digit(m) * 10 + digit(m + 1);
+    const int seconds = digit(s) * 10 + digit(s + 1);
+    if (minutes > 59 || seconds > 59)
+        return std::nullopt;
+    return hours * 3600 + minutes * 60 + seconds;
 }
 
 QString formatTime(int seconds)

@@ -6,6 +6,7 @@
 
 #include "platform/encoding.h"
 
+#include <QColor>
 #include <QStringList>
 
 #include <algorithm>
@@ -125,6 +126,10 @@ QVariant FareTableModel::data(const QModelIndex& index, int role) const
     case Qt::EditRole:
         // Text, so that every cell is edited in a line edit and anything typed reaches check().
         return cellValue(stop, index.column()).toString();
+    case Qt::BackgroundRole:
+        return isMarked(index) ? QVariant(QColor(0xff, 0xe0, 0x80)) : QVariant();
+    case Qt::ToolTipRole:
+        return isMarked(index) ? QVariant(m_markReason) : QVariant();
     case Qt::TextAlignmentRole:
         if (index.column() == NameColumn)
             return QVariant(Qt::AlignLeft | Qt::AlignVCenter);
@@ -132,6 +137,21 @@ QVariant FareTableModel::data(const QModelIndex& index, int role) const
     default:
         return {};
     }
+}
+
+void FareTableModel::setMarkedCells(QSet<std::pair<int, int>> cells, const QString& reason)
+{
+    m_marked = std::move(cells);
+    m_markReason = reason;
+    if (rowCount() > 0)
+        Q_EMIT dataChanged(index(0, FirstFareColumn), index(rowCount() - 1, columnCount() - 1),
+                           {Qt::BackgroundRole, Qt::ToolTipRole});
+}
+
+bool FareTableModel::isMarked(const QModelIndex& index) const
+{
+    return index.column() >= FirstFareColumn &&
+           m_marked.contains(std::pair(index.row(), index.column() - FirstFareColumn + 1));
 }
 
 QVariant FareTableModel::headerData(int section, Qt::Orientation orientation, int role) const

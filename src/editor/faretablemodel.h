@@ -3,6 +3,7 @@
 #include "core/stoprecord.h"
 
 #include <QAbstractTableModel>
+#include <QSet>
 #include <QUndoStack>
 
 #include <vector>
@@ -33,6 +34,9 @@ class FareTableModel : public QAbstractTableModel
     int shownFares() const { return m_shownFares; }
     void setShownFares(int count);
     void setReadOnly(bool readOnly) { m_readOnly = readOnly; }
+    // Cells to be checked by the author, by 0-based row and ticket number, with the reason shown.
+    void setMarkedCells(QSet<std::pair<int, int>> cells, const QString& reason);
+    bool isMarked(const QModelIndex& index) const;
 
     // Empty when the value can be held by the column, else the reason; *converted is the stored form.
     static QString check(int column, const QVariant& value, QVariant* converted = nullptr);
@@ -75,4 +79,6 @@ class FareTableModel : public QAbstractTableModel
     int m_shownFares = DefaultShownFares;
     bool m_readOnly = false;
     QString m_lastError;
+    QSet<std::pair<int, int>> m_marked;
+    QString m_markReason;
 };

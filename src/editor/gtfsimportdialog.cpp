@@ -1,11 +1,14 @@
 #include "gtfsimportdialog.h"
 
+#include "asidework.h"
 #include "editorcaption.h"
 #include "faretablemodel.h"
 #include "faretableview.h"
 #include "routefiles.h"
+#include "wording.h"
 
 #include "core/routedatafiles.h"
+#include "gtfs/routesave.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -19,6 +22,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QSortFilterProxyModel>
@@ -26,12 +30,14 @@
 #include <QSplitter>
 #include <QStandardItemModel>
 #include <QTableView>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace {
 
 constexpr qint64 kMaxReadingsBytes = 16 * 1024 * 1024;
 constexpr int kMaxRouteNumber = 99999;
+constexpr int kBoardTicketNumbers = 70;
 
 enum RouteColumn { RouteIdColumn, RouteNameColumn, TripCountColumn, StopCountColumn };
 
@@ -43,14 +49,31 @@ QStandardItem* numberItem(int value)
     return item;
 }
 
-// The first run of digits of the route's name ("川56" is 56), which operators put on the bus.
+// The first run of digits of the route's name ("川56" is 56, "線２" 2), which operators put on the
+// bus; 0 when there is none or it does not fit.
 int routeNumberFrom(const QString& name)
 {
-    const QRegularExpressionMatch match = QRegularExpression(QStringLiteral("[0-9]+")).match(name);
-    if (!match.hasMatch())
-        return 0;
-    const int number = match.captured().left(5).toInt();
-    return number >= 1 && number <= kMaxRouteNumber ? number : 0;
+    QString digits;
+    for (const QChar c : name) {
+        const int value = c.digitValue();
+        if (value >= 0 && (c.unicode() < 0x80 || (c.unicode() >= 0xFF10 && c.unicode() <= 0xFF19)))
+            digits += QChar(u'0' + value);
+        else if (!digits.isEmpty())
+            break;
+    }
+    bool ok = false;
+    const qint64 number = digits.toLongLong(&ok);
+    return ok && number >= 1 && number <= kMaxRouteNumber ? int(number) : 0;
+}
+
+// The lowest number from start on without a fare file in the folder.
+int freeRouteNumber(const QString& fareFolder, int start)
+{
+    const QDir folder(fareFolder);
+    for (int number = std::max(start, 1); number <= kMaxRouteNumber; ++number)
+        if (!QFileInfo::exists(folder.filePath(RouteDataFiles::routeFileName(number))))
+            return number;
+    return start;
 }
 
 QString chooseFolder(QWidget* owner, const QString& caption, const QString& start)
@@ -66,6 +89,9 @@ GtfsImportDialog::GtfsImportDialog(EditorHooks hooks, QWidget* parent)
     setObjectName(QStringLiteral("GtfsImportDialog"));
     setWindowTitle(QStringLiteral("GTFS-JP から取り込む - ") + editorCaption());
     buildLayout();
+    // Return in a field is the field's: no button of the dialog is pressed by it as well.
+    for (QPushButton* button : findChildren<QPushButton*>())
+        button->setAutoDefault(false);
     resize(1100, 760);
 }
 
@@ -108,6 +134,7 @@ void GtfsImportDialog::buildLayout()
     feedRow->addWidget(browseFolder);
     feedRow->addWidget(load);
     layout->addLayout(feedRow);
+    m_busyDisabled = {m_feedPath, browseZip, browseFolder, load};
     connect(browseZip, &QPushButton::clicked, this, [this] {
         const QString path = m_hooks.openPath(this, QStringLiteral("GTFS-JP フィードを選ぶ"),
                                               QStringLiteral("GTFS フィード (*.zip);;すべてのファイル (*)"));
@@ -121,6 +148,19 @@ void GtfsImportDialog::buildLayout()
     });
     connect(load, &QPushButton::clicked, this, [this] { openFeed(m_feedPath->text()); });
     connect(m_feedPath, &QLineEdit::returnPressed, this, [this] { openFeed(m_feedPath->text()); });
+
+    m_loadProgress = new QProgressBar;
+    m_loadProgress->setObjectName(QStringLiteral("loadProgress"));
+    m_loadProgress->setTextVisible(false);
+    m_cancelLoad = new QPushButton(QStringLiteral("中止"));
+    m_cancelLoad->setObjectName(QStringLiteral("loadCancel"));
+    connect(m_cancelLoad, &QPushButton::clicked, this, [this] { m_cancelled = true; });
+    auto* loadRow = new QHBoxLayout;
+    loadRow->addWidget(m_loadProgress, 1);
+    loadRow->addWidget(m_cancelLoad);
+    layout->addLayout(loadRow);
+    m_loadProgress->hide();
+    m_cancelLoad->hide();
 
     m_status = new QLabel;
     m_status->setObjectName(QStringLiteral("status"));
@@ -154,7 +194,13 @@ void GtfsImportDialog::buildLayout()
     m_routeList->setSortingEnabled(true);
     m_routeList->sortByColumn(-1, Qt::AscendingOrder);
     m_routeList->verticalHeader()->hide();
-    m_routeList->horizontalHeader()->setStretchLastSection(true);
+    // The name takes what the id and the counts leave, so that a long name never pushes them out of view.
+    QHeaderView* header = m_routeList->horizontalHeader();
+    header->setStretchLastSection(false);
+    for (int column : {RouteIdColumn, TripCountColumn, StopCountColumn})
+        header->setSectionResizeMode(column, QHeaderView::ResizeToContents);
+    header->setSectionResizeMode(RouteNameColumn, QHeaderView::Stretch);
+    m_routeList->setTextElideMode(Qt::ElideRight);
     routeLayout->addWidget(m_routeList, 1);
     connect(m_routeFilter, &QLineEdit::textChanged, m_routeProxy,
             &QSortFilterProxyModel::setFilterFixedString);
@@ -170,13 +216,27 @@ void GtfsImportDialog::buildLayout()
     m_routeNumber = new QSpinBox;
     m_routeNumber->setObjectName(QStringLiteral("routeNumber"));
     m_routeNumber->setRange(1, kMaxRouteNumber);
+    m_ticketWarning = new QLabel;
+    m_ticketWarning->setObjectName(QStringLiteral("ticketWarning"));
+    m_ticketWarning->setWordWrap(true);
+    m_ticketWarning->setStyleSheet(QStringLiteral("color: #c00000; font-weight: bold;"));
+    m_ticketWarning->hide();
+    m_withTimetable = new QCheckBox(QStringLiteral("便の時刻も保存する（*****dia.csv）"));
+    m_withTimetable->setObjectName(QStringLiteral("withTimetable"));
+    m_routeNumberNote = new QLabel;
+    m_routeNumberNote->setObjectName(QStringLiteral("routeNumberNote"));
+    m_routeNumberNote->setWordWrap(true);
     options->addWidget(new QLabel(QStringLiteral("便：")), 0, 0);
     options->addWidget(m_trip, 0, 1);
     options->addWidget(m_shareNumbers, 1, 1);
-    options->addWidget(new QLabel(QStringLiteral("保存する系統番号：")), 2, 0);
-    options->addWidget(m_routeNumber, 2, 1, Qt::AlignLeft);
+    options->addWidget(m_ticketWarning, 2, 1);
+    options->addWidget(m_withTimetable, 3, 1);
+    options->addWidget(new QLabel(QStringLiteral("保存する系統番号：")), 4, 0);
+    options->addWidget(m_routeNumber, 4, 1, Qt::AlignLeft);
+    options->addWidget(m_routeNumberNote, 5, 1);
     options->setColumnStretch(1, 1);
     routeLayout->addLayout(options);
+    m_busyDisabled << m_routeFilter << m_routeList << m_trip << m_shareNumbers;
     connect(m_trip, &QComboBox::currentIndexChanged, this, &GtfsImportDialog::reimport);
     connect(m_shareNumbers, &QCheckBox::toggled, this, &GtfsImportDialog::reimport);
     splitter->addWidget(routeBox);
@@ -225,19 +285,62 @@ void GtfsImportDialog::showStatus(const QString& text, bool error)
 
 bool GtfsImportDialog::openFeed(const QString& path)
 {
+    if (m_loading)
+        return false;
     m_feedPath->setText(QDir::toNativeSeparators(path));
+    m_feed.reset();
+    fillRoutes();
+    const QString feedPath = QDir::fromNativeSeparators(path.trimmed());
+    std::atomic<qint64> done = 0;
+    std::atomic<qint64> total = 0;
+    m_cancelled = false;
+    QTimer progress;
+    connect(&progress, &QTimer::timeout, this, [&] {
+        m_loadProgress->setMaximum(int(total / 1024));
+        m_loadProgress->setValue(int(done / 1024));
+    });
+    progress.start(50);
+    setLoading(true, true);
+    showStatus(QStringLiteral("フィードを読み込んでいます..."), false);
     QString error;
-    std::optional<Gtfs::Feed> feed = Gtfs::Feed::open(QDir::fromNativeSeparators(path.trimmed()), &error);
+    std::optional<Gtfs::Feed> feed = runAside([&] {
+        return Gtfs::Feed::open(feedPath, &error, [&](qint64 read, qint64 all) {
+            done = read;
+            total = all;
+            return !m_cancelled;
+        });
+    });
+    setLoading(false, false);
     if (!feed) {
-        m_feed.reset();
-        fillRoutes();
-        showStatus(QStringLiteral("フィードを読めません: ") + error, true);
+        showStatus(m_cancelled ? QStringLiteral("フィードの読み込みをやめました。")
+                               : QStringLiteral("フィードを読めません: ") + Wording::japanese(error),
+                   !m_cancelled);
         return false;
     }
     m_feed = std::move(feed);
     fillRoutes();
     showStatus(QStringLiteral("%1 系統を読み込みました。").arg(m_routes->rowCount()), false);
     return true;
+}
+
+void GtfsImportDialog::setLoading(bool loading, bool cancellable)
+{
+    m_loading = loading;
+    m_loadProgress->setRange(0, 0);
+    m_loadProgress->setVisible(loading);
+    m_cancelLoad->setVisible(loading && cancellable);
+    for (QWidget* widget : m_busyDisabled)
+        widget->setEnabled(!loading);
+}
+
+void GtfsImportDialog::reject()
+{
+    // Closing while a feed loads stops the loading first.
+    if (m_loading) {
+        m_cancelled = true;
+        return;
+    }
+    QDialog::reject();
 }
 
 void GtfsImportDialog::fillRoutes()
@@ -249,7 +352,6 @@ void GtfsImportDialog::fillRoutes()
         m_routes->appendRow({id, new QStandardItem(route.name), numberItem(route.tripCount),
                              numberItem(route.longestTripStops)});
     }
-    m_routeList->resizeColumnsToContents();
     if (m_routeProxy->rowCount() > 0)
         m_routeList->setCurrentIndex(m_routeProxy->index(0, 0));
     else
@@ -294,14 +396,31 @@ void GtfsImportDialog::routeChanged()
             }
         }
     }
-    const QModelIndex current = m_routeList->currentIndex();
-    if (current.isValid()) {
-        const int number =
-            routeNumberFrom(m_routeProxy->index(current.row(), RouteNameColumn).data().toString());
-        if (number > 0)
-            m_routeNumber->setValue(number);
-    }
+    proposeRouteNumber();
     reimport();
+}
+
+void GtfsImportDialog::proposeRouteNumber()
+{
+    const QModelIndex current = m_routeList->currentIndex();
+    if (!current.isValid()) {
+        m_routeNumberNote->clear();
+        return;
+    }
+    const QString name = m_routeProxy->index(current.row(), RouteNameColumn).data().toString();
+    const int named = routeNumberFrom(name);
+    const bool folderKnown = !fareFolder().isEmpty() && QFileInfo(fareFolder()).isDir();
+    const int number =
+        folderKnown ? freeRouteNumber(fareFolder(), named > 0 ? named : 1) : std::max(named, 1);
+    m_routeNumber->setValue(number);
+    QString note = named > 0 ? QStringLiteral("系統名「%1」の数字から %2 としました。").arg(name).arg(named)
+                             : QStringLiteral("系統名に数字がないため、");
+    if (folderKnown && number != named)
+        note += QStringLiteral("運賃データの保存先で空いている番号 %1 を選びました。").arg(number);
+    else if (named == 0)
+        note += QStringLiteral("%1 としました。").arg(number);
+    note += QStringLiteral("（系統 ID は 6 桁以上のことがあり、系統番号は 5 桁までです。）");
+    m_routeNumberNote->setText(note);
 }
 
 void GtfsImportDialog::reimport()
@@ -318,14 +437,42 @@ void GtfsImportDialog::reimport()
     options.routeId = routeId;
     options.tripId = m_trip->currentData().toString();
     options.shareNumbers = m_shareNumbers->isChecked();
-    m_imported = Gtfs::importRoute(*m_feed, options);
+    // A large feed's stop times are read again for each route, away from the window's thread.
+    if (m_loading) {
+        m_reimportPending = true;
+        return;
+    }
+    setLoading(true, false);
+    m_imported = runAside([&] { return Gtfs::importRoute(*m_feed, options); });
+    setLoading(false, false);
+    if (std::exchange(m_reimportPending, false)) {
+        reimport();
+        return;
+    }
     m_previewModel->setStops(m_imported.stops);
+    QSet<std::pair<int, int>> byRide;
+    for (const Gtfs::FareCell& cell : m_imported.fareCellsByRide)
+        byRide.insert(std::pair(cell.row, cell.ticket));
+    m_previewModel->setMarkedCells(
+        byRide, QStringLiteral("この区間には運賃が複数あり、乗車の長さで選びました。確かめてください。"));
     if (!m_imported.error.isEmpty()) {
-        auto* item = new QListWidgetItem(QStringLiteral("取り込めません: ") + m_imported.error);
+        auto* item =
+            new QListWidgetItem(QStringLiteral("取り込めません: ") + Wording::japanese(m_imported.error));
         item->setForeground(QColor(0xc0, 0, 0));
         m_warnings->addItem(item);
     }
-    m_warnings->addItems(m_imported.warnings);
+    for (const QString& warning : m_imported.warnings)
+        m_warnings->addItem(Wording::japanese(warning));
+    const bool tooMany = m_imported.ticketNumbers > kBoardTicketNumbers;
+    m_ticketWarning->setVisible(tooMany);
+    if (tooMany)
+        m_ticketWarning->setText(
+            QStringLiteral(
+                "この系統は整理券番号を %1 まで使います。運賃表示器に一度に出せるのは %2 までです。")
+                .arg(m_imported.ticketNumbers)
+                .arg(kBoardTicketNumbers) +
+            (m_shareNumbers->isChecked() ? QString()
+                                         : QStringLiteral("整理券番号の共用で減らせることがあります。")));
     m_save->setEnabled(m_imported.error.isEmpty() && !m_imported.stops.empty());
 }
 
@@ -366,54 +513,31 @@ bool GtfsImportDialog::save()
             return false;
         }
     }
-    const int number = m_routeNumber->value();
-    const QString routePath = QDir(fareFolder()).filePath(RouteDataFiles::routeFileName(number));
-    const QString announcementPath =
-        QDir(announcementFolder()).filePath(RouteDataFiles::announcementFileName(number));
-    const QString readingsPath = QDir(announcementFolder()).filePath(RouteDataFiles::readingsFileName());
-
-    QStringList existing;
-    for (const QString& path : {routePath, announcementPath})
-        if (QFileInfo::exists(path))
-            existing.append(QDir::toNativeSeparators(path));
+    const Gtfs::RouteFilePaths paths = Gtfs::routeFilePaths(
+        fareFolder(), announcementFolder(), m_routeNumber->value(), m_withTimetable->isChecked());
+    QStringList existing = Gtfs::existingFiles(paths);
+    for (QString& path : existing)
+        path = QDir::toNativeSeparators(path);
     if (!existing.isEmpty() &&
         !m_hooks.confirm(this, QStringLiteral("次のファイルを上書きします。よろしいですか？\n") +
                                    existing.join(QLatin1Char('\n'))))
         return false;
 
-    QByteArray readings;
-    if (!m_imported.readings.isEmpty()) {
-        QString error;
-        const QByteArray before = QFileInfo::exists(readingsPath)
-                                      ? RouteFiles::readBytes(readingsPath, kMaxReadingsBytes, &error)
-                                      : QByteArray();
-        if (!error.isEmpty()) {
-            showStatus(error, true);
-            return false;
-        }
-        readings = Gtfs::mergeReadings(before, m_imported);
-    }
-
-    QStringList written;
-    QString error = RouteFiles::writeHy3(routePath, m_imported.stops);
-    if (error.isEmpty()) {
-        written.append(QFileInfo(routePath).fileName());
-        error = RouteFiles::writeBytes(announcementPath, Gtfs::announcementFile(m_imported));
-    }
-    if (error.isEmpty()) {
-        written.append(QFileInfo(announcementPath).fileName());
-        if (!readings.isEmpty())
-            error = RouteFiles::writeBytes(readingsPath, readings);
-    }
-    if (!error.isEmpty()) {
-        showStatus(written.isEmpty()
-                       ? error
-                       : error + QStringLiteral("（保存済み: %1）").arg(written.join(QStringLiteral("、"))),
+    const Gtfs::FileAccess files{[](const QString& path, QString* error) {
+                                     return RouteFiles::readBytes(path, kMaxReadingsBytes, error);
+                                 },
+                                 &RouteFiles::writeBytes};
+    const Gtfs::SavedFiles saved = Gtfs::saveImportedRoute(m_imported, paths, files);
+    if (!saved.error.isEmpty()) {
+        showStatus(saved.written.isEmpty()
+                       ? saved.error
+                       : saved.error +
+                             QStringLiteral("（保存済み: %1）").arg(saved.written.join(QStringLiteral("、"))),
                    true);
         return false;
     }
-    if (!readings.isEmpty())
-        written.append(QFileInfo(readingsPath).fileName());
+    const QString routePath = paths.route;
+    const QStringList written = saved.written;
     m_savedRoutePath = routePath;
     showStatus(QStringLiteral("%1 を保存しました。").arg(written.join(QStringLiteral("、"))), false);
     Q_EMIT routeSaved(routePath);

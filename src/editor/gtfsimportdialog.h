@@ -6,6 +6,7 @@
 
 #include <QDialog>
 
+#include <atomic>
 #include <optional>
 
 class FareTableModel;
@@ -15,6 +16,7 @@ class QComboBox;
 class QLabel;
 class QLineEdit;
 class QListWidget;
+class QProgressBar;
 class QPushButton;
 class QSortFilterProxyModel;
 class QSpinBox;
@@ -45,14 +47,19 @@ class GtfsImportDialog : public QDialog
     QString savedRoutePath() const { return m_savedRoutePath; }
     const Gtfs::ImportedRoute& imported() const { return m_imported; }
 
+    // While a feed loads: stops the loading; else closes the dialog.
+    void reject() override;
+
   Q_SIGNALS:
     void routeSaved(const QString& fareFilePath);
 
   private:
+    void setLoading(bool loading, bool cancellable);
     void buildLayout();
     void fillRoutes();
     void routeChanged();
     void reimport();
+    void proposeRouteNumber();
     QString selectedRouteId() const;
     void showStatus(const QString& text, bool error);
     QLineEdit* folderRow(class QGridLayout* grid, int row, const QString& caption, const QString& name);
@@ -63,6 +70,12 @@ class GtfsImportDialog : public QDialog
     QString m_savedRoutePath;
 
     QLineEdit* m_feedPath;
+    QProgressBar* m_loadProgress;
+    QPushButton* m_cancelLoad;
+    QList<QWidget*> m_busyDisabled;
+    bool m_loading = false;
+    bool m_reimportPending = false;
+    std::atomic<bool> m_cancelled = false;
     QLabel* m_status;
     QLineEdit* m_routeFilter;
     QStandardItemModel* m_routes;
@@ -71,6 +84,9 @@ class GtfsImportDialog : public QDialog
     QComboBox* m_trip;
     QCheckBox* m_shareNumbers;
     QSpinBox* m_routeNumber;
+    QLabel* m_routeNumberNote;
+    QLabel* m_ticketWarning;
+    QCheckBox* m_withTimetable;
     FareTableModel* m_previewModel;
     FareTableView* m_preview;
     QListWidget* m_warnings;

@@ -1,6 +1,7 @@
 #include "routefiles.h"
 
 #include "faretablemodel.h"
+#include "wording.h"
 
 #include "core/routecsv.h"
 #include "core/routefile.h"
@@ -108,7 +109,7 @@ Loaded readCsv(const QString& path)
         return result;
     RouteCsv::Parsed parsed = RouteCsv::parse(bytes);
     if (!parsed.error.isEmpty()) {
-        result.error = QStringLiteral("%1: %2").arg(shown(path), parsed.error);
+        result.error = QStringLiteral("%1: %2").arg(shown(path), Wording::japanese(parsed.error));
         return result;
     }
     result.stops = std::move(parsed.stops);
@@ -127,6 +128,10 @@ QString writeBytes(const QString& path, const QByteArray& bytes)
 
 QString writeHy3(const QString& path, const std::vector<StopRecord>& stops)
 {
+    // The simulator refuses a fare file without stops.
+    if (stops.empty())
+        return QStringLiteral("%1: 停留所がない系統は保存できません（運賃表示器が読み込めません）。")
+            .arg(shown(path));
     const QString error = checkStops(stops);
     return error.isEmpty() ? writeBytes(path, RouteFile::write(stops)) : error;
 }

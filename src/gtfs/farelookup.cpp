@@ -2,6 +2,7 @@
 
 #include "feedtables.h"
 
+#include <algorithm>
 #include <array>
 
 namespace Gtfs {
@@ -24,10 +25,18 @@ FareLookup::FareLookup(const FeedTables& tables, const QString& routeId) : m_tab
                           (rule.destination.isEmpty() ? 0 : 2);
         Best& best = m_best[std::pair(rule.origin, rule.destination)];
         if (score > best.score) {
-            best = Best{score, Match{int(i), -1}};
-        } else if (score == best.score && best.match.conflicting < 0 &&
-                   price(int(i)) != price(best.match.rule)) {
-            best.match.conflicting = int(i);
+            if (best.conflicting >= 0)
+                m_priced.remove(std::pair(rule.origin, rule.destination));
+            best = Best{score, int(i), -1};
+        } else if (score == best.score && price(int(i)) != price(best.rule)) {
+            std::vector<int>& priced = m_priced[std::pair(rule.origin, rule.destination)];
+            if (priced.empty()) {
+                best.conflicting = int(i);
+                priced.push_back(best.rule);
+            }
+            if (std::none_of(priced.begin(), priced.end(),
+                             [&](int other) { return price(other) == price(int(i)); }))
+                priced.push_back(int(i));
         }
     }
     if (!flat)
@@ -45,15 +54,22 @@ FareLookup::Match FareLookup::find(const QString& origin, const QString& destina
         std::pair(origin, destination), std::pair(origin, QString()), std::pair(QString(), destination),
         std::pair(QString(), QString())};
     const Best* chosen = nullptr;
+    const std::pair<QString, QString>* chosenKey = nullptr;
     for (const auto& k : keys) {
         const auto it = m_best.constFind(k);
         if (it == m_best.constEnd())
             continue;
-        if (!chosen || it->score > chosen->score ||
-            (it->score == chosen->score && it->match.rule < chosen->match.rule))
+        if (!chosen || it->score > chosen->score || (it->score == chosen->score && it->rule < chosen->rule)) {
             chosen = &*it;
+            chosenKey = &k;
+        }
     }
-    return chosen ? chosen->match : Match{};
+    if (!chosen)
+        return {};
+    Match match{chosen->rule, chosen->conflicting, {}};
+    if (chosen->conflicting >= 0)
+        match.priced = m_priced.value(*chosenKey);
+    return match;
 }
 
 } // namespace Gtfs

@@ -4,6 +4,7 @@
 #include <QString>
 
 #include <utility>
+#include <vector>
 
 namespace Gtfs {
 
@@ -20,6 +21,9 @@ class FareLookup
     {
         int rule = -1;        // index into the feed's fare rules; -1: no rule
         int conflicting = -1; // a later, equally specific rule with another price
+        // With a conflicting rule: rule and every later, equally specific rule with a price not seen
+        // before, in file order; else empty.
+        std::vector<int> priced;
     };
     Match find(const QString& origin, const QString& destination) const;
     // The first rule naming the route when all rules naming it give one price (a flat fare); else -1.
@@ -29,12 +33,14 @@ class FareLookup
     struct Best
     {
         int score = -1;
-        Match match;
+        int rule = -1;
+        int conflicting = -1;
     };
     double price(int rule) const;
 
     const FeedTables& m_tables;
-    QHash<std::pair<QString, QString>, Best> m_best; // by origin and destination
+    QHash<std::pair<QString, QString>, Best> m_best;               // by origin and destination
+    QHash<std::pair<QString, QString>, std::vector<int>> m_priced; // Match::priced of pairs with conflicts
     int m_flatRule = -1;
 };
 

@@ -3,36 +3,69 @@
 #include "feedtables.h"
 
 #include <algorithm>
+#include <mutex>
 
 namespace Gtfs {
 
-Feed::Feed(std::unique_ptr<FeedTables> tables) : m_tables(std::move(tables)) {}
+struct Feed::StopTimeCache
+{
+    std::mutex lock;
+    int route = -1;
+    QHash<int, std::vector<FeedStopTime>> trips;
+};
+
+Feed::Feed(std::unique_ptr<FeedArchive> archive, std::unique_ptr<FeedTables> tables)
+    : m_archive(std::move(archive)), m_tables(std::move(tables)), m_cache(std::make_unique<StopTimeCache>())
+{
+}
 Feed::Feed(Feed&&) noexcept = default;
 Feed& Feed::operator=(Feed&&) noexcept = default;
 Feed::~Feed() = default;
 
-std::optional<Feed> Feed::fromFiles(const QHash<QString, QByteArray>& files, QString* error)
+std::optional<Feed> Feed::read(std::unique_ptr<FeedArchive> archive, QString* error,
+                               const FeedProgress& progress, qint64 keptStopTimesBytes)
 {
-    std::unique_ptr<FeedTables> tables = parseFeedTables(files, error);
+    if (!archive)
+        return std::nullopt;
+    std::unique_ptr<FeedTables> tables = parseFeedTables(*archive, progress, keptStopTimesBytes, error);
     if (!tables)
         return std::nullopt;
-    return Feed(std::move(tables));
+    return Feed(std::move(archive), std::move(tables));
 }
 
-std::optional<Feed> Feed::open(const QString& path, QString* error)
+std::optional<Feed> Feed::fromFiles(const QHash<QString, QByteArray>& files, QString* error,
+                                    qint64 keptStopTimesBytes)
 {
-    const auto files = readFeedFiles(path, feedFileNames(), error);
-    if (!files)
-        return std::nullopt;
-    return fromFiles(*files, error);
+    return read(FeedArchive::fromFiles(files), error, {}, keptStopTimesBytes);
+}
+
+std::optional<Feed> Feed::open(const QString& path, QString* error, const FeedProgress& progress)
+{
+    return read(FeedArchive::open(path, feedFileNames(), error), error, progress, DefaultKeptStopTimesBytes);
 }
 
 std::optional<Feed> Feed::fromZipData(const QByteArray& zip, QString* error)
 {
-    const auto files = readZipFiles(zip, QStringLiteral("zip"), feedFileNames(), error);
-    if (!files)
-        return std::nullopt;
-    return fromFiles(*files, error);
+    return read(FeedArchive::fromZipData(zip, QStringLiteral("zip"), feedFileNames(), error), error, {},
+                DefaultKeptStopTimesBytes);
+}
+
+std::optional<std::vector<FeedStopTime>> Feed::stopTimes(int trip, QString* error) const
+{
+    if (m_tables->stopTimesKept)
+        return m_tables->stopTimes[std::size_t(trip)];
+    const int route = m_tables->trips[std::size_t(trip)].route;
+    const std::lock_guard guard(m_cache->lock);
+    if (m_cache->route != route) {
+        const std::vector<int>& routeTrips = m_tables->routes[std::size_t(route)].trips;
+        auto times =
+            readStopTimes(*m_archive, *m_tables, QSet<int>(routeTrips.begin(), routeTrips.end()), error);
+        if (!times)
+            return std::nullopt;
+        m_cache->route = route;
+        m_cache->trips = std::move(*times);
+    }
+    return m_cache->trips.value(trip);
 }
 
 QList<RouteSummary> Feed::routes() const
@@ -49,7 +82,7 @@ QList<RouteSummary> Feed::routes() const
         summary.tripCount = int(route.trips.size());
         for (int trip : route.trips)
             summary.longestTripStops =
-                std::max(summary.longestTripStops, int(m_tables->trips[std::size_t(trip)].stopTimes.size()));
+                std::max(summary.longestTripStops, m_tables->trips[std::size_t(trip)].stopCount);
         out << summary;
     }
     return out;
@@ -63,7 +96,7 @@ QList<TripSummary> Feed::trips(const QString& routeId) const
         return out;
     for (int index : m_tables->routes[std::size_t(route)].trips) {
         const FeedTrip& trip = m_tables->trips[std::size_t(index)];
-        out << TripSummary{trip.id, trip.headsign, int(trip.stopTimes.size())};
+        out << TripSummary{trip.id, trip.headsign, trip.stopCount};
     }
     return out;
 }

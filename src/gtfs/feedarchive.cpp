@@ -6,16 +6,17 @@
 
 #include <zip.h>
 
-#include <memory>
-
 namespace Gtfs {
 
 namespace {
+
+constexpr qint64 PieceBytes = 1 << 20;
 
 struct ZipCloser
 {
     void operator()(zip_t* archive) const { zip_discard(archive); }
 };
+using ZipHandle = std::unique_ptr<zip_t, ZipCloser>;
 
 QString zipErrorText(zip_error_t* error)
 {
@@ -45,72 +46,187 @@ zip_int64_t findEntry(zip_t* archive, const QString& name)
     return found;
 }
 
-std::optional<FeedFiles> readArchive(zip_t* archive, const QString& label, const QStringList& names,
-                                     QString* error)
+class ZipArchive : public FeedArchive
 {
-    FeedFiles files;
-    for (const QString& name : names) {
-        const zip_int64_t index = findEntry(archive, name);
-        if (index < 0)
-            continue;
-        zip_stat_t stat;
-        zip_stat_init(&stat);
-        if (zip_stat_index(archive, zip_uint64_t(index), 0, &stat) != 0 || !(stat.valid & ZIP_STAT_SIZE)) {
-            *error = QStringLiteral("%1: %2: %3").arg(label, name, zipErrorText(zip_get_error(archive)));
-            return std::nullopt;
+  public:
+    struct Entry
+    {
+        zip_uint64_t index = 0;
+        qint64 size = 0;
+    };
+
+    ZipArchive(ZipHandle zip, QByteArray data, QString label, QHash<QString, Entry> entries)
+        : m_zip(std::move(zip)), m_data(std::move(data)), m_label(std::move(label)),
+          m_entries(std::move(entries))
+    {
+    }
+
+    static std::unique_ptr<FeedArchive> create(ZipHandle zip, QByteArray data, const QString& label,
+                                               const QStringList& names, QString* error)
+    {
+        QHash<QString, Entry> entries;
+        for (const QString& name : names) {
+            const zip_int64_t index = findEntry(zip.get(), name);
+            if (index < 0)
+                continue;
+            zip_stat_t stat;
+            zip_stat_init(&stat);
+            if (zip_stat_index(zip.get(), zip_uint64_t(index), 0, &stat) != 0 ||
+                !(stat.valid & ZIP_STAT_SIZE)) {
+                *error =
+                    QStringLiteral("%1: %2: %3").arg(label, name, zipErrorText(zip_get_error(zip.get())));
+                return nullptr;
+            }
+            entries.insert(name, Entry{zip_uint64_t(index), qint64(stat.size)});
         }
-        if (stat.size > zip_uint64_t(MaxFeedFileBytes)) {
-            *error = QStringLiteral("%1: %2: larger than %3 bytes").arg(label, name).arg(MaxFeedFileBytes);
-            return std::nullopt;
+        return std::make_unique<ZipArchive>(std::move(zip), std::move(data), label, std::move(entries));
+    }
+
+    bool contains(const QString& name) const override { return m_entries.contains(name); }
+    qint64 size(const QString& name) const override { return m_entries.value(name).size; }
+
+    bool read(const QString& name, const PieceHandler& handle, QString* error) const override
+    {
+        const auto entry = m_entries.constFind(name);
+        if (entry == m_entries.constEnd()) {
+            *error = QStringLiteral("%1: missing from the feed").arg(name);
+            return false;
         }
-        zip_file_t* file = zip_fopen_index(archive, zip_uint64_t(index), 0);
+        zip_file_t* file = zip_fopen_index(m_zip.get(), entry->index, 0);
         if (!file) {
-            *error = QStringLiteral("%1: %2: %3").arg(label, name, zipErrorText(zip_get_error(archive)));
-            return std::nullopt;
+            *error =
+                QStringLiteral("%1: %2: %3").arg(m_label, name, zipErrorText(zip_get_error(m_zip.get())));
+            return false;
         }
-        QByteArray bytes(qsizetype(stat.size), Qt::Uninitialized);
-        const zip_int64_t read = zip_fread(file, bytes.data(), stat.size);
-        const bool complete = read == zip_int64_t(stat.size) && zip_fread(file, nullptr, 0) == 0;
+        QByteArray piece(PieceBytes, Qt::Uninitialized);
+        qint64 total = 0;
+        bool complete = false;
+        while (true) {
+            const zip_int64_t got = zip_fread(file, piece.data(), zip_uint64_t(piece.size()));
+            if (got < 0)
+                break;
+            if (got == 0) {
+                complete = total == entry->size;
+                break;
+            }
+            total += got;
+            if (!handle(QByteArrayView(piece.constData(), got))) {
+                zip_fclose(file);
+                error->clear();
+                return false;
+            }
+        }
         const QString why = zipErrorText(zip_file_get_error(file));
         zip_fclose(file);
-        if (!complete) {
-            *error = QStringLiteral("%1: %2: cannot be read (%3)").arg(label, name, why);
-            return std::nullopt;
-        }
-        files.insert(name, bytes);
+        if (!complete)
+            *error = QStringLiteral("%1: %2: cannot be read (%3)").arg(m_label, name, why);
+        return complete;
     }
-    return files;
-}
 
-std::optional<FeedFiles> readFolder(const QString& path, const QStringList& names, QString* error)
+  private:
+    ZipHandle m_zip;
+    QByteArray m_data; // the zip's bytes when it was given in memory
+    QString m_label;
+    QHash<QString, Entry> m_entries;
+};
+
+class FolderArchive : public FeedArchive
 {
-    const QDir folder(path);
-    FeedFiles files;
-    for (const QString& name : names) {
-        QFile file(folder.filePath(name));
-        if (!file.exists())
-            continue;
+  public:
+    FolderArchive(QDir folder, QHash<QString, qint64> sizes)
+        : m_folder(std::move(folder)), m_sizes(std::move(sizes))
+    {
+    }
+
+    bool contains(const QString& name) const override { return m_sizes.contains(name); }
+    qint64 size(const QString& name) const override { return m_sizes.value(name); }
+
+    bool read(const QString& name, const PieceHandler& handle, QString* error) const override
+    {
+        QFile file(m_folder.filePath(name));
         if (!QFileInfo(file).isFile()) {
             *error = QStringLiteral("%1: not a regular file").arg(name);
-            return std::nullopt;
+            return false;
         }
         if (!file.open(QIODevice::ReadOnly)) {
             *error = QStringLiteral("%1: %2").arg(name, file.errorString());
-            return std::nullopt;
+            return false;
         }
-        if (file.size() > MaxFeedFileBytes) {
-            *error = QStringLiteral("%1: larger than %2 bytes").arg(name).arg(MaxFeedFileBytes);
-            return std::nullopt;
+        QByteArray piece(PieceBytes, Qt::Uninitialized);
+        while (true) {
+            const qint64 got = file.read(piece.data(), piece.size());
+            if (got < 0) {
+                *error = QStringLiteral("%1: %2").arg(name, file.errorString());
+                return false;
+            }
+            if (got == 0)
+                return true;
+            if (!handle(QByteArrayView(piece.constData(), got))) {
+                error->clear();
+                return false;
+            }
         }
-        files.insert(name, file.readAll());
     }
-    return files;
+
+  private:
+    QDir m_folder;
+    QHash<QString, qint64> m_sizes;
+};
+
+class MemoryArchive : public FeedArchive
+{
+  public:
+    explicit MemoryArchive(FeedFiles files) : m_files(std::move(files)) {}
+
+    bool contains(const QString& name) const override { return m_files.contains(name); }
+    qint64 size(const QString& name) const override { return m_files.value(name).size(); }
+
+    bool read(const QString& name, const PieceHandler& handle, QString* error) const override
+    {
+        const auto file = m_files.constFind(name);
+        if (file == m_files.constEnd()) {
+            *error = QStringLiteral("%1: missing from the feed").arg(name);
+            return false;
+        }
+        for (qsizetype at = 0; at < file->size(); at += PieceBytes)
+            if (!handle(
+                    QByteArrayView(*file).sliced(at, std::min<qsizetype>(PieceBytes, file->size() - at)))) {
+                error->clear();
+                return false;
+            }
+        return true;
+    }
+
+  private:
+    FeedFiles m_files;
+};
+
+std::unique_ptr<FeedArchive> openFolder(const QString& path, const QStringList& names, QString* error)
+{
+    const QDir folder(path);
+    QHash<QString, qint64> sizes;
+    for (const QString& name : names) {
+        const QFileInfo info(folder.filePath(name));
+        if (!info.exists())
+            continue;
+        if (!info.isFile()) {
+            *error = QStringLiteral("%1: not a regular file").arg(name);
+            return nullptr;
+        }
+        sizes.insert(name, info.size());
+    }
+    return std::make_unique<FolderArchive>(folder, std::move(sizes));
 }
 
 } // namespace
 
-std::optional<FeedFiles> readZipFiles(const QByteArray& zip, const QString& label, const QStringList& names,
-                                      QString* error)
+std::unique_ptr<FeedArchive> FeedArchive::fromFiles(FeedFiles files)
+{
+    return std::make_unique<MemoryArchive>(std::move(files));
+}
+
+std::unique_ptr<FeedArchive> FeedArchive::fromZipData(const QByteArray& zip, const QString& label,
+                                                      const QStringList& names, QString* error)
 {
     zip_error_t zipError;
     zip_error_init(&zipError);
@@ -118,36 +234,36 @@ std::optional<FeedFiles> readZipFiles(const QByteArray& zip, const QString& labe
     if (!source) {
         *error = QStringLiteral("%1: %2").arg(label, zipErrorText(&zipError));
         zip_error_fini(&zipError);
-        return std::nullopt;
+        return nullptr;
     }
-    std::unique_ptr<zip_t, ZipCloser> archive(zip_open_from_source(source, ZIP_RDONLY, &zipError));
+    ZipHandle archive(zip_open_from_source(source, ZIP_RDONLY, &zipError));
     if (!archive) {
         zip_source_free(source);
         *error = QStringLiteral("%1: not a zip file (%2)").arg(label, zipErrorText(&zipError));
         zip_error_fini(&zipError);
-        return std::nullopt;
+        return nullptr;
     }
     zip_error_fini(&zipError);
-    return readArchive(archive.get(), label, names, error);
+    return ZipArchive::create(std::move(archive), zip, label, names, error);
 }
 
-std::optional<FeedFiles> readFeedFiles(const QString& path, const QStringList& names, QString* error)
+std::unique_ptr<FeedArchive> FeedArchive::open(const QString& path, const QStringList& names, QString* error)
 {
     const QFileInfo info(path);
     if (info.isDir())
-        return readFolder(path, names, error);
+        return openFolder(path, names, error);
     if (!info.exists()) {
         *error = QStringLiteral("%1: no such file or folder").arg(path);
-        return std::nullopt;
+        return nullptr;
     }
     // A FIFO or a device would block the reader or never end.
     if (!info.isFile()) {
         *error = QStringLiteral("%1: neither a zip file nor a folder").arg(info.fileName());
-        return std::nullopt;
+        return nullptr;
     }
     const QByteArray local = QFile::encodeName(path);
     int code = 0;
-    std::unique_ptr<zip_t, ZipCloser> archive(zip_open(local.constData(), ZIP_RDONLY, &code));
+    ZipHandle archive(zip_open(local.constData(), ZIP_RDONLY, &code));
     if (!archive) {
         zip_error_t zipError;
         zip_error_init_with_code(&zipError, code);
@@ -156,9 +272,9 @@ std::optional<FeedFiles> readFeedFiles(const QString& path, const QStringList& n
                                 : zipErrorText(&zipError);
         zip_error_fini(&zipError);
         *error = QStringLiteral("%1: %2").arg(info.fileName(), why);
-        return std::nullopt;
+        return nullptr;
     }
-    return readArchive(archive.get(), info.fileName(), names, error);
+    return ZipArchive::create(std::move(archive), QByteArray(), info.fileName(), names, error);
 }
 
 } // namespace Gtfs

@@ -1,5 +1,8 @@
 #include "feedtables.h"
 
+#include "csvstream.h"
+
+#include "core/timetable.h"
 #include "platform/csvreader.h"
 
 #include <QStringDecoder>
@@ -44,46 +47,81 @@ using RowHandler = std::function<QString(const Row&)>;
 class TableReader
 {
   public:
-    TableReader(const FeedFiles& files, QString* error) : m_files(files), m_error(error) {}
+    TableReader(const FeedArchive& archive, const FeedProgress& progress, QString* error)
+        : m_archive(archive), m_progress(progress), m_error(error)
+    {
+        for (const QString& name : feedFileNames())
+            m_total += archive.size(name);
+    }
 
     // Reads the table's rows; the first requiredColumns of columns must be in the header.
     bool read(const QString& name, const QStringList& columns, int requiredColumns, const RowHandler& handle)
     {
-        const auto file = m_files.constFind(name);
-        if (file == m_files.constEnd())
+        if (!m_archive.contains(name))
             return fail(name, 0, QStringLiteral("missing from the feed"));
-        QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-        QString text = utf8.decode(*file);
-        if (utf8.hasError())
-            return fail(name, 0, QStringLiteral("not UTF-8 text"));
-        Csv::Reader reader(std::move(text), Csv::Dialect{.multilineQuotes = true, .trimBlanks = true});
-        Csv::Record record;
-        if (!reader.next(&record) || record.blank)
-            return fail(name, 1, QStringLiteral("no header line"));
-        if (!record.error.isEmpty())
-            return fail(name, record.line, record.error);
-        const QStringList header = record.fields;
+        bool header = true;
+        QStringList headerFields;
         std::vector<int> at;
-        for (qsizetype k = 0; k < columns.size(); ++k) {
-            at.push_back(int(header.indexOf(columns[k])));
-            if (k < requiredColumns && at.back() < 0)
-                return fail(name, 1, QStringLiteral("no column %1").arg(columns[k]));
+        QString why;
+        int line = 0;
+        CsvStream stream(Csv::Dialect{.multilineQuotes = true, .trimBlanks = true},
+                         [&](const Csv::Record& record) {
+                             line = record.line;
+                             if (header) {
+                                 header = false;
+                                 if (record.blank) {
+                                     why = QStringLiteral("no header line");
+                                     return false;
+                                 }
+                                 if (!record.error.isEmpty()) {
+                                     why = record.error;
+                                     return false;
+                                 }
+                                 headerFields = record.fields;
+                                 for (qsizetype k = 0; k < columns.size(); ++k) {
+                                     at.push_back(int(headerFields.indexOf(columns[k])));
+                                     if (k < requiredColumns && at.back() < 0) {
+                                         why = QStringLiteral("no column %1").arg(columns[k]);
+                                         return false;
+                                     }
+                                 }
+                                 return true;
+                             }
+                             if (record.blank)
+                                 return true;
+                             if (!record.error.isEmpty())
+                                 why = record.error;
+                             else if (record.fields.size() > headerFields.size())
+                                 why = QStringLiteral("%1 fields where the header has %2")
+                                           .arg(record.fields.size())
+                                           .arg(headerFields.size());
+                             else
+                                 why = handle(Row(record, at));
+                             return why.isEmpty();
+                         });
+        bool cancelled = false;
+        const bool read = m_archive.read(
+            name,
+            [&](QByteArrayView piece) {
+                m_done += piece.size();
+                if (m_progress && !m_progress(m_done, m_total)) {
+                    cancelled = true;
+                    return false;
+                }
+                return stream.add(piece);
+            },
+            m_error);
+        if (cancelled) {
+            *m_error = cancelledText();
+            return false;
         }
-        while (reader.next(&record)) {
-            if (record.blank)
-                continue;
-            if (!record.error.isEmpty())
-                return fail(name, record.line, record.error);
-            if (record.fields.size() > header.size())
-                return fail(name, record.line,
-                            QStringLiteral("%1 fields where the header has %2")
-                                .arg(record.fields.size())
-                                .arg(header.size()));
-            const QString why = handle(Row(record, at));
-            if (!why.isEmpty())
-                return fail(name, record.line, why);
-        }
-        return true;
+        if (read && stream.finish() && header)
+            return fail(name, 1, QStringLiteral("no header line"));
+        if (!why.isEmpty())
+            return fail(name, line, why);
+        if (!stream.error().isEmpty())
+            return fail(name, stream.errorLine(), stream.error());
+        return read;
     }
 
     bool fail(const QString& name, int line, const QString& why)
@@ -94,9 +132,22 @@ class TableReader
     }
 
   private:
-    const FeedFiles& m_files;
+    const FeedArchive& m_archive;
+    FeedProgress m_progress;
     QString* m_error;
+    qint64 m_total = 0;
+    qint64 m_done = 0;
 };
+
+int timeOf(const QString& text)
+{
+    return text.isEmpty() ? -1 : TimetableFile::parseTime(text).value_or(-1);
+}
+
+QString sequenceTwice(qint64 sequence, const QString& trip)
+{
+    return QStringLiteral("stop_sequence %1 of trip \"%2\" appears twice").arg(sequence).arg(trip);
+}
 
 QString emptyField(const QString& column)
 {
@@ -171,45 +222,79 @@ bool readTrips(TableReader& table, FeedTables& t)
                 return QStringLiteral("trip_id \"%1\" appears twice").arg(row[1]);
             t.tripIndex.insert(row[1], int(t.trips.size()));
             t.routes[std::size_t(route)].trips.push_back(int(t.trips.size()));
-            t.trips.push_back(FeedTrip{row[1], row[2], route, {}});
+            t.trips.push_back(FeedTrip{row[1], row[2], route});
             return QString();
         });
 }
 
-bool readStopTimes(TableReader& table, FeedTables& t)
+const QStringList& stopTimeColumns()
 {
-    const bool ok = table.read(
-        StopTimesTxt, {QStringLiteral("trip_id"), QStringLiteral("stop_id"), QStringLiteral("stop_sequence")},
-        3, [&](const Row& row) {
-            const int trip = t.tripIndex.value(row[0], -1);
-            if (trip < 0)
-                return QStringLiteral("trip_id \"%1\" is not in trips.txt").arg(row[0]);
-            const int stop = t.stopIndex.value(row[1], -1);
-            if (stop < 0)
-                return QStringLiteral("stop_id \"%1\" is not in stops.txt").arg(row[1]);
-            bool number = false;
-            const qint64 sequence = row[2].toLongLong(&number);
-            if (!number || sequence < 0)
-                return QStringLiteral("stop_sequence \"%1\" is no whole number of 0 or more").arg(row[2]);
-            t.trips[std::size_t(trip)].stopTimes.push_back(FeedStopTime{sequence, stop, row.line()});
-            return QString();
-        });
+    static const QStringList columns{QStringLiteral("trip_id"),        QStringLiteral("stop_id"),
+                                     QStringLiteral("stop_sequence"),  QStringLiteral("arrival_time"),
+                                     QStringLiteral("departure_time"), QStringLiteral("shape_dist_traveled")};
+    return columns;
+}
+
+// The row of stop_times.txt whose trip is known; the reason it is bad, or an empty text.
+QString readStopTime(const Row& row, const FeedTables& t, FeedStopTime* time)
+{
+    time->stop = t.stopIndex.value(row[1], -1);
+    if (time->stop < 0)
+        return QStringLiteral("stop_id \"%1\" is not in stops.txt").arg(row[1]);
+    bool number = false;
+    time->sequence = row[2].toLongLong(&number);
+    if (!number || time->sequence < 0)
+        return QStringLiteral("stop_sequence \"%1\" is no whole number of 0 or more").arg(row[2]);
+    time->line = row.line();
+    time->arrival = timeOf(row[3]);
+    time->departure = timeOf(row[4]);
+    bool isDistance = false;
+    const double distance = row[5].toDouble(&isDistance);
+    time->distance = isDistance && distance >= 0 ? distance : -1;
+    return QString();
+}
+
+// Puts the trip's rows in stop_sequence order; false when a sequence is given twice.
+bool sortStopTimes(TableReader& table, const FeedTrip& trip, std::vector<FeedStopTime>& rows)
+{
+    std::stable_sort(rows.begin(), rows.end(),
+                     [](const FeedStopTime& a, const FeedStopTime& b) { return a.sequence < b.sequence; });
+    const auto twice = std::adjacent_find(
+        rows.begin(), rows.end(), [](const auto& a, const auto& b) { return a.sequence == b.sequence; });
+    if (twice == rows.end())
+        return true;
+    return table.fail(StopTimesTxt, std::max(twice->line, std::next(twice)->line),
+                      sequenceTwice(twice->sequence, trip.id));
+}
+
+bool readStopTimes(TableReader& table, const FeedArchive& archive, qint64 keptBytes, FeedTables& t)
+{
+    t.stopTimesKept = archive.size(StopTimesTxt) <= keptBytes;
+    if (t.stopTimesKept)
+        t.stopTimes.resize(t.trips.size());
+    const bool ok = table.read(StopTimesTxt, stopTimeColumns(), 3, [&](const Row& row) {
+        const int trip = t.tripIndex.value(row[0], -1);
+        if (trip < 0)
+            return QStringLiteral("trip_id \"%1\" is not in trips.txt").arg(row[0]);
+        FeedStopTime time;
+        const QString why = readStopTime(row, t, &time);
+        if (!why.isEmpty())
+            return why;
+        // A sequence given twice in a row is found here, any other when the trip's rows are sorted.
+        FeedTrip& feedTrip = t.trips[std::size_t(trip)];
+        if (feedTrip.stopCount > 0 && feedTrip.lastSequence == time.sequence)
+            return sequenceTwice(time.sequence, feedTrip.id);
+        feedTrip.lastSequence = time.sequence;
+        ++feedTrip.stopCount;
+        if (t.stopTimesKept)
+            t.stopTimes[std::size_t(trip)].push_back(time);
+        return QString();
+    });
     if (!ok)
         return false;
-    for (FeedTrip& trip : t.trips) {
-        auto& times = trip.stopTimes;
-        std::stable_sort(times.begin(), times.end(), [](const FeedStopTime& a, const FeedStopTime& b) {
-            return a.sequence < b.sequence;
-        });
-        const auto twice = std::adjacent_find(times.begin(), times.end(), [](const auto& a, const auto& b) {
-            return a.sequence == b.sequence;
-        });
-        if (twice != times.end())
-            return table.fail(StopTimesTxt, std::max(twice->line, std::next(twice)->line),
-                              QStringLiteral("stop_sequence %1 of trip \"%2\" appears twice")
-                                  .arg(twice->sequence)
-                                  .arg(trip.id));
-    }
+    for (std::size_t trip = 0; trip < t.stopTimes.size(); ++trip)
+        if (!sortStopTimes(table, t.trips[trip], t.stopTimes[trip]))
+            return false;
     return true;
 }
 
@@ -250,17 +335,31 @@ bool isReadingLanguage(const QString& language)
     return language.compare(QLatin1String("ja-Hrkt"), Qt::CaseInsensitive) == 0;
 }
 
-bool readTranslations(TableReader& table, const FeedFiles& files, FeedTables& t)
+// The first line of the file, split at commas.
+QStringList headerOf(const FeedArchive& archive, const QString& name)
 {
-    const auto file = files.constFind(TranslationsTxt);
-    if (file == files.constEnd())
-        return true;
-    Csv::Reader headerReader(QString::fromUtf8(file->left(4096)));
+    QByteArray start;
+    QString ignored;
+    archive.read(
+        name,
+        [&](QByteArrayView piece) {
+            start += piece.first(std::min<qsizetype>(piece.size(), 4096 - start.size()));
+            return start.size() < 4096;
+        },
+        &ignored);
+    Csv::Reader headerReader(QString::fromUtf8(start));
     Csv::Record header;
     headerReader.next(&header);
     for (QString& column : header.fields)
         column = column.trimmed();
-    if (header.fields.contains(QLatin1String("trans_id")))
+    return header.fields;
+}
+
+bool readTranslations(TableReader& table, const FeedArchive& archive, FeedTables& t)
+{
+    if (!archive.contains(TranslationsTxt))
+        return true;
+    if (headerOf(archive, TranslationsTxt).contains(QLatin1String("trans_id")))
         return table.read(TranslationsTxt,
                           {QStringLiteral("trans_id"), QStringLiteral("lang"), QStringLiteral("translation")},
                           3, [&](const Row& row) {
@@ -292,6 +391,29 @@ bool readTranslations(TableReader& table, const FeedFiles& files, FeedTables& t)
 
 } // namespace
 
+std::optional<QHash<int, std::vector<FeedStopTime>>>
+readStopTimes(const FeedArchive& archive, const FeedTables& t, const QSet<int>& trips, QString* error)
+{
+    QHash<int, std::vector<FeedStopTime>> times;
+    TableReader table(archive, {}, error);
+    const bool ok = table.read(StopTimesTxt, stopTimeColumns(), 3, [&](const Row& row) {
+        const int trip = t.tripIndex.value(row[0], -1);
+        if (!trips.contains(trip))
+            return QString();
+        FeedStopTime time;
+        const QString why = readStopTime(row, t, &time);
+        if (why.isEmpty())
+            times[trip].push_back(time);
+        return why;
+    });
+    if (!ok)
+        return std::nullopt;
+    for (auto it = times.begin(); it != times.end(); ++it)
+        if (!sortStopTimes(table, t.trips[std::size_t(it.key())], it.value()))
+            return std::nullopt;
+    return times;
+}
+
 const QStringList& feedFileNames()
 {
     static const QStringList names{StopsTxt,          RoutesTxt,    TripsTxt,       StopTimesTxt,
@@ -299,19 +421,25 @@ const QStringList& feedFileNames()
     return names;
 }
 
-std::unique_ptr<FeedTables> parseFeedTables(const FeedFiles& files, QString* error)
+QString cancelledText()
+{
+    return QStringLiteral("cancelled");
+}
+
+std::unique_ptr<FeedTables> parseFeedTables(const FeedArchive& archive, const FeedProgress& progress,
+                                            qint64 keptStopTimesBytes, QString* error)
 {
     auto tables = std::make_unique<FeedTables>();
-    TableReader table(files, error);
+    TableReader table(archive, progress, error);
     // Reported in this order, so that a feed missing several files names the first of them.
     for (int k = 0; k < RequiredFileCount; ++k)
-        if (!files.contains(feedFileNames().at(k))) {
+        if (!archive.contains(feedFileNames().at(k))) {
             table.fail(feedFileNames().at(k), 0, QStringLiteral("missing from the feed"));
             return nullptr;
         }
     if (!readStops(table, *tables) || !readRoutes(table, *tables) || !readTrips(table, *tables) ||
-        !readStopTimes(table, *tables) || !readFares(table, *tables) ||
-        !readTranslations(table, files, *tables))
+        !readStopTimes(table, archive, keptStopTimesBytes, *tables) || !readFares(table, *tables) ||
+        !readTranslations(table, archive, *tables))
         return nullptr;
     return tables;
 }

@@ -1,11 +1,15 @@
 #pragma once
 
 #include "feedarchive.h"
+#include "gtfsimport.h"
 
 #include <QHash>
+#include <QSet>
 #include <QString>
 
+#include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace Gtfs {
@@ -32,6 +36,9 @@ struct FeedStopTime
     qint64 sequence = 0;
     int stop = 0;
     int line = 0;
+    int arrival = -1;     // seconds from the service day's start; -1: not given
+    int departure = -1;   // the same
+    double distance = -1; // shape_dist_traveled; -1: not given
 };
 
 struct FeedTrip
@@ -39,7 +46,8 @@ struct FeedTrip
     QString id;
     QString headsign;
     int route = 0;
-    std::vector<FeedStopTime> stopTimes; // stop_sequence order
+    int stopCount = 0;        // rows in stop_times.txt
+    qint64 lastSequence = -1; // of the trip's last row read
 };
 
 struct FeedFare
@@ -69,6 +77,9 @@ struct FeedTables
     std::vector<FeedFare> fares;
     QHash<QString, int> fareIndex;
     std::vector<FeedFareRule> fareRules; // file order; rules with a contains_id are left out
+    // The rows of stop_times.txt by trip, in stop_sequence order, when the file is small enough.
+    bool stopTimesKept = false;
+    std::vector<std::vector<FeedStopTime>> stopTimes;
     // ja-Hrkt readings of stop names, by stop_id and by the written form.
     QHash<QString, QString> readingByStop;
     QHash<QString, QString> readingByText;
@@ -77,7 +88,17 @@ struct FeedTables
 // The files a feed is read from; the first ones must be present.
 const QStringList& feedFileNames();
 
-// The tables of a feed's files; error "FILE:LINE: reason" or "FILE: reason".
-std::unique_ptr<FeedTables> parseFeedTables(const FeedFiles& files, QString* error);
+// The error of a reading the progress cancelled.
+QString cancelledText();
+
+// The tables of a feed's files; error "FILE:LINE: reason" or "FILE: reason". Of a stop_times.txt
+// larger than keptStopTimesBytes only the number of rows of each trip is kept.
+std::unique_ptr<FeedTables> parseFeedTables(const FeedArchive& archive, const FeedProgress& progress,
+                                            qint64 keptStopTimesBytes, QString* error);
+
+// The stop times of the given trips, in stop_sequence order, by trip index; a stop_sequence given
+// twice in a trip is an error.
+std::optional<QHash<int, std::vector<FeedStopTime>>>
+readStopTimes(const FeedArchive& archive, const FeedTables& tables, const QSet<int>& trips, QString* error);
 
 } // namespace Gtfs

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/stoprecord.h"
+#include "core/timetable.h"
 
 #include <QByteArray>
 #include <QHash>
@@ -8,6 +9,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <utility>
@@ -32,16 +34,27 @@ struct TripSummary
 };
 
 struct FeedTables;
+struct FeedStopTime;
+class FeedArchive;
 
+// Told how many bytes of the feed's files are read out of how many; false cancels the reading.
+using FeedProgress = std::function<bool(qint64 done, qint64 total)>;
+
+// A feed's tables. Of stop_times.txt only the rows of one route at a time are kept, read again
+// from the feed when another route is imported.
 class Feed
 {
   public:
-    // A zip file or a folder. On failure: nullopt, *error = "FILE:LINE: reason" (or "FILE: reason").
-    static std::optional<Feed> open(const QString& path, QString* error);
+    // A zip file or a folder. On failure: nullopt, *error = "FILE:LINE: reason" (or "FILE: reason",
+    // or "cancelled" when the progress returned false).
+    static std::optional<Feed> open(const QString& path, QString* error, const FeedProgress& progress = {});
     // The same from the bytes of a zip file.
     static std::optional<Feed> fromZipData(const QByteArray& zip, QString* error);
-    // The same from the texts of the files, by file name ("stops.txt", ...).
-    static std::optional<Feed> fromFiles(const QHash<QString, QByteArray>& files, QString* error);
+    // The same from the texts of the files, by file name ("stops.txt", ...). A stop_times.txt larger
+    // than keptStopTimesBytes is read again for each route imported rather than kept.
+    static std::optional<Feed> fromFiles(const QHash<QString, QByteArray>& files, QString* error,
+                                         qint64 keptStopTimesBytes = DefaultKeptStopTimesBytes);
+    static constexpr qint64 DefaultKeptStopTimesBytes = 64ll * 1024 * 1024;
 
     Feed(Feed&&) noexcept;
     Feed& operator=(Feed&&) noexcept;
@@ -53,10 +66,17 @@ class Feed
     bool hasRoute(const QString& routeId) const;
 
     const FeedTables& tables() const { return *m_tables; }
+    // The rows of the trip (an index of the tables' trips) in stop_sequence order.
+    std::optional<std::vector<FeedStopTime>> stopTimes(int trip, QString* error) const;
 
   private:
-    explicit Feed(std::unique_ptr<FeedTables> tables);
+    struct StopTimeCache;
+    Feed(std::unique_ptr<FeedArchive> archive, std::unique_ptr<FeedTables> tables);
+    static std::optional<Feed> read(std::unique_ptr<FeedArchive> archive, QString* error,
+                                    const FeedProgress& progress, qint64 keptStopTimesBytes);
+    std::unique_ptr<FeedArchive> m_archive;
     std::unique_ptr<FeedTables> m_tables;
+    std::unique_ptr<StopTimeCache> m_cache;
 };
 
 struct ImportOptions
@@ -66,9 +86,20 @@ struct ImportOptions
     bool shareNumbers = false;
 };
 
+// A cell of the fare table: the 0-based stop and the ticket number.
+struct FareCell
+{
+    int row = 0;
+    int ticket = 0;
+    bool operator==(const FareCell&) const = default;
+};
+
 struct ImportedRoute
 {
-    std::vector<StopRecord> stops; // core/stoprecord.h
+    std::vector<StopRecord> stops;   // core/stoprecord.h
+    Timetable timetable;             // the trip's times, rows of stops
+    int ticketNumbers = 0;           // ticket numbers the route issues
+    QList<FareCell> fareCellsByRide; // fares of zone pairs with several prices, chosen by the ride's length
     QStringList warnings;
     QList<std::pair<QString, QString>> readings; // written form, ja-Hrkt reading, in stop order
     QString error;                               // empty on success

@@ -9,6 +9,7 @@
 
 #include <QSet>
 
+#include <algorithm>
 #include <cmath>
 
 namespace Gtfs {
@@ -18,6 +19,10 @@ namespace {
 // Prices are never negative.
 constexpr int NoFare = -1;
 constexpr int NotLookedUp = -2;
+constexpr int ByRide = -3;
+
+// Ticket numbers on the board's fare cells at once.
+constexpr int BoardTicketNumbers = 70;
 
 struct RouteStop
 {
@@ -39,34 +44,54 @@ ImportedRoute failure(QString error)
     return route;
 }
 
-// Fares between the stops of one trip, looked up once per pair of zones.
+// Fares between the stops of one trip, looked up once per pair of zones. A pair of zones the rules
+// give several prices, met by rides of several lengths (a loop passes a zone twice), gives each ride
+// the price that fits its length: the shortest the lowest price and so on, the longest all that remain.
 class FareMatrix
 {
   public:
     static constexpr int MissingPairsNamed = 20;
+    static constexpr int RidesNamed = 6;
 
-    FareMatrix(const FeedTables& tables, const QString& routeId, const std::vector<RouteStop>& stops)
-        : m_tables(tables), m_lookup(tables, routeId), m_stops(stops)
+    // positions: each stop's place along the trip (distance travelled, else its number).
+    FareMatrix(const FeedTables& tables, const QString& routeId, const std::vector<RouteStop>& stops,
+               std::vector<double> positions, bool byDistance)
+        : m_tables(tables), m_lookup(tables, routeId), m_stops(stops), m_positions(std::move(positions)),
+          m_byDistance(byDistance)
     {
         QHash<QString, int> zones;
-        for (const RouteStop& stop : stops) {
-            auto it = zones.constFind(stop.zone);
+        for (std::size_t k = 0; k < stops.size(); ++k) {
+            auto it = zones.constFind(stops[k].zone);
             if (it == zones.constEnd())
-                it = zones.insert(stop.zone, int(zones.size()));
+                it = zones.insert(stops[k].zone, int(zones.size()));
             m_zoneOf.push_back(*it);
+            if (k == 0 || m_zoneOf[k] != m_zoneOf[k - 1])
+                m_visits.push_back(Visit{*it, int(k), int(k)});
+            m_visits.back().last = int(k);
+            m_visitOf.push_back(int(m_visits.size()) - 1);
         }
         m_zoneCount = int(zones.size());
         m_cache.assign(std::size_t(m_zoneCount) * std::size_t(m_zoneCount), NotLookedUp);
+        m_byRide.assign(stops.size() * stops.size(), false);
     }
 
     // The fare from stop a to stop b (0-based, a before b); NoFare after an error.
     int fare(int a, int b, ImportedRoute* route)
     {
-        int& cached = m_cache[std::size_t(m_zoneOf[std::size_t(a)] * m_zoneCount + m_zoneOf[std::size_t(b)])];
+        const int key = m_zoneOf[std::size_t(a)] * m_zoneCount + m_zoneOf[std::size_t(b)];
+        int& cached = m_cache[std::size_t(key)];
         if (cached == NotLookedUp)
-            cached = lookUp(a, b, route);
-        return cached;
+            cached = lookUp(a, b, key, route);
+        if (cached != ByRide)
+            return cached;
+        const RidePrices& pair = m_ridePrices[key];
+        m_byRide[std::size_t(a) * m_stops.size() + std::size_t(b)] = true;
+        const int rank = pair.rides.value(std::pair(m_visitOf[std::size_t(a)], m_visitOf[std::size_t(b)]));
+        return pair.prices[std::size_t(std::min<qsizetype>(rank, pair.prices.size() - 1))];
     }
+
+    // True when the fare from a to b came by the length of the ride.
+    bool byRide(int a, int b) const { return m_byRide[std::size_t(a) * m_stops.size() + std::size_t(b)]; }
 
     // Warnings that sum up pairs of zones after all fares are looked up.
     void summarize(ImportedRoute* route) const
@@ -85,12 +110,26 @@ class FareMatrix
     }
 
   private:
-    int lookUp(int a, int b, ImportedRoute* route)
+    struct Visit
+    {
+        int zone = 0;
+        int first = 0; // stops of the trip in the zone, one run of them
+        int last = 0;
+    };
+    // A zone pair whose fare follows the ride: the rank of each pair of visits by length, the prices
+    // in ascending order.
+    struct RidePrices
+    {
+        QHash<std::pair<int, int>, int> rides;
+        std::vector<int> prices;
+    };
+
+    int lookUp(int a, int b, int key, ImportedRoute* route)
     {
         const RouteStop& from = m_stops[std::size_t(a)];
         const RouteStop& to = m_stops[std::size_t(b)];
         const FareLookup::Match match = m_lookup.find(from.zone, to.zone);
-        const auto pair = [&] {
+        const auto describePair = [&] {
             return QStringLiteral("from %1 (zone \"%2\") to %3 (zone \"%4\")")
                 .arg(describe(a + 1, from), from.zone, describe(b + 1, to), to.zone);
         };
@@ -100,17 +139,100 @@ class FareMatrix
         }
         if (match.rule < 0) {
             if (++m_missingPairs <= MissingPairsNamed)
-                route->warnings << QStringLiteral("no fare rule %1: fare 0").arg(pair());
+                route->warnings << QStringLiteral("no fare rule %1: fare 0").arg(describePair());
             return 0;
         }
         const FeedFareRule& rule = m_tables.fareRules[std::size_t(match.rule)];
+        if (match.priced.size() > 1 && followRide(a, b, match, &m_ridePrices[key], route))
+            return route->error.isEmpty() ? ByRide : NoFare;
         if (match.conflicting >= 0)
             route->warnings << QStringLiteral("fare_rules.txt: lines %1 and %2 give different fares %3: "
                                               "line %1 is used")
                                    .arg(rule.line)
                                    .arg(m_tables.fareRules[std::size_t(match.conflicting)].line)
-                                   .arg(pair());
+                                   .arg(describePair());
         return price(match.rule, route);
+    }
+
+    // Ranks the rides of the zone pair by length; false when they are all of one length.
+    bool followRide(int a, int b, const FareLookup::Match& match, RidePrices* pair, ImportedRoute* route)
+    {
+        const int zoneA = m_zoneOf[std::size_t(a)];
+        const int zoneB = m_zoneOf[std::size_t(b)];
+        struct Ride
+        {
+            int from = 0;
+            int to = 0;
+            double length = 0;
+        };
+        std::vector<Ride> rides;
+        for (int va = 0; va < int(m_visits.size()); ++va) {
+            if (m_visits[std::size_t(va)].zone != zoneA)
+                continue;
+            for (int vb = va; vb < int(m_visits.size()); ++vb) {
+                const Visit& x = m_visits[std::size_t(va)];
+                const Visit& y = m_visits[std::size_t(vb)];
+                if (y.zone != zoneB || (va == vb && x.first == x.last))
+                    continue;
+                // The shortest ride between the two visits; within one visit, none is shorter.
+                const double length =
+                    va == vb ? 0 : m_positions[std::size_t(y.first)] - m_positions[std::size_t(x.last)];
+                rides.push_back(Ride{va, vb, length});
+            }
+        }
+        std::vector<double> lengths;
+        for (const Ride& ride : rides)
+            lengths.push_back(ride.length);
+        std::sort(lengths.begin(), lengths.end());
+        lengths.erase(std::unique(lengths.begin(), lengths.end()), lengths.end());
+        if (lengths.size() < 2)
+            return false;
+
+        std::vector<int> rules = match.priced;
+        std::stable_sort(rules.begin(), rules.end(), [&](int x, int y) { return fareOf(x) < fareOf(y); });
+        QStringList prices;
+        for (int ruleIndex : rules) {
+            const int value = price(ruleIndex, route);
+            if (value == NoFare)
+                return true;
+            pair->prices.push_back(value);
+            prices << QStringLiteral("%1 (line %2)")
+                          .arg(value)
+                          .arg(m_tables.fareRules[std::size_t(ruleIndex)].line);
+        }
+        std::sort(rides.begin(), rides.end(),
+                  [](const Ride& x, const Ride& y) { return x.length < y.length; });
+        QStringList named;
+        for (const Ride& ride : rides) {
+            const int rank =
+                int(std::lower_bound(lengths.begin(), lengths.end(), ride.length) - lengths.begin());
+            pair->rides.insert(std::pair(ride.from, ride.to), rank);
+            if (named.size() < RidesNamed) {
+                const Visit& x = m_visits[std::size_t(ride.from)];
+                const Visit& y = m_visits[std::size_t(ride.to)];
+                named << QStringLiteral("stops %1-%2: %3")
+                             .arg(x.first + 1)
+                             .arg(y.last + 1)
+                             .arg(pair->prices[std::size_t(
+                                 std::min<qsizetype>(rank, qsizetype(pair->prices.size()) - 1))]);
+            }
+        }
+        if (int(rides.size()) > RidesNamed)
+            named << QStringLiteral("%1 more").arg(int(rides.size()) - RidesNamed);
+        route->warnings << QStringLiteral("fare_rules.txt: zone \"%1\" to zone \"%2\" has the prices %3: "
+                                          "each ride takes them by its length along the trip (%4), the "
+                                          "shortest the lowest (%5)")
+                               .arg(m_stops[std::size_t(a)].zone, m_stops[std::size_t(b)].zone,
+                                    prices.join(QStringLiteral(", ")),
+                                    m_byDistance ? QStringLiteral("shape_dist_traveled")
+                                                 : QStringLiteral("stops"),
+                                    named.join(QStringLiteral("; ")));
+        return true;
+    }
+
+    double fareOf(int ruleIndex) const
+    {
+        return m_tables.fares[std::size_t(m_tables.fareRules[std::size_t(ruleIndex)].fare)].price;
     }
 
     int price(int ruleIndex, ImportedRoute* route) const
@@ -130,19 +252,25 @@ class FareMatrix
     const FeedTables& m_tables;
     FareLookup m_lookup;
     const std::vector<RouteStop>& m_stops;
+    std::vector<double> m_positions;
+    bool m_byDistance = false;
     std::vector<int> m_zoneOf;
+    std::vector<int> m_visitOf;
+    std::vector<Visit> m_visits;
     int m_zoneCount = 0;
-    std::vector<int> m_cache;
+    std::vector<int> m_cache; // by pair of zones: the fare, NotLookedUp or ByRide
+    QHash<int, RidePrices> m_ridePrices;
+    std::vector<bool> m_byRide;
     int m_missingPairs = 0;
     int m_flatPairs = 0;
 };
 
 // The stops of the trip with their names and zones; fills the readings and name warnings of route.
-bool collectStops(const FeedTables& t, const FeedTrip& trip, std::vector<RouteStop>* stops,
+bool collectStops(const FeedTables& t, const std::vector<FeedStopTime>& times, std::vector<RouteStop>* stops,
                   ImportedRoute* route)
 {
     QSet<QString> written;
-    for (const FeedStopTime& time : trip.stopTimes) {
+    for (const FeedStopTime& time : times) {
         RouteStop stop;
         stop.stop = &t.stops[std::size_t(time.stop)];
         const FeedStop* parent = stop.stop->parent >= 0 ? &t.stops[std::size_t(stop.stop->parent)] : nullptr;
@@ -170,6 +298,31 @@ bool collectStops(const FeedTables& t, const FeedTrip& trip, std::vector<RouteSt
         stops->push_back(stop);
     }
     return true;
+}
+
+// Rows with a time; a missing arrival or departure is taken from the other.
+Timetable timetableOf(const std::vector<FeedStopTime>& times)
+{
+    Timetable timetable;
+    for (std::size_t k = 0; k < times.size(); ++k) {
+        const int arrival = times[k].arrival >= 0 ? times[k].arrival : times[k].departure;
+        const int departure = times[k].departure >= 0 ? times[k].departure : times[k].arrival;
+        if (arrival >= 0 && departure >= arrival)
+            timetable.stops.append(TimetableStop{int(k) + 1, arrival, departure});
+    }
+    return timetable;
+}
+
+// Each stop's place along the trip: shape_dist_traveled when every stop has it and it never goes
+// back (true), else the stop's number.
+bool distancesAlong(const std::vector<FeedStopTime>& times, std::vector<double>* positions)
+{
+    bool distances = !times.empty();
+    for (std::size_t k = 0; k < times.size() && distances; ++k)
+        distances = times[k].distance >= 0 && (k == 0 || times[k].distance >= times[k - 1].distance);
+    for (std::size_t k = 0; k < times.size(); ++k)
+        positions->push_back(distances ? times[k].distance : double(k));
+    return distances;
 }
 
 using Fares = std::vector<std::vector<int>>; // fares[a][b]: from stop a to the later stop b
@@ -205,7 +358,7 @@ ImportedRoute importRoute(const Feed& feed, const ImportOptions& options)
                 ? QStringLiteral("route \"%1\" has no trips").arg(options.routeId)
                 : QStringLiteral("trip \"%1\" is no trip of route \"%2\"").arg(tripId, options.routeId));
     const FeedTrip& trip = t.trips[std::size_t(tripIndex)];
-    const int count = int(trip.stopTimes.size());
+    const int count = trip.stopCount;
     if (count > RouteTable::RowCount)
         return failure(QStringLiteral("trip \"%1\" has %2 stops; a route fare file holds at most %3")
                            .arg(trip.id)
@@ -214,12 +367,20 @@ ImportedRoute importRoute(const Feed& feed, const ImportOptions& options)
     if (count < 2)
         return failure(QStringLiteral("trip \"%1\" has fewer than two stops").arg(trip.id));
 
+    QString error;
+    const std::optional<std::vector<FeedStopTime>> times = feed.stopTimes(tripIndex, &error);
+    if (!times)
+        return failure(error);
+
     ImportedRoute route;
     std::vector<RouteStop> stops;
-    if (!collectStops(t, trip, &stops, &route))
+    if (!collectStops(t, *times, &stops, &route))
         return failure(route.error);
+    route.timetable = timetableOf(*times);
 
-    FareMatrix matrix(t, options.routeId, stops);
+    std::vector<double> positions;
+    const bool byDistance = distancesAlong(*times, &positions);
+    FareMatrix matrix(t, options.routeId, stops, std::move(positions), byDistance);
     Fares fares(std::size_t(count), std::vector<int>(std::size_t(count), 0));
     for (int a = 0; a < count; ++a)
         for (int b = a + 1; b < count; ++b) {
@@ -235,6 +396,14 @@ ImportedRoute importRoute(const Feed& feed, const ImportOptions& options)
     for (int n = 0; n < count; ++n)
         if (number[std::size_t(n)] > int(issuer.size()))
             issuer.push_back(n);
+    route.ticketNumbers = int(issuer.size());
+    if (route.ticketNumbers > BoardTicketNumbers)
+        route.warnings << QStringLiteral("the route needs %1 ticket numbers; the board shows %2 at once%3")
+                              .arg(route.ticketNumbers)
+                              .arg(BoardTicketNumbers)
+                              .arg(options.shareNumbers
+                                       ? QString()
+                                       : QStringLiteral(" (sharing numbers may need fewer)"));
     if (int(issuer.size()) > StopRecord::FareCount)
         route.warnings << QStringLiteral("ticket numbers above %1 (from %2 on) have no fare column")
                               .arg(StopRecord::FareCount)
@@ -248,8 +417,11 @@ ImportedRoute importRoute(const Feed& feed, const ImportOptions& options)
         record.SeiriNum = int16_t(number[std::size_t(n)]);
         for (int i = 1; i <= columns; ++i) {
             const int from = issuer[std::size_t(i - 1)];
-            if (from < n)
+            if (from < n) {
                 record.Fare(i) = int16_t(fares[std::size_t(from)][std::size_t(n)]);
+                if (matrix.byRide(from, n))
+                    route.fareCellsByRide.append(FareCell{n, i});
+            }
         }
         route.stops.push_back(std::move(record));
     }

@@ -6,9 +6,9 @@
 
 #include "board/form1.h"
 
-BoardPublisher::BoardPublisher(Form1& form, MirrorAddress address, QObject* parent)
+BoardPublisher::BoardPublisher(Form1& form, MirrorAddress address, SummarySource summary, QObject* parent)
     : QObject(parent), m_form(form), m_address(std::move(address)), m_link(new MqttLink(this)),
-      m_watcher(new BoardWatcher(form, this))
+      m_watcher(new BoardWatcher(form, this)), m_summary(std::move(summary))
 {
     m_link->setWill({m_address.topic(consoleLeaf), QByteArrayLiteral("offline")});
     connect(m_link, &MqttLink::connected, this, [this] {
@@ -19,7 +19,7 @@ BoardPublisher::BoardPublisher(Form1& form, MirrorAddress address, QObject* pare
     connect(m_link, &MqttLink::failed, this, &BoardPublisher::failed);
     connect(m_watcher, &BoardWatcher::changed, this, &BoardPublisher::publishChanges);
     publishChanges();
-    m_link->open(m_address.host, m_address.port);
+    m_link->open(m_address);
 }
 
 BoardPublisher::~BoardPublisher()
@@ -44,12 +44,17 @@ void BoardPublisher::publishChanges()
             m_link->publish(m_address.topic(pictureLeaf), m_picturePayload, true);
         }
     }
+    QByteArray summary = m_summary().encode();
+    if (summary != m_summaryPayload) {
+        m_summaryPayload = std::move(summary);
+        m_link->publish(m_address.topic(summaryLeaf), m_summaryPayload, true);
+    }
     BoardState state = BoardState::capture(m_form);
     if (m_statesPublished > 0 && state == m_state)
         return;
     m_state = std::move(state);
     m_statePayload = BoardStateCodec::encode(m_state);
-    m_link->publish(m_address.topic(stateLeaf), m_statePayload, true);
+    m_link->publish(m_address.topic(lookLeaf), m_statePayload, true);
     ++m_statesPublished;
 }
 
@@ -57,5 +62,6 @@ void BoardPublisher::publishAll()
 {
     m_link->publish(m_address.topic(consoleLeaf), QByteArrayLiteral("online"), true);
     m_link->publish(m_address.topic(pictureLeaf), m_picturePayload, true);
-    m_link->publish(m_address.topic(stateLeaf), m_statePayload, true);
+    m_link->publish(m_address.topic(lookLeaf), m_statePayload, true);
+    m_link->publish(m_address.topic(summaryLeaf), m_summaryPayload, true);
 }

@@ -114,7 +114,12 @@ bool BoardScreens::publish(const MirrorAddress& address, QString* error)
             *error = QStringLiteral("ミラーの盤面は配信できません。");
         return false;
     }
-    m_publisher = std::make_unique<BoardPublisher>(m_form, address);
+    if (!m_summarySource) {
+        if (error)
+            *error = QStringLiteral("配信する状態がありません。");
+        return false;
+    }
+    m_publisher = std::make_unique<BoardPublisher>(m_form, address, m_summarySource);
     connect(m_publisher.get(), &BoardPublisher::failed, this, &BoardScreens::failed);
     m_settings.publishAddress = address.toString();
     save();
@@ -129,15 +134,16 @@ void BoardScreens::stopPublishing()
 void BoardScreens::follow(const MirrorAddress& address)
 {
     m_mirror = std::make_unique<BoardMirror>(m_form, address);
-    connect(m_mirror.get(), &BoardMirror::onlineChanged, this, &BoardScreens::updateMark);
+    connect(m_mirror.get(), &BoardMirror::markChanged, this, &BoardScreens::updateMark);
     connect(m_mirror.get(), &BoardMirror::failed, this, &BoardScreens::failed);
+    connect(m_mirror.get(), &BoardMirror::failed, this, &BoardScreens::updateMark);
     m_view->setWindowTitle(QStringLiteral("ヌバラ ミラー ") + address.name);
     updateMark();
 }
 
 void BoardScreens::updateMark()
 {
-    m_view->setMark(m_mirror && m_mirror->online() ? QString() : QStringLiteral("offline"));
+    m_view->setMark(m_mirror ? m_mirror->mark() : QStringLiteral("offline"));
 }
 
 std::unique_ptr<QMenu> BoardScreens::buildMenu()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "boardstatesummary.h"
 #include "mirroraddress.h"
 #include "screensettings.h"
 
@@ -7,6 +8,7 @@
 #include <QPointer>
 #include <QString>
 
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -45,6 +47,8 @@ class BoardScreens : public QObject
     void leaveFullScreen();
     bool isFullScreen() const;
 
+    // What the console publishes on NAME/state; publishing needs it.
+    void setSummarySource(std::function<BoardStateSummary()> source) { m_summarySource = std::move(source); }
     bool publish(const MirrorAddress& address, QString* error = nullptr);
     void stopPublishing();
     BoardPublisher* publisher() const { return m_publisher.get(); }
@@ -81,6 +85,7 @@ class BoardScreens : public QObject
     ScreenSettings m_settings;
     ScaledBoardView* m_view;
     bool m_applying = false;
+    std::function<BoardStateSummary()> m_summarySource;
     std::unique_ptr<BoardPublisher> m_publisher;
     std::unique_ptr<BoardMirror> m_mirror;
 };

@@ -8,31 +8,17 @@
 
 namespace {
 
+const QString speedKey = QStringLiteral("Speed");
+const QString pauseKey = QStringLiteral("ScrollStartWait");
+
 CellState captureCell(const M_Degit& cell)
 {
-    CellState s;
-    s.geometry = cell.geometry();
-    s.visible = !cell.isHidden();
-    s.back = cell.BackColor();
-    s.unlit = cell.BaseForeColor();
-    s.lit = cell.DegitForeColor();
-    s.keta = cell.Keta();
-    s.size = cell.DegitSize();
-    s.style = cell.DegitStyle();
-    s.text = cell.shownText();
-    s.plain = cell.isPlain();
-    return s;
+    return {cell.geometry(), !cell.isHidden(), cell.writeProperties(), cell.shownText(), cell.isPlain()};
 }
 
 void applyCell(const CellState& s, M_Degit& cell)
 {
-    cell.readProperties({{QStringLiteral("BackColor"), s.back},
-                         {QStringLiteral("BaseForeColor"), s.unlit},
-                         {QStringLiteral("DegitForeColor"), s.lit},
-                         {QStringLiteral("Keta"), s.keta},
-                         {QStringLiteral("DegitSize"), s.size},
-                         {QStringLiteral("DegitStyle"), s.style},
-                         {QStringLiteral("UserSet"), false}});
+    cell.readProperties(s.properties);
     cell.setGeometry(s.geometry);
     cell.setVisible(s.visible);
     if (!s.plain)
@@ -65,36 +51,22 @@ void applyLabel(const LabelState& s, QLabel& label)
 
 StripState captureStrip(const ChimeiCtl_DX& c)
 {
-    StripState s;
-    s.back = c.BackColor();
-    s.fore = c.ForeColor();
-    s.speed = c.Speed();
-    s.pause = c.ScrollStartWait();
-    s.appearance = c.Appearance();
-    s.fontMode = c.FontMode();
-    s.fontBold = c.FontBold();
-    s.tsugiwaMode = c.TsugiwaMode();
-    s.tsugiwaColor = c.TsugiwaColor();
-    s.tsugiwaFontMode = c.TsugiwaFontMode();
-    s.tsugiwaBold = c.TsugiwaBold();
-    s.text = c.shownText();
-    return s;
+    return {c.writeProperties(), c.shownText()};
 }
 
 void applyStrip(const StripState& s, ChimeiCtl_DX& c)
 {
-    c.readProperties({{QStringLiteral("BackColor"), s.back},
-                      {QStringLiteral("ForeColor"), s.fore},
-                      {QStringLiteral("Speed"), s.speed},
-                      {QStringLiteral("ScrollStartWait"), s.pause},
-                      {QStringLiteral("Appearance"), s.appearance},
-                      {QStringLiteral("FontMode"), s.fontMode},
-                      {QStringLiteral("FontBold"), s.fontBold},
-                      {QStringLiteral("TsugiwaMode"), s.tsugiwaMode},
-                      {QStringLiteral("TsugiwaColor"), s.tsugiwaColor},
-                      {QStringLiteral("TsugiwaFontMode"), s.tsugiwaFontMode},
-                      {QStringLiteral("TsugiwaBold"), s.tsugiwaBold}});
+    c.readProperties(s.properties);
     c.SetChimei(s.text);
+}
+
+// A property missing from a set has the default of its row.
+int stripValue(const StripState& s, const QString& key)
+{
+    for (const PropertyField<ChimeiCtl_DX>& row : ChimeiCtl_DX::propertyTable())
+        if (key == QLatin1String(row.key))
+            return s.properties.value(key, row.byDefault).toInt();
+    return 0;
 }
 
 } // namespace
@@ -102,9 +74,12 @@ void applyStrip(const StripState& s, ChimeiCtl_DX& c)
 bool StripState::drawsLike(const StripState& other) const
 {
     StripState a = *this;
-    a.speed = other.speed;
-    a.pause = other.pause;
-    return a == other;
+    StripState b = other;
+    for (StripState* s : {&a, &b}) {
+        s->properties.remove(speedKey);
+        s->properties.remove(pauseKey);
+    }
+    return a == b;
 }
 
 BoardState BoardState::capture(const Form1& form)
@@ -135,7 +110,7 @@ void BoardState::applyTo(Form1& form, const BoardState* previous) const
     if (!previous || !previous->strip.drawsLike(strip)) {
         applyStrip(strip, chimei);
     } else if (previous->strip != strip) {
-        chimei.setSpeed(strip.speed);
-        chimei.setScrollStartWait(strip.pause);
+        chimei.setSpeed(int16_t(stripValue(strip, speedKey)));
+        chimei.setScrollStartWait(stripValue(strip, pauseKey));
     }
 }

@@ -3,25 +3,22 @@
 #include <QRect>
 #include <QRgb>
 #include <QString>
+#include <QVariantMap>
 
 #include <array>
-#include <cstdint>
 
 class Form1;
 
-// What a board shows, apart from its panel picture: enough to draw the same board elsewhere.
+// What a board shows, apart from its panel picture: enough to draw the same board elsewhere. The
+// controls' properties travel as their own property sets (M_Degit's and ChimeiCtl_DX's tables), so a
+// property added to a control travels without a change here.
 struct CellState
 {
     QRect geometry;
     bool visible = false;
-    int32_t back = 0;
-    int32_t unlit = 0;
-    int32_t lit = 0;
-    int16_t keta = 0;
-    int16_t size = 0;
-    int16_t style = 0;
-    QString text;      // as drawn, after the format rules
-    bool plain = true; // nothing drawn yet: only the back colour
+    QVariantMap properties; // M_Degit::writeProperties()
+    QString text;           // as drawn, after the format rules
+    bool plain = true;      // nothing drawn yet: only the back colour
 
     bool operator==(const CellState&) const = default;
 };
@@ -39,18 +36,8 @@ struct LabelState
 
 struct StripState
 {
-    int32_t back = 0;
-    int32_t fore = 0;
-    int16_t speed = 0;
-    int32_t pause = 0;
-    int16_t appearance = 0;
-    int16_t fontMode = 0;
-    bool fontBold = false;
-    int16_t tsugiwaMode = 0;
-    int32_t tsugiwaColor = 0;
-    int16_t tsugiwaFontMode = 0;
-    bool tsugiwaBold = false;
-    QString text; // the shown name; empty when the strip is blank
+    QVariantMap properties; // ChimeiCtl_DX::writeProperties()
+    QString text;           // the shown name; empty when the strip is blank
 
     bool operator==(const StripState&) const = default;
     // Equal apart from speed and pause, which a running scroll takes without drawing again.

@@ -1,6 +1,10 @@
 #include "boardstatecodec.h"
 
+#include "pngdatasize.h"
+
 #include "board/form1.h"
+#include "controls/chimeictl_dx.h"
+#include "controls/m_degit.h"
 
 #include <QBuffer>
 #include <QImageReader>
@@ -8,27 +12,51 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
+#include <cmath>
 #include <limits>
 
 namespace {
 
-constexpr int maxTextLength = 4096;
+constexpr qsizetype maxNameLength = 4096;
+constexpr qsizetype maxLabelLength = 16;
+constexpr qsizetype maxFontLength = 256;
+constexpr qsizetype maxValueLength = 64;
+const QRect boardArea(0, 0, Form1::boardWidth, Form1::boardHeight);
 
 QJsonArray rectToJson(const QRect& r)
 {
     return {r.x(), r.y(), r.width(), r.height()};
 }
 
+QJsonValue propertyToJson(const QVariant& v)
+{
+    switch (v.typeId()) {
+    case QMetaType::Bool:
+        return v.toBool();
+    case QMetaType::QString:
+        return v.toString();
+    default:
+        return v.toDouble();
+    }
+}
+
+// The properties a control's table lists, in its kinds; keys the table does not list are left out.
+template <class Control> QJsonObject propertiesToJson(const QVariantMap& set)
+{
+    QJsonObject o;
+    for (const PropertyField<Control>& row : Control::propertyTable()) {
+        const QString key = QLatin1String(row.key);
+        if (set.contains(key))
+            o.insert(key, propertyToJson(set.value(key)));
+    }
+    return o;
+}
+
 QJsonObject cellToJson(const CellState& s)
 {
     return {{QStringLiteral("geometry"), rectToJson(s.geometry)},
             {QStringLiteral("visible"), s.visible},
-            {QStringLiteral("back"), s.back},
-            {QStringLiteral("unlit"), s.unlit},
-            {QStringLiteral("lit"), s.lit},
-            {QStringLiteral("keta"), s.keta},
-            {QStringLiteral("size"), s.size},
-            {QStringLiteral("style"), s.style},
+            {QStringLiteral("properties"), propertiesToJson<M_Degit>(s.properties)},
             {QStringLiteral("text"), s.text},
             {QStringLiteral("plain"), s.plain}};
 }
@@ -44,17 +72,7 @@ QJsonObject labelToJson(const LabelState& s)
 
 QJsonObject stripToJson(const StripState& s)
 {
-    return {{QStringLiteral("back"), s.back},
-            {QStringLiteral("fore"), s.fore},
-            {QStringLiteral("speed"), s.speed},
-            {QStringLiteral("pause"), s.pause},
-            {QStringLiteral("appearance"), s.appearance},
-            {QStringLiteral("fontMode"), s.fontMode},
-            {QStringLiteral("fontBold"), s.fontBold},
-            {QStringLiteral("tsugiwaMode"), s.tsugiwaMode},
-            {QStringLiteral("tsugiwaColor"), s.tsugiwaColor},
-            {QStringLiteral("tsugiwaFontMode"), s.tsugiwaFontMode},
-            {QStringLiteral("tsugiwaBold"), s.tsugiwaBold},
+    return {{QStringLiteral("properties"), propertiesToJson<ChimeiCtl_DX>(s.properties)},
             {QStringLiteral("text"), s.text}};
 }
 
@@ -62,34 +80,22 @@ QJsonObject stripToJson(const StripState& s)
 class Reader
 {
   public:
-    Reader(const QJsonObject& object, QString what) : m_object(object), m_what(std::move(what)) {}
+    Reader(const QJsonValue& value, QString what) : m_object(value.toObject()), m_what(std::move(what))
+    {
+        if (!value.isObject())
+            m_error = m_what + QStringLiteral(": not an object");
+    }
 
     bool ok() const { return m_error.isEmpty(); }
     const QString& error() const { return m_error; }
 
-    template <typename Int> Int integer(const char* key, qint64 low, qint64 high)
+    qint64 integer(const char* key, qint64 low, qint64 high)
     {
-        const QJsonValue v = m_object.value(QLatin1String(key));
-        if (!v.isDouble()) {
+        const std::optional<qint64> v =
+            BoardStateCodec::integerIn(m_object.value(QLatin1String(key)), low, high);
+        if (!v)
             fail(key);
-            return 0;
-        }
-        const double d = v.toDouble();
-        if (d != double(qint64(d)) || qint64(d) < low || qint64(d) > high) {
-            fail(key);
-            return 0;
-        }
-        return Int(qint64(d));
-    }
-    int32_t colour(const char* key)
-    {
-        return integer<int32_t>(key, std::numeric_limits<int32_t>::min(),
-                                std::numeric_limits<int32_t>::max());
-    }
-    int16_t small(const char* key)
-    {
-        return integer<int16_t>(key, std::numeric_limits<int16_t>::min(),
-                                std::numeric_limits<int16_t>::max());
+        return v.value_or(0);
     }
     bool boolean(const char* key)
     {
@@ -98,35 +104,70 @@ class Reader
             fail(key);
         return v.toBool();
     }
-    QString text(const char* key)
+    QString text(const char* key, qsizetype maxLength)
     {
         const QJsonValue v = m_object.value(QLatin1String(key));
-        if (!v.isString() || v.toString().size() > maxTextLength)
+        if (!v.isString() || v.toString().size() > maxLength)
             fail(key);
         return v.toString();
     }
+    // Inside the board: nothing larger than what a board can show is drawn.
     QRect rect(const char* key)
     {
         const QJsonArray a = m_object.value(QLatin1String(key)).toArray();
-        if (a.size() != 4) {
+        std::array<qint64, 4> n{};
+        for (qsizetype i = 0; i < 4 && a.size() == 4; ++i)
+            n[size_t(i)] = BoardStateCodec::integerIn(a[i], 0, Form1::boardWidth).value_or(-1);
+        const QRect r{int(n[0]), int(n[1]), int(n[2]), int(n[3])};
+        if (a.size() != 4 || n[0] < 0 || n[1] < 0 || n[2] < 0 || n[3] < 0 ||
+            (!r.isEmpty() && !boardArea.contains(r)))
             fail(key);
-            return {};
-        }
-        int n[4];
-        for (int i = 0; i < 4; ++i) {
-            const double d = a[i].toDouble(-1e9);
-            if (d != double(int(d)) || d < -Form1::boardWidth || d > 4 * Form1::boardWidth) {
-                fail(key);
-                return {};
+        return r;
+    }
+    // A control's property set, each listed property in its kind and range; other keys are ignored.
+    template <class Control> QVariantMap properties(const char* key)
+    {
+        const QJsonValue value = m_object.value(QLatin1String(key));
+        const QJsonObject o = value.toObject();
+        if (!value.isObject())
+            fail(key);
+        QVariantMap set;
+        for (const PropertyField<Control>& row : Control::propertyTable()) {
+            const QJsonValue v = o.value(QLatin1String(row.key));
+            if (v.isUndefined())
+                continue;
+            const std::optional<QVariant> accepted = property(row, v);
+            if (!accepted) {
+                fail(row.key);
+                break;
             }
-            n[i] = int(d);
+            set.insert(QLatin1String(row.key), *accepted);
         }
-        if (n[2] < 0 || n[3] < 0)
-            fail(key);
-        return {n[0], n[1], n[2], n[3]};
+        return set;
     }
 
   private:
+    template <class Control>
+    static std::optional<QVariant> property(const PropertyField<Control>& row, const QJsonValue& v)
+    {
+        switch (propertyKind(row)) {
+        case PropertyKind::Integer: {
+            const auto [low, high] = propertyRange(row);
+            const std::optional<qint64> n = BoardStateCodec::integerIn(v, low, high);
+            return n ? std::optional<QVariant>(int(*n)) : std::nullopt;
+        }
+        case PropertyKind::Boolean:
+            return v.isBool() ? std::optional<QVariant>(v.toBool()) : std::nullopt;
+        case PropertyKind::Any:
+            if (v.isString() && v.toString().size() <= maxValueLength)
+                return QVariant(v.toString());
+            if (v.isDouble() && std::isfinite(v.toDouble()))
+                return QVariant(v.toDouble());
+            return std::nullopt;
+        }
+        return std::nullopt;
+    }
+
     void fail(const char* key)
     {
         if (m_error.isEmpty())
@@ -140,50 +181,35 @@ class Reader
 
 bool readCell(const QJsonValue& value, const QString& what, CellState& s, QString& error)
 {
-    Reader r(value.toObject(), what);
+    Reader r(value, what);
     s.geometry = r.rect("geometry");
     s.visible = r.boolean("visible");
-    s.back = r.colour("back");
-    s.unlit = r.colour("unlit");
-    s.lit = r.colour("lit");
-    s.keta = r.integer<int16_t>("keta", 1, 15);
-    s.size = r.integer<int16_t>("size", 0, 3);
-    s.style = r.small("style");
-    s.text = r.text("text");
+    s.properties = r.properties<M_Degit>("properties");
+    s.text = r.text("text", M_Degit::maxKeta); // a cell shows at most that many positions
     s.plain = r.boolean("plain");
     error = r.error();
-    return r.ok() && value.isObject();
+    return r.ok();
 }
 
 bool readLabel(const QJsonValue& value, const QString& what, LabelState& s, QString& error)
 {
-    Reader r(value.toObject(), what);
+    Reader r(value, what);
     s.geometry = r.rect("geometry");
     s.visible = r.boolean("visible");
-    s.text = r.text("text");
-    s.color = r.integer<QRgb>("color", 0, 0xFFFFFFFF);
-    s.font = r.text("font");
+    s.text = r.text("text", maxLabelLength);
+    s.color = QRgb(r.integer("color", 0, 0xFFFFFFFF));
+    s.font = r.text("font", maxFontLength);
     error = r.error();
-    return r.ok() && value.isObject();
+    return r.ok();
 }
 
 bool readStrip(const QJsonValue& value, StripState& s, QString& error)
 {
-    Reader r(value.toObject(), QStringLiteral("strip"));
-    s.back = r.colour("back");
-    s.fore = r.colour("fore");
-    s.speed = r.small("speed");
-    s.pause = r.colour("pause");
-    s.appearance = r.small("appearance");
-    s.fontMode = r.small("fontMode");
-    s.fontBold = r.boolean("fontBold");
-    s.tsugiwaMode = r.small("tsugiwaMode");
-    s.tsugiwaColor = r.colour("tsugiwaColor");
-    s.tsugiwaFontMode = r.small("tsugiwaFontMode");
-    s.tsugiwaBold = r.boolean("tsugiwaBold");
-    s.text = r.text("text");
+    Reader r(value, QStringLiteral("strip"));
+    s.properties = r.properties<ChimeiCtl_DX>("properties");
+    s.text = r.text("text", maxNameLength);
     error = r.error();
-    return r.ok() && value.isObject();
+    return r.ok();
 }
 
 template <typename State, size_t N, typename Read>
@@ -212,6 +238,20 @@ template <typename T> std::optional<T> failed(QString* error, const QString& rea
 
 namespace BoardStateCodec {
 
+std::optional<qint64> integerIn(const QJsonValue& value, qint64 low, qint64 high)
+{
+    if (!value.isDouble())
+        return std::nullopt;
+    const double d = value.toDouble();
+    // Compared as doubles first: converting a double outside qint64 is undefined.
+    if (!std::isfinite(d) || d != std::trunc(d) || d < double(low) || d > double(high))
+        return std::nullopt;
+    const qint64 n = qint64(d);
+    if (n < low || n > high)
+        return std::nullopt;
+    return n;
+}
+
 QByteArray encode(const BoardState& state)
 {
     QJsonArray fare, clock, labels;
@@ -229,7 +269,7 @@ QByteArray encode(const BoardState& state)
     return QJsonDocument(root).toJson(QJsonDocument::Compact);
 }
 
-std::optional<BoardState> decode(const QByteArray& bytes, QString* error)
+std::optional<BoardState> decode(const QByteArray& bytes, QString* error, int* version)
 {
     if (bytes.size() > maxStateBytes)
         return failed<BoardState>(error, QStringLiteral("board state too large"));
@@ -239,7 +279,10 @@ std::optional<BoardState> decode(const QByteArray& bytes, QString* error)
         return failed<BoardState>(error, QStringLiteral("board state is not a JSON object: ") +
                                              parseError.errorString());
     const QJsonObject root = doc.object();
-    if (root.value(QStringLiteral("version")).toInt() != formatVersion)
+    const std::optional<qint64> v = integerIn(root.value(QStringLiteral("version")), 0, 1 << 30);
+    if (version && v)
+        *version = int(*v);
+    if (v != formatVersion)
         return failed<BoardState>(error, QStringLiteral("unknown board state version"));
     BoardState state;
     QString reason;
@@ -270,6 +313,11 @@ std::optional<QImage> decodePicture(const QByteArray& bytes, QString* error)
         return QImage();
     if (bytes.size() > maxPictureBytes)
         return failed<QImage>(error, QStringLiteral("panel picture too large"));
+    const std::optional<PngDataSize> png = pngDataSize(bytes, Form1::boardWidth, Form1::boardHeight);
+    if (!png)
+        return failed<QImage>(error, QStringLiteral("panel picture not a PNG of the board's size"));
+    if (!png->fits)
+        return failed<QImage>(error, QStringLiteral("panel picture data larger than its size"));
     QBuffer buffer;
     buffer.setData(bytes);
     buffer.open(QIODevice::ReadOnly);

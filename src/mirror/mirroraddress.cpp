@@ -1,5 +1,6 @@
 #include "mirroraddress.h"
 
+#include <QFile>
 #include <QUrl>
 
 std::optional<MirrorAddress> MirrorAddress::parse(const QString& text, QString* error)
@@ -10,13 +11,22 @@ std::optional<MirrorAddress> MirrorAddress::parse(const QString& text, QString* 
         return std::nullopt;
     };
     const QUrl url(text, QUrl::StrictMode);
-    if (!url.isValid() || url.scheme() != QLatin1String("mqtt"))
-        return fail(QStringLiteral("「%1」は mqtt://HOST[:PORT]/NAME の形ではありません。").arg(text));
+    const bool secure = url.scheme() == QLatin1String("mqtts");
+    if (!url.isValid() || (!secure && url.scheme() != QLatin1String("mqtt")))
+        return fail(
+            QStringLiteral(
+                "「%1」は mqtt://HOST[:PORT]/NAME か mqtts://[USER@]HOST[:PORT]/NAME の形ではありません。")
+                .arg(text));
     if (url.host().isEmpty())
         return fail(QStringLiteral("「%1」にホスト名がありません。").arg(text));
-    if (!url.userInfo().isEmpty() || url.hasQuery() || url.hasFragment())
+    if (!url.password().isEmpty())
+        return fail(QStringLiteral("「%1」にパスワードは書けません。--mqtt-password-file で渡してください。")
+                        .arg(text));
+    if (!url.userName().isEmpty() && !secure)
+        return fail(QStringLiteral("「%1」: ユーザー名は mqtts:// (TLS) でだけ使えます。").arg(text));
+    if (url.hasQuery() || url.hasFragment())
         return fail(QStringLiteral("「%1」に使えない部分があります。").arg(text));
-    const int port = url.port(defaultPort);
+    const int port = url.port(secure ? defaultSecurePort : defaultPort);
     if (port < 1 || port > 65535)
         return fail(QStringLiteral("「%1」のポート番号が不正です。").arg(text));
     QString name = url.path(QUrl::FullyDecoded);
@@ -25,15 +35,45 @@ std::optional<MirrorAddress> MirrorAddress::parse(const QString& text, QString* 
     if (name.isEmpty() || name.endsWith(QLatin1Char('/')) || name.contains(QLatin1Char('+')) ||
         name.contains(QLatin1Char('#')) || name.contains(QChar(0)) || name.toUtf8().size() > 200)
         return fail(QStringLiteral("「%1」の名前 (NAME) が不正です。").arg(text));
-    return MirrorAddress{url.host(), port, name};
+    MirrorAddress address;
+    address.secure = secure;
+    address.user = url.userName(QUrl::FullyDecoded);
+    address.host = url.host();
+    address.port = port;
+    address.name = name;
+    return address;
 }
 
 QString MirrorAddress::toString() const
 {
     QUrl url;
-    url.setScheme(QStringLiteral("mqtt"));
+    url.setScheme(secure ? QStringLiteral("mqtts") : QStringLiteral("mqtt"));
+    url.setUserName(user);
     url.setHost(host);
     url.setPort(port);
     url.setPath(QLatin1Char('/') + name);
     return url.toString();
+}
+
+std::optional<QByteArray> readPasswordFile(const QString& path, QString* error)
+{
+    constexpr qint64 maxLine = 4096;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        *error = QStringLiteral("パスワードファイル %1 を読めません: %2").arg(path, file.errorString());
+        return std::nullopt;
+    }
+    QByteArray line = file.read(maxLine + 1);
+    const qsizetype end = line.indexOf('\n');
+    if (end >= 0)
+        line.truncate(end);
+    else if (line.size() > maxLine)
+        line.clear();
+    if (line.endsWith('\r'))
+        line.chop(1);
+    if (line.isEmpty()) {
+        *error = QStringLiteral("パスワードファイル %1 の 1 行目にパスワードがありません。").arg(path);
+        return std::nullopt;
+    }
+    return line;
 }

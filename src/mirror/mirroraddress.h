@@ -5,14 +5,21 @@
 
 #include <optional>
 
-// Where boards meet: mqtt://HOST[:PORT]/NAME. NAME becomes the first level of the board's topics.
+// Where boards meet: mqtt://HOST[:PORT]/NAME, or mqtts://[USER@]HOST[:PORT]/NAME over TLS. NAME becomes
+// the first level of the board's topics. The CA file and the password come from elsewhere than the
+// text (the command line's files) and never appear in toString().
 struct MirrorAddress
 {
     static constexpr int defaultPort = 1883;
+    static constexpr int defaultSecurePort = 8883;
 
+    bool secure = false;
+    QString user;
     QString host;
     int port = defaultPort;
     QString name;
+    QString caFile; // empty: the system's certificate authorities
+    QByteArray password;
 
     static std::optional<MirrorAddress> parse(const QString& text, QString* error = nullptr);
     QString toString() const;
@@ -21,3 +28,7 @@ struct MirrorAddress
         return (name + QLatin1Char('/') + QLatin1String(leaf)).toUtf8();
     }
 };
+
+// The first line of a password file, without its line end; nothing and a message when it cannot be read
+// or the line is empty.
+std::optional<QByteArray> readPasswordFile(const QString& path, QString* error);

@@ -1,15 +1,18 @@
 #include "mqttlink.h"
 
+#include <QFile>
 #include <QHostAddress>
 #include <QHostInfo>
 
 #include <mosquitto.h>
 
-#include <mutex>
+#include <algorithm>
 
 namespace {
 
 constexpr int keepAliveSeconds = 5;
+// Subscriptions name exact topics; this only bounds a broker that sends others.
+constexpr qsizetype maxPendingTopics = 64;
 
 void initLibrary()
 {
@@ -37,49 +40,90 @@ MqttLink::~MqttLink()
     mosquitto_destroy(m_mosq);
 }
 
-void MqttLink::open(const QString& host, int port)
+void MqttLink::open(const MirrorAddress& address)
 {
+    m_address = address;
     QHostAddress literal;
-    if (literal.setAddress(host)) {
-        start(literal.toString(), port);
+    if (literal.setAddress(address.host)) {
+        start(literal.toString());
         return;
     }
-    m_lookupId = QHostInfo::lookupHost(host, this, [this, host, port](const QHostInfo& info) {
+    m_lookupId = QHostInfo::lookupHost(address.host, this, [this](const QHostInfo& info) {
         m_lookupId = -1;
         if (info.error() != QHostInfo::NoError || info.addresses().isEmpty()) {
-            Q_EMIT failed(QStringLiteral("%1: %2").arg(host, info.errorString()));
+            report(QStringLiteral("%1: %2").arg(m_address.host, info.errorString()));
             return;
         }
-        start(info.addresses().constFirst().toString(), port);
+        // TLS checks the certificate against the name, so it connects by name; the lookup above only
+        // made sure that the name resolves.
+        start(m_address.secure ? m_address.host : info.addresses().constFirst().toString());
     });
 }
 
-void MqttLink::start(const QString& address, int port)
+bool MqttLink::start(const QString& connectHost)
 {
     m_mosq = mosquitto_new(nullptr, true, this);
     if (!m_mosq) {
-        Q_EMIT failed(QStringLiteral("MQTT: out of memory"));
-        return;
+        report(QStringLiteral("MQTT: out of memory"));
+        return false;
     }
     mosquitto_connect_callback_set(m_mosq, &MqttLink::onConnect);
     mosquitto_disconnect_callback_set(m_mosq, &MqttLink::onDisconnect);
     mosquitto_message_callback_set(m_mosq, &MqttLink::onMessage);
+    mosquitto_log_callback_set(m_mosq, &MqttLink::onLog);
     mosquitto_reconnect_delay_set(m_mosq, 1, 2, false);
+    if (m_address.secure && !setUpSecurity())
+        return false;
     if (!m_will.topic.isEmpty())
         mosquitto_will_set(m_mosq, m_will.topic.constData(), int(m_will.payload.size()),
                            m_will.payload.constData(), 1, true);
     // A refused first attempt is retried by the network thread like any later loss.
-    const int rc = mosquitto_connect_async(m_mosq, address.toUtf8().constData(), port, keepAliveSeconds);
-    if (rc != MOSQ_ERR_SUCCESS && rc != MOSQ_ERR_ERRNO) {
-        Q_EMIT failed(QStringLiteral("MQTT: %1").arg(QString::fromUtf8(mosquitto_strerror(rc))));
-        return;
+    const int rc =
+        mosquitto_connect_async(m_mosq, connectHost.toUtf8().constData(), m_address.port, keepAliveSeconds);
+    if (rc != MOSQ_ERR_SUCCESS && rc != MOSQ_ERR_ERRNO && rc != MOSQ_ERR_TLS) {
+        report(QStringLiteral("MQTT: %1").arg(QString::fromUtf8(mosquitto_strerror(rc))));
+        return false;
     }
     const int loop = mosquitto_loop_start(m_mosq);
     if (loop != MOSQ_ERR_SUCCESS) {
-        Q_EMIT failed(QStringLiteral("MQTT: %1").arg(QString::fromUtf8(mosquitto_strerror(loop))));
-        return;
+        report(QStringLiteral("MQTT: %1").arg(QString::fromUtf8(mosquitto_strerror(loop))));
+        return false;
     }
     m_running = true;
+    return true;
+}
+
+bool MqttLink::setUpSecurity()
+{
+    int rc = MOSQ_ERR_SUCCESS;
+    if (m_address.caFile.isEmpty())
+        rc = mosquitto_int_option(m_mosq, MOSQ_OPT_TLS_USE_OS_CERTS, 1);
+    else
+        rc = mosquitto_tls_set(m_mosq, QFile::encodeName(m_address.caFile).constData(), nullptr, nullptr,
+                               nullptr, nullptr);
+    if (rc != MOSQ_ERR_SUCCESS) {
+        report(QStringLiteral("MQTT: 認証局 (CA) %1 を使えません: %2")
+                   .arg(m_address.caFile.isEmpty() ? QStringLiteral("(system)") : m_address.caFile,
+                        QString::fromUtf8(mosquitto_strerror(rc))));
+        return false;
+    }
+    if (m_address.user.isEmpty())
+        return true;
+    rc = mosquitto_username_pw_set(m_mosq, m_address.user.toUtf8().constData(),
+                                   m_address.password.isEmpty() ? nullptr : m_address.password.constData());
+    if (rc != MOSQ_ERR_SUCCESS) {
+        report(QStringLiteral("MQTT: %1").arg(QString::fromUtf8(mosquitto_strerror(rc))));
+        return false;
+    }
+    return true;
+}
+
+void MqttLink::report(const QString& reason)
+{
+    if (reason == m_lastError)
+        return;
+    m_lastError = reason;
+    Q_EMIT failed(reason);
 }
 
 void MqttLink::publish(const QByteArray& topic, const QByteArray& payload, bool retain)
@@ -95,13 +139,34 @@ void MqttLink::publish(const QByteArray& topic, const QByteArray& payload, bool 
 void MqttLink::onConnect(mosquitto* mosq, void* self, int rc)
 {
     auto* link = static_cast<MqttLink*>(self);
-    if (rc != 0)
+    if (rc != 0) {
+        const QString reason = QStringLiteral("MQTT: ブローカーが接続を拒否しました: %1")
+                                   .arg(QString::fromUtf8(mosquitto_connack_string(rc)));
+        QMetaObject::invokeMethod(
+            link, [link, reason] { link->report(reason); }, Qt::QueuedConnection);
         return;
+    }
     for (const QByteArray& topic : link->m_subscriptions)
         mosquitto_subscribe(mosq, nullptr, topic.constData(), 0);
     link->m_connected = true;
     QMetaObject::invokeMethod(
-        link, [link] { Q_EMIT link->connected(); }, Qt::QueuedConnection);
+        link,
+        [link] {
+            link->m_lastError.clear();
+            Q_EMIT link->connected();
+        },
+        Qt::QueuedConnection);
+}
+
+// libmosquitto says why a TLS handshake failed only in its log.
+void MqttLink::onLog(mosquitto*, void* self, int level, const char* text)
+{
+    if (level != MOSQ_LOG_ERR)
+        return;
+    auto* link = static_cast<MqttLink*>(self);
+    const QString reason = QStringLiteral("MQTT: %1").arg(QString::fromUtf8(text));
+    QMetaObject::invokeMethod(
+        link, [link, reason] { link->report(reason); }, Qt::QueuedConnection);
 }
 
 void MqttLink::onDisconnect(mosquitto*, void* self, int)
@@ -117,10 +182,27 @@ void MqttLink::onMessage(mosquitto*, void* self, const mosquitto_message* messag
     auto* link = static_cast<MqttLink*>(self);
     QByteArray topic(message->topic);
     QByteArray payload(static_cast<const char*>(message->payload), message->payloadlen);
-    QMetaObject::invokeMethod(
-        link,
-        [link, topic = std::move(topic), payload = std::move(payload)] {
-            Q_EMIT link->messageReceived(topic, payload);
-        },
-        Qt::QueuedConnection);
+    const std::lock_guard lock(link->m_pendingMutex);
+    auto same = std::find_if(link->m_pending.begin(), link->m_pending.end(),
+                             [&topic](const Pending& pending) { return pending.topic == topic; });
+    if (same != link->m_pending.end())
+        same->payload = std::move(payload);
+    else if (link->m_pending.size() < maxPendingTopics)
+        link->m_pending.append({std::move(topic), std::move(payload)});
+    if (link->m_deliveryQueued)
+        return;
+    link->m_deliveryQueued = true;
+    QMetaObject::invokeMethod(link, &MqttLink::deliverPending, Qt::QueuedConnection);
+}
+
+void MqttLink::deliverPending()
+{
+    QList<Pending> pending;
+    {
+        const std::lock_guard lock(m_pendingMutex);
+        pending.swap(m_pending);
+        m_deliveryQueued = false;
+    }
+    for (const Pending& message : pending)
+        Q_EMIT messageReceived(message.topic, message.payload);
 }

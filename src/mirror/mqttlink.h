@@ -1,17 +1,21 @@
 #pragma once
 
+#include "mirroraddress.h"
+
 #include <QByteArray>
 #include <QList>
 #include <QObject>
 #include <QString>
 
 #include <atomic>
+#include <mutex>
 
 struct mosquitto;
 
 // One connection to an MQTT broker through libmosquitto. The network runs on libmosquitto's own thread:
 // publishing only queues, a lost broker is reconnected to in the background, and the signals arrive on
-// the thread this object lives in.
+// the thread this object lives in. Messages that arrive faster than that thread takes them are conflated:
+// only the newest payload of each topic waits, so a flood neither grows the memory nor delays the latest.
 class MqttLink : public QObject
 {
     Q_OBJECT
@@ -31,11 +35,15 @@ class MqttLink : public QObject
     void setSubscriptions(QList<QByteArray> topics) { m_subscriptions = std::move(topics); }
     void setWill(Will will) { m_will = std::move(will); }
 
-    // Resolves host without waiting, then connects; failures come as failed().
-    void open(const QString& host, int port);
+    // Resolves the host without waiting, then connects, over TLS with the address's user when it is
+    // secure; failures come as failed(), a refused login or certificate among them, each reason once
+    // until the next connection.
+    void open(const MirrorAddress& address);
     // Queues a message; dropped while there is no connection.
     void publish(const QByteArray& topic, const QByteArray& payload, bool retain);
     bool isConnected() const { return m_connected; }
+    // Why the last attempt failed; empty while connected or when it only could not reach the broker.
+    QString lastError() const { return m_lastError; }
 
   Q_SIGNALS:
     void connected();
@@ -44,15 +52,30 @@ class MqttLink : public QObject
     void messageReceived(const QByteArray& topic, const QByteArray& payload);
 
   private:
-    void start(const QString& address, int port);
+    struct Pending
+    {
+        QByteArray topic;
+        QByteArray payload;
+    };
+
+    bool start(const QString& connectHost);
+    bool setUpSecurity();
+    void deliverPending();
+    void report(const QString& reason);
     static void onConnect(mosquitto*, void* self, int rc);
+    static void onLog(mosquitto*, void* self, int level, const char* text);
     static void onDisconnect(mosquitto*, void* self, int rc);
     static void onMessage(mosquitto*, void* self, const struct mosquitto_message* message);
 
     mosquitto* m_mosq = nullptr;
+    MirrorAddress m_address;
+    QString m_lastError;
     QList<QByteArray> m_subscriptions;
     Will m_will;
     bool m_running = false;
     std::atomic<bool> m_connected = false;
     int m_lookupId = -1;
+    std::mutex m_pendingMutex;
+    QList<Pending> m_pending; // in the order the topics first arrived
+    bool m_deliveryQueued = false;
 };

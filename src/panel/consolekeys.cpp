@@ -2,12 +2,13 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QHelpEvent>
 #include <QKeyEvent>
+#include <QToolTip>
 
 ConsoleKeys::ConsoleKeys(QWidget& console, QObject* parent) : QObject(parent), m_console(console)
 {
     m_windows << &console;
-    console.setToolTip(keyList());
     qApp->installEventFilter(this);
 }
 
@@ -38,27 +39,33 @@ QAbstractButton* ConsoleKeys::button(const QString& name) const
     return m_console.findChild<QAbstractButton*>(name);
 }
 
+bool ConsoleKeys::listsInFront() const
+{
+    // The entry panel in front is the later of the two in the stacking order.
+    const QWidget* lists = m_console.findChild<QWidget*>(QStringLiteral("Frame1(0)"));
+    const QWidget* keypad = m_console.findChild<QWidget*>(QStringLiteral("Frame1(1)"));
+    if (!lists || !keypad || lists->parent() != keypad->parent())
+        return false;
+    const QObjectList& order = keypad->parent()->children();
+    return order.indexOf(lists) > order.indexOf(keypad);
+}
+
 QAbstractButton* ConsoleKeys::buttonFor(const QKeyEvent& event) const
 {
     const int key = event.key();
+    // The keypad's keys act only while the keypad is in front; with the lists in front the digits
+    // reach the focused list, which picks that digit.
+    const bool keypad = !listsInFront();
     if (key >= Qt::Key_0 && key <= Qt::Key_9)
-        return button(QStringLiteral("CommandButton1(%1)").arg(key - Qt::Key_0));
+        return keypad ? button(QStringLiteral("CommandButton1(%1)").arg(key - Qt::Key_0)) : nullptr;
     switch (key) {
     case Qt::Key_Slash:
-        return button(QStringLiteral("CommandButton1(10)"));
+        return keypad ? button(QStringLiteral("CommandButton1(10)")) : nullptr;
     case Qt::Key_Asterisk:
-        return button(QStringLiteral("CommandButton1(11)"));
+        return keypad ? button(QStringLiteral("CommandButton1(11)")) : nullptr;
     case Qt::Key_Return:
-    case Qt::Key_Enter: {
-        // The reset of the entry panel in front: the later of the two in the stacking order.
-        const QWidget* lists = m_console.findChild<QWidget*>(QStringLiteral("Frame1(0)"));
-        const QWidget* keypad = m_console.findChild<QWidget*>(QStringLiteral("Frame1(1)"));
-        if (!lists || !keypad || lists->parent() != keypad->parent())
-            return button(QStringLiteral("Command1(1)"));
-        const QObjectList& order = keypad->parent()->children();
-        return order.indexOf(lists) > order.indexOf(keypad) ? button(QStringLiteral("Command1(0)"))
-                                                            : button(QStringLiteral("Command1(1)"));
-    }
+    case Qt::Key_Enter:
+        return keypad ? button(QStringLiteral("Command1(1)")) : button(QStringLiteral("Command1(0)"));
     case Qt::Key_Plus:
     case Qt::Key_Right:
     case Qt::Key_PageDown:
@@ -97,6 +104,15 @@ bool ConsoleKeys::ours(QObject* watched) const
 bool ConsoleKeys::eventFilter(QObject* watched, QEvent* event)
 {
     const QEvent::Type type = event->type();
+    if (type == QEvent::ToolTip && watched == &m_console) {
+        // The key list over the console's background only, not over a control without a tooltip.
+        const auto* help = static_cast<QHelpEvent*>(event);
+        if (m_console.childAt(help->pos()))
+            QToolTip::hideText();
+        else
+            QToolTip::showText(help->globalPos(), keyList(), &m_console);
+        return true;
+    }
     if ((type != QEvent::KeyPress && type != QEvent::KeyRelease && type != QEvent::ShortcutOverride) ||
         !ours(watched))
         return false;

@@ -27,7 +27,7 @@ class ConsoleKeys : public QObject
 
     // The console button a key press stands for; none for other keys.
     QAbstractButton* buttonFor(const QKeyEvent& event) const;
-    // The keys, one line each, as the console's tooltip shows them.
+    // The keys, one line each, as the tooltip over the console's background shows them.
     static QString keyList();
 
   protected:
@@ -35,6 +35,7 @@ class ConsoleKeys : public QObject
 
   private:
     bool ours(QObject* watched) const;
+    bool listsInFront() const;
     QAbstractButton* button(const QString& name) const;
 
     QWidget& m_console;

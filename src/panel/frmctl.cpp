@@ -1,6 +1,7 @@
 #include "frmctl.h"
 
 #include "controls/buttonface.h"
+#include "controls/checkvalue.h"
 #include "controls/windowplace.h"
 #include "controls/wrapbutton.h"
 #include "keypadpanel.h"
@@ -36,6 +37,11 @@ void setColors(QWidget* widget, int32_t background, int32_t text)
     QPalette palette = widget->palette();
     palette.setColor(QPalette::Window, colorFromRef(background));
     palette.setColor(QPalette::WindowText, colorFromRef(text));
+    // Disabled, captions, values, edges and check boxes turn grey as on the other controls.
+    const QColor grey(128, 128, 128);
+    for (const QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::Light})
+        palette.setColor(QPalette::Disabled, role, grey);
+    palette.setColor(QPalette::Disabled, QPalette::Base, QColor(160, 160, 160));
     widget->setPalette(palette);
     widget->setAutoFillBackground(true);
 }
@@ -277,25 +283,28 @@ void frmCtl::setEntryPanel(int index)
 
 int frmCtl::lateNightValue() const
 {
-    return m_lateNight->isChecked() ? 1 : 0;
+    return checkValue(m_lateNight);
 }
 
 void frmCtl::setLateNightValue(int value)
 {
-    m_lateNight->setChecked(value == 1);
+    setCheckValue(m_lateNight, value);
 }
 
 int frmCtl::previewOpenValue() const
 {
+    if (m_previewGreyed)
+        return 2;
     return m_previewToggle->isChecked() ? 1 : 0;
 }
 
 void frmCtl::setPreviewOpenValue(int value)
 {
-    if ((value == 1) == m_previewToggle->isChecked())
-        return;
-    m_previewToggle->setChecked(value == 1);
-    previewToggled();
+    if ((value == 1) != m_previewToggle->isChecked()) {
+        m_previewToggle->setChecked(value == 1);
+        previewToggled();
+    }
+    m_previewGreyed = value == 2;
 }
 
 void frmCtl::setScrollSettings(int speed, int startWait)
@@ -306,6 +315,7 @@ void frmCtl::setScrollSettings(int speed, int startWait)
 
 void frmCtl::previewToggled()
 {
+    m_previewGreyed = false;
     const bool open = m_previewToggle->isChecked();
     applyPreviewWidth(open);
     m_previewToggle->setText(open ? QStringLiteral("<<") : QStringLiteral(">>"));
@@ -386,6 +396,11 @@ void frmCtl::closeEvent(QCloseEvent* event)
         event->accept();
 }
 
+bool frmCtl::displayClearOn() const
+{
+    return m_displayClear->isChecked();
+}
+
 int frmCtl::backlightState() const
 {
     return m_backlight->checkedId();
@@ -393,9 +408,11 @@ int frmCtl::backlightState() const
 
 void frmCtl::setSteppingEnabled(bool enabled)
 {
-    for (QWidget* widget : {static_cast<QWidget*>(m_stepButtons[0]), static_cast<QWidget*>(m_stepButtons[1]),
-                            static_cast<QWidget*>(m_displayClear)})
-        widget->setEnabled(enabled);
+    // A reset that ends while display clear is on leaves the step buttons to its release.
+    const bool cleared = m_displayClear->isChecked();
+    for (QPushButton* button : m_stepButtons)
+        button->setEnabled(enabled && !cleared);
+    m_displayClear->setEnabled(enabled);
 }
 
 void frmCtl::setTapeGroupEnabled(bool enabled)

@@ -47,10 +47,10 @@ class frmCtl : public QWidget
     int entryPanel() const { return m_entryPanel; }
     // Sends Frame1(index) to the back, as a double-click on its background does; other indices are ignored.
     void setEntryPanel(int index);
-    int lateNightValue() const; // Check2
+    int lateNightValue() const; // Check2: 0, 1 or 2 (greyed)
     void setLateNightValue(int value);
     int previewOpenValue() const; // Check4
-    // Opens (1) or closes (0) the preview pane when the value changes.
+    // Opens (1) or closes (0 or 2, greyed) the preview pane when the value changes.
     void setPreviewOpenValue(int value);
     void setScrollSettings(int speed, int startWait);
     // Puts the outer frame's top-left corner at place, moved left as far as the open preview pane needs
@@ -60,6 +60,7 @@ class frmCtl : public QWidget
     void GetCtrlDataInfo(SettingsRecord& record) const;
     void SetCtrlDataInfo(const SettingsRecord& record);
 
+    bool displayClearOn() const; // Check1
     // The backlight button that is down, 0..2, or -1.
     int backlightState() const;
     // データ戻し, データ送り and 表示消去.
@@ -138,6 +139,7 @@ class frmCtl : public QWidget
     QPushButton* m_optionsButton = nullptr;           // Command4
     QPushButton* m_versionButton = nullptr;           // Command8
     QPushButton* m_previewToggle = nullptr;           // Check4
+    bool m_previewGreyed = false;                     // Check4 stored as 2, not clicked since
     QLabel* m_previewCaption = nullptr;               // Label4
     TicketPreview* m_preview = nullptr;               // picSeirikenPrev
     QComboBox* m_companyList = nullptr;               // Combo1

@@ -59,14 +59,9 @@ void frmOption::SetProp()
     for (int clock = 0; clock <= 1; ++clock)
         t.setClockCellColors(clock, back, base, lit);
 
-    t.setChimeiBackColor(f.color(&R::chimeiBackColor));
-    t.setChimeiForeColor(f.color(&R::chimeiTextColor));
-    t.setChimeiFontMode(f.value(&R::chimeiFont));
-    t.setChimeiFontBold(f.value(&R::chimeiBold) == 1);
-    t.setChimeiTsugiwaMode(f.value(&R::tsugiwaMode));
-    t.setChimeiTsugiwaColor(f.color(&R::tsugiwaColor));
-    t.setChimeiTsugiwaFontMode(f.value(&R::tsugiwaFont));
-    t.setChimeiTsugiwaBold(f.value(&R::tsugiwaBold) == 1);
+    t.setChimeiLook({f.color(&R::chimeiBackColor), f.color(&R::chimeiTextColor), f.value(&R::chimeiFont),
+                     f.value(&R::chimeiBold) == 1, f.value(&R::tsugiwaMode), f.color(&R::tsugiwaColor),
+                     f.value(&R::tsugiwaFont), f.value(&R::tsugiwaBold) == 1});
 
     t.applyBacklight(int16_t(state == 0 ? 0 : state == 1 ? 1 : 2));
 }

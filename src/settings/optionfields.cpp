@@ -1,9 +1,10 @@
 #include "settings/optionfields.h"
 
+#include "controls/checkvalue.h"
 #include "platform/vberror.h"
-#include "settings/checkvalue.h"
 #include "settings/colorbutton.h"
 
+#include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
@@ -41,6 +42,24 @@ int16_t readValue(OptionKind kind, const QWidget* control)
     }
 }
 
+// As the user would: True selects the button, False clears it and may leave its group with none.
+void setOptionValue(QRadioButton* button, bool on)
+{
+    if (on || !button->isChecked()) {
+        button->setChecked(on);
+        return;
+    }
+    QButtonGroup* group = button->group();
+    if (group)
+        group->setExclusive(false);
+    const bool autoExclusive = button->autoExclusive();
+    button->setAutoExclusive(false);
+    button->setChecked(false);
+    button->setAutoExclusive(autoExclusive);
+    if (group)
+        group->setExclusive(true);
+}
+
 void writeValue(OptionKind kind, QWidget* control, int16_t value)
 {
     switch (kind) {
@@ -57,9 +76,7 @@ void writeValue(OptionKind kind, QWidget* control, int16_t value)
         break;
     }
     default:
-        // Qt keeps one button of an exclusive group selected: only a true value moves the selection.
-        if (value != 0)
-            static_cast<QRadioButton*>(control)->setChecked(true);
+        setOptionValue(static_cast<QRadioButton*>(control), value != 0);
         break;
     }
 }

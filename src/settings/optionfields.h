@@ -1,6 +1,6 @@
 #pragma once
 
-#include "settings/optionbindings.h"
+#include "settings/record/optionbindings.h"
 
 #include <array>
 

@@ -13,8 +13,8 @@ OptionPageFolders::OptionPageFolders(OptionChoosers& choosers, QWidget* parent)
 {
     const QString captions[2] = {QStringLiteral("運賃データ(*.hy3)のあるフォルダー："),
                                  QStringLiteral("放送用データ(*****Tp.csv)のあるフォルダー：")};
-    const QString browse[2] = {QStringLiteral("上記運賃データの場所をエクスプローラで開く"),
-                               QStringLiteral("上記放送用データの場所をエクスプローラで開く")};
+    const QString browse[2] = {QStringLiteral("上記運賃データの場所のフォルダを開く"),
+                               QStringLiteral("上記放送用データの場所のフォルダを開く")};
     auto* grid = new QGridLayout(this);
     grid->setContentsMargins(12, 14, 12, 12);
     grid->setVerticalSpacing(4);

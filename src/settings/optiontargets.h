@@ -21,15 +21,19 @@ class OptionTargets
     virtual void setFareCellColors(int cell, int32_t back, int32_t base, int32_t lit) = 0;
     virtual void setClockCellColors(int index, int32_t back, int32_t base, int32_t lit) = 0;
 
-    // The stop-name display ChimeiCtl.
-    virtual void setChimeiBackColor(int32_t color) = 0;
-    virtual void setChimeiForeColor(int32_t color) = 0;
-    virtual void setChimeiFontMode(int mode) = 0;
-    virtual void setChimeiFontBold(bool bold) = 0;
-    virtual void setChimeiTsugiwaMode(int mode) = 0;
-    virtual void setChimeiTsugiwaColor(int32_t color) = 0;
-    virtual void setChimeiTsugiwaFontMode(int mode) = 0;
-    virtual void setChimeiTsugiwaBold(bool bold) = 0;
+    // The stop-name display ChimeiCtl, its look set in the order of the fields.
+    struct ChimeiLook
+    {
+        int32_t backColor = 0;
+        int32_t foreColor = 0;
+        int fontMode = 0;
+        bool fontBold = false;
+        int tsugiwaMode = 0;
+        int32_t tsugiwaColor = 0;
+        int tsugiwaFontMode = 0;
+        bool tsugiwaBold = false;
+    };
+    virtual void setChimeiLook(const ChimeiLook& look) = 0;
 
     // The backlight routine Option4_Click(state) of the control panel; it reports its own errors.
     virtual void applyBacklight(int16_t state) = 0;

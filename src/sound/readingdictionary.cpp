@@ -54,6 +54,12 @@ ReadingDictionary ReadingDictionary::parse(const QByteArray& bytes)
     dict.m_entries.remove(0, kept);
     std::stable_sort(dict.m_entries.begin(), dict.m_entries.end(),
                      [](const Entry& a, const Entry& b) { return a.written.size() > b.written.size(); });
+    dict.m_readingOf.reserve(dict.m_entries.size());
+    for (const Entry& e : std::as_const(dict.m_entries)) {
+        dict.m_readingOf.insert(e.written, e.reading);
+        if (dict.m_lengths.isEmpty() || dict.m_lengths.last() != e.written.size())
+            dict.m_lengths << e.written.size();
+    }
     return dict;
 }
 
@@ -72,12 +78,22 @@ QString ReadingDictionary::apply(const QString& text) const
     QString out;
     qsizetype i = 0;
     while (i < text.size()) {
-        const auto hit = std::find_if(m_entries.begin(), m_entries.end(), [&](const Entry& e) {
-            return QStringView(text).mid(i).startsWith(e.written);
-        });
-        if (hit != m_entries.end()) {
-            out += hit->reading;
-            i += hit->written.size();
+        // The longest written form at i: one look-up for each length there is.
+        const QString* reading = nullptr;
+        qsizetype length = 0;
+        for (const qsizetype l : m_lengths) {
+            if (l > text.size() - i)
+                continue;
+            const auto hit = m_readingOf.constFind(text.mid(i, l));
+            if (hit != m_readingOf.constEnd()) {
+                reading = &hit.value();
+                length = l;
+                break;
+            }
+        }
+        if (reading != nullptr) {
+            out += *reading;
+            i += length;
         } else {
             out += text.at(i++);
         }

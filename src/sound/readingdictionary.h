@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QHash>
 #include <QList>
 #include <QString>
 
@@ -31,4 +32,6 @@ class ReadingDictionary
 
   private:
     QList<Entry> m_entries; // longest written form first
+    QHash<QString, QString> m_readingOf;
+    QList<qsizetype> m_lengths; // of the written forms, longest first
 };

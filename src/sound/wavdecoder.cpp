@@ -4,7 +4,7 @@
 #include "sound/pcmconvert.h"
 
 #include <QFile>
-#include <QFileInfo>
+#include <QtEndian>
 
 #include <SDL.h>
 
@@ -64,8 +64,30 @@ class WavSource : public PcmSource
     std::shared_ptr<const WavData> m_data;
 };
 
-std::shared_ptr<const PcmSource> load(SDL_RWops* rw)
+// SDL allocates what a chunk header declares before it reads: a chunk longer than the bytes left
+// is cut to them, as a file cut short would be read.
+void clampChunkSizes(QByteArray& bytes)
 {
+    qsizetype at = 12;
+    while (at + 8 <= bytes.size()) {
+        const qsizetype left = bytes.size() - at - 8;
+        qsizetype length = qFromLittleEndian<quint32>(bytes.constData() + at + 4);
+        if (length > left) {
+            length = left;
+            qToLittleEndian(quint32(length), bytes.data() + at + 4);
+        }
+        at += 8 + length + (length & 1);
+    }
+}
+
+std::shared_ptr<const PcmSource> load(QByteArray bytes)
+{
+    // SDL would also take a file without its RIFF header, and guess the rest.
+    if (bytes.size() < 12 || bytes.size() > MaxWavBytes || !bytes.startsWith("RIFF") ||
+        bytes.mid(8, 4) != "WAVE")
+        return nullptr;
+    clampChunkSizes(bytes);
+    SDL_RWops* rw = SDL_RWFromConstMem(bytes.constData(), int(bytes.size()));
     if (rw == nullptr)
         return nullptr;
     auto data = std::make_shared<WavData>();
@@ -82,14 +104,13 @@ std::shared_ptr<const PcmSource> load(SDL_RWops* rw)
 
 std::shared_ptr<const PcmSource> loadWav(const QByteArray& bytes)
 {
-    if (bytes.isEmpty() || bytes.size() > MaxWavBytes)
-        return nullptr;
-    return load(SDL_RWFromConstMem(bytes.constData(), int(bytes.size())));
+    return load(bytes);
 }
 
 std::shared_ptr<const PcmSource> loadWavFile(const QString& path)
 {
-    if (!isRegularFile(path) || QFileInfo(path).size() > MaxWavBytes)
+    QFile file(path);
+    if (!isRegularFile(path) || !file.open(QIODevice::ReadOnly) || file.size() > MaxWavBytes)
         return nullptr;
-    return load(SDL_RWFromFile(QFile::encodeName(path).constData(), "rb"));
+    return load(file.read(MaxWavBytes + 1));
 }

@@ -101,9 +101,11 @@ class TestAppProcess : public QObject
         app.setWorkingDirectory(dir.path());
         app.start(exe, {});
         QVERIFY(app.waitForStarted(5000));
-        QVERIFY(!app.waitForFinished(1500)); // still running: started without a message
+        // Still running: started without a message. A signal that arrives before the settings are
+        // loaded waits for them.
+        QVERIFY(!app.waitForFinished(1500));
         QCOMPARE(::kill(pid_t(app.processId()), signal), 0);
-        QVERIFY(app.waitForFinished(5000));
+        QVERIFY(app.waitForFinished(20000));
         QCOMPARE(app.exitStatus(), QProcess::NormalExit);
         QCOMPARE(app.exitCode(), 0);
         QVERIFY(QFile::exists(dir.filePath(QStringLiteral("482.in4"))));
@@ -125,6 +127,36 @@ class TestAppProcess : public QObject
         app.kill();
         app.waitForFinished(5000);
         QVERIFY2(!guard.finish(), "the start opened the FIFO and would wait there for a writer");
+    }
+
+    // Asked for, the help goes to standard output with exit 0, with or without a display.
+    void helpGoesToStandardOutput_data()
+    {
+        QTest::addColumn<QString>("option");
+        QTest::addColumn<bool>("display");
+        QTest::newRow("--help") << QStringLiteral("--help") << true;
+        QTest::newRow("-h, no display") << QStringLiteral("-h") << false;
+    }
+    void helpGoesToStandardOutput()
+    {
+        QFETCH(QString, option);
+        QFETCH(bool, display);
+        QProcess app;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        if (!display) {
+            env.remove(QStringLiteral("DISPLAY"));
+            env.remove(QStringLiteral("QT_QPA_PLATFORM"));
+            env.remove(QStringLiteral("WAYLAND_DISPLAY"));
+        }
+        app.setProcessEnvironment(env);
+        app.start(QStringLiteral(NUBARA_APP_PATH), {option});
+        QVERIFY(app.waitForFinished(5000));
+        QCOMPARE(app.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(app.exitCode(), 0);
+        const QString out = QString::fromLocal8Bit(app.readAllStandardOutput());
+        for (const char* named : {"--zoom", "--fullscreen", "--mirror", "--publish"})
+            QVERIFY2(out.contains(QLatin1String(named)), qPrintable(out));
+        QCOMPARE(app.readAllStandardError(), QByteArray());
     }
 
     void badOptionsGiveAMessageAndNoWindow_data()

@@ -1,6 +1,7 @@
 #include "findcontrol.h"
 #include "routefixture.h"
 
+#include "app/boardsummarysource.h"
 #include "app/program.h"
 
 #include "board/form1.h"
@@ -8,6 +9,7 @@
 #include "controls/m_degit.h"
 #include "core/routefile.h"
 #include "mirror/boardstate.h"
+#include "mirror/scaledboardview.h"
 #include "panel/frmctl.h"
 #include "settings/frmoption.h"
 
@@ -104,6 +106,11 @@ class TestBoardPages : public QObject
         QCOMPARE(board.Degit(2)->Value().toInt(), 160);
         QCOMPARE(board.Degit(3)->Value().toInt(), -1);
 
+        const BoardStateSummary summary =
+            captureSummary(program->data(), program->panel(), board, program->pager().page());
+        QCOMPARE(summary.page, 2);
+        QCOMPARE(summary.labels[0], QStringLiteral("７１"));
+
         Form1 mirror;
         BoardState::capture(board).applyTo(mirror);
         QCOMPARE(labelTexts(mirror), labelTexts(board));
@@ -123,6 +130,42 @@ class TestBoardPages : public QObject
         later(*program, 4000);
         QCOMPARE(board.ticketPage(), 1);
         QCOMPARE(board.Degit(1)->Value().toString(), QString());
+    }
+
+    // The zoomed (hosted) board draws the page the board shows.
+    void theZoomedBoardShowsTheSamePage()
+    {
+        auto program = makeProgram();
+        Form1& board = program->board();
+        ScaledBoardView view(board);
+        view.setAlwaysHosting(true);
+        view.setZoom(2);
+        view.flush();
+        const int z = view.shownZoom(); // as large as the screen takes
+        QCOMPARE(view.size(), board.size() * z);
+        program->runner().reset(QStringLiteral("80"), QStringLiteral("1"));
+        for (int row = 1; row < 72; ++row)
+            program->runner().step(StepDirection::Forward);
+        later(*program, 4000);
+        QCOMPARE(board.ticketPage(), 2);
+        const QRect labels = board.lblSeiriNum(1)->geometry().united(board.Degit(10)->geometry());
+        auto zoomed = [&] {
+            view.flush();
+            QImage shown(view.size(), QImage::Format_RGB32);
+            view.render(&shown);
+            return shown.copy(QRect(labels.topLeft() * z, labels.size() * z));
+        };
+        auto expected = [&] {
+            QImage oneX(board.size(), QImage::Format_RGB32);
+            board.render(&oneX);
+            return oneX.copy(labels).scaled(labels.size() * z, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+        };
+        QTRY_VERIFY(zoomed() == expected());
+        const QImage pageTwo = zoomed();
+        later(*program, 4000);
+        QCOMPARE(board.ticketPage(), 1);
+        QTRY_VERIFY(zoomed() == expected());
+        QVERIFY(zoomed() != pageTwo);
     }
 
     void thePageTimeComesFromItsOwnSettingsFile()

@@ -1,10 +1,23 @@
 #include "app/commandline.h"
 
+#include <QFile>
+#include <QTemporaryDir>
 #include <QTest>
 
 class TestCommandLine : public QObject
 {
     Q_OBJECT
+
+    QTemporaryDir m_dir;
+
+    QString writeFile(const char* name, const QByteArray& content)
+    {
+        QFile file(m_dir.filePath(QLatin1String(name)));
+        if (!file.open(QIODevice::WriteOnly))
+            return {};
+        file.write(content);
+        return file.fileName();
+    }
 
   private Q_SLOTS:
     void options_data()
@@ -62,6 +75,123 @@ class TestCommandLine : public QObject
         QTEST(options->fullScreenOn.value_or(-2), "fullScreen");
         QTEST(options->mirror ? options->mirror->name : QString(), "mirror");
         QTEST(options->publish ? options->publish->name : QString(), "publish");
+    }
+
+    void runOptions_data()
+    {
+        QTest::addColumn<QString>("arguments");
+        QTest::addColumn<bool>("valid");
+        QTest::addColumn<QString>("route"); // empty: no run
+        QTest::addColumn<int>("speed");
+        QTest::newRow("run") << "--run 12" << true << "12" << 0;
+        QTest::newRow("run at x60") << "--run 00012 --speed 60" << true << "00012" << 60;
+        QTest::newRow("six digits") << "--run 123456" << false << "" << 0;
+        QTest::newRow("not a number") << "--run 1a" << false << "" << 0;
+        QTest::newRow("speed 5") << "--run 12 --speed 5" << false << "" << 0;
+        QTest::newRow("speed alone") << "--speed 10" << false << "" << 0;
+        QTest::newRow("run and mirror") << "--run 12 --mirror mqtt://h/a" << false << "" << 0;
+        QTest::newRow("run and publish") << "--run 12 --publish mqtt://h/a" << true << "12" << 0;
+    }
+    void runOptions()
+    {
+        QFETCH(QString, arguments);
+        QFETCH(bool, valid);
+        QString error;
+        const std::optional<StartOptions> options = StartOptions::parse(
+            QStringList{QStringLiteral("482")} + arguments.split(QLatin1Char(' '), Qt::SkipEmptyParts),
+            &error);
+        QCOMPARE(bool(options), valid);
+        if (!valid) {
+            QVERIFY(!error.isEmpty());
+            return;
+        }
+        QTEST(options->runRoute.value_or(QString()), "route");
+        QTEST(options->runSpeed, "speed");
+    }
+
+    // PW names a password file with the lines "s3cret", "second"; EMPTY an empty one; CRLF "pw\r\n".
+    void brokerOptions_data()
+    {
+        QTest::addColumn<QString>("arguments");
+        QTest::addColumn<bool>("valid");
+        QTest::addColumn<QString>("user");
+        QTest::addColumn<QString>("ca");
+        QTest::addColumn<QByteArray>("password");
+        QTest::addColumn<QString>("listen"); // of the web mirror
+
+        QTest::newRow("tls, system CAs") << "--mirror mqtts://h/bus" << true << ""
+                                         << "" << QByteArray() << "";
+        QTest::newRow("tls, user, CA, password")
+            << "--publish mqtts://console@h:8884/bus --mqtt-ca ca.pem --mqtt-password-file PW" << true
+            << "console"
+            << "ca.pem" << QByteArray("s3cret") << "";
+        QTest::newRow("password with CRLF")
+            << "--mirror mqtts://v@h/bus --mqtt-password-file CRLF" << true << "v"
+            << "" << QByteArray("pw") << "";
+        QTest::newRow("empty password file")
+            << "--mirror mqtts://v@h/bus --mqtt-password-file EMPTY" << false << ""
+            << "" << QByteArray() << "";
+        QTest::newRow("missing password file")
+            << "--mirror mqtts://v@h/bus --mqtt-password-file /nonexistent/pw" << false << ""
+            << "" << QByteArray() << "";
+        QTest::newRow("password without user")
+            << "--mirror mqtts://h/bus --mqtt-password-file PW" << false << ""
+            << "" << QByteArray() << "";
+        QTest::newRow("password in the address") << "--mirror mqtts://v:pw@h/bus" << false << ""
+                                                 << "" << QByteArray() << "";
+        QTest::newRow("user over plain mqtt") << "--mirror mqtt://v@h/bus" << false << ""
+                                              << "" << QByteArray() << "";
+        QTest::newRow("CA over plain mqtt") << "--mirror mqtt://h/bus --mqtt-ca ca.pem" << false << ""
+                                            << "" << QByteArray() << "";
+        QTest::newRow("CA alone") << "--mqtt-ca ca.pem" << false << ""
+                                  << "" << QByteArray() << "";
+        QTest::newRow("web mirror") << "--web-mirror mqtt://h/bus" << true << ""
+                                    << "" << QByteArray() << "127.0.0.1:8482";
+        QTest::newRow("web mirror, listen")
+            << "--web-mirror mqtts://v@h/bus --listen 0.0.0.0:9000 --mqtt-password-file PW" << true << "v"
+            << "" << QByteArray("s3cret") << "0.0.0.0:9000";
+        QTest::newRow("listen, port only") << "--web-mirror mqtt://h/bus --listen 9001" << true << ""
+                                           << "" << QByteArray() << "127.0.0.1:9001";
+        QTest::newRow("listen, ipv6") << "--web-mirror mqtt://h/bus --listen [::1]:9002" << true << ""
+                                      << "" << QByteArray() << "::1:9002";
+        QTest::newRow("listen, bad port") << "--web-mirror mqtt://h/bus --listen 127.0.0.1:0" << false << ""
+                                          << "" << QByteArray() << "";
+        QTest::newRow("listen, host name")
+            << "--web-mirror mqtt://h/bus --listen example.org:80" << false << ""
+            << "" << QByteArray() << "";
+        QTest::newRow("listen without web mirror") << "--mirror mqtt://h/bus --listen 9000" << false << ""
+                                                   << "" << QByteArray() << "";
+        QTest::newRow("web mirror and mirror") << "--web-mirror mqtt://h/a --mirror mqtt://h/b" << false << ""
+                                               << "" << QByteArray() << "";
+    }
+
+    void brokerOptions()
+    {
+        QFETCH(QString, arguments);
+        QFETCH(bool, valid);
+        arguments.replace(QStringLiteral("PW"), writeFile("pw", "s3cret\nsecond\n"));
+        arguments.replace(QStringLiteral("EMPTY"), writeFile("empty", ""));
+        arguments.replace(QStringLiteral("CRLF"), writeFile("crlf", "pw\r\n"));
+        QString error;
+        const std::optional<StartOptions> options = StartOptions::parse(
+            QStringList{QStringLiteral("482")} + arguments.split(QLatin1Char(' '), Qt::SkipEmptyParts),
+            &error);
+        QCOMPARE(bool(options), valid);
+        if (!valid) {
+            QVERIFY(!error.isEmpty());
+            return;
+        }
+        const MirrorAddress& address = options->mirror    ? *options->mirror
+                                       : options->publish ? *options->publish
+                                                          : *options->webMirror;
+        QVERIFY(address.secure == arguments.contains(QLatin1String("mqtts://")));
+        QTEST(address.user, "user");
+        QTEST(address.caFile, "ca");
+        QTEST(address.password, "password");
+        QVERIFY(!address.toString().contains(QLatin1String("s3cret")));
+        QTEST(options->webMirror ? QStringLiteral("%1:%2").arg(options->listenHost).arg(options->listenPort)
+                                 : QString(),
+              "listen");
     }
 };
 

@@ -3,6 +3,7 @@
 #include "settings/record/settingscodec.h"
 #include "settings/record/settingsrecord.h"
 
+#include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QSettings>
@@ -306,25 +307,38 @@ class TestDesktop : public QObject
     {
         QTest::addColumn<QStringList>("args");
         QTest::addColumn<bool>("fullScreen");
-        QTest::newRow("zoom 2") << QStringList{QStringLiteral("--zoom"), QStringLiteral("2")} << false;
-        QTest::newRow("full screen") << QStringList{QStringLiteral("--fullscreen")} << true;
+        QTest::addColumn<QPoint>("place"); // the board's saved outer top-left; none: the first start
+        const QStringList zoom2{QStringLiteral("--zoom"), QStringLiteral("2")};
+        QTest::newRow("zoom 2") << zoom2 << false << QPoint();
+        QTest::newRow("zoom 2 at its saved place") << zoom2 << false << QPoint(150, 90);
+        QTest::newRow("full screen") << QStringList{QStringLiteral("--fullscreen")} << true << QPoint();
     }
     void zoomedBoard()
     {
         QFETCH(QStringList, args);
         QFETCH(bool, fullScreen);
+        QFETCH(QPoint, place);
         const QSize screen(1600, 1200);
         const auto desk = desktop(screen);
         QVERIFY(desk);
         Installation copy;
         QVERIFY(copy.prepare());
+        if (!place.isNull()) {
+            SettingsRecord record;
+            QCOMPARE(decodeSettings(m_savedSettings, record), 77);
+            record.boardLeft = place.x() * 15;
+            record.boardTop = place.y() * 15;
+            QFile file(copy.settings());
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(encodeSettings(record));
+        }
         Run run(*desk, copy, QString(), args);
         const std::optional<Placed> before = run.windows();
         QVERIFY(before);
         if (fullScreen) {
             QCOMPARE(before->board.outer, QRect(QPoint(0, 0), screen));
         } else {
-            QCOMPARE(before->board.outer.topLeft(), QPoint(0, 0));
+            QCOMPARE(before->board.outer.topLeft(), place);
             QCOMPARE(before->board.outer.width(), 2 * 621);
         }
         QVERIFY(stackedAbove(*desk, before->console.id, before->board.id));
@@ -339,7 +353,7 @@ class TestDesktop : public QObject
         QVERIFY(board->viewable);
         QCOMPARE(board->outer, before->board.outer);
         QVERIFY(stackedAbove(*desk, before->console.id, before->board.id));
-        QVERIFY(!QFile::exists(copy.settings()));
+        QCOMPARE(QFile::exists(copy.settings()), !place.isNull());
 
         if (fullScreen) {
             QVERIFY(desk->key(before->board.id, QStringLiteral("Escape")));
@@ -356,6 +370,101 @@ class TestDesktop : public QObject
         QVERIFY(run.ended());
         QVERIFY(QFile::exists(copy.settings()));
         QCOMPARE(savedZoom(copy), 2 - int(fullScreen));
+    }
+
+    // The options dialog is transient for the console, asks for no minimise or maximise, and comes back
+    // when minimised anyway; the console asks for neither and comes back too. The program stays usable.
+    void modalDialogStaysWithinReach()
+    {
+        const auto desk = desktop({1280, 1024});
+        QVERIFY(desk);
+        Installation copy;
+        QVERIFY(copy.prepare());
+        Run run(*desk, copy, QString());
+        const std::optional<Placed> placed = run.windows();
+        QVERIFY(placed);
+        // _MOTIF_WM_HINTS = flags, functions, ...; MWM_FUNC_MINIMIZE 8, MWM_FUNC_MAXIMIZE 16.
+        const auto functions = [&desk](qulonglong id) {
+            const auto hints = desk->run(QStringLiteral("xprop"), {QStringLiteral("-id"), QString::number(id),
+                                                                   QStringLiteral("_MOTIF_WM_HINTS")});
+            const QStringList fields =
+                hints.value_or(QString()).section(QLatin1Char('='), 1).split(QLatin1Char(','));
+            return fields.size() >= 2 ? fields[1].trimmed().toUInt(nullptr, 16) : 0xFFFFFFFFu;
+        };
+        QCOMPARE(functions(placed->console.id) & (8u | 16u), 0u);
+
+        // 設定... at 3450, 2250 twips (840 x 300).
+        QVERIFY(desk->click(placed->console.id, QPoint(3450 / 15 + 28, 2250 / 15 + 10)));
+        const auto dialog = desk->waitForWindow(QStringLiteral("オプション"));
+        QVERIFY(dialog);
+        QCOMPARE(functions(dialog->id) & (8u | 16u), 0u);
+        const auto owner =
+            desk->run(QStringLiteral("xprop"), {QStringLiteral("-id"), QString::number(dialog->id),
+                                                QStringLiteral("WM_TRANSIENT_FOR")});
+        QVERIFY(owner);
+        QVERIFY2(owner->contains(QStringLiteral("0x") + QString::number(placed->console.id, 16)),
+                 qPrintable(*owner));
+
+        QVERIFY(desk->run(QStringLiteral("xdotool"),
+                          {QStringLiteral("windowminimize"), QString::number(dialog->id)}));
+        QTest::qWait(500);
+        const auto back = desk->settled(dialog->id);
+        QVERIFY(back);
+        QVERIFY2(back->viewable, "the minimised dialog came back");
+        QVERIFY(desk->key(dialog->id, QStringLiteral("Return"))); // OK
+        QVERIFY(desk->gone(QStringLiteral("オプション")));
+        // Nor does the console, which no taskbar would bring back, stay minimised.
+        QVERIFY(desk->run(QStringLiteral("xdotool"),
+                          {QStringLiteral("windowminimize"), QString::number(placed->console.id)}));
+        QTest::qWait(500);
+        const auto console = desk->settled(placed->console.id);
+        QVERIFY(console);
+        QVERIFY2(console->viewable, "the minimised console came back");
+        QVERIFY(run.close(placed->console, QStringLiteral("y")));
+        QVERIFY(run.ended());
+    }
+
+    // A panel picture that is no picture gives one error box, once both windows stand at their places.
+    void badPanelPictureGivesOneBoxAfterThePlaces()
+    {
+        SettingsRecord record;
+        QCOMPARE(decodeSettings(m_savedSettings, record), 77);
+        Installation copy;
+        QVERIFY(copy.prepare());
+        const QString picture = QDir(copy.folder()).filePath(QStringLiteral("broken.bmp"));
+        QFile bad(picture);
+        QVERIFY(bad.open(QIODevice::WriteOnly));
+        bad.write("BM this is no picture");
+        bad.close();
+        record.panelsAuto = 0;
+        record.panelsOneByOne = -1;
+        record.offPanelBuiltIn = 0;
+        record.offPanelUser = -1;
+        record.offPanelFile = picture;
+        record.boardLeft = 40 * 15;
+        record.boardTop = 30 * 15;
+        record.panelLeft = 600 * 15;
+        record.panelTop = 500 * 15;
+        QFile file(copy.settings());
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(encodeSettings(record));
+        file.close();
+
+        const auto desk = desktop({1280, 1024});
+        QVERIFY(desk);
+        Run run(*desk, copy, QString());
+        const auto box = desk->waitForWindow(QStringLiteral("エラー"));
+        QVERIFY(box);
+        const auto board = desk->waitForWindow(kBoard);
+        const auto console = desk->waitForWindow(kConsole);
+        QVERIFY(board && console);
+        QCOMPARE(board->outer.topLeft(), QPoint(40, 30));
+        QCOMPARE(console->outer.topLeft(), QPoint(600, 500));
+        QVERIFY(desk->key(box->id, QStringLiteral("Return")));
+        QVERIFY(desk->gone(QStringLiteral("エラー")));
+        QVERIFY2(!desk->waitForWindow(QStringLiteral("エラー"), 3000), "a second box");
+        QVERIFY(run.close(*console, QStringLiteral("y")));
+        QVERIFY(run.ended());
     }
 
     // A zoom larger than the screen shows 1x, saves 1x and says why.

@@ -9,6 +9,7 @@
 #include "controls/chimeictl_dx.h"
 #include "controls/japanesefaces.h"
 #include "controls/m_degit.h"
+#include "controls/windowplace.h"
 #include "core/routefile.h"
 #include "help/helpwindow.h"
 #include "panel/frmctl.h"
@@ -17,6 +18,8 @@
 #include "platform/encoding.h"
 #include "settings/colorbutton.h"
 #include "settings/frmoption.h"
+#include "settings/record/optionbindings.h"
+#include "settings/record/settingscodec.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -74,6 +77,23 @@ class TestProgram : public QObject
     }
 
     static void click(QAbstractButton* button) { QTest::mouseClick(button, Qt::LeftButton); }
+
+    // Field n of the settings file: 1 to 65 from the options, 69 and 70 the console's check boxes.
+    static int16_t& field(SettingsRecord& record, int n)
+    {
+        if (n == 69)
+            return record.lateNight;
+        if (n == 70)
+            return record.previewOpen;
+        return record.*optionBindings.at(size_t(n - 1)).value;
+    }
+    QByteArray savedAtExit(Program& program)
+    {
+        m_answers = {true};
+        program.panel().close();
+        QFile saved(m_dir.filePath(QStringLiteral("482.in4")));
+        return saved.open(QIODevice::ReadOnly) ? saved.readAll() : QByteArray();
+    }
 
   private Q_SLOTS:
     void initTestCase()
@@ -348,6 +368,8 @@ class TestProgram : public QObject
             program->panel().setEntryPanel(1);
             control<QCheckBox>(&program->panel(), "Check2")->setChecked(true);
             program->panel().setPreviewOpenValue(1);
+            // The open pane moves the console left to stay on the screen; the move arrives later.
+            waitUntilPlaced({&program->panel()}, 2000);
             control<ReversedScrollBar>(&program->panel(), "HScroll1", 0)->setValue(1234);
             program->board().Degit(5)->setZeroMode(2);
             program->board().Degit(70)->setShift(3);
@@ -379,6 +401,40 @@ class TestProgram : public QObject
         program->panel().close();
         QVERIFY(saved.open(QIODevice::ReadOnly));
         QCOMPARE(saved.readAll(), first);
+    }
+
+    void storedValuesSurviveARestart_data()
+    {
+        QTest::addColumn<QList<int>>("fields");
+        QTest::addColumn<int>("value");
+        QTest::newRow("console's check boxes greyed") << QList<int>{69, 70} << 2;
+        const QList<QList<int>> groups = {{9, 10},  {11, 12}, {13, 14}, {15, 16},    {43, 44},
+                                          {45, 46}, {52, 53}, {54, 55}, {62, 63, 64}};
+        for (const QList<int>& group : groups)
+            QTest::addRow("option group %d..%d all False", group.first(), group.last()) << group << 0;
+    }
+    void storedValuesSurviveARestart()
+    {
+        QFETCH(QList<int>, fields);
+        QFETCH(int, value);
+        const QString file = m_dir.filePath(QStringLiteral("482.in4"));
+        QFile::remove(file);
+        SettingsRecord stored;
+        QCOMPARE(decodeSettings(savedAtExit(*makeProgram()), stored), SettingsRecord::kFieldCount);
+        for (int n : fields)
+            field(stored, n) = int16_t(value);
+        QFile out(file);
+        QVERIFY(out.open(QIODevice::WriteOnly));
+        out.write(encodeSettings(stored));
+        out.close();
+
+        SettingsRecord again;
+        QCOMPARE(decodeSettings(savedAtExit(*makeProgram()), again), SettingsRecord::kFieldCount);
+        QCOMPARE(m_host.messages, QStringList{});
+        for (int n : fields)
+            QVERIFY2(field(again, n) == value,
+                     qPrintable(QStringLiteral("field %1 saved as %2").arg(n).arg(field(again, n))));
+        QVERIFY(again == stored);
     }
 };
 

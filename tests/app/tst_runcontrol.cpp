@@ -213,8 +213,9 @@ class TestRunControl : public QObject
         QVERIFY(m_boardClock.isEmpty());
         control<QCheckBox>(m_panel.get(), "chkRunClock")->setChecked(true);
         QCOMPARE(m_boardClock.last(), QStringLiteral("7:59"));
-        wallPasses(30000);
-        QCOMPARE(m_boardClock.last(), QStringLiteral("8:0"));
+        for (int i = 0; i < 120; ++i)
+            wallPasses(250);
+        QCOMPARE(m_boardClock, (QStringList{QStringLiteral("7:59"), QStringLiteral("8:0")})); // once a minute
         QCOMPARE(control<QLabel>(m_panel.get(), "lblRunClock")->text(), QStringLiteral("08:00:10"));
         m_control->run().end();
         QCOMPARE(m_boardClock.last(), QString());
@@ -254,7 +255,7 @@ class TestRunControl : public QObject
         QVERIFY(!m_control->run().hasTimetable());
     }
 
-    void theStopRequestChimesAndStaysLitUntilTheNextStep()
+    void theStopRequestChimesAndStaysLitUntilTheNextStepClearOrReset()
     {
         m_runner->reset(QStringLiteral("5"), QStringLiteral("1"));
         takePlays();
@@ -265,6 +266,16 @@ class TestRunControl : public QObject
         QCOMPARE(m_lamp, (QList<bool>{true, false}));
         m_runner->step(StepDirection::Forward);
         QCOMPARE(m_lamp, (QList<bool>{true, false}));
+
+        // Display clear and a reset put it out as well.
+        for (const auto& putOut : std::initializer_list<std::function<void()>>{
+                 [this] { m_runner->displayCleared(); },
+                 [this] { m_runner->reset(QStringLiteral("5"), QStringLiteral("1")); }}) {
+            m_lamp.clear();
+            m_control->requestStop();
+            putOut();
+            QCOMPARE(m_lamp, (QList<bool>{true, false}));
+        }
     }
 
   private:

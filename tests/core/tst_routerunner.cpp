@@ -174,6 +174,32 @@ class TestRouteRunner : public QObject
         QCOMPARE(m_fake.host.messages, QStringList{QStringLiteral("パスが見つかりません。")});
     }
 
+    void aMissingRouteNamesTheFolderSearched_data()
+    {
+        QTest::addColumn<QString>("folder");
+        QTest::addColumn<QString>("searched");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("route not in the folder") << m_dir.path() << m_dir.path() << kNoData;
+        QTest::newRow("trailing separator") << m_dir.path() + QLatin1Char('/') << m_dir.path() << kNoData;
+        QTest::newRow("no such folder") << path(QStringLiteral("gone")) << path(QStringLiteral("gone"))
+                                        << QStringLiteral("パスが見つかりません。");
+        QTest::newRow("no folder set: the working folder") << QString() << QDir::currentPath() << kNoData;
+    }
+    void aMissingRouteNamesTheFolderSearched()
+    {
+        QFETCH(QString, folder);
+        QFETCH(QString, searched);
+        QFETCH(QString, message);
+        m_fake.options.fares = folder;
+        m_runner->reset(QStringLiteral("99"), QStringLiteral("1"));
+        QCOMPARE(m_fake.host.messages, QStringList{message});
+        QCOMPARE(m_fake.panel.searched, QDir::toNativeSeparators(searched));
+
+        m_fake.options.fares = m_dir.path();
+        m_runner->reset(QStringLiteral("12"), QStringLiteral("1"));
+        QCOMPARE(m_fake.panel.searched, QString());
+    }
+
     // What is no regular file is no route data, and is never opened; a name in another case is found.
     void fareFileLookup_data() { OddFiles::addRows(); }
     void fareFileLookup()
@@ -285,7 +311,7 @@ class TestRouteRunner : public QObject
         QVERIFY(writeBytes(path(QStringLiteral("40.hy3")), RouteFile::write(stops)));
         m_runner->reset(QStringLiteral("40"), QStringLiteral("1"));
         QCOMPARE(m_fake.board.cellInt(70), fare);
-        m_fake.panel.night = 1;
+        m_fake.panel.night = true;
         m_runner->step(StepDirection::Forward);
         QCOMPARE(m_fake.board.cellInt(1), shown);
         QCOMPARE(m_fake.board.cellInt(70), shown);

@@ -155,6 +155,20 @@ class TestTimetableRun : public QObject
         QCOMPARE(m_departed, (QList<int>{1, 3}));
     }
 
+    void aNewSpeedGoesOnFromTheClockAsItStands()
+    {
+        make(timetable({{1, kHour8, kHour8}, {2, kHour8 + 60, kHour8 + 60}, {3, kHour8 + 120, kHour8 + 120}}),
+             3);
+        m_run->start();
+        wallPasses(8000); // 7:59:48 at x1
+        m_run->setSpeed(60);
+        QCOMPARE(m_run->clockMs(), int64_t(kHour8) * 1000 - 12000);
+        wallPasses(199);
+        QVERIFY(m_departed.isEmpty());
+        wallPasses(1);
+        QCOMPARE(m_departed, QList<int>{1});
+    }
+
     void theSchedulerWaitsAtMostAQuarterSecond_data()
     {
         QTest::addColumn<int>("speed");

@@ -120,6 +120,7 @@ class TestEditorWindow : public QObject
     void saveRefusals_data();
     void saveRefusals();
     void csvRoundTrip();
+    void routeWithoutStopsIsNotSaved();
     void unsavedChangesAreAskedAbout_data();
     void unsavedChangesAreAskedAbout();
     void f1OpensTheHelp();
@@ -531,6 +532,19 @@ void TestEditorWindow::saveRefusals()
     QCOMPARE(file.readAll(), before);
 }
 
+void TestEditorWindow::routeWithoutStopsIsNotSaved()
+{
+    Rig rig; // a new window holds a route without stops
+    QCOMPARE(rig.window.model()->rowCount(), 0);
+    const QString path = m_dir.filePath(QStringLiteral("empty.hy3"));
+    QVERIFY(!rig.window.saveFile(path));
+    QCOMPARE(rig.warnings.size(), 1);
+    QVERIFY2(rig.warnings[0].contains(QStringLiteral("empty.hy3")) &&
+                 rig.warnings[0].contains(QStringLiteral("停留所がない")),
+             qPrintable(rig.warnings[0]));
+    QVERIFY(!QFileInfo::exists(path));
+}
+
 void TestEditorWindow::csvRoundTrip()
 {
     std::vector<StopRecord> stops = makeStops(4, distanceFare);
@@ -553,7 +567,8 @@ void TestEditorWindow::csvRoundTrip()
     QVERIFY(writeBytes(bad, "駅前,1,170\r\n市役所前,2,x\r\n"));
     QVERIFY(!other.window.importCsv(bad));
     QCOMPARE(other.warnings.size(), 1);
-    QVERIFY2(other.warnings[0].contains(QStringLiteral("line 2")), qPrintable(other.warnings[0]));
+    QVERIFY2(other.warnings[0].contains(QStringLiteral("2 行目: 3 番目の欄「x」")),
+             qPrintable(other.warnings[0]));
     QCOMPARE(other.window.model()->stops(), stops);
 }
 

@@ -2,12 +2,14 @@
 #include "editor/faretablemodel.h"
 #include "editor/faretableview.h"
 #include "editor/gtfsimportdialog.h"
+#include "editor/wording.h"
 
 #include "fakeports.h"
 
 #include "core/routefile.h"
 #include "core/routerunner.h"
 #include "core/routetable.h"
+#include "core/timetable.h"
 #include "platform/encoding.h"
 #include "sound/announcementfile.h"
 #include "sound/readingdictionary.h"
@@ -18,12 +20,14 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QSpinBox>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 namespace {
 
@@ -98,6 +102,12 @@ class TestGtfsImportDialog : public QObject
     void saveRefusals_data();
     void saveRefusals();
     void importThroughTheEditorWindow();
+    void routeNumberFollowsTheRouteAndTheFolder();
+    void savesTheTripsTimes();
+    void returnInTheFeedFieldLoadsOnly();
+    void feedsLoadAsideAndCanBeCancelled();
+    void faresChosenByTheRideAreMarked();
+    void searchKeepsTheIdAndCountsInView();
 
   private:
     QTemporaryDir m_dir;
@@ -201,8 +211,12 @@ void TestGtfsImportDialog::flatRoute()
 
     auto* warnings = child<QListWidget>(dialog, "warnings");
     QCOMPARE(warnings->count(), dialog.imported().warnings.size());
-    for (int k = 0; k < warnings->count(); ++k)
-        QCOMPARE(warnings->item(k)->text(), dialog.imported().warnings[k]);
+    // In Japanese, with the figures of the import's own warnings.
+    for (int k = 0; k < warnings->count(); ++k) {
+        QCOMPARE(warnings->item(k)->text(), Wording::japanese(dialog.imported().warnings[k]));
+        QVERIFY2(warnings->item(k)->text().contains(QStringLiteral("運賃規則")),
+                 qPrintable(warnings->item(k)->text()));
+    }
 }
 
 void TestGtfsImportDialog::distanceRoute()
@@ -481,3 +495,180 @@ void TestGtfsImportDialog::importThroughTheEditorWindow()
 
 QTEST_MAIN(TestGtfsImportDialog)
 #include "tst_gtfsimportdialog.moc"
+
+void TestGtfsImportDialog::routeNumberFollowsTheRouteAndTheFolder()
+{
+    QTemporaryDir fares;
+    GtfsImportDialog dialog;
+    dialog.setFolders(fares.path(), fares.path());
+    QVERIFY(dialog.openFeed(sampleFeed()));
+    auto* number = child<QSpinBox>(dialog, "routeNumber");
+    auto* note = child<QLabel>(dialog, "routeNumberNote");
+    QVERIFY(dialog.selectRoute(kFlatRoute));
+    QCOMPARE(number->value(), 56);
+    QVERIFY(dialog.selectRoute(kDistanceRoute));
+    QCOMPARE(number->value(), 57);
+    QVERIFY2(note->text().contains(QStringLiteral("川57")), qPrintable(note->text()));
+
+    // A number taken in the fare folder gives way to the next free one, and the note says so.
+    for (const char* taken : {"56.hy3", "57.hy3"})
+        QVERIFY(write(QDir(fares.path()).filePath(QString::fromLatin1(taken)), QByteArray("\0\0", 2)));
+    QVERIFY(dialog.selectRoute(kFlatRoute));
+    QCOMPARE(number->value(), 58);
+    QVERIFY2(note->text().contains(QStringLiteral("空いている番号 58")), qPrintable(note->text()));
+}
+
+void TestGtfsImportDialog::savesTheTripsTimes()
+{
+    QTemporaryDir fares;
+    QTemporaryDir announcements;
+    EditorHooks hooks;
+    hooks.confirm = [](QWidget*, const QString&) { return true; };
+    GtfsImportDialog dialog(hooks);
+    dialog.setFolders(fares.path(), announcements.path());
+    QVERIFY(dialog.openFeed(sampleFeed()));
+    QVERIFY(dialog.selectRoute(kDistanceRoute));
+    const QString timetable = QDir(fares.path()).filePath(QStringLiteral("57dia.csv"));
+    QVERIFY(dialog.save());
+    QVERIFY(!QFileInfo::exists(timetable));
+    child<QCheckBox>(dialog, "withTimetable")->setChecked(true);
+    QVERIFY(dialog.save());
+    const TimetableFile::Parsed parsed = TimetableFile::parse(readAll(timetable));
+    QVERIFY2(parsed.error.isEmpty(), qPrintable(parsed.error));
+    QCOMPARE(parsed.timetable.stops.size(), 21);
+    QCOMPARE(parsed.timetable.stops.first().arrival, 6 * 3600 + 27 * 60);
+}
+
+void TestGtfsImportDialog::returnInTheFeedFieldLoadsOnly()
+{
+    int asked = 0;
+    EditorHooks hooks;
+    hooks.openPath = [&](QWidget*, const QString&, const QString&) {
+        ++asked;
+        return QString();
+    };
+    GtfsImportDialog dialog(hooks);
+    dialog.show();
+    auto* feed = child<QLineEdit>(dialog, "feedPath");
+    feed->setText(sampleFeed());
+    feed->setFocus();
+    QTest::keyClick(feed, Qt::Key_Return);
+    QCOMPARE(asked, 0);
+    QCOMPARE(child<QTableView>(dialog, "routeList")->model()->rowCount(), 2);
+    QVERIFY(dialog.isVisible());
+}
+
+void TestGtfsImportDialog::feedsLoadAsideAndCanBeCancelled()
+{
+    // A feed folder of 20,000 trips of 10 stops, about 7 MB of stop times.
+    QTemporaryDir folder;
+    const auto file = [&](const char* name, const QByteArray& text) {
+        return write(QDir(folder.path()).filePath(QString::fromLatin1(name)), text);
+    };
+    QByteArray trips = "route_id,trip_id\n";
+    QByteArray times = "trip_id,arrival_time,departure_time,stop_id,stop_sequence\n";
+    for (int t = 0; t < 20000; ++t) {
+        const QByteArray trip = "T" + QByteArray::number(t);
+        trips += (t % 2 ? "R1," : "R2,") + trip + '\n';
+        for (int k = 0; k < 10; ++k)
+            times +=
+                trip + ",07:00:00,07:00:00,S" + QByteArray::number(k) + ',' + QByteArray::number(k) + '\n';
+    }
+    QByteArray stops = "stop_id,stop_name,zone_id\n";
+    for (int k = 0; k < 10; ++k)
+        stops += "S" + QByteArray::number(k) + ",停留所" + QByteArray::number(k) + ",Z\n";
+    QVERIFY(file("stops.txt", stops) && file("trips.txt", trips) && file("stop_times.txt", times) &&
+            file("routes.txt", "route_id,route_short_name\nR1,1\nR2,2\n") &&
+            file("fare_attributes.txt", "fare_id,price\nF,200\n") && file("fare_rules.txt", "fare_id\nF\n"));
+
+    GtfsImportDialog dialog;
+    dialog.show();
+    auto* progress = child<QProgressBar>(dialog, "loadProgress");
+    auto* cancel = child<QPushButton>(dialog, "loadCancel");
+    int ticks = 0;
+    bool shown = false;
+    QTimer tick;
+    connect(&tick, &QTimer::timeout, &dialog, [&] {
+        ++ticks;
+        shown = shown || (progress->isVisible() && cancel->isVisible());
+    });
+    tick.start(5);
+    QVERIFY(dialog.openFeed(folder.path()));
+    QVERIFY2(ticks > 0, "the window's events were not handled while the feed loaded");
+    QVERIFY(shown);
+    QVERIFY(!progress->isVisible());
+    QCOMPARE(child<QTableView>(dialog, "routeList")->model()->rowCount(), 2);
+
+    QTimer::singleShot(0, cancel, [cancel] { QTest::mouseClick(cancel, Qt::LeftButton); });
+    QVERIFY(!dialog.openFeed(folder.path()));
+    QCOMPARE(child<QLabel>(dialog, "status")->text(), QStringLiteral("フィードの読み込みをやめました。"));
+    QCOMPARE(child<QTableView>(dialog, "routeList")->model()->rowCount(), 0);
+    QVERIFY(dialog.isVisible());
+}
+
+void TestGtfsImportDialog::faresChosenByTheRideAreMarked()
+{
+    // Zones A B C B: zone A to zone B is ridden 1-2 and 1-4, and has two prices.
+    QTemporaryDir folder;
+    const QHash<QString, QByteArray> files{
+        {QStringLiteral("stops.txt"), "stop_id,stop_name,zone_id\nP1,一,A\nP2,二,B\nP3,三,C\nP4,四,B\n"},
+        {QStringLiteral("routes.txt"), "route_id,route_short_name\nR,1\n"},
+        {QStringLiteral("trips.txt"), "route_id,trip_id\nR,T\n"},
+        {QStringLiteral("stop_times.txt"), "trip_id,stop_id,stop_sequence\nT,P1,1\nT,P2,2\nT,P3,3\nT,P4,4\n"},
+        {QStringLiteral("fare_attributes.txt"), "fare_id,price\nF100,100\nF150,150\nF200,200\n"},
+        {QStringLiteral("fare_rules.txt"), "fare_id,origin_id,destination_id\nF150,,\nF200,A,B\nF100,A,B\n"}};
+    for (auto it = files.begin(); it != files.end(); ++it)
+        QVERIFY(write(QDir(folder.path()).filePath(it.key()), it.value()));
+    GtfsImportDialog dialog;
+    QVERIFY(dialog.openFeed(folder.path()));
+    const QAbstractItemModel* preview = child<FareTableView>(dialog, "preview")->model();
+    const auto marked = [&](int row, int ticket) {
+        return preview->index(row, FareTableModel::FirstFareColumn + ticket - 1)
+            .data(Qt::BackgroundRole)
+            .isValid();
+    };
+    QCOMPARE(preview->index(1, FareTableModel::FirstFareColumn).data().toInt(), 100);
+    QCOMPARE(preview->index(3, FareTableModel::FirstFareColumn).data().toInt(), 200);
+    QVERIFY(marked(1, 1));
+    QVERIFY(marked(3, 1));
+    QVERIFY(!marked(3, 2));
+    QVERIFY(!marked(2, 1));
+    QVERIFY(!preview->index(3, FareTableModel::FirstFareColumn).data(Qt::ToolTipRole).toString().isEmpty());
+}
+
+void TestGtfsImportDialog::searchKeepsTheIdAndCountsInView()
+{
+    // Route names as long as real feeds have them.
+    QTemporaryDir folder;
+    const QString longName =
+        QStringLiteral("川崎駅西口から市役所前・新川通・小田栄・浜町三丁目を経て大師駅前まで行く系統");
+    const QHash<QString, QByteArray> files{
+        {QStringLiteral("stops.txt"), "stop_id,stop_name\nP1,一\nP2,二\n"},
+        {QStringLiteral("routes.txt"), "route_id,route_short_name,route_long_name\nR1,1,短い\nR2,2," +
+                                           longName.toUtf8() + "\nR3,3," + longName.toUtf8() + "の二\n"},
+        {QStringLiteral("trips.txt"), "route_id,trip_id\nR1,T1\nR2,T2\nR3,T3\n"},
+        {QStringLiteral("stop_times.txt"),
+         "trip_id,stop_id,stop_sequence\nT1,P1,1\nT1,P2,2\nT2,P1,1\nT2,P2,2\n"
+         "T3,P1,1\nT3,P2,2\n"},
+        {QStringLiteral("fare_attributes.txt"), "fare_id,price\nF,200\n"},
+        {QStringLiteral("fare_rules.txt"), "fare_id\nF\n"}};
+    for (auto it = files.begin(); it != files.end(); ++it)
+        QVERIFY(write(QDir(folder.path()).filePath(it.key()), it.value()));
+    GtfsImportDialog dialog;
+    dialog.resize(900, 600);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    QVERIFY(dialog.openFeed(folder.path()));
+    auto* list = child<QTableView>(dialog, "routeList");
+    auto* filter = child<QLineEdit>(dialog, "routeFilter");
+    for (const QString& search : {QStringLiteral("の二"), QStringLiteral("系統"), QString()}) {
+        filter->setText(search);
+        QCoreApplication::processEvents();
+        QVERIFY(list->model()->rowCount() > 0);
+        for (int column : {0, 2, 3}) {
+            const QRect cell = list->visualRect(list->model()->index(0, column));
+            QVERIFY2(list->viewport()->rect().contains(cell),
+                     qPrintable(QStringLiteral("column %1 after \"%2\"").arg(column).arg(search)));
+        }
+    }
+}

@@ -1,5 +1,6 @@
 #include "gtfsfixture.h"
 
+#include "core/timetable.h"
 #include "gtfs/gtfsimport.h"
 #include "platform/encoding.h"
 #include "sound/announcementfile.h"
@@ -394,9 +395,13 @@ class TestGtfsImport : public QObject
         QCOMPARE(int(route.stops.size()), 301);
         QCOMPARE(route.stops[300].SeiriNum, int16_t(301));
         QCOMPARE(route.stops[300].Fare(150), int16_t(100));
-        QCOMPARE(route.warnings.size(), 1);
-        QVERIFY2(route.warnings[0].contains(QStringLiteral("stop 151 \"停留所151\"")),
+        QCOMPARE(route.ticketNumbers, 301);
+        QCOMPARE(route.warnings.size(), 2);
+        QVERIFY2(route.warnings[0].startsWith(
+                     QStringLiteral("the route needs 301 ticket numbers; the board shows 70")),
                  qPrintable(route.warnings[0]));
+        QVERIFY2(route.warnings[1].contains(QStringLiteral("stop 151 \"停留所151\"")),
+                 qPrintable(route.warnings[1]));
     }
 
     void namesCodePage932CannotHold()
@@ -430,6 +435,221 @@ class TestGtfsImport : public QObject
         QCOMPARE(route.error, error);
         if (error.isEmpty())
             QCOMPARE(Cp932::encode(route.stops[1].Chimei).size(), bytes);
+    }
+
+    void sampleTripCarriesItsTimes()
+    {
+        const Gtfs::ImportedRoute route = Gtfs::importRoute(sample(), {QStringLiteral("21000-0"), {}, false});
+        QVERIFY2(route.error.isEmpty(), qPrintable(route.error));
+        const QList<TimetableStop>& times = route.timetable.stops;
+        QCOMPARE(times.size(), 21);
+        for (qsizetype k = 0; k < times.size(); ++k)
+            QCOMPARE(times[k].row, int(k) + 1);
+        QCOMPARE(times[0].arrival, 6 * 3600 + 27 * 60);
+        QCOMPARE(times[1].departure, 6 * 3600 + 29 * 60);
+        QCOMPARE(times[20].arrival, 6 * 3600 + 54 * 60);
+        QCOMPARE(TimetableFile::parse(TimetableFile::write(route.timetable)).timetable.stops.size(), 21);
+    }
+
+    void tripTimes_data()
+    {
+        QTest::addColumn<QByteArray>("times"); // stop_times.txt of trip T1 over S1, S2, S3
+        QTest::addColumn<QString>("expected"); // row,arrival,departure lines of the timetable
+        QTest::newRow("both times") << QByteArray("T1,S1,1,07:00:00,07:00:30\nT1,S2,2,07:05:00,07:05:00\n"
+                                                  "T1,S3,3,25:10:00,25:10:00\n")
+                                    << "1,07:00:00,07:00:30 2,07:05:00,07:05:00 3,25:10:00,25:10:00";
+        QTest::newRow("a stop without times is left out")
+            << QByteArray("T1,S1,1,7:00:00,7:00:00\nT1,S2,2,,\nT1,S3,3,7:10:00,7:10:00\n")
+            << "1,07:00:00,07:00:00 3,07:10:00,07:10:00";
+        QTest::newRow("one time stands for both")
+            << QByteArray("T1,S1,1,,7:00:00\nT1,S2,2,7:05:00,\nT1,S3,3,7:10:00,7:10:00\n")
+            << "1,07:00:00,07:00:00 2,07:05:00,07:05:00 3,07:10:00,07:10:00";
+        QTest::newRow("a departure before the arrival is left out")
+            << QByteArray("T1,S1,1,7:00:00,6:59:00\nT1,S2,2,7:05:00,7:05:00\nT1,S3,3,7:10:00,7:10:00\n")
+            << "2,07:05:00,07:05:00 3,07:10:00,07:10:00";
+    }
+    void tripTimes()
+    {
+        QFETCH(QByteArray, times);
+        QFETCH(QString, expected);
+        Files files = smallFeed();
+        files[QStringLiteral("stop_times.txt")] =
+            "trip_id,stop_id,stop_sequence,arrival_time,departure_time\n" + times;
+        const Gtfs::ImportedRoute route =
+            importFiles(files, {QStringLiteral("R"), QStringLiteral("T1"), false});
+        QVERIFY2(route.error.isEmpty(), qPrintable(route.error));
+        QCOMPARE(QString::fromUtf8(TimetableFile::write(route.timetable))
+                     .trimmed()
+                     .replace(QStringLiteral("\r\n"), QStringLiteral(" ")),
+                 expected);
+    }
+
+    void loopFaresFollowTheRide_data()
+    {
+        QTest::addColumn<QByteArray>("distances"); // shape_dist_traveled of stops 1..7; empty: none
+        QTest::addColumn<QList<int>>("fares");     // 1 to 2, 1 to 7, 5 to 7
+        // Zones A B C D A C B: zone A to zone B is ridden 1-2 (one stop), 5-7 (two) and 1-7 (six).
+        QTest::newRow("by stops") << QByteArray() << QList<int>{100, 200, 200};
+        // 1-2 is 900 m, 5-7 300 m, 1-7 1500 m.
+        QTest::newRow("by shape_dist_traveled")
+            << QByteArray("0 900 1000 1100 1200 1300 1500") << QList<int>{200, 200, 100};
+    }
+    void loopFaresFollowTheRide()
+    {
+        QFETCH(QByteArray, distances);
+        QFETCH(QList<int>, fares);
+        const QStringList zones{QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C"),
+                                QStringLiteral("D"), QStringLiteral("A"), QStringLiteral("C"),
+                                QStringLiteral("B")};
+        // The higher price comes first in the file: prices are ordered by amount, not by line.
+        Files files = zonedFeed(zones, "fare_id,price\nF100,100\nF150,150\nF200,200\n",
+                                "fare_id,origin_id,destination_id\nF150,,\nF200,A,B\nF100,A,B\n");
+        if (!distances.isEmpty()) {
+            QByteArray times = "trip_id,stop_id,stop_sequence,shape_dist_traveled\n";
+            const QList<QByteArray> at = distances.split(' ');
+            for (int k = 0; k < zones.size(); ++k)
+                times +=
+                    "T,P" + QByteArray::number(k + 1) + ',' + QByteArray::number(k + 1) + ',' + at[k] + '\n';
+            files[QStringLiteral("stop_times.txt")] = times;
+        }
+        const Gtfs::ImportedRoute route = importFiles(files);
+        QVERIFY2(route.error.isEmpty(), qPrintable(route.error));
+        QCOMPARE((QList<int>{route.stops[1].Fare(1), route.stops[6].Fare(1), route.stops[6].Fare(5)}), fares);
+        // Every other pair has one price.
+        QCOMPARE(route.stops[4].Fare(1), int16_t(150));
+        QCOMPARE(route.stops[6].Fare(2), int16_t(150));
+        QCOMPARE(route.fareCellsByRide, (QList<Gtfs::FareCell>{{1, 1}, {6, 1}, {6, 5}}));
+        QCOMPARE(route.warnings.size(), 1);
+        QVERIFY2(route.warnings[0].contains(
+                     QStringLiteral("zone \"A\" to zone \"B\" has the prices 100 (line 4), 200 (line 3)")),
+                 qPrintable(route.warnings[0]));
+        QVERIFY2(route.warnings[0].contains(distances.isEmpty() ? QStringLiteral("(stops)")
+                                                                : QStringLiteral("(shape_dist_traveled)")),
+                 qPrintable(route.warnings[0]));
+    }
+
+    void loopRowsNeverChargeALaterBoardingMore()
+    {
+        // A loop through zones X Y Z W Z Y X V. A pair met by rides of two lengths has two prices.
+        const QStringList zones{QStringLiteral("X"), QStringLiteral("Y"), QStringLiteral("Z"),
+                                QStringLiteral("W"), QStringLiteral("Z"), QStringLiteral("Y"),
+                                QStringLiteral("X"), QStringLiteral("V")};
+        const Gtfs::ImportedRoute route =
+            importFiles(zonedFeed(zones, "fare_id,price\nF160,160\nF210,210\nF320,320\n",
+                                  "fare_id,origin_id,destination_id\nF160,,\nF320,X,Y\nF160,X,Y\nF210,X,Z\n"
+                                  "F320,X,Z\nF320,X,W\nF210,Y,Z\nF160,Y,Z\nF210,Y,W\nF320,Y,Y\nF320,X,X\n"
+                                  "F320,Y,X\nF160,Y,X\nF160,Z,X\nF210,Z,X\nF210,Z,Y\nF160,Z,Y\n"),
+                        {QStringLiteral("R"), {}, false});
+        QVERIFY2(route.error.isEmpty(), qPrintable(route.error));
+        for (std::size_t n = 0; n < route.stops.size(); ++n)
+            for (int i = 2; i <= int(n); ++i)
+                QVERIFY2(route.stops[n].Fare(i) <= route.stops[n].Fare(i - 1),
+                         qPrintable(QStringLiteral("stop %1: ticket %2 pays %3, ticket %4 %5")
+                                        .arg(n + 1)
+                                        .arg(i)
+                                        .arg(route.stops[n].Fare(i))
+                                        .arg(i - 1)
+                                        .arg(route.stops[n].Fare(i - 1))));
+    }
+
+    void moreThan70TicketNumbers_data()
+    {
+        QTest::addColumn<bool>("share");
+        QTest::addColumn<int>("numbers");
+        QTest::addColumn<QString>("warning"); // empty: none
+        QTest::newRow("one number a stop")
+            << false << 80
+            << QStringLiteral("the route needs 80 ticket numbers; the board shows 70 at once (sharing "
+                              "numbers may need fewer)");
+        QTest::newRow("shared numbers") << true << 40 << QString();
+    }
+    void moreThan70TicketNumbers()
+    {
+        QFETCH(bool, share);
+        QFETCH(int, numbers);
+        QFETCH(QString, warning);
+        // 80 stops, two to a zone; the fare follows the zone boarded in.
+        QStringList zones;
+        QByteArray attributes = "fare_id,price\n";
+        QByteArray rules = "fare_id,origin_id\n";
+        for (int k = 0; k < 80; ++k) {
+            zones << QStringLiteral("Z%1").arg(k / 2);
+            if (k % 2 == 0) {
+                attributes += "F" + QByteArray::number(k) + ',' + QByteArray::number(100 + k) + '\n';
+                rules += "F" + QByteArray::number(k) + ",Z" + QByteArray::number(k / 2) + '\n';
+            }
+        }
+        const Gtfs::ImportedRoute route =
+            importFiles(zonedFeed(zones, attributes, rules), {QStringLiteral("R"), {}, share});
+        QVERIFY2(route.error.isEmpty(), qPrintable(route.error));
+        QCOMPARE(route.ticketNumbers, numbers);
+        QCOMPARE(route.warnings, warning.isEmpty() ? QStringList() : QStringList{warning});
+    }
+
+    // A small stop_times.txt is kept at opening; a large one is read again for the route imported.
+    void stopTimesKeptOrReadAgain_data()
+    {
+        QTest::addColumn<qint64>("kept");
+        QTest::newRow("kept") << Gtfs::Feed::DefaultKeptStopTimesBytes;
+        QTest::newRow("read again") << qint64(0);
+    }
+    void stopTimesKeptOrReadAgain()
+    {
+        QFETCH(qint64, kept);
+        Files files = smallFeed();
+        files[QStringLiteral("stop_times.txt")] =
+            "trip_id,stop_id,stop_sequence,arrival_time,departure_time\n"
+            "T1,S3,3,7:10:00,7:10:00\nT2,S1,1,8:00:00,8:00:00\n"
+            "T1,S1,1,7:00:00,7:00:00\nT2,S2,2,8:05:00,8:05:00\n"
+            "T1,S2,2,7:05:00,7:05:00\n";
+        QString error;
+        auto feed = Gtfs::Feed::fromFiles(files, &error, kept);
+        QVERIFY2(feed, qPrintable(error));
+        QCOMPARE(feed->routes()[0].longestTripStops, 3);
+        for (const QString& trip : {QStringLiteral("T1"), QStringLiteral("T2"), QStringLiteral("T1")}) {
+            const Gtfs::ImportedRoute route = Gtfs::importRoute(*feed, {QStringLiteral("R"), trip, false});
+            QVERIFY2(route.error.isEmpty(), qPrintable(route.error));
+            QCOMPARE(route.stops.back().Chimei,
+                     trip == QLatin1String("T1") ? QStringLiteral("終点町") : QStringLiteral("市役所"));
+            QCOMPARE(route.timetable.stops.front().arrival,
+                     trip == QLatin1String("T1") ? 7 * 3600 : 8 * 3600);
+        }
+
+        // A sequence given twice, not in a row, refuses the feed or the trip.
+        files[QStringLiteral("stop_times.txt")] =
+            "trip_id,stop_id,stop_sequence\nT1,S1,1\nT1,S2,2\nT2,S1,1\nT1,S3,1\n";
+        const QString twice =
+            QStringLiteral("stop_times.txt:5: stop_sequence 1 of trip \"T1\" appears twice");
+        feed = Gtfs::Feed::fromFiles(files, &error, kept);
+        if (kept > 0) {
+            QVERIFY(!feed);
+            QCOMPARE(error, twice);
+        } else {
+            QVERIFY2(feed, qPrintable(error));
+            QCOMPARE(Gtfs::importRoute(*feed, {QStringLiteral("R"), QStringLiteral("T1"), false}).error,
+                     twice);
+        }
+    }
+
+    void loadingReportsProgressAndCanBeCancelled()
+    {
+        const QString zip = m_dir.filePath(QStringLiteral("progress.zip"));
+        QVERIFY(writeZip(zip, smallFeed()));
+        qint64 lastDone = 0;
+        qint64 lastTotal = 0;
+        QString error;
+        QVERIFY(Gtfs::Feed::open(zip, &error, [&](qint64 done, qint64 total) {
+            lastDone = done;
+            lastTotal = total;
+            return true;
+        }));
+        qint64 bytes = 0;
+        for (const QByteArray& file : smallFeed())
+            bytes += file.size();
+        QCOMPARE(lastTotal, bytes);
+        QCOMPARE(lastDone, bytes);
+        QVERIFY(!Gtfs::Feed::open(zip, &error, [](qint64 done, qint64) { return done < 100; }));
+        QCOMPARE(error, QStringLiteral("cancelled"));
     }
 
     void specialFilesAreRefused()

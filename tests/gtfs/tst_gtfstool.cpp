@@ -81,6 +81,43 @@ class TestGtfsTool : public QObject
         QCOMPARE(stops[21].Fare(1), int16_t(210));
     }
 
+    void writesTheTripsTimes()
+    {
+        const QString timetable = path("57dia.csv");
+        QCOMPARE(run({QStringLiteral("gtfs"), sampleFeed(), QStringLiteral("21000-0"), path("57.hy3"),
+                      QStringLiteral("--timetable"), timetable}),
+                 0);
+        QFile file(timetable);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QList<QByteArray> lines = file.readAll().split('\n');
+        QCOMPARE(lines.size(), 22); // 21 stops and the end
+        QCOMPARE(lines[0], QByteArray("1,06:27:00,06:27:00\r"));
+        QCOMPARE(lines[20], QByteArray("21,06:54:00,06:54:00\r"));
+    }
+
+    void warnsOfMoreThan70TicketNumbers()
+    {
+        QHash<QString, QByteArray> files = smallFeed();
+        QByteArray stops = "stop_id,stop_name,zone_id\n";
+        QByteArray times = "trip_id,stop_id,stop_sequence\n";
+        for (int k = 1; k <= 80; ++k) {
+            stops += "P" + QByteArray::number(k) + ",停留所" + QByteArray::number(k) + ",Z" +
+                     QByteArray::number(k) + "\n";
+            times += "T1,P" + QByteArray::number(k) + ',' + QByteArray::number(k) + '\n';
+        }
+        files[QStringLiteral("stops.txt")] = stops;
+        files[QStringLiteral("trips.txt")] = "route_id,trip_id\nR,T1\n";
+        files[QStringLiteral("stop_times.txt")] = times;
+        files[QStringLiteral("fare_rules.txt")] = "fare_id\nF100\n";
+        const QString zip = path("eighty.zip");
+        QVERIFY(writeZip(zip, files));
+        QByteArray err;
+        QCOMPARE(run({QStringLiteral("gtfs"), zip, QStringLiteral("R"), path("80.hy3")}, nullptr, &err), 0);
+        QVERIFY2(
+            err.contains("hy3tool: warning: the route needs 80 ticket numbers; the board shows 70 at once"),
+            err.constData());
+    }
+
     void refusals_data()
     {
         QTest::addColumn<QStringList>("args");

@@ -25,6 +25,7 @@ board                 | Core Gui Widgets          | controls sound core platform
 panel                 | Core Gui Widgets          | controls sound core platform/* settings/record
 settings              | Core Gui Widgets          | controls sound core platform/* settings/record
 mirror                | Core Gui Widgets Network  | board controls core platform/*
+web                   | Core Network HttpServer WebSockets | mirror core platform
 editor                | Core Gui Widgets          | gtfs controls core platform/* help
 app                   | *                         | *
 TABLE

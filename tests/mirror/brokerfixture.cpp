@@ -7,7 +7,17 @@
 #include <QTcpSocket>
 #include <QThread>
 
-BrokerFixture::BrokerFixture()
+#include <csignal>
+#include <sys/prctl.h>
+#include <unistd.h>
+
+namespace {
+
+constexpr const char* listenerSettings = "allow_anonymous true\n";
+
+} // namespace
+
+BrokerFixture::BrokerFixture() : m_settings(QLatin1String(listenerSettings))
 {
     QTcpServer probe;
     if (probe.listen(QHostAddress::LocalHost, 0))
@@ -34,9 +44,11 @@ bool BrokerFixture::start()
         return false;
     }
     file.write(
-        QStringLiteral("listener %1 127.0.0.1\nallow_anonymous true\nlog_dest none\n").arg(m_port).toUtf8());
+        QStringLiteral("listener %1 127.0.0.1\n%2log_dest none\n").arg(m_port).arg(m_settings).toUtf8());
     file.close();
     m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    // A crashed test must not leave its broker holding ctest's output open.
+    m_process.setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGTERM); });
     m_process.setStandardOutputFile(QProcess::nullDevice());
     m_process.start(program, {QStringLiteral("-c"), config});
     if (!m_process.waitForStarted(5000)) {
@@ -71,4 +83,95 @@ void BrokerFixture::stop()
 QString BrokerFixture::url(const QString& name) const
 {
     return QStringLiteral("mqtt://127.0.0.1:%1/%2").arg(m_port).arg(name);
+}
+
+QString BrokerFixture::secureUrl(const QString& user, const QString& name) const
+{
+    return QStringLiteral("mqtts://%1@127.0.0.1:%2/%3").arg(user).arg(m_port).arg(name);
+}
+
+QString BrokerFixture::passwordFile(const QByteArray& password)
+{
+    QFile file(m_dir.filePath(QStringLiteral("pw-") + QString::fromLatin1(password.toHex())));
+    if (!file.open(QIODevice::WriteOnly))
+        return {};
+    file.write(password + "\n");
+    return file.fileName();
+}
+
+bool BrokerFixture::run(const QString& program, const QStringList& arguments)
+{
+    QProcess process;
+    process.setWorkingDirectory(m_dir.path());
+    process.setProcessChannelMode(QProcess::MergedChannels);
+    process.start(program, arguments);
+    if (!process.waitForFinished(30000) || process.exitStatus() != QProcess::NormalExit ||
+        process.exitCode() != 0) {
+        m_error = QStringLiteral("%1 %2 failed: %3%4")
+                      .arg(program, arguments.join(QLatin1Char(' ')), process.errorString(),
+                           QString::fromLocal8Bit(process.readAll()));
+        return false;
+    }
+    return true;
+}
+
+bool BrokerFixture::makeCertificates()
+{
+    const QString openssl = QStringLiteral("openssl");
+    const QStringList key{QStringLiteral("-newkey"), QStringLiteral("ec"), QStringLiteral("-pkeyopt"),
+                          QStringLiteral("ec_paramgen_curve:prime256v1"), QStringLiteral("-nodes")};
+    QFile extensions(m_dir.filePath(QStringLiteral("server.ext")));
+    if (!extensions.open(QIODevice::WriteOnly))
+        return false;
+    extensions.write("subjectAltName=IP:127.0.0.1,DNS:localhost\n");
+    extensions.close();
+    auto ca = [&](const QString& base) {
+        return run(openssl, QStringList{QStringLiteral("req"), QStringLiteral("-x509")} + key +
+                                QStringList{QStringLiteral("-keyout"), base + QStringLiteral(".key"),
+                                            QStringLiteral("-out"), base + QStringLiteral(".pem"),
+                                            QStringLiteral("-days"), QStringLiteral("2"),
+                                            QStringLiteral("-subj"), QStringLiteral("/CN=") + base});
+    };
+    return ca(QStringLiteral("ca")) && ca(QStringLiteral("other-ca")) &&
+           run(openssl, QStringList{QStringLiteral("req")} + key +
+                            QStringList{QStringLiteral("-keyout"), QStringLiteral("server.key"),
+                                        QStringLiteral("-out"), QStringLiteral("server.csr"),
+                                        QStringLiteral("-subj"), QStringLiteral("/CN=localhost")}) &&
+           run(openssl,
+               {QStringLiteral("x509"), QStringLiteral("-req"), QStringLiteral("-in"),
+                QStringLiteral("server.csr"), QStringLiteral("-CA"), QStringLiteral("ca.pem"),
+                QStringLiteral("-CAkey"), QStringLiteral("ca.key"), QStringLiteral("-CAcreateserial"),
+                QStringLiteral("-out"), QStringLiteral("server.pem"), QStringLiteral("-days"),
+                QStringLiteral("2"), QStringLiteral("-extfile"), QStringLiteral("server.ext")});
+}
+
+bool BrokerFixture::startSecure(const QString& name)
+{
+    const QString passwd =
+        QStandardPaths::findExecutable(QStringLiteral("mosquitto_passwd"), {QStringLiteral("/usr/bin")});
+    if (passwd.isEmpty()) {
+        m_error = QStringLiteral("mosquitto_passwd is not installed");
+        return false;
+    }
+    if (!makeCertificates() ||
+        !run(passwd, {QStringLiteral("-c"), QStringLiteral("-b"), QStringLiteral("passwd"),
+                      QStringLiteral("console"), QLatin1String(consolePassword)}) ||
+        !run(passwd, {QStringLiteral("-b"), QStringLiteral("passwd"), QStringLiteral("viewer"),
+                      QLatin1String(viewerPassword)}))
+        return false;
+    QFile acl(m_dir.filePath(QStringLiteral("acl")));
+    if (!acl.open(QIODevice::WriteOnly))
+        return false;
+    acl.write(QStringLiteral("user console\ntopic readwrite %1/#\n\nuser viewer\ntopic read %1/#\n")
+                  .arg(name)
+                  .toUtf8());
+    acl.close();
+    // As root, mosquitto drops to its own user, which cannot read the test's folder.
+    const QString user = ::geteuid() == 0 ? QStringLiteral("user root\n") : QString();
+    m_settings = user + QStringLiteral("cafile %1\ncertfile %2\nkeyfile %3\nallow_anonymous false\n"
+                                       "password_file %4\nacl_file %5\n")
+                            .arg(caFile(), m_dir.filePath(QStringLiteral("server.pem")),
+                                 m_dir.filePath(QStringLiteral("server.key")),
+                                 m_dir.filePath(QStringLiteral("passwd")), acl.fileName());
+    return start();
 }

@@ -3,6 +3,7 @@
 #include "findcontrol.h"
 #include "routefixture.h"
 
+#include "app/boardsummarysource.h"
 #include "app/mirrorprogram.h"
 #include "app/program.h"
 #include "board/form1.h"
@@ -110,7 +111,8 @@ class TestBoardMirror : public QObject
         m_console->start();
         control<QLineEdit>(&m_console->options(), "Text2", 0)->setText(m_dir.path());
         m_publisher = std::make_unique<BoardPublisher>(
-            m_console->board(), *MirrorAddress::parse(m_broker.url(QStringLiteral("bus"))));
+            m_console->board(), *MirrorAddress::parse(m_broker.url(QStringLiteral("bus"))),
+            [this] { return captureSummary(*m_console); });
         QTRY_VERIFY(m_publisher->isConnected());
     }
 

@@ -1,4 +1,5 @@
 #include "boardpixels.h"
+#include "craftedpng.h"
 
 #include "board/form1.h"
 #include "controls/chimeictl_dx.h"
@@ -6,6 +7,7 @@
 #include "controls/m_degit.h"
 #include "mirror/boardstate.h"
 #include "mirror/boardstatecodec.h"
+#include "mirror/boardstatesummary.h"
 #include "mirror/mirroraddress.h"
 
 #include <QBuffer>
@@ -91,7 +93,9 @@ class TestMirrorCodec : public QObject
         QJsonArray shortFare = fare;
         shortFare.removeLast();
         QJsonObject cell = fare[1].toObject();
-        cell.insert(QStringLiteral("keta"), 99);
+        QJsonObject properties = cell.value(QStringLiteral("properties")).toObject();
+        properties.insert(QStringLiteral("Keta"), 99);
+        cell.insert(QStringLiteral("properties"), properties);
         QJsonArray badKeta = fare;
         badKeta[1] = cell;
         QJsonObject strip = root.value(QStringLiteral("strip")).toObject();
@@ -99,15 +103,75 @@ class TestMirrorCodec : public QObject
 
         QTest::newRow("not JSON") << QByteArray("{\"version\":") << "not a JSON object";
         QTest::newRow("an array") << QByteArray("[1,2]") << "not a JSON object";
-        QTest::newRow("other version") << with(root, QStringLiteral("version"), 2) << "version";
+        QTest::newRow("other version") << with(root, QStringLiteral("version"), 3) << "version";
         QTest::newRow("70 fare cells")
             << with(root, QStringLiteral("fare"), shortFare) << "fare: expected 71";
-        QTest::newRow("keta 99") << with(root, QStringLiteral("fare"), badKeta) << "fare 1: bad field keta";
+        QTest::newRow("keta 99") << with(root, QStringLiteral("fare"), badKeta) << "fare 1: bad field Keta";
         QTest::newRow("name too long")
             << with(root, QStringLiteral("strip"), strip) << "strip: bad field text";
         QTest::newRow("labels a string")
             << with(root, QStringLiteral("labels"), QStringLiteral("x")) << "labels: expected 70";
         QTest::newRow("too large") << QByteArray(BoardStateCodec::maxStateBytes + 1, ' ') << "too large";
+
+        // Values a board cannot show, and numbers no integer holds.
+        auto withCell = [&](const char* key, const QJsonValue& value) {
+            QJsonArray cells = fare;
+            QJsonObject c = cells[5].toObject();
+            c.insert(QLatin1String(key), value);
+            cells[5] = c;
+            return with(root, QStringLiteral("fare"), cells);
+        };
+        auto withCellProperty = [&](const char* key, const QJsonValue& value) {
+            QJsonObject p = fare[5].toObject().value(QStringLiteral("properties")).toObject();
+            p.insert(QLatin1String(key), value);
+            return withCell("properties", p);
+        };
+        auto withStripProperty = [&](const char* key, const QJsonValue& value) {
+            QJsonObject s = root.value(QStringLiteral("strip")).toObject();
+            QJsonObject p = s.value(QStringLiteral("properties")).toObject();
+            p.insert(QLatin1String(key), value);
+            s.insert(QStringLiteral("properties"), p);
+            return with(root, QStringLiteral("strip"), s);
+        };
+        QJsonObject label = root.value(QStringLiteral("labels")).toArray()[0].toObject();
+        auto withLabel = [&](const char* key, const QJsonValue& value) {
+            QJsonArray labels = root.value(QStringLiteral("labels")).toArray();
+            QJsonObject l = label;
+            l.insert(QLatin1String(key), value);
+            labels[0] = l;
+            return with(root, QStringLiteral("labels"), labels);
+        };
+        QTest::newRow("keta 7.5e54") << withCellProperty("Keta", 7.5e54) << "fare 5: bad field Keta";
+        QTest::newRow("keta 2.5") << withCellProperty("Keta", 2.5) << "fare 5: bad field Keta";
+        QTest::newRow("back colour 2.02e11")
+            << withCellProperty("BackColor", 2.02e11) << "fare 5: bad field BackColor";
+        QTest::newRow("value an object") << withCellProperty("Value", QJsonObject()) << "bad field Value";
+        QTest::newRow("user set a number") << withCellProperty("UserSet", 1) << "bad field UserSet";
+        QTest::newRow("properties a text")
+            << withCell("properties", QStringLiteral("x")) << "bad field properties";
+        QTest::newRow("geometry x 2.02e11")
+            << withCell("geometry", QJsonArray{2.02e11, 0, 10, 10}) << "fare 5: bad field geometry";
+        QTest::newRow("geometry 2484 x 2484")
+            << withCell("geometry", QJsonArray{0, 0, 2484, 2484}) << "fare 5: bad field geometry";
+        QTest::newRow("geometry past the right edge")
+            << withCell("geometry", QJsonArray{600, 0, 40, 10}) << "fare 5: bad field geometry";
+        QTest::newRow("geometry negative")
+            << withCell("geometry", QJsonArray{-5, 0, 4, 4}) << "bad field geometry";
+        QTest::newRow("geometry of three")
+            << withCell("geometry", QJsonArray{0, 0, 4}) << "bad field geometry";
+        QTest::newRow("cell text of 16")
+            << withCell("text", QString(16, QLatin1Char('8'))) << "fare 5: bad field text";
+        QTest::newRow("cell text of 4096")
+            << withCell("text", QString(4096, QLatin1Char('8'))) << "fare 5: bad field text";
+        QTest::newRow("label text of 17")
+            << withLabel("text", QString(17, QLatin1Char('1'))) << "labels 0: bad field text";
+        QTest::newRow("label font of 4096")
+            << withLabel("font", QString(4096, QLatin1Char('a'))) << "bad field font";
+        QTest::newRow("label colour negative") << withLabel("color", -1) << "labels 0: bad field color";
+        QTest::newRow("speed 1e300") << withStripProperty("Speed", 1e300) << "strip: bad field Speed";
+        QTest::newRow("bold a text") << withStripProperty("FontBold", QStringLiteral("yes"))
+                                     << "bad field FontBold";
+        QTest::newRow("version 7.5e54") << with(root, QStringLiteral("version"), 7.5e54) << "version";
     }
 
     void badStatesAreRefused()
@@ -141,6 +205,144 @@ class TestMirrorCodec : public QObject
         QVERIFY(BoardStateCodec::decodePicture(QByteArray())->isNull());
     }
 
+    // Walks the controls' property tables: a property added to a control travels with no change here.
+    void everyPropertyTravels()
+    {
+        auto changed = [](const auto& row) -> QVariant {
+            switch (propertyKind(row)) {
+            case PropertyKind::Boolean:
+                return !row.byDefault.toBool();
+            case PropertyKind::Any:
+                return QStringLiteral("7");
+            case PropertyKind::Integer:
+                break;
+            }
+            const auto [low, high] = propertyRange(row);
+            const qint64 byDefault = row.byDefault.toLongLong();
+            return int(byDefault < high ? byDefault + 1 : low);
+        };
+        int checked = 0;
+        for (const PropertyField<M_Degit>& row : M_Degit::propertyTable()) {
+            Form1 console, mirror;
+            console.Degit(7)->readProperties({{QLatin1String(row.key), changed(row)}});
+            const std::optional<BoardState> state =
+                BoardStateCodec::decode(BoardStateCodec::encode(BoardState::capture(console)));
+            QVERIFY2(state, row.key);
+            state->applyTo(mirror);
+            QVERIFY2(console.Degit(7)->writeProperties().contains(QLatin1String(row.key)), row.key);
+            QCOMPARE(mirror.Degit(7)->writeProperties(), console.Degit(7)->writeProperties());
+            ++checked;
+        }
+        for (const PropertyField<ChimeiCtl_DX>& row : ChimeiCtl_DX::propertyTable()) {
+            Form1 console, mirror;
+            console.ChimeiCtl()->readProperties({{QLatin1String(row.key), changed(row)}});
+            const std::optional<BoardState> state =
+                BoardStateCodec::decode(BoardStateCodec::encode(BoardState::capture(console)));
+            QVERIFY2(state, row.key);
+            state->applyTo(mirror);
+            QVERIFY2(console.ChimeiCtl()->writeProperties().contains(QLatin1String(row.key)), row.key);
+            QCOMPARE(mirror.ChimeiCtl()->writeProperties(), console.ChimeiCtl()->writeProperties());
+            ++checked;
+        }
+        QVERIFY(checked > 0);
+    }
+
+    void craftedPictures_data()
+    {
+        using namespace CraftedPng;
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("reason"); // empty: accepted
+        const quint32 w = Form1::boardWidth, h = Form1::boardHeight;
+        QTest::newRow("the board's size, its data exact") << png(w, h, exactBytes(w, h)) << QString();
+        QTest::newRow("a small picture, its data exact") << png(10, 10, exactBytes(10, 10)) << QString();
+        QTest::newRow("a header of 60000 x 60000") << png(60000, 60000, exactBytes(10, 10)) << "size";
+        QTest::newRow("a header of 0 x 10") << png(0, 10, 100) << "size";
+        QTest::newRow("the board's size, data inflating to 64 MB")
+            << png(w, h, qsizetype(64) << 20) << "data larger";
+        QTest::newRow("10 x 10, data of a whole board") << png(10, 10, exactBytes(w, h)) << "data larger";
+        QTest::newRow("cut after its header") << png(10, 10, exactBytes(10, 10)).left(40) << "data larger";
+    }
+
+    void craftedPictures()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, reason);
+        QString error;
+        const std::optional<QImage> picture = BoardStateCodec::decodePicture(bytes, &error);
+        QCOMPARE(bool(picture), reason.isEmpty());
+        if (picture)
+            QVERIFY(!picture->isNull());
+        else
+            QVERIFY2(error.contains(reason), qPrintable(error));
+    }
+
+    void summariesTravel()
+    {
+        BoardStateSummary s;
+        s.route = 12;
+        s.section = 2;
+        s.stop = 3;
+        s.stops = 4;
+        s.name = QStringLiteral("中央公園");
+        s.prefix = true;
+        s.ticket = 3;
+        for (int i = 0; i < BoardStateSummary::fareCount; ++i)
+            s.fares[size_t(i)] = i < 3 ? 2 * (150 + 30 * i) : -1;
+        s.lateNight = true;
+        s.backlight = 2;
+        for (int k = 0; k < BoardStateSummary::labelCount; ++k)
+            s.labels[size_t(k)] = QString::number(k + 1);
+        const std::optional<BoardStateSummary> back = BoardStateSummary::decode(s.encode());
+        QVERIFY(back);
+        QVERIFY(*back == s);
+        QVERIFY(BoardStateSummary::decode(BoardStateSummary().encode()) == BoardStateSummary());
+    }
+
+    void badSummariesAreRefused_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("reason");
+        QTest::addColumn<int>("version");
+        const QJsonObject root = QJsonDocument::fromJson(BoardStateSummary().encode()).object();
+        auto with = [&](const QString& key, const QJsonValue& value) {
+            QJsonObject o = root;
+            o.insert(key, value);
+            return QJsonDocument(o).toJson();
+        };
+        QJsonArray fares = root.value(QStringLiteral("fares")).toArray();
+        fares[10] = 40000;
+        QJsonArray labels = root.value(QStringLiteral("labels")).toArray();
+        labels[3] = QString(17, QLatin1Char('9'));
+        QTest::newRow("not JSON") << QByteArray("{") << "not a JSON object" << 0;
+        QTest::newRow("version 3") << with(QStringLiteral("version"), 3) << "unknown state version" << 3;
+        QTest::newRow("no version") << QByteArray("{}") << "unknown state version" << 0;
+        QTest::newRow("route 7.5e54") << with(QStringLiteral("route"), 7.5e54) << "bad field route" << 2;
+        QTest::newRow("route -1") << with(QStringLiteral("route"), -1) << "bad field route" << 2;
+        QTest::newRow("stop 2.02e11") << with(QStringLiteral("stop"), 2.02e11) << "bad field stop" << 2;
+        QTest::newRow("a fare past 16 bits")
+            << with(QStringLiteral("fares"), fares) << "bad field fares" << 2;
+        QTest::newRow("149 fares") << with(QStringLiteral("fares"), QJsonArray{1, 2}) << "bad field fares"
+                                   << 2;
+        QTest::newRow("a label of 17") << with(QStringLiteral("labels"), labels) << "bad field labels" << 2;
+        QTest::newRow("name of 4097")
+            << with(QStringLiteral("name"), QString(4097, QLatin1Char('x'))) << "bad field name" << 2;
+        QTest::newRow("cleared a number") << with(QStringLiteral("cleared"), 1) << "bad field cleared" << 2;
+        QTest::newRow("backlight 3") << with(QStringLiteral("backlight"), 3) << "bad field backlight" << 2;
+        QTest::newRow("page 0") << with(QStringLiteral("page"), 0) << "bad field page" << 2;
+        QTest::newRow("too large") << QByteArray(BoardStateSummary::maxBytes + 1, ' ') << "too large" << 0;
+    }
+
+    void badSummariesAreRefused()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, reason);
+        QString error;
+        int version = 0;
+        QVERIFY(!BoardStateSummary::decode(bytes, &error, &version));
+        QVERIFY2(error.contains(reason), qPrintable(error));
+        QTEST(version, "version");
+    }
+
     void addresses_data()
     {
         QTest::addColumn<QString>("text");
@@ -159,6 +361,10 @@ class TestMirrorCodec : public QObject
         QTest::newRow("plus") << "mqtt://h/+" << false << "" << 0 << "";
         QTest::newRow("port 0") << "mqtt://h:0/b" << false << "" << 0 << "";
         QTest::newRow("credentials") << "mqtt://u:p@h/b" << false << "" << 0 << "";
+        QTest::newRow("tls") << "mqtts://h/b" << true << "h" << 8883 << "b";
+        QTest::newRow("tls, user, port") << "mqtts://viewer@h:8884/b" << true << "h" << 8884 << "b";
+        QTest::newRow("tls, password") << "mqtts://viewer:pw@h/b" << false << "" << 0 << "";
+        QTest::newRow("user without tls") << "mqtt://viewer@h/b" << false << "" << 0 << "";
         QTest::newRow("garbage") << "not a url" << false << "" << 0 << "";
     }
 
@@ -176,7 +382,12 @@ class TestMirrorCodec : public QObject
         QTEST(address->host, "host");
         QTEST(address->port, "port");
         QTEST(address->name, "name");
-        QCOMPARE(MirrorAddress::parse(address->toString())->name, address->name);
+        const std::optional<MirrorAddress> again = MirrorAddress::parse(address->toString());
+        QVERIFY(again);
+        QCOMPARE(again->name, address->name);
+        QCOMPARE(again->user, address->user);
+        QCOMPARE(again->secure, address->secure);
+        QCOMPARE(again->port, address->port);
     }
 };
 

@@ -4,8 +4,10 @@
 #include "panel/keypadpanel.h"
 
 #include <QLabel>
+#include <QListWidget>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QToolTip>
 #include <QtTest>
 
 namespace {
@@ -206,6 +208,67 @@ class TestConsoleKeys : public QObject
         QCOMPARE(o.clicks, (QMap<QString, int>{{QStringLiteral("Command2(1)"), 1}}));
     }
 
+    // With the lists in front the keypad's keys touch nothing: its fields stay, nothing is clicked.
+    void keysNeverReachTheHiddenKeypad_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::newRow("5") << int(Qt::Key_5) << 0;
+        QTest::newRow("keypad 5") << int(Qt::Key_5) << int(Qt::KeypadModifier);
+        QTest::newRow("/") << int(Qt::Key_Slash) << int(Qt::KeypadModifier);
+        QTest::newRow("*") << int(Qt::Key_Asterisk) << int(Qt::KeypadModifier);
+    }
+    void keysNeverReachTheHiddenKeypad()
+    {
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        const Outcome untouched = outcome(Start::ListsInFront, [](PanelRig&) {});
+        const Outcome o = outcome(Start::ListsInFront, [&](PanelRig& rig) {
+            ConsoleKeys keys(*rig.panel);
+            QTest::keyClick(rig.panel.get(), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+        });
+        QVERIFY(o.clicks.isEmpty());
+        QCOMPARE(o.fields, untouched.fields);
+    }
+
+    // With the lists in front a digit picks that digit in the focused list; Enter resets with the lists.
+    void digitsPickInTheFocusedList()
+    {
+        const Outcome o = outcome(Start::ListsInFront, [](PanelRig& rig) {
+            ConsoleKeys keys(*rig.panel);
+            auto* list = control<QListWidget>(rig.panel.get(), "List2(4)");
+            rig.panel->activateWindow();
+            list->setFocus();
+            QTest::keyClick(list, Qt::Key_7);
+            QVERIFY(list->currentItem());
+            QCOMPARE(list->currentItem()->text(), QStringLiteral("7"));
+            QVERIFY(list->currentItem()->isSelected());
+        });
+        QVERIFY(o.clicks.isEmpty());
+    }
+
+    // The key list shows over the console's background, not over its controls.
+    void theKeyListShowsOnTheBackgroundOnly()
+    {
+        PanelRig rig;
+        prepare(rig, Start::Fresh);
+        ConsoleKeys keys(*rig.panel);
+        const auto tipAt = [](QWidget* target, const QPoint& pos) {
+            QHelpEvent help(QEvent::ToolTip, pos, target->mapToGlobal(pos));
+            QApplication::sendEvent(target, &help);
+            return QToolTip::isVisible() ? QToolTip::text() : QString();
+        };
+        // Controls first: a tip once shown fades out only later.
+        auto* frame = control<QWidget>(rig.panel.get(), "Frame6");
+        QCOMPARE(tipAt(frame, QPoint(4, 4)), QString());
+        auto* label = control<QWidget>(rig.panel.get(), "Label1(0)");
+        QCOMPARE(tipAt(label, QPoint(2, 2)), QString());
+        const QPoint background(137, 60); // between the entry panel and the stepping buttons
+        QVERIFY(!rig.panel->childAt(background));
+        QVERIFY(tipAt(rig.panel.get(), background).contains(QStringLiteral("データ送り")));
+        QToolTip::hideText();
+    }
+
     void escLeavesFullScreenFirst()
     {
         bool fullScreen = true;
@@ -214,7 +277,6 @@ class TestConsoleKeys : public QObject
             keys.setLeaveFullScreen([&] { return std::exchange(fullScreen, false); });
             QTest::keyClick(rig.panel.get(), Qt::Key_Escape);
             QVERIFY(!fullScreen);
-            QVERIFY(rig.panel->toolTip().contains(QStringLiteral("データ送り")));
         });
         QVERIFY(o.clicks.isEmpty());
         const Outcome next = outcome(Start::ResetWithTape, [&](PanelRig& rig) {

@@ -238,6 +238,10 @@ class TestPanelEntry : public QObject
         QTest::mouseClick(control<QCheckBox>(rig.panel.get(), "Check2"), Qt::LeftButton);
         QTest::mouseClick(control<QPushButton>(rig.panel.get(), "Command2", 0), Qt::LeftButton);
         QCOMPARE(rig.board.cellInt(5), 105);
+        rig.panel->setLateNightValue(2); // greyed, as a settings file may hold it: no late-night fares
+        QTest::mouseClick(control<QPushButton>(rig.panel.get(), "Command2", 1), Qt::LeftButton);
+        QCOMPARE(rig.panel->lateNightValue(), 2);
+        QCOMPARE(rig.board.cellInt(5), 205);
     }
 
     void displayClear_data()
@@ -294,6 +298,46 @@ class TestPanelEntry : public QObject
         QCOMPARE(control<QGroupBox>(rig.panel.get(), "grpM_Tape")->isEnabled(), speech);
         QCOMPARE(rig.board.clockRunning, clockShown);
         expectStop(rig, 2, 4);
+    }
+
+    // The message stays as it is; the caption says where the route was looked for.
+    void aMissingRouteShowsTheFolderInTheCaption()
+    {
+        PanelRig rig;
+        showPanel(rig);
+        press(*rig.panel, {KeypadPanel::RouteKey, 9, 9});
+        QTest::mouseClick(control<QPushButton>(rig.panel.get(), "Command1", 1), Qt::LeftButton);
+        QCOMPARE(rig.host.messages, QStringList{QStringLiteral("指定した系統のデータがありません...")});
+        QCOMPARE(rig.panel->windowTitle(), QStringLiteral("集中操作盤 - 探したフォルダ: ") +
+                                               QDir::toNativeSeparators(rig.folder.path()));
+        keypadReset(rig);
+        QCOMPARE(rig.panel->windowTitle(), QStringLiteral("集中操作盤"));
+    }
+
+    // 表示消去 queued behind a second reset: that reset runs first, but stepping stays locked while
+    // the board is cleared.
+    void aResetNeverUnlocksSteppingUnderDisplayClear()
+    {
+        PanelRig rig;
+        showPanel(rig);
+        keypadReset(rig);
+        auto* clear = control<QPushButton>(rig.panel.get(), "Check1");
+        auto* reset = control<QPushButton>(rig.panel.get(), "Command1", 1);
+        rig.host.onYield = [&] { // the first reset's lamp test
+            QTest::mouseClick(reset, Qt::LeftButton);
+            rig.host.onYield = [&] { QTest::mouseClick(clear, Qt::LeftButton); }; // its display
+        };
+        QTest::mouseClick(reset, Qt::LeftButton);
+        QCOMPARE(rig.host.sleeps.size(), 3); // both resets ran their lamp test
+        QVERIFY(clear->isChecked());
+        QCOMPARE(rig.board.chimeiTexts().last(), QString());
+        for (int i = 0; i < 2; ++i)
+            QVERIFY(!control<QPushButton>(rig.panel.get(), "Command2", i)->isEnabled());
+
+        QTest::mouseClick(clear, Qt::LeftButton);
+        for (int i = 0; i < 2; ++i)
+            QVERIFY(control<QPushButton>(rig.panel.get(), "Command2", i)->isEnabled());
+        expectStop(rig, 1);
     }
 
     // A click that comes while a display lets the windows repaint runs after it: at every sound, even

@@ -17,6 +17,7 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScrollBar>
+#include <QSet>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -99,6 +100,65 @@ class TestPanelWindow : public QObject
                  qPrintable(before.name() + QStringLiteral(" became ") + after.name()));
         QVERIFY2(darkest(enabled) < 40, "a black caption");
         QVERIFY2(darkest(disabled) > 80, "a grey caption");
+    }
+
+    // Display clear greys the scroll settings as it greys the other controls: no white caption, no
+    // orange value and no pale late-night caption is left.
+    void displayClearGreysTheScrollSettings()
+    {
+        PanelRig rig;
+        showPanel(rig);
+        frmCtl& panel = *rig.panel;
+        auto* frame = control<QWidget>(&panel, "Frame6");
+        const auto shows = [frame](QRgb colour) {
+            const QImage image = frame->grab().toImage();
+            for (int y = 0; y < image.height(); ++y)
+                for (int x = 0; x < image.width(); ++x) {
+                    const QRgb p = image.pixel(x, y);
+                    if (std::abs(qRed(p) - qRed(colour)) + std::abs(qGreen(p) - qGreen(colour)) +
+                            std::abs(qBlue(p) - qBlue(colour)) <=
+                        24)
+                        return true;
+                }
+            return false;
+        };
+        const QRgb white = 0xFFFFFF, orange = 0xFFC080, pale = 0xFFFFC0;
+        for (const QRgb c : {white, orange, pale})
+            QVERIFY2(shows(c), qPrintable(QString::number(c, 16)));
+        panel.setSteppingEnabled(true);
+        QTest::mouseClick(control<QPushButton>(&panel, "Check1"), Qt::LeftButton);
+        QVERIFY(!frame->isEnabled());
+        for (const QRgb c : {white, orange, pale})
+            QVERIFY2(!shows(c), qPrintable(QString::number(c, 16)));
+    }
+
+    // The arrows at both ends of the scroll bars stand out from their buttons.
+    void scrollBarArrowsShow_data()
+    {
+        QTest::addColumn<int>("bar");
+        QTest::newRow("HScroll1(0)") << 0;
+        QTest::newRow("HScroll1(1)") << 1;
+    }
+    void scrollBarArrowsShow()
+    {
+        QFETCH(int, bar);
+        PanelRig rig;
+        showPanel(rig);
+        auto* scroll = control<ReversedScrollBar>(rig.panel.get(), "HScroll1", bar);
+        const QImage image = scroll->grab().toImage();
+        const int side = image.height();
+        for (const int left : {0, image.width() - side}) {
+            int darkest = 255, lightest = 0;
+            // Inside the button's edges only its face and the arrow are drawn.
+            for (int y = 3; y < side - 3; ++y)
+                for (int x = left + 3; x < left + side - 3; ++x) {
+                    darkest = std::min(darkest, qGray(image.pixel(x, y)));
+                    lightest = std::max(lightest, qGray(image.pixel(x, y)));
+                }
+            QVERIFY2(
+                lightest - darkest > 120,
+                qPrintable(QStringLiteral("arrow at %1: %2 on %3").arg(left).arg(darkest).arg(lightest)));
+        }
     }
 
     void keyOutline_data()

@@ -1,6 +1,6 @@
+#include "controls/checkvalue.h"
 #include "controls/wrapbutton.h"
 #include "platform/dialogs/nb3filedlg.h"
-#include "settings/checkvalue.h"
 #include "settings/colorbutton.h"
 #include "settings/frmoption.h"
 #include "settings/optiontargets.h"
@@ -44,14 +44,17 @@ class RecordingTargets : public OptionTargets
     {
         add(QStringLiteral("time %1 %2 %3 %4").arg(i).arg(hex(b), hex(f), hex(l)));
     }
-    void setChimeiBackColor(int32_t c) override { add(QStringLiteral("BackColor %1").arg(hex(c))); }
-    void setChimeiForeColor(int32_t c) override { add(QStringLiteral("ForeColor %1").arg(hex(c))); }
-    void setChimeiFontMode(int m) override { add(QStringLiteral("FontMode %1").arg(m)); }
-    void setChimeiFontBold(bool b) override { add(QStringLiteral("FontBold %1").arg(b)); }
-    void setChimeiTsugiwaMode(int m) override { add(QStringLiteral("TsugiwaMode %1").arg(m)); }
-    void setChimeiTsugiwaColor(int32_t c) override { add(QStringLiteral("TsugiwaColor %1").arg(hex(c))); }
-    void setChimeiTsugiwaFontMode(int m) override { add(QStringLiteral("TsugiwaFontMode %1").arg(m)); }
-    void setChimeiTsugiwaBold(bool b) override { add(QStringLiteral("TsugiwaBold %1").arg(b)); }
+    void setChimeiLook(const ChimeiLook& l) override
+    {
+        add(QStringLiteral("BackColor %1").arg(hex(l.backColor)));
+        add(QStringLiteral("ForeColor %1").arg(hex(l.foreColor)));
+        add(QStringLiteral("FontMode %1").arg(l.fontMode));
+        add(QStringLiteral("FontBold %1").arg(l.fontBold));
+        add(QStringLiteral("TsugiwaMode %1").arg(l.tsugiwaMode));
+        add(QStringLiteral("TsugiwaColor %1").arg(hex(l.tsugiwaColor)));
+        add(QStringLiteral("TsugiwaFontMode %1").arg(l.tsugiwaFontMode));
+        add(QStringLiteral("TsugiwaBold %1").arg(l.tsugiwaBold));
+    }
     void applyBacklight(int16_t s) override { add(QStringLiteral("backlight %1").arg(s)); }
 
   private:

@@ -1,11 +1,11 @@
 // GetOptionInfo / SetOptionInfo: fields 1 to 65 between the settings record and the options dialog.
+#include "controls/checkvalue.h"
 #include "platform/vberror.h"
-#include "settings/checkvalue.h"
 #include "settings/colorbutton.h"
 #include "settings/frmoption.h"
-#include "settings/optionbindings.h"
 #include "settings/optiontargets.h"
 #include "settings/pluginpanel.h"
+#include "settings/record/optionbindings.h"
 #include "settings/record/settingsrecord.h"
 
 #include "findcontrol.h"
@@ -225,14 +225,7 @@ class BacklightTargets : public OptionTargets
     int backlightState() const override { return state; }
     void setFareCellColors(int, int32_t, int32_t, int32_t) override {}
     void setClockCellColors(int, int32_t, int32_t, int32_t) override {}
-    void setChimeiBackColor(int32_t) override {}
-    void setChimeiForeColor(int32_t) override {}
-    void setChimeiFontMode(int) override {}
-    void setChimeiFontBold(bool) override {}
-    void setChimeiTsugiwaMode(int) override {}
-    void setChimeiTsugiwaColor(int32_t) override {}
-    void setChimeiTsugiwaFontMode(int) override {}
-    void setChimeiTsugiwaBold(bool) override {}
+    void setChimeiLook(const ChimeiLook&) override {}
     void applyBacklight(int16_t s) override
     {
         applied.append(s);
@@ -587,13 +580,13 @@ void TestOptionInfo::optionGroups_data()
 {
     QTest::addColumn<int>("before");
     QTest::addColumn<QList<int>>("values");
-    QTest::addColumn<int>("selected");
+    QTest::addColumn<int>("selected"); // -1 for none
     QTest::newRow("first") << 2 << QList<int>{-1, 0, 0} << 0;
     QTest::newRow("last") << 0 << QList<int>{0, 0, -1} << 2;
     QTest::newRow("any non-zero is true") << 0 << QList<int>{0, 1, 0} << 1;
     QTest::newRow("two true: the later wins") << 0 << QList<int>{-1, -1, 0} << 1;
-    QTest::newRow("all false keep 0") << 0 << QList<int>{0, 0, 0} << 0;
-    QTest::newRow("all false keep 2") << 2 << QList<int>{0, 0, 0} << 2;
+    QTest::newRow("all false clear the first") << 0 << QList<int>{0, 0, 0} << -1;
+    QTest::newRow("all false clear the last") << 2 << QList<int>{0, 0, 0} << -1;
 }
 
 void TestOptionInfo::optionGroups()

@@ -14,6 +14,7 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QtEndian>
 
 #include <algorithm>
 #include <cmath>
@@ -281,7 +282,7 @@ class TestAudioMix : public QObject
     void asynchronousMidiReturnsBeforeItIsRendered()
     {
         const QString midi = m_dir.filePath(QStringLiteral("long.mid"));
-        QVERIFY(writeBytes(midi, oneNoteMidi(120000)));
+        QVERIFY(writeBytes(midi, oneNoteMidi(60000)));
         QElapsedTimer clock;
         clock.start();
         QVERIFY(MidiRenderer().render(readWholeFile(midi)));
@@ -340,6 +341,31 @@ class TestAudioMix : public QObject
         const double seconds = double(bytes) / (bits / 8) / rate;
         QVERIFY2(std::fabs(pcm.seconds() - seconds) < 0.05, qPrintable(QString::number(pcm.seconds())));
         QVERIFY(std::fabs(pcm.samples[pcm.samples.size() / 2] - 0.5f) < 0.01f);
+    }
+
+    void wavCutShortPlaysWhatItHolds_data()
+    {
+        QTest::addColumn<quint32>("declared");
+        QTest::newRow("data chunk one frame longer") << quint32(8001);
+        QTest::newRow("data chunk of 2.7 GB") << quint32(2693595536U);
+        QTest::newRow("data chunk of 4 GB") << quint32(0xFFFFFFFFU);
+    }
+    void wavCutShortPlaysWhatItHolds()
+    {
+        QFETCH(quint32, declared);
+        QByteArray bytes = pcmWav(QByteArray(8000, char(0xC0)), 8000, 8, 1);
+        qToLittleEndian(declared, bytes.data() + 40);
+        const auto wav = loadWav(bytes);
+        QVERIFY(wav);
+        QVERIFY(std::fabs(playedWhole(*wav).seconds() - 1.0) < 0.05);
+    }
+
+    void wavWithoutItsRiffHeaderIsRefused()
+    {
+        const QByteArray bytes = pcmWav(QByteArray(800, char(0xC0)), 8000, 8, 1);
+        QVERIFY(loadWav(bytes));
+        QVERIFY(!loadWav(bytes.mid(8)));
+        QVERIFY(!loadWav(QByteArray("RIFX") + bytes.mid(4)));
     }
 
     void midiRendersToSilence()

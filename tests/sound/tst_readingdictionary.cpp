@@ -29,6 +29,8 @@ class TestReadingDictionary : public QObject
         QTest::newRow("comments, blanks and non-kana readings skipped")
             << QStringLiteral("# 書き方,読み\n\n駅前,station\n  \"駅前\" , \"えきまえ\" \n桜台,\n").toUtf8()
             << QStringLiteral("駅前桜台") << QStringLiteral("えきまえ桜台");
+        QTest::newRow("a longer form running past the end of the text")
+            << table.toUtf8() << QStringLiteral("次は新田") << QStringLiteral("次はにった");
         QTest::newRow("later line wins") << QStringLiteral("桜台,さくらだい\n桜台,サクラダイ\n").toUtf8()
                                          << QStringLiteral("桜台") << QStringLiteral("サクラダイ");
         QTest::newRow("empty dictionary")

@@ -115,14 +115,16 @@ struct FakeOptions : OptionsPort
 
 struct FakePanel : PanelPort
 {
-    int night = 0;
+    bool night = false;
     int company = -1;
     bool steppingEnabled = false;
+    QString searched;
     int clears = 0, repaints = 0;
     QList<TicketRequest> tickets;
-    int lateNight() const override { return night; }
+    bool lateNight() const override { return night; }
     int companyIndex() const override { return company; }
     void setSteppingEnabled(bool enabled) override { steppingEnabled = enabled; }
+    void setSearchedFolder(const QString& folder) override { searched = folder; }
     void clearPreview() override { ++clears; }
     void drawTicket(const TicketRequest& request) override { tickets << request; }
     void repaintPreview() override { ++repaints; }

@@ -3,12 +3,13 @@
 //   hy3tool build IN.csv OUT.hy3   writes a fare file from such a CSV
 //   hy3tool gtfs-routes FEED       lists the routes of a GTFS-JP feed
 //   hy3tool gtfs FEED ROUTE_ID OUT.hy3 [--trip TRIP_ID] [--share-numbers] [--readings FILE]
-//                [--announcements FILE]
+//                [--announcements FILE] [--timetable FILE]
 //                                  writes a fare file (and announcements, readings) from a feed's route
 
 #include "core/routecsv.h"
 #include "core/routefile.h"
 #include "core/routetable.h"
+#include "core/timetable.h"
 #include "gtfs/gtfsimport.h"
 
 #include <QCoreApplication>
@@ -116,6 +117,7 @@ int gtfs(const QStringList& args)
     options.routeId = args[1];
     QString readingsPath;
     QString announcementsPath;
+    QString timetablePath;
     for (qsizetype i = 3; i < args.size(); ++i) {
         const QString& arg = args[i];
         if (arg == QLatin1String("--share-numbers")) {
@@ -130,6 +132,8 @@ int gtfs(const QStringList& args)
             readingsPath = args[++i];
         else if (arg == QLatin1String("--announcements"))
             announcementsPath = args[++i];
+        else if (arg == QLatin1String("--timetable"))
+            timetablePath = args[++i];
         else
             return 2;
     }
@@ -159,6 +163,8 @@ int gtfs(const QStringList& args)
     if (!readingsPath.isEmpty() &&
         !writeFile(readingsPath, Gtfs::mergeReadings(existingReadings, route), &error))
         return fail(error);
+    if (!timetablePath.isEmpty() && !writeFile(timetablePath, TimetableFile::write(route.timetable), &error))
+        return fail(error);
     return 0;
 }
 
@@ -168,7 +174,7 @@ int usage()
                            "       hy3tool build IN.csv OUT.hy3\n"
                            "       hy3tool gtfs-routes FEED\n"
                            "       hy3tool gtfs FEED ROUTE_ID OUT.hy3 [--trip TRIP_ID] [--share-numbers]\n"
-                           "                [--readings FILE] [--announcements FILE]\n";
+                           "                [--readings FILE] [--announcements FILE] [--timetable FILE]\n";
     return 2;
 }
 

@@ -4,6 +4,9 @@
 //   latency URL [STEPS]      a console board publishing to URL and a mirror of it in this process;
 //                            prints the median time from a step to the mirror's repaint, and the
 //                            console's own time per step.
+//   hostile URL DIR [COUNT]  a mirror of URL in this process; sends it each payload file of DIR
+//                            (named board-*, panel-* or state-*) COUNT times and prints, per file, the
+//                            longest the mirror's GUI thread was busy and the process's memory.
 #include "board/form1.h"
 #include "board/mdl482_000.h"
 #include "controls/chimeictl_dx.h"
@@ -11,10 +14,13 @@
 #include "controls/m_degit.h"
 #include "mirror/boardmirror.h"
 #include "mirror/boardpublisher.h"
+#include "mirror/mqttlink.h"
 #include "mirror/scaledboardview.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QLabel>
 #include <QTimer>
 
@@ -83,7 +89,8 @@ int latency(const QStringList& args)
     dressBoard(console);
     console.move(0, 0);
     console.show();
-    BoardPublisher publisher(console, *address);
+    // Only the look is timed; the running state stays that of a console before its first reset.
+    BoardPublisher publisher(console, *address, [] { return BoardStateSummary{}; });
 
     Form1 mirrorBoard;
     ScaledBoardView view(mirrorBoard);
@@ -128,6 +135,83 @@ int latency(const QStringList& args)
     return 0;
 }
 
+// VmRSS and VmHWM of this process in MB.
+std::pair<long, long> memoryMb()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    long rss = 0, peak = 0;
+    if (status.open(QIODevice::ReadOnly))
+        for (const QByteArray& line : status.readAll().split('\n')) {
+            const QList<QByteArray> f = line.simplified().split(' ');
+            if (f.size() >= 2 && f[0] == "VmRSS:")
+                rss = f[1].toLong() / 1024;
+            if (f.size() >= 2 && f[0] == "VmHWM:")
+                peak = f[1].toLong() / 1024;
+        }
+    return {rss, peak};
+}
+
+int hostile(const QStringList& args)
+{
+    const std::optional<MirrorAddress> address = MirrorAddress::parse(args.value(2));
+    const QDir dir(args.value(3));
+    const int count = args.size() > 4 ? args[4].toInt() : 20;
+    if (!address || !dir.exists()) {
+        std::fprintf(stderr, "bad address or folder\n");
+        return 2;
+    }
+    Form1 mirrorBoard;
+    mirrorBoard.useBuiltInPanel();
+    ScaledBoardView view(mirrorBoard);
+    view.setAlwaysHosting(true);
+    BoardMirror mirror(mirrorBoard, *address);
+    MqttLink sender;
+    sender.open(*address);
+    if (!waitFor([&] { return sender.isConnected(); }, 10000)) {
+        std::fprintf(stderr, "no broker at %s\n", qPrintable(address->toString()));
+        return 1;
+    }
+    // The longest gap between two turns of the event loop; a 1 ms timer wakes it when idle.
+    QElapsedTimer beat;
+    beat.start();
+    qint64 last = 0, longest = 0;
+    QTimer heart;
+    heart.setInterval(1);
+    QObject::connect(&heart, &QTimer::timeout, &heart, [&] {
+        const qint64 now = beat.nsecsElapsed();
+        longest = std::max(longest, now - last);
+        last = now;
+    });
+    heart.start();
+    std::printf("%-40s %9s %16s %7s %8s\n", "payload", "bytes", "longest busy ms", "RSS MB", "peak MB");
+    int marker = 0;
+    for (const QString& name : dir.entryList(QDir::Files, QDir::Name)) {
+        QFile file(dir.filePath(name));
+        if (!file.open(QIODevice::ReadOnly))
+            return 1;
+        const QByteArray payload = file.readAll();
+        const QByteArray topic = address->topic(name.section(QLatin1Char('-'), 0, 0).toLatin1().constData());
+        for (int i = 0; i < count; ++i)
+            sender.publish(topic, payload, false);
+        // A state after them tells when the mirror has gone through them.
+        BoardStateSummary done;
+        done.ticket = ++marker;
+        sender.publish(address->topic(BoardPublisher::summaryLeaf), done.encode(), false);
+        last = beat.nsecsElapsed();
+        longest = 0;
+        if (!waitFor([&] { return mirror.summary() && mirror.summary()->ticket == marker; }, 600000)) {
+            std::fprintf(stderr, "%s: the mirror did not go through\n", qPrintable(name));
+            return 1;
+        }
+        const qint64 busy = longest;
+        waitFor([] { return false; }, 500); // the picture thread's last decodes
+        const auto [rss, peak] = memoryMb();
+        std::printf("%-40s %9lld %16.1f %7ld %8ld\n", qPrintable(name), qlonglong(payload.size()),
+                    double(busy) / 1e6, rss, peak);
+    }
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -139,6 +223,10 @@ int main(int argc, char** argv)
         return scroll(args);
     if (args.value(1) == QLatin1String("latency"))
         return latency(args);
-    std::fprintf(stderr, "usage: %s scroll ZOOM|full [NAME] | latency URL [STEPS]\n", argv[0]);
+    if (args.value(1) == QLatin1String("hostile"))
+        return hostile(args);
+    std::fprintf(stderr,
+                 "usage: %s scroll ZOOM|full [NAME] | latency URL [STEPS] | hostile URL DIR [COUNT]\n",
+                 argv[0]);
     return 2;
 }

@@ -1,6 +1,7 @@
 #include "settingscodec.h"
 
 #include "platform/encoding.h"
+#include "settings/record/optionbindings.h"
 
 #include <QtEndian>
 
@@ -11,6 +12,7 @@
 namespace {
 
 // Calls f on each field in file order until f returns false; returns how many fields f accepted.
+// Fields 1 to 65 come from the options' table, 66 to 77 are the console's and the board's.
 template <class Record, class F> int visitFields(Record& r, F&& f)
 {
     int count = 0;
@@ -20,29 +22,16 @@ template <class Record, class F> int visitFields(Record& r, F&& f)
         ++count;
         return true;
     };
-    (void)(field(r.fareFolder) && field(r.announcementFolder) && field(r.autoLabels) &&
-           field(r.labelColorOff) && field(r.labelColorOn1) && field(r.labelColorOn2) &&
-           field(r.labelScheme) && field(r.labelLeadingZero) && field(r.panelsAuto) &&
-           field(r.panelsOneByOne) && field(r.offPanelBuiltIn) && field(r.offPanelUser) &&
-           field(r.on1PanelBuiltIn) && field(r.on1PanelUser) && field(r.on2PanelBuiltIn) &&
-           field(r.on2PanelUser) && field(r.offPanelFile) && field(r.on1PanelFile) && field(r.on2PanelFile) &&
-           field(r.cellBackColor) && field(r.cellUnlitColor) && field(r.cellLitColor) &&
-           field(r.showPosition) && field(r.positionCell) && field(r.positionFromZero) &&
-           field(r.showTicketNumber) && field(r.ticketNumberCell) && field(r.showRouteNumber) &&
-           field(r.routeNumberCell) && field(r.showDataColumn) && field(r.dataColumn) &&
-           field(r.dataColumnCell) && field(r.chimeiBackColor) && field(r.chimeiTextColor) &&
-           field(r.chimeiFont) && field(r.chimeiBold) && field(r.tsugiwaMode) && field(r.tsugiwaColor) &&
-           field(r.tsugiwaFont) && field(r.tsugiwaBold) && field(r.routeSound) && field(r.resetSound) &&
-           field(r.stepSoundAlways) && field(r.stepSoundByColumn) && field(r.stepSoundSync) &&
-           field(r.stepSoundAsync) && field(r.stepSound) && field(r.stepSoundColumn) && field(r.stepSound1) &&
-           field(r.stepSound2) && field(r.stepSound3) && field(r.preSoundAlways) && field(r.preSoundByFlag) &&
-           field(r.preSoundSync) && field(r.preSoundAsync) && field(r.preSound) && field(r.preSound1) &&
-           field(r.preSound2) && field(r.preSound3) && field(r.usePreview) && field(r.pluginFile) &&
-           field(r.dateSystemEachPrint) && field(r.dateSystemAtRoute) && field(r.dateFixed) &&
-           field(r.fixedDate) && field(r.entryPanel) && field(r.scrollSpeed) && field(r.scrollInterval) &&
-           field(r.lateNight) && field(r.previewOpen) && field(r.panelLeft) && field(r.panelTop) &&
-           field(r.boardLeft) && field(r.boardTop) && field(r.customColors) && field(r.cellRecordCount) &&
-           field(r.cells));
+    for (const OptionBinding& binding : optionBindings) {
+        const bool taken = binding.text    ? field(r.*binding.text)
+                           : binding.color ? field(r.*binding.color)
+                                           : field(r.*binding.value);
+        if (!taken)
+            return count;
+    }
+    (void)(field(r.entryPanel) && field(r.scrollSpeed) && field(r.scrollInterval) && field(r.lateNight) &&
+           field(r.previewOpen) && field(r.panelLeft) && field(r.panelTop) && field(r.boardLeft) &&
+           field(r.boardTop) && field(r.customColors) && field(r.cellRecordCount) && field(r.cells));
     return count;
 }
 

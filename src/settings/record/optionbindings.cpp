@@ -1,4 +1,4 @@
-#include "settings/optionbindings.h"
+#include "settings/record/optionbindings.h"
 
 namespace {
 

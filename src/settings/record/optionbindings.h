@@ -11,7 +11,8 @@
 enum class OptionKind { Check, List, Option, Text, Color };
 
 // One field of the settings record and the control of the options dialog that holds it, found by
-// the control's name (its objectName, the legacy name such as "Combo4(3)").
+// the control's name (its objectName, the legacy name such as "Combo4(3)"). Exactly one of value,
+// color and text is set.
 struct OptionBinding
 {
     OptionKind kind;
@@ -23,5 +24,6 @@ struct OptionBinding
 
 constexpr int kOptionFieldCount = 65;
 
-// Fields 1 to 65 of the settings file, in file order: entry i is field i + 1.
+// Fields 1 to 65 of the settings file, in file order: entry i is field i + 1. The codec reads and
+// writes these fields in this order, the options dialog shows them in these controls.
 extern const std::array<OptionBinding, kOptionFieldCount> optionBindings;

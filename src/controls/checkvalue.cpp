@@ -1,4 +1,4 @@
-#include "settings/checkvalue.h"
+#include "controls/checkvalue.h"
 
 #include <QCheckBox>
 

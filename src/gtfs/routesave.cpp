@@ -1,0 +1,63 @@
+#include "routesave.h"
+
+#include "core/routedatafiles.h"
+#include "core/routefile.h"
+#include "core/timetable.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace Gtfs {
+
+RouteFilePaths routeFilePaths(const QString& fareFolder, const QString& announcementFolder, int routeNumber,
+                              bool withTimetable)
+{
+    const QDir fares(fareFolder);
+    const QDir announcements(announcementFolder);
+    return RouteFilePaths{
+        fares.filePath(RouteDataFiles::routeFileName(routeNumber)),
+        announcements.filePath(RouteDataFiles::announcementFileName(routeNumber)),
+        announcements.filePath(RouteDataFiles::readingsFileName()),
+        withTimetable ? fares.filePath(RouteDataFiles::timetableFileName(routeNumber)) : QString(),
+    };
+}
+
+QStringList existingFiles(const RouteFilePaths& paths)
+{
+    QStringList existing;
+    for (const QString& path : {paths.route, paths.announcements, paths.timetable})
+        if (!path.isEmpty() && QFileInfo::exists(path))
+            existing.append(path);
+    return existing;
+}
+
+SavedFiles saveImportedRoute(const ImportedRoute& route, const RouteFilePaths& paths, const FileAccess& files)
+{
+    SavedFiles saved;
+    // The readings are merged into the existing file, which must be readable before anything is written.
+    QByteArray readings;
+    if (!route.readings.isEmpty()) {
+        const QByteArray before =
+            QFileInfo::exists(paths.readings) ? files.read(paths.readings, &saved.error) : QByteArray();
+        if (!saved.error.isEmpty())
+            return saved;
+        readings = mergeReadings(before, route);
+    }
+    QList<std::pair<QString, QByteArray>> outputs{
+        {paths.route, RouteFile::write(route.stops)},
+        {paths.announcements, announcementFile(route)},
+    };
+    if (!readings.isEmpty())
+        outputs.append({paths.readings, readings});
+    if (!paths.timetable.isEmpty())
+        outputs.append({paths.timetable, TimetableFile::write(route.timetable)});
+    for (const auto& [path, bytes] : outputs) {
+        saved.error = files.write(path, bytes);
+        if (!saved.error.isEmpty())
+            return saved;
+        saved.written.append(QFileInfo(path).fileName());
+    }
+    return saved;
+}
+
+} // namespace Gtfs
