@@ -112,7 +112,8 @@ class TestWebMirror : public QObject
                 {QStringLiteral("labels"), labels},
                 {QStringLiteral("name"),
                  QString((strip.prefixShown() ? QStringLiteral("次は") : QString()) + strip.shownText())},
-                {QStringLiteral("lateNight"), m_console->panel().lateNightValue() == 1}};
+                {QStringLiteral("lateNight"), m_console->panel().lateNightValue() == 1},
+                {QStringLiteral("backlightOn"), m_console->panel().backlightState() > 0}};
     }
 
     // The page catches up with the console within a few seconds; the first difference otherwise.
