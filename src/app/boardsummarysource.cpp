@@ -22,6 +22,7 @@ BoardStateSummary captureSummary(const DataIo& data, const frmCtl& panel, const 
     s.backlight = panel.backlightState();
     s.prefix = board.ChimeiCtl()->prefixShown();
     s.page = board.ticketPage();
+    s.stopRequest = board.stopRequestLit();
     for (int k = 1; k <= BoardStateSummary::labelCount; ++k) {
         const QLabel* label = board.lblSeiriNum(k);
         s.labels[size_t(k - 1)] = label->isHidden() ? QString() : label->text();

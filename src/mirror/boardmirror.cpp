@@ -86,6 +86,7 @@ void BoardMirror::received(const QByteArray& topic, const QByteArray& payload)
             qWarning("mirror %s: %s", qPrintable(m_address.toString()), qPrintable(error));
             return;
         }
+        m_form.setStopRequestLit(summary->stopRequest);
         m_summary = std::move(summary);
         Q_EMIT updated();
     } else if (topic == m_address.topic(BoardPublisher::pictureLeaf)) {

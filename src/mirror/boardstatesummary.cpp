@@ -22,7 +22,8 @@ constexpr qsizetype maxNameLength = 4096;
 constexpr qsizetype maxLabelLength = 16;
 
 // One field of the payload; a field added to the summary is one row here. Integers and arrays of
-// integers take low..high, texts and arrays of texts up to high characters.
+// integers take low..high, texts and arrays of texts up to high characters. A field added after the
+// first consoles of version 2 may be missing and then keeps its default.
 struct Field
 {
     const char* key;
@@ -30,6 +31,7 @@ struct Field
         member;
     qint64 low = 0;
     qint64 high = 0;
+    bool added = false;
 };
 
 const Field fields[] = {
@@ -46,6 +48,7 @@ const Field fields[] = {
     {"backlight", &S::backlight, -1, 2},
     {"page", &S::page, 1, 99},
     {"labels", &S::labels, 0, maxLabelLength},
+    {"stopRequest", &S::stopRequest, 0, 0, true},
 };
 
 template <class T> constexpr bool isArray = std::is_same_v<T, Fares> || std::is_same_v<T, Labels>;
@@ -140,6 +143,8 @@ std::optional<BoardStateSummary> BoardStateSummary::decode(const QByteArray& byt
     BoardStateSummary s;
     for (const Field& f : fields) {
         const QJsonValue j = root.value(QLatin1String(f.key));
+        if (f.added && j.isUndefined())
+            continue;
         const bool ok = std::visit(
             [&](auto member) {
                 auto& out = s.*member;

@@ -27,6 +27,7 @@ struct BoardStateSummary
     bool cleared = false;
     int backlight = -1; // 0 OFF, 1 ON1, 2 ON2, -1 none chosen
     int page = 1;
+    bool stopRequest = false;               // "つぎ とまります" lit
     std::array<QString, labelCount> labels; // the ticket-number labels as shown; empty when hidden
 
     bool operator==(const BoardStateSummary&) const = default;

@@ -161,11 +161,17 @@ class TestBoardMirror : public QObject
              }},
             {"backlight ON1", [&] { click(control<QPushButton>(&panel, "Option4", 1)); }},
             {"backlight OFF", [&] { click(control<QPushButton>(&panel, "Option4", 0)); }},
+            {"stop request", [&] { control<QPushButton>(&panel, "cmdStopRequest")->click(); }},
+            {"the next step puts it out", [&] { click(control<QPushButton>(&panel, "Command2", 1)); }},
         };
+        bool lampSeen = false;
         for (const Step& step : steps) {
             step.run();
             QVERIFY2(sameBoards(*mirror), step.what);
+            lampSeen = lampSeen || m_console->board().stopRequestLit();
         }
+        QVERIFY(lampSeen);
+        QVERIFY(!m_console->board().stopRequestLit());
         QCOMPARE(m_console->board().Degit(1)->shownText().trimmed().isEmpty(), false);
     }
 

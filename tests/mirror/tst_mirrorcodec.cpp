@@ -292,9 +292,15 @@ class TestMirrorCodec : public QObject
         s.backlight = 2;
         for (int k = 0; k < BoardStateSummary::labelCount; ++k)
             s.labels[size_t(k)] = QString::number(k + 1);
+        s.stopRequest = true;
         const std::optional<BoardStateSummary> back = BoardStateSummary::decode(s.encode());
         QVERIFY(back);
         QVERIFY(*back == s);
+        // An earlier console of the same version has no stop request: unlit.
+        QJsonObject earlier = QJsonDocument::fromJson(s.encode()).object();
+        earlier.remove(QStringLiteral("stopRequest"));
+        s.stopRequest = false;
+        QVERIFY(BoardStateSummary::decode(QJsonDocument(earlier).toJson()) == s);
         QVERIFY(BoardStateSummary::decode(BoardStateSummary().encode()) == BoardStateSummary());
     }
 
@@ -329,6 +335,8 @@ class TestMirrorCodec : public QObject
         QTest::newRow("cleared a number") << with(QStringLiteral("cleared"), 1) << "bad field cleared" << 2;
         QTest::newRow("backlight 3") << with(QStringLiteral("backlight"), 3) << "bad field backlight" << 2;
         QTest::newRow("page 0") << with(QStringLiteral("page"), 0) << "bad field page" << 2;
+        QTest::newRow("stopRequest a text")
+            << with(QStringLiteral("stopRequest"), QStringLiteral("true")) << "bad field stopRequest" << 2;
         QTest::newRow("too large") << QByteArray(BoardStateSummary::maxBytes + 1, ' ') << "too large" << 0;
     }
 

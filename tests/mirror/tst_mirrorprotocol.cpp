@@ -212,7 +212,20 @@ class TestMirrorProtocol : public QObject
             {"display back", [&] { click(control<QPushButton>(&panel, "Check1")); },
              [](const BoardStateSummary& s) { QVERIFY(!s.cleared); }},
             {"backlight ON2", [&] { click(control<QPushButton>(&panel, "Option4", 2)); },
-             [](const BoardStateSummary& s) { QCOMPARE(s.backlight, 2); }},
+             [](const BoardStateSummary& s) {
+                 QCOMPARE(s.backlight, 2);
+                 QVERIFY(!s.stopRequest);
+             }},
+            {"stop request", [&] { control<QPushButton>(&panel, "cmdStopRequest")->click(); },
+             [](const BoardStateSummary& s) {
+                 QVERIFY(s.stopRequest);
+                 QCOMPARE(s.stop, 3);
+             }},
+            {"the next step puts it out", [&] { click(control<QPushButton>(&panel, "Command2", 1)); },
+             [](const BoardStateSummary& s) {
+                 QVERIFY(!s.stopRequest);
+                 QCOMPARE(s.stop, 4);
+             }},
         };
         QList<QByteArray> states, looks;
         for (const Step& step : steps) {

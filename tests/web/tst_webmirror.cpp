@@ -59,6 +59,7 @@ const char* const shownOnPage = R"(JSON.stringify({
   mark: document.getElementById("mark").textContent,
   lateNight: !document.getElementById("late-night").hidden,
   backlightOn: document.getElementById("board").classList.contains("backlight-on"),
+  stopRequest: (e => !!e && e.checkVisibility() && e.textContent)(document.getElementById("stop-request")),
   litDots: (() => { const c = document.getElementById("dots"), d = c.getContext("2d")
                       .getImageData(0, 0, c.width, c.height).data; let n = 0;
                     for (let i = 0; i < d.length; i += 4) n += d[i] > 200 && d[i + 1] > 120; return n; })()
@@ -113,7 +114,9 @@ class TestWebMirror : public QObject
                 {QStringLiteral("name"),
                  QString((strip.prefixShown() ? QStringLiteral("次は") : QString()) + strip.shownText())},
                 {QStringLiteral("lateNight"), m_console->panel().lateNightValue() == 1},
-                {QStringLiteral("backlightOn"), m_console->panel().backlightState() > 0}};
+                {QStringLiteral("backlightOn"), m_console->panel().backlightState() > 0},
+                {QStringLiteral("stopRequest"),
+                 board.stopRequestLit() ? QJsonValue(QStringLiteral("つぎ とまります")) : QJsonValue(false)}};
     }
 
     // The page catches up with the console within a few seconds; the first difference otherwise.
@@ -235,7 +238,13 @@ class TestWebMirror : public QObject
              }},
             {"display clear", [&] { click(control<QPushButton>(&panel, "Check1")); }},
             {"display back", [&] { click(control<QPushButton>(&panel, "Check1")); }},
-            {"backlight ON1", [&] { click(control<QPushButton>(&panel, "Option4", 1)); }},
+            {"stop request", [&] { control<QPushButton>(&panel, "cmdStopRequest")->click(); }},
+            {"the next step puts it out", [&] { click(control<QPushButton>(&panel, "Command2", 1)); }},
+            {"stop request and backlight ON1",
+             [&] {
+                 control<QPushButton>(&panel, "cmdStopRequest")->click();
+                 click(control<QPushButton>(&panel, "Option4", 1));
+             }},
         };
         for (const Step& step : steps) {
             step.run();
@@ -247,6 +256,7 @@ class TestWebMirror : public QObject
         QVERIFY(shown.value(QStringLiteral("backlightOn")).toBool());
         QVERIFY(shown.value(QStringLiteral("lateNight")).toBool());
         QVERIFY(shown.value(QStringLiteral("litDots")).toInt() > 100);
+        QVERIFY(m_console->board().stopRequestLit());
         const QString shot = QDir::temp().filePath(QStringLiteral("tst_webmirror.png"));
         QFile png(shot);
         QVERIFY(png.open(QIODevice::WriteOnly));

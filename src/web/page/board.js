@@ -14,6 +14,7 @@ const board = document.getElementById("board");
 const markBox = document.getElementById("mark");
 const lateNight = document.getElementById("late-night");
 const pageMark = document.getElementById("page");
+const stopRequest = document.getElementById("stop-request");
 const nameText = document.getElementById("name-text");
 const canvas = document.getElementById("dots");
 const cells = [];
@@ -119,6 +120,7 @@ function render(message) {
   board.classList.toggle("cleared", !!state && state.cleared);
   lateNight.hidden = !(state && state.lateNight);
   pageMark.hidden = !(state && state.page > 1);
+  stopRequest.hidden = !(state && state.stopRequest);
   pageMark.textContent = state ? `ページ ${state.page}` : "";
   for (let k = 1; k <= cellCount; ++k) {
     cells[k - 1].label.textContent = state ? state.labels[k - 1] : "";
