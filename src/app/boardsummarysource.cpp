@@ -1,5 +1,7 @@
 #include "boardsummarysource.h"
 
+#include "program.h"
+
 #include "board/form1.h"
 #include "controls/chimeictl_dx.h"
 #include "core/dataio.h"
@@ -39,4 +41,9 @@ BoardStateSummary captureSummary(const DataIo& data, const frmCtl& panel, const 
     for (int i = 1; i <= StopRecord::FareCount; ++i)
         s.fares[size_t(i - 1)] = RouteRunner::shownFare(row.Fare(i), s.lateNight);
     return s;
+}
+
+BoardStateSummary captureSummary(Program& program)
+{
+    return captureSummary(program.data(), program.panel(), program.board(), program.pager().page());
 }

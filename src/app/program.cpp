@@ -249,8 +249,7 @@ void Program::arrangeScreens(const StartOptions& options)
     QObject::connect(m_screens.get(), &BoardScreens::closeRequested, m_panel.get(),
                      [this] { m_panel->close(); });
     m_screens->start(options.zoom, options.fullScreenOn);
-    m_screens->setSummarySource(
-        [this] { return captureSummary(m_data, *m_panel, *m_board, m_pages->pager().page()); });
+    m_screens->setSummarySource([this] { return captureSummary(*this); });
     m_keys = std::make_unique<ConsoleKeys>(*m_panel);
     m_keys->addWindow(m_board.get());
     m_keys->addWindow(&m_screens->view());

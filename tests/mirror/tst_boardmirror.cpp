@@ -111,10 +111,8 @@ class TestBoardMirror : public QObject
         m_console->start();
         control<QLineEdit>(&m_console->options(), "Text2", 0)->setText(m_dir.path());
         m_publisher = std::make_unique<BoardPublisher>(
-            m_console->board(), *MirrorAddress::parse(m_broker.url(QStringLiteral("bus"))), [this] {
-                return captureSummary(m_console->data(), m_console->panel(), m_console->board(),
-                                      m_console->pager().page());
-            });
+            m_console->board(), *MirrorAddress::parse(m_broker.url(QStringLiteral("bus"))),
+            [this] { return captureSummary(*m_console); });
         QTRY_VERIFY(m_publisher->isConnected());
     }
 

@@ -75,11 +75,7 @@ class TestMirrorProtocol : public QObject
     BrokerFixture m_broker;
     std::unique_ptr<Program> m_console;
 
-    BoardStateSummary consoleSummary()
-    {
-        return captureSummary(m_console->data(), m_console->panel(), m_console->board(),
-                              m_console->pager().page());
-    }
+    BoardStateSummary consoleSummary() { return captureSummary(*m_console); }
     std::unique_ptr<BoardPublisher> publisher(const QString& name)
     {
         return std::make_unique<BoardPublisher>(m_console->board(), *MirrorAddress::parse(m_broker.url(name)),

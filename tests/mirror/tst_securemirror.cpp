@@ -110,10 +110,8 @@ class TestSecureMirror : public QObject
         control<QLineEdit>(&m_console->options(), "Text2", 0)->setText(m_dir.path());
         m_publisher = std::make_unique<BoardPublisher>(
             m_console->board(),
-            address(QStringLiteral("console"), BrokerFixture::consolePassword, m_broker.caFile()), [this] {
-                return captureSummary(m_console->data(), m_console->panel(), m_console->board(),
-                                      m_console->pager().page());
-            });
+            address(QStringLiteral("console"), BrokerFixture::consolePassword, m_broker.caFile()),
+            [this] { return captureSummary(*m_console); });
         QTRY_VERIFY(m_publisher->isConnected());
         frmCtl& panel = m_console->panel();
         click(control<QPushButton>(&panel, "CommandButton1", 10)); // 系統 12
