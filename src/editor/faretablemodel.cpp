@@ -46,6 +46,11 @@ std::optional<int>& timeOf(StopTimes& times, int column)
     return column == FareTableModel::ArrivalColumn ? times.arrival : times.departure;
 }
 
+const std::optional<int>& timeOf(const StopTimes& times, int column)
+{
+    return column == FareTableModel::ArrivalColumn ? times.arrival : times.departure;
+}
+
 } // namespace
 
 FareTableModel::FareTableModel(QObject* parent) : QAbstractTableModel(parent) {}
@@ -130,8 +135,7 @@ QVariant FareTableModel::cellValue(int row, int column) const
 {
     const StopRecord& stop = m_stops[std::size_t(row)];
     if (isTimeColumn(column)) {
-        StopTimes times = m_times[std::size_t(row)];
-        const std::optional<int>& time = timeOf(times, column);
+        const std::optional<int>& time = timeOf(m_times[std::size_t(row)], column);
         return time ? QVariant(*time) : QVariant();
     }
     if (column == NameColumn)
