@@ -22,6 +22,8 @@
 #include <QToolBar>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace {
 
 const QString kRouteFilter = QStringLiteral("運賃ファイル (*.hy3);;すべてのファイル (*)");
@@ -207,9 +209,10 @@ QAction* EditorWindow::action(const QString& objectName) const
     return findChild<QAction*>(objectName);
 }
 
-void EditorWindow::setDocument(std::vector<StopRecord> stops, const QString& path)
+void EditorWindow::setDocument(std::vector<StopRecord> stops, const QString& path,
+                               std::vector<StopTimes> times)
 {
-    m_model->setStops(std::move(stops));
+    m_model->setStops(std::move(stops), std::move(times));
     m_path = path;
     m_model->undoStack()->setClean();
     if (m_model->rowCount() > 0)
@@ -266,14 +269,34 @@ bool EditorWindow::openFile(const QString& path)
         m_hooks.warn(this, loaded.error);
         return false;
     }
-    setDocument(std::move(loaded.stops), path);
+    const QString timetable = RouteFiles::timetablePath(path);
+    RouteFiles::LoadedTimes times;
+    if (!timetable.isEmpty())
+        times = RouteFiles::readTimetable(timetable, loaded.stops.size());
+    if (!times.error.isEmpty()) {
+        m_hooks.warn(this, times.error + QStringLiteral("\n時刻なしで開きます。"));
+        times.times.clear();
+    }
+    setDocument(std::move(loaded.stops), path, std::move(times.times));
     statusBar()->showMessage(QStringLiteral("%1 を開きました。").arg(QFileInfo(path).fileName()), 5000);
     return true;
 }
 
 bool EditorWindow::saveFile(const QString& path)
 {
-    const QString error = RouteFiles::writeHy3(path, m_model->stops());
+    // Without times an existing timetable stays as it is.
+    const bool timed = std::any_of(m_model->times().begin(), m_model->times().end(),
+                                   [](const StopTimes& times) { return times != StopTimes{}; });
+    const QString timetable = RouteFiles::timetablePath(path);
+    if (timed && timetable.isEmpty()) {
+        m_hooks.warn(this, QStringLiteral("%1: 時刻は「系統番号.hy3」の横の「系統番号dia.csv」に保存します。"
+                                          "系統番号の名前で保存してください。")
+                               .arg(QFileInfo(path).fileName()));
+        return false;
+    }
+    QString error = RouteFiles::writeHy3(path, m_model->stops());
+    if (error.isEmpty() && timed)
+        error = RouteFiles::writeTimetable(timetable, m_model->times());
     if (!error.isEmpty()) {
         m_hooks.warn(this, error);
         return false;

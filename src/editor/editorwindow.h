@@ -51,7 +51,8 @@ class EditorWindow : public QMainWindow
     void buildMenus();
     QAction* addMenuAction(QMenu* menu, const QString& name, const QString& text, const QKeySequence& keys,
                            void (EditorWindow::*slot)());
-    void setDocument(std::vector<struct StopRecord> stops, const QString& path);
+    void setDocument(std::vector<struct StopRecord> stops, const QString& path,
+                     std::vector<struct StopTimes> times = {});
     void updateCaption();
     void updatePreview();
     void updateStatus();

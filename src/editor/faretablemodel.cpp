@@ -4,6 +4,7 @@
 #include "setcellscommand.h"
 #include "stoprowscommand.h"
 
+#include "core/timetable.h"
 #include "platform/encoding.h"
 
 #include <QColor>
@@ -11,6 +12,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <map>
 
 namespace {
 
@@ -29,18 +31,36 @@ QString unencodable(const QString& text)
 
 bool isNumberColumn(int column)
 {
-    return column >= FareTableModel::NumberColumn &&
-           column < FareTableModel::FirstFareColumn + StopRecord::FareCount;
+    return column == FareTableModel::NumberColumn ||
+           (column >= FareTableModel::FirstFareColumn &&
+            column < FareTableModel::FirstFareColumn + StopRecord::FareCount);
+}
+
+bool isTimeColumn(int column)
+{
+    return column == FareTableModel::ArrivalColumn || column == FareTableModel::DepartureColumn;
+}
+
+std::optional<int>& timeOf(StopTimes& times, int column)
+{
+    return column == FareTableModel::ArrivalColumn ? times.arrival : times.departure;
+}
+
+const std::optional<int>& timeOf(const StopTimes& times, int column)
+{
+    return column == FareTableModel::ArrivalColumn ? times.arrival : times.departure;
 }
 
 } // namespace
 
 FareTableModel::FareTableModel(QObject* parent) : QAbstractTableModel(parent) {}
 
-void FareTableModel::setStops(std::vector<StopRecord> stops)
+void FareTableModel::setStops(std::vector<StopRecord> stops, std::vector<StopTimes> times)
 {
     beginResetModel();
     m_stops = std::move(stops);
+    m_times = std::move(times);
+    m_times.resize(m_stops.size());
     endResetModel();
     m_undo.clear();
     m_lastError.clear();
@@ -76,6 +96,21 @@ QString FareTableModel::check(int column, const QVariant& value, QVariant* conve
             *converted = name;
         return {};
     }
+    if (isTimeColumn(column)) {
+        const QString text = value.toString().trimmed();
+        QVariant time;
+        if (!text.isEmpty()) {
+            const std::optional<int> seconds = TimetableFile::parseTime(text);
+            if (!seconds)
+                return QStringLiteral("「%1」は時刻ではありません。時刻は 7:05:00 や 25:10:00 "
+                                      "のように時:分:秒で入力してください。")
+                    .arg(text);
+            time = *seconds;
+        }
+        if (converted)
+            *converted = time;
+        return {};
+    }
     if (!isNumberColumn(column))
         return QStringLiteral("この列はありません。");
     const QString what = column == NumberColumn ? QStringLiteral("整理券番号") : QStringLiteral("運賃");
@@ -96,8 +131,13 @@ QString FareTableModel::check(int column, const QVariant& value, QVariant* conve
     return {};
 }
 
-QVariant FareTableModel::cellValue(const StopRecord& stop, int column)
+QVariant FareTableModel::cellValue(int row, int column) const
 {
+    const StopRecord& stop = m_stops[std::size_t(row)];
+    if (isTimeColumn(column)) {
+        const std::optional<int>& time = timeOf(m_times[std::size_t(row)], column);
+        return time ? QVariant(*time) : QVariant();
+    }
     if (column == NameColumn)
         return stop.Chimei;
     if (column == NumberColumn)
@@ -119,13 +159,16 @@ QVariant FareTableModel::data(const QModelIndex& index, int role) const
 {
     if (!checkIndex(index, CheckIndexOption::IndexIsValid))
         return {};
-    const StopRecord& stop = m_stops[std::size_t(index.row())];
+    const QVariant value = cellValue(index.row(), index.column());
+    const bool time = isTimeColumn(index.column());
     switch (role) {
     case Qt::DisplayRole:
-        return cellValue(stop, index.column());
+        return time && value.isValid() ? TimetableFile::formatTime(value.toInt()) : value;
     case Qt::EditRole:
         // Text, so that every cell is edited in a line edit and anything typed reaches check().
-        return cellValue(stop, index.column()).toString();
+        if (time)
+            return value.isValid() ? TimetableFile::formatTime(value.toInt()) : QString();
+        return value.toString();
     case Qt::BackgroundRole:
         return isMarked(index) ? QVariant(QColor(0xff, 0xe0, 0x80)) : QVariant();
     case Qt::ToolTipRole:
@@ -164,6 +207,10 @@ QVariant FareTableModel::headerData(int section, Qt::Orientation orientation, in
         return QStringLiteral("停留所名");
     if (section == NumberColumn)
         return QStringLiteral("整理券");
+    if (section == ArrivalColumn)
+        return QStringLiteral("着");
+    if (section == DepartureColumn)
+        return QStringLiteral("発");
     return section - FirstFareColumn + 1;
 }
 
@@ -202,6 +249,7 @@ bool FareTableModel::setCells(const QList<std::pair<QModelIndex, QVariant>>& cel
     if (m_readOnly)
         return false;
     QList<SetCellsCommand::Change> changes;
+    std::map<int, std::pair<StopTimes, QModelIndex>> timedRows; // the times as the edit leaves them
     for (const auto& [cell, value] : cells) {
         if (!checkIndex(cell, CheckIndexOption::IndexIsValid))
             continue;
@@ -209,9 +257,22 @@ bool FareTableModel::setCells(const QList<std::pair<QModelIndex, QVariant>>& cel
         const QString error = check(cell.column(), value, &stored);
         if (!error.isEmpty())
             return refuse(cell, error);
-        const QVariant before = cellValue(m_stops[std::size_t(cell.row())], cell.column());
+        if (isTimeColumn(cell.column())) {
+            auto& [times, at] =
+                timedRows.try_emplace(cell.row(), m_times[std::size_t(cell.row())], cell).first->second;
+            timeOf(times, cell.column()) = stored.isValid() ? std::optional(stored.toInt()) : std::nullopt;
+            at = cell;
+        }
+        const QVariant before = cellValue(cell.row(), cell.column());
         if (before != stored)
             changes.append({cell.row(), cell.column(), before, stored});
+    }
+    for (const auto& [row, entry] : timedRows) {
+        const StopTimes& times = entry.first;
+        if (times.arrival && times.departure && *times.departure < *times.arrival)
+            return refuse(entry.second, QStringLiteral("発 %1 が着 %2 より前です。")
+                                            .arg(TimetableFile::formatTime(*times.departure),
+                                                 TimetableFile::formatTime(*times.arrival)));
     }
     m_lastError.clear();
     if (changes.isEmpty())
@@ -292,7 +353,10 @@ bool FareTableModel::moveRows(const QModelIndex& sourceParent, int sourceRow, in
 void FareTableModel::applyCell(int row, int column, const QVariant& value)
 {
     StopRecord& stop = m_stops[std::size_t(row)];
-    if (column == NameColumn)
+    if (isTimeColumn(column))
+        timeOf(m_times[std::size_t(row)], column) =
+            value.isValid() ? std::optional(value.toInt()) : std::nullopt;
+    else if (column == NameColumn)
         stop.Chimei = value.toString();
     else if (column == NumberColumn)
         stop.SeiriNum = int16_t(value.toInt());
@@ -307,30 +371,39 @@ void FareTableModel::applyCell(int row, int column, const QVariant& value)
     }
 }
 
-void FareTableModel::applyInsert(int row, const std::vector<StopRecord>& stops)
+void FareTableModel::applyInsert(int row, const std::vector<StopRecord>& stops,
+                                 const std::vector<StopTimes>& times)
 {
     beginInsertRows({}, row, row + int(stops.size()) - 1);
     m_stops.insert(m_stops.begin() + row, stops.begin(), stops.end());
+    m_times.insert(m_times.begin() + row, times.begin(), times.end());
     endInsertRows();
 }
 
-std::vector<StopRecord> FareTableModel::applyRemove(int row, int count)
+std::pair<std::vector<StopRecord>, std::vector<StopTimes>> FareTableModel::applyRemove(int row, int count)
 {
     beginRemoveRows({}, row, row + count - 1);
     const auto first = m_stops.begin() + row;
     std::vector<StopRecord> taken(first, first + count);
     m_stops.erase(first, first + count);
+    const auto firstTimes = m_times.begin() + row;
+    std::vector<StopTimes> takenTimes(firstTimes, firstTimes + count);
+    m_times.erase(firstTimes, firstTimes + count);
     endRemoveRows();
-    return taken;
+    return {std::move(taken), std::move(takenTimes)};
 }
 
 void FareTableModel::applyMove(int sourceRow, int count, int destinationChild)
 {
     beginMoveRows({}, sourceRow, sourceRow + count - 1, {}, destinationChild);
-    const auto first = m_stops.begin() + sourceRow;
-    if (destinationChild < sourceRow)
-        std::rotate(m_stops.begin() + destinationChild, first, first + count);
-    else
-        std::rotate(first, first + count, m_stops.begin() + destinationChild);
+    const auto move = [&](auto& rows) {
+        const auto first = rows.begin() + sourceRow;
+        if (destinationChild < sourceRow)
+            std::rotate(rows.begin() + destinationChild, first, first + count);
+        else
+            std::rotate(first, first + count, rows.begin() + destinationChild);
+    };
+    move(m_stops);
+    move(m_times);
     endMoveRows();
 }

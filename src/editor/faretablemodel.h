@@ -6,9 +6,18 @@
 #include <QSet>
 #include <QUndoStack>
 
+#include <optional>
 #include <vector>
 
-// The fare table of one route: stops down; the name, the ticket number and Fare(1..n) across.
+// The times of one stop, in seconds from the service day's 00:00:00; none for a stop without them.
+struct StopTimes
+{
+    std::optional<int> arrival;
+    std::optional<int> departure;
+    bool operator==(const StopTimes&) const = default;
+};
+
+// The fare table of one route: stops down; the name, the ticket number, the times and Fare(1..n) across.
 // Every change made through this model is one step of its undo stack; what the route file cannot
 // hold is refused with editRefused and lastError.
 class FareTableModel : public QAbstractTableModel
@@ -18,7 +27,9 @@ class FareTableModel : public QAbstractTableModel
   public:
     static constexpr int NameColumn = 0;
     static constexpr int NumberColumn = 1;
-    static constexpr int FirstFareColumn = 2;
+    static constexpr int ArrivalColumn = 2;
+    static constexpr int DepartureColumn = 3;
+    static constexpr int FirstFareColumn = 4;
     static constexpr int MaxStops = 301;
     static constexpr int DefaultShownFares = 70;
     static constexpr int MaxNameBytes = 0xFFFF;
@@ -26,8 +37,10 @@ class FareTableModel : public QAbstractTableModel
     explicit FareTableModel(QObject* parent = nullptr);
 
     const std::vector<StopRecord>& stops() const { return m_stops; }
-    // Replaces the whole route and forgets the undo history.
-    void setStops(std::vector<StopRecord> stops);
+    // One entry per stop.
+    const std::vector<StopTimes>& times() const { return m_times; }
+    // Replaces the whole route and forgets the undo history; times missing at the end are none.
+    void setStops(std::vector<StopRecord> stops, std::vector<StopTimes> times = {});
     QUndoStack* undoStack() { return &m_undo; }
 
     // The number of fare columns, 70 to 150.
@@ -40,7 +53,8 @@ class FareTableModel : public QAbstractTableModel
 
     // Empty when the value can be held by the column, else the reason; *converted is the stored form.
     static QString check(int column, const QVariant& value, QVariant* converted = nullptr);
-    static QVariant cellValue(const StopRecord& stop, int column);
+    // The stored form: a time is its seconds, or nothing.
+    QVariant cellValue(int row, int column) const;
 
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;
@@ -62,8 +76,8 @@ class FareTableModel : public QAbstractTableModel
 
     // The plain changes the undo commands make; they check nothing and record nothing.
     void applyCell(int row, int column, const QVariant& value);
-    void applyInsert(int row, const std::vector<StopRecord>& stops);
-    std::vector<StopRecord> applyRemove(int row, int count);
+    void applyInsert(int row, const std::vector<StopRecord>& stops, const std::vector<StopTimes>& times);
+    std::pair<std::vector<StopRecord>, std::vector<StopTimes>> applyRemove(int row, int count);
     void applyMove(int sourceRow, int count, int destinationChild);
 
   Q_SIGNALS:
@@ -75,6 +89,7 @@ class FareTableModel : public QAbstractTableModel
     bool setCells(const QList<std::pair<QModelIndex, QVariant>>& cells, const QString& text);
 
     std::vector<StopRecord> m_stops;
+    std::vector<StopTimes> m_times; // as many as m_stops
     QUndoStack m_undo;
     int m_shownFares = DefaultShownFares;
     bool m_readOnly = false;

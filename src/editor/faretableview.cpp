@@ -5,10 +5,13 @@
 #include <QLabel>
 #include <QScrollBar>
 
+#include <utility>
+
 namespace {
 
 constexpr int kNameWidth = 168;
 constexpr int kNumberWidth = 52;
+constexpr int kTimeWidth = 64;
 constexpr int kMessageMs = 8000;
 
 } // namespace
@@ -72,10 +75,11 @@ void FareTableView::setModel(QAbstractItemModel* model)
     connect(model, &QAbstractItemModel::columnsInserted, this, &FareTableView::hideUnfrozenColumns);
     connect(model, &QAbstractItemModel::modelReset, this, &FareTableView::hideUnfrozenColumns);
     hideUnfrozenColumns();
-    setColumnWidth(0, kNameWidth);
-    setColumnWidth(1, kNumberWidth);
-    m_frozen->setColumnWidth(0, kNameWidth);
-    m_frozen->setColumnWidth(1, kNumberWidth);
+    for (const auto& [column, width] :
+         {std::pair{0, kNameWidth}, {1, kNumberWidth}, {2, kTimeWidth}, {3, kTimeWidth}}) {
+        setColumnWidth(column, width);
+        m_frozen->setColumnWidth(column, width);
+    }
     updateFrozenGeometry();
 }
 

@@ -5,14 +5,14 @@
 
 class QLabel;
 
-// The fare table with its first two columns (name and ticket number) frozen at the left: a second view
+// The fare table with its first columns (name, ticket number and times) frozen at the left: a second view
 // over the same model and selection lies over them and scrolls with the rows.
 class FareTableView : public QTableView
 {
     Q_OBJECT
 
   public:
-    static constexpr int FrozenColumns = 2;
+    static constexpr int FrozenColumns = 4;
 
     explicit FareTableView(QWidget* parent = nullptr);
 

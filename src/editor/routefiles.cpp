@@ -4,7 +4,9 @@
 #include "wording.h"
 
 #include "core/routecsv.h"
+#include "core/routedatafiles.h"
 #include "core/routefile.h"
+#include "core/timetable.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -140,6 +142,56 @@ QString writeCsv(const QString& path, const std::vector<StopRecord>& stops)
 {
     const QString error = checkStops(stops);
     return error.isEmpty() ? writeBytes(path, RouteCsv::dump(stops)) : error;
+}
+
+QString timetablePath(const QString& routePath)
+{
+    const QFileInfo info(routePath);
+    bool ok = false;
+    const qint64 route = info.completeBaseName().toLongLong(&ok);
+    if (!ok || route < 0 || info.suffix().compare(QStringLiteral("hy3"), Qt::CaseInsensitive) != 0 ||
+        info.completeBaseName() != QString::number(route))
+        return {};
+    return info.dir().filePath(RouteDataFiles::timetableFileName(route));
+}
+
+LoadedTimes readTimetable(const QString& path, std::size_t stopCount)
+{
+    LoadedTimes result;
+    result.times.resize(stopCount);
+    if (!QFileInfo::exists(path))
+        return result;
+    const QByteArray bytes = readBytes(path, TimetableFile::MaxBytes, &result.error);
+    if (!result.error.isEmpty())
+        return result;
+    const TimetableFile::Parsed parsed = TimetableFile::parse(bytes);
+    if (!parsed.error.isEmpty()) {
+        result.error = QStringLiteral("%1: %2").arg(shown(path), Wording::japanese(parsed.error));
+        return result;
+    }
+    for (const TimetableStop& stop : parsed.timetable.stops) {
+        if (std::size_t(stop.row) > stopCount) {
+            result.error = QStringLiteral("%1: 行 %2 の停留所がありません（停留所は %3 です）。")
+                               .arg(shown(path))
+                               .arg(stop.row)
+                               .arg(stopCount);
+            return result;
+        }
+        result.times[std::size_t(stop.row) - 1] = {stop.arrival, stop.departure};
+    }
+    return result;
+}
+
+QString writeTimetable(const QString& path, const std::vector<StopTimes>& times)
+{
+    Timetable timetable;
+    for (std::size_t k = 0; k < times.size(); ++k) {
+        const StopTimes& stop = times[k];
+        if (stop.arrival || stop.departure)
+            timetable.stops.append(
+                {int(k) + 1, stop.arrival.value_or(*stop.departure), stop.departure.value_or(*stop.arrival)});
+    }
+    return writeBytes(path, TimetableFile::write(timetable));
 }
 
 } // namespace RouteFiles

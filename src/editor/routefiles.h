@@ -1,5 +1,7 @@
 #pragma once
 
+#include "faretablemodel.h"
+
 #include "core/stoprecord.h"
 
 #include <QString>
@@ -24,5 +26,17 @@ QString writeCsv(const QString& path, const std::vector<StopRecord>& stops);
 QString writeBytes(const QString& path, const QByteArray& bytes);
 // The bytes of a regular file of at most maxBytes; *error when there are none.
 QByteArray readBytes(const QString& path, qint64 maxBytes, QString* error);
+
+// The timetable beside a fare file "<n>.hy3"; empty when the fare file's name is no route number.
+QString timetablePath(const QString& routePath);
+struct LoadedTimes
+{
+    std::vector<StopTimes> times; // one per stop
+    QString error;                // empty on success
+};
+// A missing file is a route without times; a row past the last stop is an error.
+LoadedTimes readTimetable(const QString& path, std::size_t stopCount);
+// A row with one time keeps to it both ways.
+QString writeTimetable(const QString& path, const std::vector<StopTimes>& times);
 
 } // namespace RouteFiles

@@ -5,6 +5,7 @@
 StopRowsCommand* StopRowsCommand::insert(FareTableModel* model, int row, std::vector<StopRecord> stops)
 {
     auto* command = new StopRowsCommand(model, true, row, int(stops.size()), QStringLiteral("停留所の挿入"));
+    command->m_times.resize(stops.size());
     command->m_stops = std::move(stops);
     return command;
 }
@@ -38,11 +39,12 @@ void StopRowsCommand::undo()
 
 void StopRowsCommand::put()
 {
-    m_model->applyInsert(m_row, m_stops);
+    m_model->applyInsert(m_row, m_stops, m_times);
     m_stops.clear();
+    m_times.clear();
 }
 
 void StopRowsCommand::take()
 {
-    m_stops = m_model->applyRemove(m_row, m_count);
+    std::tie(m_stops, m_times) = m_model->applyRemove(m_row, m_count);
 }

@@ -1,12 +1,10 @@
 #pragma once
 
-#include "core/stoprecord.h"
+#include "faretablemodel.h"
 
 #include <QUndoCommand>
 
 #include <vector>
-
-class FareTableModel;
 
 // Inserts stops at a row, or removes them; undo does the opposite.
 class StopRowsCommand : public QUndoCommand
@@ -27,5 +25,6 @@ class StopRowsCommand : public QUndoCommand
     bool m_inserting;
     int m_row;
     int m_count;
-    std::vector<StopRecord> m_stops; // the stops while they are out of the table
+    std::vector<StopRecord> m_stops; // the stops and their times while they are out of the table
+    std::vector<StopTimes> m_times;
 };

@@ -120,6 +120,9 @@ class TestEditorWindow : public QObject
     void saveRefusals_data();
     void saveRefusals();
     void csvRoundTrip();
+    void timesOpenEditAndSave();
+    void badTimetableOpensWithoutTimes_data();
+    void badTimetableOpensWithoutTimes();
     void routeWithoutStopsIsNotSaved();
     void unsavedChangesAreAskedAbout_data();
     void unsavedChangesAreAskedAbout();
@@ -268,6 +271,8 @@ void TestEditorWindow::refusedEditsAreNamedAtTheCell_data()
                                    << QStringLiteral("整理券番号");
     QTest::newRow("name outside code page 932")
         << int(Model::NameColumn) << QStringLiteral("バス停🚏") << QStringLiteral("「🚏」");
+    QTest::newRow("time") << int(Model::ArrivalColumn) << QStringLiteral("8:61:00")
+                          << QStringLiteral("「8:61:00」は時刻ではありません");
 }
 
 void TestEditorWindow::refusedEditsAreNamedAtTheCell()
@@ -407,26 +412,28 @@ void TestEditorWindow::frozenColumnsStayWhileScrolling()
     QVERIFY(rig.window.openFile(writeRoute(QStringLiteral("wide.hy3"), makeStops(40, distanceFare))));
     FareTableView* table = rig.window.table();
     QTableView* frozen = table->frozenView();
-    QCOMPARE(table->model()->columnCount(), 72);
+    QCOMPARE(table->model()->columnCount(), 74);
 
     table->horizontalScrollBar()->setValue(table->horizontalScrollBar()->maximum());
     table->verticalScrollBar()->setValue(table->verticalScrollBar()->maximum());
     QVERIFY(table->columnViewportPosition(Model::NameColumn) < 0);
     QVERIFY(frozen->isVisible());
     QCOMPARE(frozen->geometry().left(), table->verticalHeader()->width() + table->frameWidth());
-    QCOMPARE(frozen->width(), table->columnWidth(0) + table->columnWidth(1));
+    QCOMPARE(frozen->width(),
+             table->columnWidth(0) + table->columnWidth(1) + table->columnWidth(2) + table->columnWidth(3));
     QCOMPARE(frozen->columnViewportPosition(Model::NameColumn), 0);
     QVERIFY(!frozen->isColumnHidden(Model::NumberColumn));
+    QVERIFY(!frozen->isColumnHidden(Model::DepartureColumn));
     QVERIFY(frozen->isColumnHidden(fareColumn(1)));
     QTRY_COMPARE(frozen->verticalScrollBar()->value(), table->verticalScrollBar()->value());
     QCOMPARE(frozen->rowAt(0), table->rowAt(0));
 
     rig.window.action(QStringLiteral("showAllFares"))->setChecked(true);
-    QCOMPARE(table->model()->columnCount(), 152);
+    QCOMPARE(table->model()->columnCount(), 154);
     QCOMPARE(table->model()->headerData(fareColumn(150), Qt::Horizontal).toInt(), 150);
     QVERIFY(frozen->isColumnHidden(fareColumn(150)));
     rig.window.action(QStringLiteral("showAllFares"))->setChecked(false);
-    QCOMPARE(table->model()->columnCount(), 72);
+    QCOMPARE(table->model()->columnCount(), 74);
 }
 
 void TestEditorWindow::keysCrossIntoAndOutOfTheFrozenColumns()
@@ -442,7 +449,7 @@ void TestEditorWindow::keysCrossIntoAndOutOfTheFrozenColumns()
     table->setCurrentIndex(model->index(1, fareColumn(1)));
 
     QTest::keyClick(table, Qt::Key_Left);
-    QCOMPARE(table->currentIndex(), model->index(1, Model::NumberColumn));
+    QCOMPARE(table->currentIndex(), model->index(1, Model::DepartureColumn));
     QVERIFY(frozen->hasFocus());
     // Editing there opens the editor in the frozen view, where it can be seen.
     QTest::keyClick(frozen, Qt::Key_F2);
@@ -450,10 +457,11 @@ void TestEditorWindow::keysCrossIntoAndOutOfTheFrozenColumns()
     QVERIFY(editor && editor->isVisible());
     QTest::keyClick(editor, Qt::Key_Escape);
 
-    QTest::keyClick(frozen, Qt::Key_Left);
+    for (int k = 0; k < 3; ++k)
+        QTest::keyClick(frozen, Qt::Key_Left);
     QCOMPARE(table->currentIndex(), model->index(1, Model::NameColumn));
-    QTest::keyClick(frozen, Qt::Key_Right);
-    QTest::keyClick(frozen, Qt::Key_Right);
+    for (int k = 0; k < 4; ++k)
+        QTest::keyClick(frozen, Qt::Key_Right);
     QCOMPARE(table->currentIndex(), model->index(1, fareColumn(1)));
     QVERIFY(table->hasFocus());
 }
@@ -570,6 +578,81 @@ void TestEditorWindow::csvRoundTrip()
     QVERIFY2(other.warnings[0].contains(QStringLiteral("2 行目: 3 番目の欄「x」")),
              qPrintable(other.warnings[0]));
     QCOMPARE(other.window.model()->stops(), stops);
+}
+
+void TestEditorWindow::timesOpenEditAndSave()
+{
+    const auto at = [](int h, int m) { return h * 3600 + m * 60; };
+    const QString route = writeRoute(QStringLiteral("12.hy3"), makeStops(3, distanceFare));
+    const QString timetable = m_dir.filePath(QStringLiteral("12dia.csv"));
+    QVERIFY(writeBytes(timetable, "1,08:00:00,08:00:00\r\n3,24:10:00,24:12:00\r\n"));
+    Rig rig;
+    rig.window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&rig.window));
+    QVERIFY(rig.window.openFile(route));
+    QVERIFY(rig.warnings.isEmpty());
+    FareTableModel* model = rig.window.model();
+    const std::vector<StopTimes> opened{{at(8, 0), at(8, 0)}, {}, {at(24, 10), at(24, 12)}};
+    QCOMPARE(model->times(), opened);
+    QCOMPARE(model->index(2, Model::DepartureColumn).data().toString(), QStringLiteral("24:12:00"));
+
+    FareTableView* table = rig.window.table();
+    typeInto(table->frozenView(), model->index(1, Model::ArrivalColumn), QStringLiteral("8:05:00"));
+    QCOMPARE(model->times()[1], (StopTimes{at(8, 5), std::nullopt}));
+    QVERIFY(rig.window.isWindowModified());
+    rig.window.action(QStringLiteral("undo"))->trigger();
+    QCOMPARE(model->times(), opened);
+    rig.window.action(QStringLiteral("redo"))->trigger();
+
+    // Times go only beside a fare file named by its route number.
+    QVERIFY(!rig.window.saveFile(m_dir.filePath(QStringLiteral("named.hy3"))));
+    QVERIFY2(rig.warnings.value(0).contains(QStringLiteral("系統番号")), qPrintable(rig.warnings.value(0)));
+    QVERIFY(!QFileInfo::exists(m_dir.filePath(QStringLiteral("named.hy3"))));
+
+    QVERIFY(rig.window.saveFile(route));
+    QFile file(timetable);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(),
+             QByteArray("1,08:00:00,08:00:00\r\n2,08:05:00,08:05:00\r\n3,24:10:00,24:12:00\r\n"));
+    Rig other;
+    QVERIFY(other.window.openFile(route));
+    QCOMPARE(other.window.model()->times()[1], (StopTimes{at(8, 5), at(8, 5)}));
+
+    // A route without times writes none and leaves another one's file alone.
+    const QString untimed = writeRoute(QStringLiteral("13.hy3"), makeStops(2, distanceFare));
+    QVERIFY(other.window.openFile(untimed));
+    QVERIFY(other.window.saveFile(untimed));
+    QVERIFY(!QFileInfo::exists(m_dir.filePath(QStringLiteral("13dia.csv"))));
+}
+
+void TestEditorWindow::badTimetableOpensWithoutTimes_data()
+{
+    QTest::addColumn<QByteArray>("csv");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("bad time") << QByteArray("1,08:00:00,08:00:00\n\n3,8:7:00,08:10:00\n")
+                              << QStringLiteral("3 行目: 時刻「8:7:00」が HH:MM:SS ではありません");
+    QTest::newRow("departure first") << QByteArray("2,08:10:00,08:09:00\n")
+                                     << QStringLiteral("1 行目: 出発 08:09:00 が到着 08:10:00 より前です");
+    QTest::newRow("row past the stops") << QByteArray("1,08:00:00,08:00:00\n4,08:10:00,08:10:00\n")
+                                        << QStringLiteral("行 4 の停留所がありません");
+}
+
+void TestEditorWindow::badTimetableOpensWithoutTimes()
+{
+    QFETCH(QByteArray, csv);
+    QFETCH(QString, message);
+
+    const std::vector<StopRecord> stops = makeStops(3, distanceFare);
+    const QString route = writeRoute(QStringLiteral("21.hy3"), stops);
+    QVERIFY(writeBytes(m_dir.filePath(QStringLiteral("21dia.csv")), csv));
+    Rig rig;
+    QVERIFY(rig.window.openFile(route));
+    QCOMPARE(rig.warnings.size(), 1);
+    QVERIFY2(rig.warnings[0].contains(message) && rig.warnings[0].contains(QStringLiteral("21dia.csv")),
+             qPrintable(rig.warnings[0]));
+    QCOMPARE(rig.window.model()->stops(), stops);
+    QCOMPARE(rig.window.model()->times(), std::vector<StopTimes>(3));
+    QCOMPARE(rig.window.currentPath(), route);
 }
 
 void TestEditorWindow::unsavedChangesAreAskedAbout_data()

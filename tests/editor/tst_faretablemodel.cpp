@@ -41,6 +41,7 @@ class TestFareTableModel : public QObject
     void faresBeyondTheShownColumns();
     void readOnly();
     void copyAndPaste();
+    void timesEditAndTravelWithTheirRows();
     void pasteRefusals_data();
     void pasteRefusals();
 };
@@ -50,9 +51,11 @@ void TestFareTableModel::shape()
     Model model;
     model.setStops(makeStops(3, distanceFare));
     QCOMPARE(model.rowCount(), 3);
-    QCOMPARE(model.columnCount(), 2 + 70);
+    QCOMPARE(model.columnCount(), 4 + 70);
     QCOMPARE(model.headerData(Model::NameColumn, Qt::Horizontal).toString(), QStringLiteral("停留所名"));
     QCOMPARE(model.headerData(Model::NumberColumn, Qt::Horizontal).toString(), QStringLiteral("整理券"));
+    QCOMPARE(model.headerData(Model::ArrivalColumn, Qt::Horizontal).toString(), QStringLiteral("着"));
+    QCOMPARE(model.headerData(Model::DepartureColumn, Qt::Horizontal).toString(), QStringLiteral("発"));
     QCOMPARE(model.headerData(fareColumn(1), Qt::Horizontal).toInt(), 1);
     QCOMPARE(model.headerData(fareColumn(70), Qt::Horizontal).toInt(), 70);
     QCOMPARE(model.headerData(2, Qt::Vertical).toInt(), 3);
@@ -91,6 +94,16 @@ void TestFareTableModel::cellChecks_data()
                                   << QStringLiteral("整理券番号 70000");
     QTest::newRow("number 12") << int(Model::NumberColumn) << QVariant(QStringLiteral("12")) << QVariant(12)
                                << QString();
+    const int arrival = Model::ArrivalColumn;
+    QTest::newRow("time") << arrival << QVariant(QStringLiteral("7:05:00"))
+                          << QVariant(QStringLiteral("07:05:00")) << QString();
+    QTest::newRow("time past midnight")
+        << int(Model::DepartureColumn) << QVariant(QStringLiteral(" 25:10:09 "))
+        << QVariant(QStringLiteral("25:10:09")) << QString();
+    QTest::newRow("time minute 60") << arrival << QVariant(QStringLiteral("7:60:00")) << QVariant()
+                                    << QStringLiteral("「7:60:00」は時刻ではありません");
+    QTest::newRow("time without seconds")
+        << arrival << QVariant(QStringLiteral("07:05")) << QVariant() << QStringLiteral("時:分:秒");
     const int name = Model::NameColumn;
     QTest::newRow("name") << name << QVariant(QStringLiteral("市役所前"))
                           << QVariant(QStringLiteral("市役所前")) << QString();
@@ -288,11 +301,11 @@ void TestFareTableModel::faresBeyondTheShownColumns()
     model.setStops(makeStops(2, [](int, int ticket) { return int16_t(ticket * 10); }));
     QVERIFY(!model.index(0, fareColumn(71)).isValid());
     model.setShownFares(150);
-    QCOMPARE(model.columnCount(), 152);
+    QCOMPARE(model.columnCount(), 154);
     QCOMPARE(model.data(model.index(1, fareColumn(150))).toInt(), 1500);
     QVERIFY(model.setData(model.index(1, fareColumn(150)), 7));
     model.setShownFares(70);
-    QCOMPARE(model.columnCount(), 72);
+    QCOMPARE(model.columnCount(), 74);
     QCOMPARE(model.stops()[1].Fare(150), 7);
     model.undoStack()->undo();
     QCOMPARE(model.stops()[1].Fare(150), 1500);
@@ -318,7 +331,7 @@ void TestFareTableModel::copyAndPaste()
     model.setStops(makeStops(4, distanceFare));
     const std::vector<StopRecord> original = model.stops();
     QCOMPARE(model.copy(model.index(1, Model::NameColumn), model.index(2, fareColumn(2))),
-             QStringLiteral("停留所2\t2\t180\t160\n停留所3\t3\t200\t180\n"));
+             QStringLiteral("停留所2\t2\t\t\t180\t160\n停留所3\t3\t\t\t200\t180\n"));
 
     // As a spreadsheet puts it on the clipboard: CR LF, a last line end.
     QVERIFY(model.paste(model.index(2, fareColumn(1)), QStringLiteral("500\t510\r\n520\t530\r\n")));
@@ -336,6 +349,53 @@ void TestFareTableModel::copyAndPaste()
     QVERIFY(model.paste(model.index(2, Model::NameColumn), block));
     QCOMPARE(model.stops()[2].Chimei, original[0].Chimei);
     QCOMPARE(model.stops()[3].Fare(1), original[1].Fare(1));
+}
+
+void TestFareTableModel::timesEditAndTravelWithTheirRows()
+{
+    const auto at = [](int h, int m) { return h * 3600 + m * 60; };
+    const std::vector<StopTimes> original{{at(8, 0), at(8, 0)}, {}, {at(8, 10), at(8, 11)}, {}};
+    Model model;
+    model.setStops(makeStops(4, distanceFare), original);
+    const auto timeText = [&](int row, int column) {
+        return model.data(model.index(row, column)).toString();
+    };
+    QCOMPARE(timeText(2, Model::DepartureColumn), QStringLiteral("08:11:00"));
+    QCOMPARE(model.data(model.index(1, Model::ArrivalColumn), Qt::EditRole).toString(), QString());
+    QVERIFY(!model.data(model.index(1, Model::ArrivalColumn)).isValid());
+
+    QVERIFY(model.setData(model.index(1, Model::DepartureColumn), QStringLiteral("8:05:30")));
+    QCOMPARE(model.times()[1], (StopTimes{std::nullopt, at(8, 5) + 30}));
+    QVERIFY(model.setData(model.index(0, Model::ArrivalColumn), QString()));
+    QCOMPARE(model.times()[0], (StopTimes{std::nullopt, at(8, 0)}));
+
+    // A departure before its arrival is refused, but both moved at once are checked together.
+    QSignalSpy refused(&model, &Model::editRefused);
+    QVERIFY(!model.setData(model.index(2, Model::DepartureColumn), QStringLiteral("8:09:00")));
+    QVERIFY2(model.lastError().contains(QStringLiteral("発 08:09:00 が着 08:10:00 より前")),
+             qPrintable(model.lastError()));
+    QCOMPARE(refused.count(), 1);
+    QCOMPARE(refused[0][0].value<QModelIndex>(), model.index(2, Model::DepartureColumn));
+    QVERIFY(!model.paste(model.index(2, Model::ArrivalColumn), QStringLiteral("8:20:00\t8:19:00")));
+    QVERIFY(model.paste(model.index(2, Model::ArrivalColumn), QStringLiteral("8:12:00\t8:13:00")));
+    QCOMPARE(model.times()[2], (StopTimes{at(8, 12), at(8, 13)}));
+    QCOMPARE(model.undoStack()->count(), 3);
+    model.undoStack()->undo();
+    QCOMPARE(model.times()[2], original[2]);
+
+    // Rows carry their times when they are removed, moved and inserted, and come back with undo.
+    QVERIFY(model.removeRows(0, 1));
+    QCOMPARE(model.times().size(), 3);
+    QCOMPARE(model.times()[1], original[2]);
+    QVERIFY(model.moveRows({}, 1, 1, {}, 0));
+    QCOMPARE(model.times()[0], original[2]);
+    QCOMPARE(timeText(0, Model::ArrivalColumn), QStringLiteral("08:10:00"));
+    QVERIFY(model.insertRows(0, 1));
+    QCOMPARE(model.times()[0], StopTimes{});
+    QCOMPARE(model.times()[1], original[2]);
+    while (model.undoStack()->canUndo())
+        model.undoStack()->undo();
+    QCOMPARE(model.times(), original);
 }
 
 void TestFareTableModel::pasteRefusals_data()
