@@ -180,7 +180,7 @@ class TestBoardMirror : public QObject
         click(control<QPushButton>(&m_console->panel(), "Command2", 1));
         auto late = startMirror(QStringLiteral("bus"));
         QVERIFY(sameBoards(*late));
-        QVERIFY(late->screens().mirror()->online());
+        QTRY_VERIFY(late->screens().mirror()->online());
     }
 
     void bothSidesSurviveABrokerRestart()
