@@ -15,7 +15,7 @@ constexpr qint64 MaxWavBytes = 64 * 1024 * 1024;
 
 struct WavData
 {
-    SDL_AudioSpec spec{};
+    SDL_AudioSpec layout{}; // the samples' format, channels and rate
     Uint8* samples = nullptr;
     Uint32 bytes = 0;
 
@@ -30,7 +30,7 @@ struct WavData
 
     std::unique_ptr<PcmConverter> converter() const
     {
-        return PcmConverter::create(samples, bytes, spec.format, spec.channels, spec.freq);
+        return PcmConverter::create(samples, bytes, layout.format, layout.channels, layout.freq);
     }
 };
 
@@ -91,7 +91,7 @@ std::shared_ptr<const PcmSource> load(QByteArray bytes)
     if (rw == nullptr)
         return nullptr;
     auto data = std::make_shared<WavData>();
-    if (SDL_LoadWAV_RW(rw, 1, &data->spec, &data->samples, &data->bytes) == nullptr) {
+    if (SDL_LoadWAV_RW(rw, 1, &data->layout, &data->samples, &data->bytes) == nullptr) {
         data->samples = nullptr;
         return nullptr;
     }
