@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Builds the libFuzzer targets with clang in build-fuzz/ and runs each for the given seconds,
-# several at once. Usage: fuzz/run.sh [seconds=60] [parallel=7] [target...]
+# several at once (at most 11). Usage: fuzz/run.sh [seconds=60] [parallel=7] [target...]
 # Findings (crash-*, leak-*, timeout-*) and each target's log land in build-fuzz/findings/<target>/.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -8,7 +8,7 @@ seconds=${1:-60}
 parallel=${2:-7}
 shift $(( $# > 2 ? 2 : $# ))
 build=build-fuzz
-(( parallel > 10 )) && parallel=10
+(( parallel > 11 )) && parallel=11
 
 CC=clang CXX=clang++ cmake -S . -B "$build" -G Ninja -DNUBARA_FUZZ=ON -DNUBARA_BUILD_BENCH=OFF \
   -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
@@ -27,10 +27,13 @@ export QT_QPA_PLATFORM=offscreen
 run_one() {
   local target=$1 out=$build/findings/$1
   mkdir -p "$out/corpus"
+  local extra=()
+  # A WAV's plays must stay far below the reader's memory bound.
+  [[ $target == fuzz_wav ]] && extra=(-malloc_limit_mb=600)
   # The committed seeds stay untouched; new inputs go to the work corpus.
   "$build/fuzz/$target" "$out/corpus" "fuzz/corpus/$target" -max_total_time="$seconds" \
     -max_len=70000 -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 \
-    -artifact_prefix="$out/" >"$out/log" 2>&1 || true
+    -artifact_prefix="$out/" "${extra[@]}" >"$out/log" 2>&1 || true
   local stats
   stats=$(grep -E '^(stat::number_of_executed_units|stat::average_exec_per_sec)' "$out/log" | awk '{print $2}' | paste -sd' ')
   local cov
