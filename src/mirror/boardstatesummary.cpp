@@ -18,8 +18,8 @@ using Labels = std::array<QString, S::labelCount>;
 constexpr qint64 int16Low = std::numeric_limits<int16_t>::min();
 constexpr qint64 int16High = std::numeric_limits<int16_t>::max();
 constexpr qint64 exactInJson = qint64(1) << 53;
-constexpr qsizetype maxNameLength = 4096;
-constexpr qsizetype maxLabelLength = 16;
+constexpr qsizetype maxSummaryNameLength = 4096;
+constexpr qsizetype maxSummaryLabelLength = 16;
 
 // One field of the payload; a field added to the summary is one row here. Integers and arrays of
 // integers take low..high, texts and arrays of texts up to high characters. A field added after the
@@ -39,7 +39,7 @@ const Field fields[] = {
     {"section", &S::section, 0, 300},
     {"stop", &S::stop, 0, 301},
     {"stops", &S::stops, 0, 301},
-    {"name", &S::name, 0, maxNameLength},
+    {"name", &S::name, 0, maxSummaryNameLength},
     {"prefix", &S::prefix},
     {"ticket", &S::ticket, int16Low, int16High},
     {"fares", &S::fares, int16Low, int16High},
@@ -47,7 +47,7 @@ const Field fields[] = {
     {"cleared", &S::cleared},
     {"backlight", &S::backlight, -1, 2},
     {"page", &S::page, 1, 99},
-    {"labels", &S::labels, 0, maxLabelLength},
+    {"labels", &S::labels, 0, maxSummaryLabelLength},
     {"stopRequest", &S::stopRequest, 0, 0, true},
 };
 

@@ -9,7 +9,7 @@
 
 namespace {
 
-constexpr qint64 MaxFileBytes = 1024 * 1024;
+constexpr qint64 MaxReadingsFileBytes = 1024 * 1024;
 
 } // namespace
 
@@ -66,7 +66,7 @@ ReadingDictionary ReadingDictionary::parse(const QByteArray& bytes)
 ReadingDictionary ReadingDictionary::load(const QString& path)
 {
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly) || file.size() > MaxFileBytes)
+    if (!file.open(QIODevice::ReadOnly) || file.size() > MaxReadingsFileBytes)
         return {};
     return parse(file.readAll());
 }
