@@ -250,10 +250,9 @@ bool EditorWindow::maySetAside()
         return true;
     switch (m_hooks.askSave(this, QStringLiteral("変更を保存しますか？"))) {
     case QMessageBox::Save:
-        if (m_path.isEmpty()) {
-            const QString path = m_hooks.savePath(this, QStringLiteral("名前を付けて保存"), kRouteFilter);
-            return !path.isEmpty() && saveFile(path);
-        }
+        if (m_path.isEmpty())
+            return onChosenFile(m_hooks.savePath, QStringLiteral("名前を付けて保存"), kRouteFilter,
+                                &EditorWindow::saveFile);
         return saveFile(m_path);
     case QMessageBox::Discard:
         return true;
@@ -262,60 +261,54 @@ bool EditorWindow::maySetAside()
     }
 }
 
+bool EditorWindow::onChosenFile(const EditorHooks::PathQuestion& choose, const QString& caption,
+                                const QString& filter, bool (EditorWindow::*command)(const QString&))
+{
+    const QString path = choose(this, caption, filter);
+    return !path.isEmpty() && (this->*command)(path);
+}
+
+bool EditorWindow::succeeded(const QString& error)
+{
+    if (error.isEmpty())
+        return true;
+    m_hooks.warn(this, error);
+    return false;
+}
+
+void EditorWindow::showDone(const QString& text, const QString& path)
+{
+    statusBar()->showMessage(text.arg(QFileInfo(path).fileName()), 5000);
+}
+
 bool EditorWindow::openFile(const QString& path)
 {
-    RouteFiles::Loaded loaded = RouteFiles::readHy3(path);
-    if (!loaded.error.isEmpty()) {
-        m_hooks.warn(this, loaded.error);
+    RouteFiles::Opened opened = RouteFiles::openRoute(path);
+    if (!succeeded(opened.error))
         return false;
-    }
-    const QString timetable = RouteFiles::timetablePath(path);
-    RouteFiles::LoadedTimes times;
-    if (!timetable.isEmpty())
-        times = RouteFiles::readTimetable(timetable, loaded.stops.size());
-    if (!times.error.isEmpty()) {
-        m_hooks.warn(this, times.error + QStringLiteral("\n時刻なしで開きます。"));
-        times.times.clear();
-    }
-    setDocument(std::move(loaded.stops), path, std::move(times.times));
-    statusBar()->showMessage(QStringLiteral("%1 を開きました。").arg(QFileInfo(path).fileName()), 5000);
+    succeeded(opened.warning);
+    setDocument(std::move(opened.document.stops), path, std::move(opened.document.times));
+    showDone(QStringLiteral("%1 を開きました。"), path);
     return true;
 }
 
 bool EditorWindow::saveFile(const QString& path)
 {
-    // Without times an existing timetable stays as it is.
-    const bool timed = std::any_of(m_model->times().begin(), m_model->times().end(),
-                                   [](const StopTimes& times) { return times != StopTimes{}; });
-    const QString timetable = RouteFiles::timetablePath(path);
-    if (timed && timetable.isEmpty()) {
-        m_hooks.warn(this, QStringLiteral("%1: 時刻は「系統番号.hy3」の横の「系統番号dia.csv」に保存します。"
-                                          "系統番号の名前で保存してください。")
-                               .arg(QFileInfo(path).fileName()));
+    if (!succeeded(RouteFiles::saveRoute(path, {m_model->stops(), m_model->times()})))
         return false;
-    }
-    QString error = RouteFiles::writeHy3(path, m_model->stops());
-    if (error.isEmpty() && timed)
-        error = RouteFiles::writeTimetable(timetable, m_model->times());
-    if (!error.isEmpty()) {
-        m_hooks.warn(this, error);
-        return false;
-    }
     m_path = path;
     m_model->undoStack()->setClean();
     updateCaption();
-    statusBar()->showMessage(QStringLiteral("%1 を保存しました。").arg(QFileInfo(path).fileName()), 5000);
+    showDone(QStringLiteral("%1 を保存しました。"), path);
     return true;
 }
 
 bool EditorWindow::importCsv(const QString& path)
 {
-    RouteFiles::Loaded loaded = RouteFiles::readCsv(path);
-    if (!loaded.error.isEmpty()) {
-        m_hooks.warn(this, loaded.error);
+    RouteFiles::Opened opened = RouteFiles::importCsv(path);
+    if (!succeeded(opened.error))
         return false;
-    }
-    setDocument(std::move(loaded.stops), {});
+    setDocument(std::move(opened.document.stops), {});
     // Not yet saved as a fare file.
     m_model->undoStack()->resetClean();
     updateCaption();
@@ -324,12 +317,9 @@ bool EditorWindow::importCsv(const QString& path)
 
 bool EditorWindow::exportCsv(const QString& path)
 {
-    const QString error = RouteFiles::writeCsv(path, m_model->stops());
-    if (!error.isEmpty()) {
-        m_hooks.warn(this, error);
+    if (!succeeded(RouteFiles::writeCsv(path, m_model->stops())))
         return false;
-    }
-    statusBar()->showMessage(QStringLiteral("%1 に書き出しました。").arg(QFileInfo(path).fileName()), 5000);
+    showDone(QStringLiteral("%1 に書き出しました。"), path);
     return true;
 }
 
@@ -341,11 +331,9 @@ void EditorWindow::newRoute()
 
 void EditorWindow::openWithDialog()
 {
-    if (!maySetAside())
-        return;
-    const QString path = m_hooks.openPath(this, QStringLiteral("運賃ファイルを開く"), kRouteFilter);
-    if (!path.isEmpty())
-        openFile(path);
+    if (maySetAside())
+        onChosenFile(m_hooks.openPath, QStringLiteral("運賃ファイルを開く"), kRouteFilter,
+                     &EditorWindow::openFile);
 }
 
 void EditorWindow::save()
@@ -358,25 +346,19 @@ void EditorWindow::save()
 
 void EditorWindow::saveAs()
 {
-    const QString path = m_hooks.savePath(this, QStringLiteral("名前を付けて保存"), kRouteFilter);
-    if (!path.isEmpty())
-        saveFile(path);
+    onChosenFile(m_hooks.savePath, QStringLiteral("名前を付けて保存"), kRouteFilter, &EditorWindow::saveFile);
 }
 
 void EditorWindow::importCsvWithDialog()
 {
-    if (!maySetAside())
-        return;
-    const QString path = m_hooks.openPath(this, QStringLiteral("CSV から読み込む"), kCsvFilter);
-    if (!path.isEmpty())
-        importCsv(path);
+    if (maySetAside())
+        onChosenFile(m_hooks.openPath, QStringLiteral("CSV から読み込む"), kCsvFilter,
+                     &EditorWindow::importCsv);
 }
 
 void EditorWindow::exportCsvWithDialog()
 {
-    const QString path = m_hooks.savePath(this, QStringLiteral("CSV に書き出す"), kCsvFilter);
-    if (!path.isEmpty())
-        exportCsv(path);
+    onChosenFile(m_hooks.savePath, QStringLiteral("CSV に書き出す"), kCsvFilter, &EditorWindow::exportCsv);
 }
 
 std::pair<int, int> EditorWindow::selectedBlock() const

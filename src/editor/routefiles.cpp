@@ -14,6 +14,8 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
+#include <algorithm>
+
 namespace RouteFiles {
 
 namespace {
@@ -192,6 +194,48 @@ QString writeTimetable(const QString& path, const std::vector<StopTimes>& times)
                 {int(k) + 1, stop.arrival.value_or(*stop.departure), stop.departure.value_or(*stop.arrival)});
     }
     return writeBytes(path, TimetableFile::write(timetable));
+}
+
+Opened openRoute(const QString& path)
+{
+    Opened result;
+    Loaded loaded = readHy3(path);
+    if (!loaded.error.isEmpty()) {
+        result.error = loaded.error;
+        return result;
+    }
+    const QString timetable = timetablePath(path);
+    LoadedTimes times;
+    if (!timetable.isEmpty())
+        times = readTimetable(timetable, loaded.stops.size());
+    if (!times.error.isEmpty()) {
+        result.warning = times.error + QStringLiteral("\n時刻なしで開きます。");
+        times.times.clear();
+    }
+    result.document = {std::move(loaded.stops), std::move(times.times)};
+    return result;
+}
+
+QString saveRoute(const QString& path, const Document& document)
+{
+    // Without times an existing timetable stays as it is.
+    const bool timed = std::any_of(document.times.begin(), document.times.end(),
+                                   [](const StopTimes& times) { return times != StopTimes{}; });
+    const QString timetable = timetablePath(path);
+    if (timed && timetable.isEmpty())
+        return QStringLiteral("%1: 時刻は「系統番号.hy3」の横の「系統番号dia.csv」に保存します。"
+                              "系統番号の名前で保存してください。")
+            .arg(QFileInfo(path).fileName());
+    QString error = writeHy3(path, document.stops);
+    if (error.isEmpty() && timed)
+        error = writeTimetable(timetable, document.times);
+    return error;
+}
+
+Opened importCsv(const QString& path)
+{
+    Loaded loaded = readCsv(path);
+    return {{std::move(loaded.stops), {}}, loaded.error, {}};
 }
 
 } // namespace RouteFiles
