@@ -1,3 +1,4 @@
+#include "editorcaption.h"
 #include "editorwindow.h"
 
 #include "controls/japanesefaces.h"
@@ -22,9 +23,10 @@ int main(int argc, char** argv)
         QApplication::installTranslator(&qtTexts);
 
     QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral("ヌバラ・路線エディター"));
+    parser.setApplicationDescription(editorCaption());
     parser.addHelpOption();
-    parser.addPositionalArgument(QStringLiteral("FILE"), QStringLiteral("運賃ファイル (.hy3)"));
+    parser.addPositionalArgument(QStringLiteral("FILE"),
+                                 QCoreApplication::translate("EditorWindow", "運賃ファイル (.hy3)"));
     parser.process(app);
 
     EditorWindow window;
