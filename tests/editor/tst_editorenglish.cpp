@@ -1,0 +1,215 @@
+#include "routefixture.h"
+
+#include "editor/editorwindow.h"
+#include "editor/faretablemodel.h"
+#include "editor/gtfsimportdialog.h"
+
+#include "gtfs/gtfsimport.h"
+#include "platform/uilanguage.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QMessageBox>
+#include <QRegularExpression>
+#include <QStatusBar>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include <functional>
+
+// The editor in English: what it shows in its windows, menus and messages is English, except the
+// route data and the board's own look in the stop preview.
+namespace {
+
+const QString kSampleFeed = QStringLiteral(EDITOR_SAMPLE_FEED);
+
+// The text with the route data in it taken out, when Japanese is left; else empty.
+QString leftJapanese(QString text, const QStringList& data)
+{
+    for (const QString& item : data)
+        if (!item.isEmpty())
+            text.remove(item);
+    // Messages name the data they are about in quotes.
+    static const QRegularExpression quoted(QStringLiteral("\"[^\"]*\""));
+    text.remove(quoted);
+    static const QRegularExpression japanese(
+        QStringLiteral("[\\x{3000}-\\x{30ff}\\x{3400}-\\x{9fff}\\x{f900}-\\x{faff}\\x{ff01}-\\x{ffef}]"));
+    return text.contains(japanese) ? text : QString();
+}
+
+void addActionTexts(QStringList* texts, const QList<QAction*>& actions)
+{
+    for (const QAction* action : actions)
+        *texts << action->text() << action->toolTip() << action->statusTip() << action->iconText();
+}
+
+// What a user reads in the widget and everything in it: captions, labels, buttons, fields' hints,
+// tooltips, menus and their actions, the headers of tables, the lines of lists and choices.
+QStringList shownTexts(QWidget* top)
+{
+    QStringList texts;
+    QList<QWidget*> widgets = top->findChildren<QWidget*>();
+    widgets.prepend(top);
+    for (QWidget* widget : widgets) {
+        // The preview shows the board's own look: its caption and its ticket numbers.
+        if (widget->objectName() == QLatin1String("stopPreview") ||
+            widget->parent()->objectName() == QLatin1String("stopPreview"))
+            continue;
+        texts << widget->windowTitle() << widget->toolTip() << widget->statusTip() << widget->whatsThis();
+        addActionTexts(&texts, widget->actions());
+        if (auto* label = qobject_cast<QLabel*>(widget))
+            texts << label->text();
+        if (auto* button = qobject_cast<QAbstractButton*>(widget))
+            texts << button->text();
+        if (auto* box = qobject_cast<QGroupBox*>(widget))
+            texts << box->title();
+        if (auto* edit = qobject_cast<QLineEdit*>(widget))
+            texts << edit->placeholderText();
+        if (auto* menu = qobject_cast<QMenu*>(widget))
+            texts << menu->title();
+        if (auto* status = qobject_cast<QStatusBar*>(widget))
+            texts << status->currentMessage();
+        if (auto* list = qobject_cast<QListWidget*>(widget))
+            for (int k = 0; k < list->count(); ++k)
+                texts << list->item(k)->text();
+        if (auto* choice = qobject_cast<QComboBox*>(widget))
+            for (int k = 0; k < choice->count(); ++k)
+                texts << choice->itemText(k);
+        if (auto* view = qobject_cast<QAbstractItemView*>(widget); view && view->model())
+            for (int column = 0; column < view->model()->columnCount(); ++column)
+                texts << view->model()->headerData(column, Qt::Horizontal).toString();
+    }
+    return texts;
+}
+
+// The texts of the message box that trigger opens, answered with Escape.
+QStringList messageBoxTexts(const std::function<void()>& trigger)
+{
+    QStringList texts;
+    QTimer watch;
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box)
+            return;
+        watch.stop();
+        texts = shownTexts(box);
+        texts << box->text() << box->informativeText();
+        QTest::keyClick(box, Qt::Key_Escape);
+    });
+    watch.start(20);
+    trigger();
+    return texts;
+}
+
+} // namespace
+
+class TestEditorEnglish : public QObject
+{
+    Q_OBJECT
+
+  private Q_SLOTS:
+    void initTestCase();
+    void mainWindowAndMenus();
+    void messageBoxes();
+    void importDialog();
+
+  private:
+    void verifyEnglish(const QStringList& texts, const QStringList& data);
+
+    QTemporaryDir m_dir;
+};
+
+void TestEditorEnglish::initTestCase()
+{
+    QVERIFY(m_dir.isValid());
+    qputenv("XDG_CONFIG_HOME", m_dir.filePath(QStringLiteral("config")).toLocal8Bit());
+    QVERIFY2(UiLanguage::install(*QCoreApplication::instance(), QStringLiteral("en")), "the English catalog");
+}
+
+void TestEditorEnglish::verifyEnglish(const QStringList& texts, const QStringList& data)
+{
+    QStringList japanese;
+    for (const QString& text : texts)
+        if (const QString left = leftJapanese(text, data); !left.isEmpty())
+            japanese << left;
+    QVERIFY2(japanese.isEmpty(), qPrintable(japanese.join(QStringLiteral(" | "))));
+}
+
+void TestEditorEnglish::mainWindowAndMenus()
+{
+    const std::vector<StopRecord> stops = makeStops(15, distanceFare);
+    const QString path = m_dir.filePath(QStringLiteral("12.hy3"));
+    QVERIFY(writeBytes(path, RouteFile::write(stops)));
+    EditorWindow window;
+    window.show();
+    QVERIFY(window.openFile(path));
+    QVERIFY(window.windowTitle().startsWith(QStringLiteral("Nubara Route Editor - 12.hy3")));
+    QStringList names;
+    for (const StopRecord& stop : stops)
+        names << stop.Chimei;
+
+    // An edit gives the undo action its command's name; a refused one its message at the cell.
+    window.insertStop();
+    FareTableModel* model = window.model();
+    model->setData(model->index(2, FareTableModel::FirstFareColumn), QStringLiteral("40000"));
+    QTRY_VERIFY(window.findChild<QLabel*>(QStringLiteral("cellMessage"))->isVisible());
+    QStringList texts = shownTexts(&window);
+    QVERIFY2(texts.contains(QStringLiteral("Undo Insert Stops")), qPrintable(texts.join(u'|')));
+    QVERIFY2(texts.contains(QStringLiteral("&File")), qPrintable(texts.join(u'|')));
+    verifyEnglish(texts, names);
+}
+
+void TestEditorEnglish::messageBoxes()
+{
+    EditorWindow window;
+    window.show();
+    const QString bad = m_dir.filePath(QStringLiteral("bad.hy3"));
+    QVERIFY(writeBytes(bad, QByteArray("\x05\x00", 2)));
+    const QStringList refusal = messageBoxTexts([&] { window.openFile(bad); });
+    QVERIFY2(refusal.join(u' ').contains(QStringLiteral("ends inside stop")), qPrintable(refusal.join(u'|')));
+    verifyEnglish(refusal, {});
+
+    window.insertStop();
+    const QStringList question = messageBoxTexts([&] { window.maySetAside(); });
+    QVERIFY2(question.contains(QStringLiteral("Save your changes?")), qPrintable(question.join(u'|')));
+    verifyEnglish(question, {});
+}
+
+void TestEditorEnglish::importDialog()
+{
+    QString error;
+    const std::optional<Gtfs::Feed> feed = Gtfs::Feed::open(kSampleFeed, &error);
+    QVERIFY2(feed, qPrintable(error));
+    QStringList data;
+    for (const Gtfs::RouteSummary& route : feed->routes()) {
+        data << route.name;
+        for (const Gtfs::TripSummary& trip : feed->trips(route.routeId))
+            data << trip.headsign;
+    }
+
+    GtfsImportDialog dialog;
+    dialog.setFolders(m_dir.path(), m_dir.filePath(QStringLiteral("missing")));
+    dialog.show();
+    QVERIFY(dialog.openFeed(kSampleFeed));
+    // The flat-fare route has warnings; saving into a missing folder is refused.
+    QVERIFY(dialog.selectRoute(QStringLiteral("25000-1")));
+    QVERIFY(!dialog.imported().warnings.isEmpty());
+    QVERIFY(!dialog.save());
+    for (const StopRecord& stop : dialog.imported().stops)
+        data << stop.Chimei;
+    const QStringList texts = shownTexts(&dialog);
+    QVERIFY2(texts.contains(QStringLiteral("Import from GTFS-JP - Nubara Route Editor")),
+             qPrintable(texts.join(u'|')));
+    verifyEnglish(texts, data);
+}
+
+QTEST_MAIN(TestEditorEnglish)
+#include "tst_editorenglish.moc"
