@@ -8,6 +8,7 @@
 #include "stoppreview.h"
 
 #include "help/helpopener.h"
+#include "platform/uilanguage.h"
 
 #include <QClipboard>
 #include <QCloseEvent>
@@ -186,7 +187,7 @@ void EditorWindow::buildMenus()
     });
 
     QMenu* helpMenu = menuBar()->addMenu(tr("ヘルプ(&H)"));
-    auto* help = new HelpOpener(QStringLiteral("ja"), this);
+    auto* help = new HelpOpener(UiLanguage::current(), this);
     QAction* showHelp = helpMenu->addAction(tr("ヌバラのヘルプ(&H)"));
     showHelp->setObjectName(QStringLiteral("help"));
     showHelp->setShortcut(QKeySequence::HelpContents);

@@ -61,7 +61,7 @@ QStringList shownTexts(QWidget* top)
     for (QWidget* widget : widgets) {
         // The preview shows the board's own look: its caption and its ticket numbers.
         if (widget->objectName() == QLatin1String("stopPreview") ||
-            widget->parent()->objectName() == QLatin1String("stopPreview"))
+            (widget->parent() && widget->parent()->objectName() == QLatin1String("stopPreview")))
             continue;
         texts << widget->windowTitle() << widget->toolTip() << widget->statusTip() << widget->whatsThis();
         addActionTexts(&texts, widget->actions());
@@ -88,6 +88,16 @@ QStringList shownTexts(QWidget* top)
                 texts << view->model()->headerData(column, Qt::Horizontal).toString();
     }
     return texts;
+}
+
+// The texts with Japanese left once the route data is taken out, joined for a failure's message.
+QString japaneseTexts(const QStringList& texts, const QStringList& data)
+{
+    QStringList japanese;
+    for (const QString& text : texts)
+        if (const QString left = leftJapanese(text, data); !left.isEmpty())
+            japanese << left;
+    return japanese.join(QStringLiteral(" | "));
 }
 
 // The texts of the message box that trigger opens, answered with Escape.
@@ -122,8 +132,6 @@ class TestEditorEnglish : public QObject
     void importDialog();
 
   private:
-    void verifyEnglish(const QStringList& texts, const QStringList& data);
-
     QTemporaryDir m_dir;
 };
 
@@ -134,15 +142,6 @@ void TestEditorEnglish::initTestCase()
     QVERIFY2(UiLanguage::install(*QCoreApplication::instance(), QStringLiteral("en")), "the English catalog");
 }
 
-void TestEditorEnglish::verifyEnglish(const QStringList& texts, const QStringList& data)
-{
-    QStringList japanese;
-    for (const QString& text : texts)
-        if (const QString left = leftJapanese(text, data); !left.isEmpty())
-            japanese << left;
-    QVERIFY2(japanese.isEmpty(), qPrintable(japanese.join(QStringLiteral(" | "))));
-}
-
 void TestEditorEnglish::mainWindowAndMenus()
 {
     const std::vector<StopRecord> stops = makeStops(15, distanceFare);
@@ -151,7 +150,6 @@ void TestEditorEnglish::mainWindowAndMenus()
     EditorWindow window;
     window.show();
     QVERIFY(window.openFile(path));
-    QVERIFY(window.windowTitle().startsWith(QStringLiteral("Nubara Route Editor - 12.hy3")));
     QStringList names;
     for (const StopRecord& stop : stops)
         names << stop.Chimei;
@@ -161,10 +159,11 @@ void TestEditorEnglish::mainWindowAndMenus()
     FareTableModel* model = window.model();
     model->setData(model->index(2, FareTableModel::FirstFareColumn), QStringLiteral("40000"));
     QTRY_VERIFY(window.findChild<QLabel*>(QStringLiteral("cellMessage"))->isVisible());
-    QStringList texts = shownTexts(&window);
+    const QStringList texts = shownTexts(&window);
+    QVERIFY2(japaneseTexts(texts, names).isEmpty(), qPrintable(japaneseTexts(texts, names)));
     QVERIFY2(texts.contains(QStringLiteral("Undo Insert Stops")), qPrintable(texts.join(u'|')));
     QVERIFY2(texts.contains(QStringLiteral("&File")), qPrintable(texts.join(u'|')));
-    verifyEnglish(texts, names);
+    QVERIFY(window.windowTitle().startsWith(QStringLiteral("Nubara Route Editor - 12.hy3")));
 }
 
 void TestEditorEnglish::messageBoxes()
@@ -175,12 +174,12 @@ void TestEditorEnglish::messageBoxes()
     QVERIFY(writeBytes(bad, QByteArray("\x05\x00", 2)));
     const QStringList refusal = messageBoxTexts([&] { window.openFile(bad); });
     QVERIFY2(refusal.join(u' ').contains(QStringLiteral("ends inside stop")), qPrintable(refusal.join(u'|')));
-    verifyEnglish(refusal, {});
+    QVERIFY2(japaneseTexts(refusal, {}).isEmpty(), qPrintable(japaneseTexts(refusal, {})));
 
     window.insertStop();
     const QStringList question = messageBoxTexts([&] { window.maySetAside(); });
     QVERIFY2(question.contains(QStringLiteral("Save your changes?")), qPrintable(question.join(u'|')));
-    verifyEnglish(question, {});
+    QVERIFY2(japaneseTexts(question, {}).isEmpty(), qPrintable(japaneseTexts(question, {})));
 }
 
 void TestEditorEnglish::importDialog()
@@ -192,7 +191,7 @@ void TestEditorEnglish::importDialog()
     for (const Gtfs::RouteSummary& route : feed->routes()) {
         data << route.name;
         for (const Gtfs::TripSummary& trip : feed->trips(route.routeId))
-            data << trip.headsign;
+            data << trip.tripId << trip.headsign;
     }
 
     GtfsImportDialog dialog;
@@ -206,9 +205,9 @@ void TestEditorEnglish::importDialog()
     for (const StopRecord& stop : dialog.imported().stops)
         data << stop.Chimei;
     const QStringList texts = shownTexts(&dialog);
+    QVERIFY2(japaneseTexts(texts, data).isEmpty(), qPrintable(japaneseTexts(texts, data)));
     QVERIFY2(texts.contains(QStringLiteral("Import from GTFS-JP - Nubara Route Editor")),
              qPrintable(texts.join(u'|')));
-    verifyEnglish(texts, data);
 }
 
 QTEST_MAIN(TestEditorEnglish)

@@ -168,25 +168,24 @@ int gtfs(const QStringList& args)
 QString usageText()
 {
     return QCoreApplication::translate(
-        "hy3tool",
-        "使い方: hy3tool dump FILE.hy3\n"
-        "            運賃ファイルの運賃表を UTF-8 の CSV で標準出力に書きます。\n"
-        "        hy3tool build IN.csv OUT.hy3\n"
-        "            その形の CSV から運賃ファイルを書きます。\n"
-        "        hy3tool gtfs-routes FEED\n"
-        "            GTFS-JP フィード（zip またはフォルダー）の系統を、系統 ID、系統名、便数、\n"
-        "            最も長い便の停留所数のタブ区切りで一覧します。\n"
-        "        hy3tool gtfs FEED ROUTE_ID OUT.hy3 [--trip TRIP_ID] [--share-numbers]\n"
-        "                 [--readings FILE] [--announcements FILE] [--timetable FILE]\n"
-        "            フィードの系統から運賃ファイルを書きます。\n"
-        "            --trip            停留所を取る便（既定は停留所の最も多い便）\n"
-        "            --share-numbers   運賃が前の停留所と同じなら整理券番号を共用する\n"
-        "            --readings        停留所名の読みをこの読みファイルに加える\n"
-        "            --announcements   放送用データをこのファイルに書く\n"
-        "            --timetable       便の時刻をこのファイルに書く\n"
-        "        hy3tool --help\n"
-        "            この説明を表示します。\n"
-        "--lang ja または --lang en（どこに置いてもかまいません）で日本語か英語になります。\n");
+        "hy3tool", "使い方: hy3tool dump FILE.hy3\n"
+                   "            運賃ファイルの運賃表を UTF-8 の CSV で標準出力に書きます。\n"
+                   "        hy3tool build IN.csv OUT.hy3\n"
+                   "            その形の CSV から運賃ファイルを書きます。\n"
+                   "        hy3tool gtfs-routes FEED\n"
+                   "            GTFS-JP フィード（zip またはフォルダー）の系統を、系統 ID、系統名、便数、\n"
+                   "            最も長い便の停留所数のタブ区切りで一覧します。\n"
+                   "        hy3tool gtfs FEED ROUTE_ID OUT.hy3 [--trip TRIP_ID] [--share-numbers]\n"
+                   "                 [--readings FILE] [--announcements FILE] [--timetable FILE]\n"
+                   "            フィードの系統から運賃ファイルを書きます。\n"
+                   "            --trip            停留所を取る便（既定は停留所の最も多い便）\n"
+                   "            --share-numbers   運賃が前の停留所と同じなら整理券番号を共用する\n"
+                   "            --readings        停留所名の読みをこの読みファイルに加える\n"
+                   "            --announcements   放送用データをこのファイルに書く\n"
+                   "            --timetable       便の時刻をこのファイルに書く\n"
+                   "        hy3tool --help\n"
+                   "            この説明を表示します。\n"
+                   "--lang ja または --lang en（どこに置いてもかまいません）で日本語か英語になります。\n");
 }
 
 int usage()

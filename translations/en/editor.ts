@@ -170,6 +170,18 @@
         <source>運賃ファイル (.hy3)</source>
         <translation>fare file (.hy3)</translation>
     </message>
+    <message>
+        <source>nubara-editor: 言語「%1」はありません。日本語で表示します。</source>
+        <translation>nubara-editor: there is no language &quot;%1&quot;; the editor is shown in Japanese.</translation>
+    </message>
+    <message>
+        <source>画面の言語: %1</source>
+        <translation>Language of the windows: %1</translation>
+    </message>
+    <message>
+        <source>この説明を表示します。</source>
+        <translation>Shows this help.</translation>
+    </message>
 </context>
 <context>
     <name>FareTableModel</name>
