@@ -4,7 +4,12 @@
 #include "editor/faretablemodel.h"
 #include "editor/gtfsimportdialog.h"
 
+#include "editor/wording.h"
+
+#include "core/routecsv.h"
+#include "core/timetable.h"
 #include "gtfs/gtfsimport.h"
+#include "help/helpwindow.h"
 #include "platform/uilanguage.h"
 
 #include <QAbstractButton>
@@ -21,6 +26,7 @@
 #include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextBrowser>
 #include <QTimer>
 
 #include <functional>
@@ -130,6 +136,9 @@ class TestEditorEnglish : public QObject
     void mainWindowAndMenus();
     void messageBoxes();
     void importDialog();
+    void readersMessagesStayTheirEnglish_data();
+    void readersMessagesStayTheirEnglish();
+    void helpOpensInEnglish();
 
   private:
     QTemporaryDir m_dir;
@@ -208,6 +217,53 @@ void TestEditorEnglish::importDialog()
     QVERIFY2(japaneseTexts(texts, data).isEmpty(), qPrintable(japaneseTexts(texts, data)));
     QVERIFY2(texts.contains(QStringLiteral("Import from GTFS-JP - Nubara Route Editor")),
              qPrintable(texts.join(u'|')));
+}
+
+// The editor's wording of the readers' messages gives back their own English.
+void TestEditorEnglish::readersMessagesStayTheirEnglish_data()
+{
+    QTest::addColumn<QString>("message");
+    QTest::newRow("no rule") << QStringLiteral(
+        "no fare rule from stop 1 \"駅前\" (zone \"A\") to stop 2 \"市役所\" (zone \"B\"): fare 0");
+    QTest::newRow("ride") << QStringLiteral(
+        "fare_rules.txt: zone \"A\" to zone \"B\" has the prices 100 (line 4), 200 (line 3): each ride takes "
+        "them by its length along the trip (stops), the shortest the lowest (stops 1-2: 100; stops 5-7: 200; "
+        "3 "
+        "more)");
+    QTest::newRow("only fare") << QStringLiteral("no fare rule for 4 pairs of zones: the route's only fare, "
+                                                 "fare_id \"F1\" of fare_rules.txt:2, is used "
+                                                 "for them");
+    QTest::newRow("ticket numbers") << QStringLiteral(
+        "the route needs 80 ticket numbers; the board shows 70 at once (sharing numbers may need fewer)");
+    QTest::newRow("feed file") << QStringLiteral("stop_times.txt:3: stop_id \"S9\" is not in stops.txt");
+    QTest::newRow("route csv quote") << RouteCsv::parse("a,1\n\"b,2\n").error;
+    QTest::newRow("route csv field") << RouteCsv::parse("a,x\n").error;
+    QTest::newRow("timetable row")
+        << TimetableFile::parse("3,07:00:00,07:00:00\n2,07:01:00,07:01:00\n").error;
+    QTest::newRow("timetable time") << TimetableFile::parse("1,7h,07:00:00\n").error;
+    QString feedError;
+    Gtfs::Feed::fromFiles({{QStringLiteral("stops.txt"), "stop_id\nS1\nS1\n"}}, &feedError);
+    QTest::newRow("feed") << feedError;
+}
+
+void TestEditorEnglish::readersMessagesStayTheirEnglish()
+{
+    QFETCH(QString, message);
+    QVERIFY(!message.isEmpty());
+    QCOMPARE(Wording::translated(message), message);
+}
+
+void TestEditorEnglish::helpOpensInEnglish()
+{
+    EditorWindow window;
+    window.show();
+    window.action(QStringLiteral("help"))->trigger();
+    HelpWindow* help = nullptr;
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (auto* found = qobject_cast<HelpWindow*>(top))
+            help = found;
+    QVERIFY(help);
+    QCOMPARE(help->browser()->source(), HelpWindow::pageUrl(QStringLiteral("en")));
 }
 
 QTEST_MAIN(TestEditorEnglish)
