@@ -61,14 +61,11 @@ void addActionTexts(QStringList* texts, const QList<QAction*>& actions)
 // tooltips, menus and their actions, the headers of tables, the lines of lists and choices.
 QStringList shownTexts(QWidget* top)
 {
-    QStringList texts;
+    QStringList all;
     QList<QWidget*> widgets = top->findChildren<QWidget*>();
     widgets.prepend(top);
     for (QWidget* widget : widgets) {
-        // The preview shows the board's own look: its caption and its ticket numbers.
-        if (widget->objectName() == QLatin1String("stopPreview") ||
-            (widget->parent() && widget->parent()->objectName() == QLatin1String("stopPreview")))
-            continue;
+        QStringList texts;
         texts << widget->windowTitle() << widget->toolTip() << widget->statusTip() << widget->whatsThis();
         addActionTexts(&texts, widget->actions());
         if (auto* label = qobject_cast<QLabel*>(widget))
@@ -92,8 +89,15 @@ QStringList shownTexts(QWidget* top)
         if (auto* view = qobject_cast<QAbstractItemView*>(widget); view && view->model())
             for (int column = 0; column < view->model()->columnCount(); ++column)
                 texts << view->model()->headerData(column, Qt::Horizontal).toString();
+        // The preview shows the board's own look: its caption and its ticket numbers in full-width digits.
+        if (widget->objectName() == QLatin1String("stopPreview") ||
+            (widget->parent() && widget->parent()->objectName() == QLatin1String("stopPreview"))) {
+            static const QRegularExpression boardLook(QStringLiteral("^(整理券|[０-９]+)$"));
+            texts.replaceInStrings(boardLook, QString());
+        }
+        all << texts;
     }
-    return texts;
+    return all;
 }
 
 // The texts with Japanese left once the route data is taken out, joined for a failure's message.
