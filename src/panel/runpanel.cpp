@@ -87,7 +87,7 @@ void RunPanel::setBoardClock(bool on)
 
 void RunPanel::setTapeLine(const QString& spoken, const QString& next)
 {
-    const QString none = QStringLiteral("－");
+    const QString none = tr("－");
     const QString text =
         tr("放送 %1 ▶ 次 %2").arg(spoken.isEmpty() ? none : spoken, next.isEmpty() ? none : next);
     m_tapeLine->setToolTip(text);

@@ -15,8 +15,8 @@ B: 降車ボタン</source>
         <translation>Keys
 0–9: digit keys
 /: route   *: section   Enter: reset
-+, →, Page Down: step forward
--, ←, Page Up: step back
++, →, Page Down: next stop
+-, ←, Page Up: previous stop
 Delete: clear display
 Space: next announcement   Backspace: previous announcement   Esc: stop the announcement (in full screen: leave full screen)
 B: stop request</translation>
@@ -72,7 +72,7 @@ B: stop request</translation>
     </message>
     <message>
         <source>盤に時計</source>
-        <translation>Board clock</translation>
+        <translation>On board</translation>
     </message>
     <message>
         <source>降車</source>
@@ -89,6 +89,10 @@ B: stop request</translation>
     <message>
         <source>放送 %1 ▶ 次 %2</source>
         <translation>Spoken %1 ▶ next %2</translation>
+    </message>
+    <message>
+        <source>－</source>
+        <translation>–</translation>
     </message>
 </context>
 <context>
@@ -123,11 +127,11 @@ Developed by the ヌバラ developers 2007-%3<byte value="xd"/>
     </message>
     <message>
         <source>データ戻し</source>
-        <translation>Step back</translation>
+        <translation>Prev. stop</translation>
     </message>
     <message>
         <source>データ送り</source>
-        <translation>Step forward</translation>
+        <translation>Next stop</translation>
     </message>
     <message>
         <source>表示消去</source>
@@ -163,7 +167,7 @@ Developed by the ヌバラ developers 2007-%3<byte value="xd"/>
     </message>
     <message>
         <source>調整</source>
-        <translation>Adjust</translation>
+        <translation>Voice</translation>
     </message>
     <message>
         <source>設定...</source>
