@@ -18,7 +18,9 @@ B: 降車ボタン</source>
 +, →, Page Down: next stop
 -, ←, Page Up: previous stop
 Delete: clear display
-Space: next announcement   Backspace: previous announcement   Esc: stop the announcement (in full screen: leave full screen)
+Space: next announcement
+Backspace: previous announcement
+Esc: stop the announcement (in full screen: leave full screen)
 B: stop request</translation>
     </message>
 </context>
