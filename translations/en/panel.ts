@@ -78,7 +78,7 @@ B: stop request</translation>
     </message>
     <message>
         <source>降車</source>
-        <translation>Stop</translation>
+        <translation>Get off</translation>
     </message>
     <message>
         <source>降車ボタン：つぎ とまります（B）</source>
