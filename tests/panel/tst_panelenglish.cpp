@@ -110,8 +110,7 @@ QStringList overflowing(const QWidget& window)
 
 } // namespace
 
-// The console and its dialogs with the English catalog installed, and at the Japanese default. A
-// catalog once installed stays: the Japanese cases come first.
+// The console and its dialogs with the English catalog installed, and at the Japanese default.
 class TestPanelEnglish : public QObject
 {
     Q_OBJECT

@@ -10,7 +10,6 @@
 #include <cerrno>
 
 // The run-time errors' descriptions and the resource dialogs in English, and at the Japanese default.
-// A catalog once installed stays: the Japanese cases run before it is installed.
 class TestPlatformEnglish : public QObject
 {
     Q_OBJECT
