@@ -152,6 +152,14 @@ function(nubara_speed_up_builds)
       target_precompile_headers(${target} REUSE_FROM ${donor})
     endif()
     math(EXPR sped_up "${sped_up} + 1")
+    # An executable's moc file is nearly always empty (a test includes its own .moc), and loading the
+    # precompiled headers is most of what it costs: seconds for the widget tests' set.
+    get_target_property(automoc ${target} AUTOMOC)
+    if(type STREQUAL "EXECUTABLE" AND automoc)
+      get_target_property(binary_dir ${target} BINARY_DIR)
+      set_source_files_properties(${binary_dir}/${target}_autogen/mocs_compilation.cpp
+        TARGET_DIRECTORY ${target} PROPERTIES SKIP_PRECOMPILE_HEADERS ON)
+    endif()
     # A library's files are compiled in batches of eight, each batch as one file.
     get_target_property(folder ${target} SOURCE_DIR)
     if(NUBARA_UNITY AND type STREQUAL "STATIC_LIBRARY" AND folder MATCHES "^${PROJECT_SOURCE_DIR}/src/")
