@@ -2,16 +2,20 @@
 # Times scripts/test as a newcomer runs it: a fresh clone of HEAD in a temporary folder, an empty
 # ccache, on cores 0-3 only. Prints the stage lines, the wall and CPU time, and the machine's mean
 # load average while it ran (other work on the machine slows it down).
-#   tools/measure-test-run.sh [cores] [keep]   cores as taskset takes them, default 0-3; the
-#                                              build logs and .ninja_log files are copied to keep
+#   tools/measure-test-run.sh [cores] [keep] [commit]
+#     cores as taskset takes them, default 0-3; the stage logs and .ninja_log files are copied to
+#     the folder keep; commit: another commit than HEAD, to compare with
 set -euo pipefail
 cores="${1:-0-3}"
 keep="${2:-}"
+commit="${3:-HEAD}"
+[ -z "$keep" ] || keep="$(realpath -m "$keep")"
 repo="$(cd "$(dirname "$0")/.." && pwd)"
 work="$(mktemp -d)"
 trap 'kill "$sampler" 2>/dev/null || true; rm -rf "$work"' EXIT
 
 git clone -q "$repo" "$work/clone"
+git -C "$work/clone" checkout -q "$commit"
 (while true; do cut -d' ' -f1 /proc/loadavg; sleep 10; done) >"$work/load" &
 sampler=$!
 
