@@ -2,6 +2,7 @@
 
 #include "mirror/mirroraddress.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 
 #include <optional>
@@ -10,6 +11,9 @@
 // a web page of a published board.
 struct StartOptions
 {
+    Q_DECLARE_TR_FUNCTIONS(StartOptions)
+
+  public:
     static constexpr int defaultListenPort = 8482;
 
     std::optional<int> zoom;

@@ -58,8 +58,10 @@ void DesktopStart::reportMissingFonts()
     if (packages.isEmpty())
         return;
     const QString list = packages.join(QLatin1Char(' '));
-    const QString text = QStringLiteral("No Japanese font found. Install it with: apt-get install %1\n"
-                                        "日本語フォントがありません。%1 を入れてください。")
+    // Both languages at the source: without the fonts the Japanese line is unreadable.
+    const QString text = QCoreApplication::translate(
+                             "DesktopStart", "No Japanese font found. Install it with: apt-get install %1\n"
+                                             "日本語フォントがありません。%1 を入れてください。")
                              .arg(list);
     std::fprintf(stderr, "%s\n", qPrintable(text));
     auto* box = new QMessageBox(QMessageBox::Warning, QStringLiteral("Nubara"), text, QMessageBox::Ok);

@@ -24,6 +24,7 @@
 #include "sound/ui/voicesettingsdialog.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QFileDialog>
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -124,8 +125,9 @@ void Program::buildRun()
             }
         },
         [this] {
-            return QFileDialog::getOpenFileName(m_panel.get(), QStringLiteral("降車ボタンのチャイム"),
-                                                QString(), QStringLiteral("サウンド (*.wav *.mid *.midi)"));
+            return QFileDialog::getOpenFileName(
+                m_panel.get(), QCoreApplication::translate("Program", "降車ボタンのチャイム"), QString(),
+                QCoreApplication::translate("Program", "サウンド (*.wav *.mid *.midi)"));
         }};
     const QString file =
         m_config.runSettingsFile.isEmpty() ? RunSettings::defaultPath() : m_config.runSettingsFile;
@@ -277,7 +279,8 @@ void Program::SetModelDefaults()
 
     m_options->applyModelDefaults();
     m_board->useBuiltInPanel();
-    m_boardAdapter->setBoardCaption(QStringLiteral("ヌバラ・システム - 型番:") + ExecutableBaseName());
+    m_boardAdapter->setBoardCaption(
+        QCoreApplication::translate("Program", "ヌバラ・システム - 型番:%1").arg(ExecutableBaseName()));
     m_panel->shapeKeys();
     m_tape->CheckSpeechEngine();
     m_options->SetProp();

@@ -69,9 +69,8 @@ void BoardScreens::keepShownZoom()
     m_settings.zoom = m_view->shownZoom();
     m_view->setZoom(m_settings.zoom);
     save();
-    Q_EMIT failed(QStringLiteral("%1 倍の盤面はこの画面に収まりません。%2 倍で表示します。")
-                      .arg(wanted)
-                      .arg(m_settings.zoom));
+    Q_EMIT failed(
+        tr("%1 倍の盤面はこの画面に収まりません。%2 倍で表示します。").arg(wanted).arg(m_settings.zoom));
 }
 
 void BoardScreens::setZoom(int zoom)
@@ -111,12 +110,12 @@ bool BoardScreens::publish(const MirrorAddress& address, QString* error)
 {
     if (m_role != Role::Console) {
         if (error)
-            *error = QStringLiteral("ミラーの盤面は配信できません。");
+            *error = tr("ミラーの盤面は配信できません。");
         return false;
     }
     if (!m_summarySource) {
         if (error)
-            *error = QStringLiteral("配信する状態がありません。");
+            *error = tr("配信する状態がありません。");
         return false;
     }
     m_publisher = std::make_unique<BoardPublisher>(m_form, address, m_summarySource);
@@ -137,7 +136,7 @@ void BoardScreens::follow(const MirrorAddress& address)
     connect(m_mirror.get(), &BoardMirror::markChanged, this, &BoardScreens::updateMark);
     connect(m_mirror.get(), &BoardMirror::failed, this, &BoardScreens::failed);
     connect(m_mirror.get(), &BoardMirror::failed, this, &BoardScreens::updateMark);
-    m_view->setWindowTitle(QStringLiteral("ヌバラ ミラー ") + address.name);
+    m_view->setWindowTitle(tr("ヌバラ ミラー %1").arg(address.name));
     updateMark();
 }
 
@@ -153,8 +152,7 @@ std::unique_ptr<QMenu> BoardScreens::buildMenu()
     const int largest = m_view->largestWindowedZoom();
     for (int z = 1; z <= ScaledBoardView::maxZoom; ++z) {
         QAction* action =
-            menu->addAction(z <= largest ? QStringLiteral("%1 倍").arg(z)
-                                         : QStringLiteral("%1 倍 (この画面に収まりません)").arg(z));
+            menu->addAction(z <= largest ? tr("%1 倍").arg(z) : tr("%1 倍 (この画面に収まりません)").arg(z));
         action->setEnabled(z <= largest);
         action->setCheckable(true);
         action->setChecked(!m_view->isFullScreenBoard() && m_view->zoom() == z);
@@ -164,33 +162,30 @@ std::unique_ptr<QMenu> BoardScreens::buildMenu()
     }
     menu->addSeparator();
     if (m_view->isFullScreenBoard()) {
-        connect(menu->addAction(QStringLiteral("全画面表示を終了\tEsc")), &QAction::triggered, this,
+        connect(menu->addAction(tr("全画面表示を終了\tEsc")), &QAction::triggered, this,
                 &BoardScreens::leaveFullScreen);
     } else {
         const QList<QScreen*> screens = QGuiApplication::screens();
-        QMenu* full = menu->addMenu(QStringLiteral("全画面表示"));
+        QMenu* full = menu->addMenu(tr("全画面表示"));
         for (int i = 0; i < screens.size(); ++i) {
             const QRect g = screens[i]->geometry();
-            QAction* action =
-                full->addAction(QStringLiteral("画面 %1 (%2 x %3)").arg(i).arg(g.width()).arg(g.height()));
+            QAction* action = full->addAction(tr("画面 %1 (%2 x %3)").arg(i).arg(g.width()).arg(g.height()));
             connect(action, &QAction::triggered, this, [this, i] { enterFullScreen(i); });
         }
     }
     menu->addSeparator();
     if (m_role == Role::Console) {
         if (m_publisher) {
-            connect(menu->addAction(QStringLiteral("配信を停止 (%1)").arg(m_publisher->address().toString())),
+            connect(menu->addAction(tr("配信を停止 (%1)").arg(m_publisher->address().toString())),
                     &QAction::triggered, this, &BoardScreens::stopPublishing);
         } else {
-            connect(menu->addAction(QStringLiteral("ミラーへ配信...")), &QAction::triggered, this,
+            connect(menu->addAction(tr("ミラーへ配信...")), &QAction::triggered, this,
                     &BoardScreens::askPublishAddress);
         }
         menu->addSeparator();
-        connect(menu->addAction(QStringLiteral("ヘルプ\tF1")), &QAction::triggered, this,
-                &BoardScreens::helpRequested);
+        connect(menu->addAction(tr("ヘルプ\tF1")), &QAction::triggered, this, &BoardScreens::helpRequested);
     } else {
-        connect(menu->addAction(QStringLiteral("閉じる")), &QAction::triggered, this,
-                [this] { m_view->close(); });
+        connect(menu->addAction(tr("閉じる")), &QAction::triggered, this, [this] { m_view->close(); });
     }
     return menu;
 }
@@ -207,15 +202,15 @@ void BoardScreens::askPublishAddress()
     bool ok = false;
     const QString suggestion = m_settings.publishAddress.isEmpty() ? QStringLiteral("mqtt://127.0.0.1/board")
                                                                    : m_settings.publishAddress;
-    const QString text = QInputDialog::getText(owner, QStringLiteral("ミラーへ配信"),
-                                               QStringLiteral("配信先 (mqtt://HOST[:PORT]/NAME):"),
-                                               QLineEdit::Normal, suggestion, &ok);
+    const QString text =
+        QInputDialog::getText(owner, tr("ミラーへ配信"), tr("配信先 (mqtt://HOST[:PORT]/NAME):"),
+                              QLineEdit::Normal, suggestion, &ok);
     if (!ok)
         return;
     QString error;
     const std::optional<MirrorAddress> address = MirrorAddress::parse(text.trimmed(), &error);
     if (!address) {
-        QMessageBox::warning(owner, QStringLiteral("ミラーへ配信"), error);
+        QMessageBox::warning(owner, tr("ミラーへ配信"), error);
         return;
     }
     publish(*address);
