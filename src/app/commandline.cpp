@@ -1,6 +1,7 @@
 #include "commandline.h"
 
 #include "mirror/scaledboardview.h"
+#include "platform/uilanguage.h"
 
 #include <QCommandLineParser>
 #include <QHostAddress>
@@ -99,7 +100,11 @@ std::optional<StartOptions> StartOptions::parse(const QStringList& arguments, QS
     const QCommandLineOption passwordFile(QStringLiteral("mqtt-password-file"),
                                           tr("mqtts:// のユーザーのパスワード: ファイルの 1 行目。"),
                                           QStringLiteral("FILE"));
-    parser.addOptions({zoom, mirror, publish, webMirror, listen, ca, passwordFile, run, speed});
+    const QStringList languages = UiLanguage::available();
+    const QCommandLineOption lang(QStringLiteral("lang"),
+                                  tr("画面の言語: %1。").arg(languages.join(QStringLiteral(", "))),
+                                  QStringLiteral("LANGUAGE"));
+    parser.addOptions({zoom, mirror, publish, webMirror, listen, ca, passwordFile, run, speed, lang});
     parser.addHelpOption();
 
     // --fullscreen takes an optional value, which QCommandLineParser cannot say; it is taken out first.
@@ -129,6 +134,14 @@ std::optional<StartOptions> StartOptions::parse(const QStringList& arguments, QS
             parser.helpText() +
             QStringLiteral("  --fullscreen[=SCREEN]  %1\n").arg(tr("画面 SCREEN に全画面で表示します。"));
         return options;
+    }
+    if (parser.isSet(lang)) {
+        if (!languages.contains(parser.value(lang))) {
+            *error = tr("--lang の言語 %1 はありません。使える言語: %2")
+                         .arg(parser.value(lang), languages.join(QStringLiteral(", ")));
+            return std::nullopt;
+        }
+        options.language = parser.value(lang);
     }
     if (parser.isSet(zoom)) {
         bool ok = false;

@@ -29,6 +29,7 @@ struct StartOptions
     std::optional<MirrorAddress> webMirror;
     QString listenHost = QStringLiteral("127.0.0.1");
     int listenPort = defaultListenPort;
+    QString language; // --lang: one of UiLanguage::available(); empty when not given
 
     // arguments include the program name; a bad option gives nothing and a message.
     static std::optional<StartOptions> parse(const QStringList& arguments, QString* error);

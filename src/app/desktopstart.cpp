@@ -3,10 +3,7 @@
 #include "controls/japanesefaces.h"
 
 #include <QApplication>
-#include <QLibraryInfo>
-#include <QLocale>
 #include <QMessageBox>
-#include <QTranslator>
 
 #include <cstdio>
 #include <cstdlib>
@@ -40,16 +37,6 @@ void DesktopStart::displayOpened()
     for (const QString& line : std::as_const(g_held))
         std::fprintf(stderr, "%s\n", qPrintable(line));
     g_held.clear();
-}
-
-void DesktopStart::useJapanese(QApplication& app)
-{
-    QLocale::setDefault(QLocale(QLocale::Japanese, QLocale::Japan));
-    auto* translator = new QTranslator(&app);
-    if (translator->load(QStringLiteral("qtbase_ja"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        QApplication::installTranslator(translator);
-    else
-        delete translator;
 }
 
 void DesktopStart::reportMissingFonts()

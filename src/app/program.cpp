@@ -19,6 +19,7 @@
 #include "panel/runpanel.h"
 #include "platform/apilib.h"
 #include "platform/dialogs/dlg110.h"
+#include "platform/uilanguage.h"
 #include "settings/colorbutton.h"
 #include "settings/frmoption.h"
 #include "sound/ui/voicesettingsdialog.h"
@@ -263,7 +264,7 @@ void Program::arrangeScreens(const StartOptions& options)
     });
     if (options.publish)
         m_screens->publish(*options.publish);
-    m_help = std::make_unique<HelpOpener>(QStringLiteral("ja"));
+    m_help = std::make_unique<HelpOpener>(UiLanguage::current());
     for (QWidget* window : {static_cast<QWidget*>(m_board.get()), static_cast<QWidget*>(&m_screens->view()),
                             static_cast<QWidget*>(m_panel.get())})
         m_help->addWindow(window);

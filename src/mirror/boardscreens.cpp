@@ -5,6 +5,7 @@
 #include "scaledboardview.h"
 
 #include "board/form1.h"
+#include "platform/uilanguage.h"
 
 #include <QActionGroup>
 #include <QGuiApplication>
@@ -183,11 +184,49 @@ std::unique_ptr<QMenu> BoardScreens::buildMenu()
                     &BoardScreens::askPublishAddress);
         }
         menu->addSeparator();
+        addLanguageMenu(*menu);
         connect(menu->addAction(tr("ヘルプ\tF1")), &QAction::triggered, this, &BoardScreens::helpRequested);
     } else {
+        addLanguageMenu(*menu);
         connect(menu->addAction(tr("閉じる")), &QAction::triggered, this, [this] { m_view->close(); });
     }
     return menu;
+}
+
+// The language of the next start: the one chosen before, else the one shown now.
+void BoardScreens::addLanguageMenu(QMenu& menu)
+{
+    QMenu* languages = menu.addMenu(tr("言語"));
+    auto* group = new QActionGroup(languages);
+    const QStringList available = UiLanguage::available();
+    const QString stored = UiLanguage::stored();
+    const QString next = available.contains(stored) ? stored : UiLanguage::current();
+    for (const QString& language : available) {
+        QAction* action = languages->addAction(UiLanguage::nativeName(language));
+        action->setCheckable(true);
+        action->setChecked(language == next);
+        action->setData(language);
+        group->addAction(action);
+        if (language != next)
+            connect(action, &QAction::triggered, this, [this, language] { chooseLanguage(language); });
+    }
+}
+
+void BoardScreens::chooseLanguage(const QString& language)
+{
+    const bool stored = UiLanguage::store(language);
+    auto* box =
+        new QMessageBox(stored ? QMessageBox::Information : QMessageBox::Warning, tr("言語"),
+                        stored ? tr("次の起動から %1 で表示します。").arg(UiLanguage::nativeName(language))
+                               : tr("言語の選択を保存できません。"),
+                        QMessageBox::Ok, dialogOwner());
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->open();
+}
+
+QWidget* BoardScreens::dialogOwner()
+{
+    return m_view->isHosting() ? static_cast<QWidget*>(m_view) : &m_form;
 }
 
 void BoardScreens::showMenu(const QPoint& globalPos)
@@ -198,7 +237,7 @@ void BoardScreens::showMenu(const QPoint& globalPos)
 
 void BoardScreens::askPublishAddress()
 {
-    QWidget* owner = m_view->isHosting() ? static_cast<QWidget*>(m_view) : &m_form;
+    QWidget* owner = dialogOwner();
     bool ok = false;
     const QString suggestion = m_settings.publishAddress.isEmpty() ? QStringLiteral("mqtt://127.0.0.1/board")
                                                                    : m_settings.publishAddress;

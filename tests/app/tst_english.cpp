@@ -105,6 +105,10 @@ class Untranslated
   private:
     void check(const QString& where, const char* what, const QString& text)
     {
+        // The language menu names each language in its own words.
+        for (const QString& language : UiLanguage::available())
+            if (text == UiLanguage::nativeName(language))
+                return;
         const QString line = QStringLiteral("%1 [%2]: %3").arg(where, QLatin1String(what), text);
         if (hasJapanese(text) && !m_found.contains(line))
             m_found << line;
@@ -161,7 +165,7 @@ bool whileOpen(const std::function<void()>& trigger, const std::function<void(QW
     poll.setInterval(50);
     QObject::connect(&poll, &QTimer::timeout, [&] {
         QWidget* open = QApplication::activePopupWidget();
-        if (!open)
+        if (!open || !open->isVisible())
             open = QApplication::activeModalWidget();
         if (!open || handled || !open->isVisible())
             return;
@@ -217,8 +221,8 @@ class TestEnglish : public QObject
         QCOMPARE(language, QStringLiteral("en"));
         UiLanguage::install(*qApp, language);
         QString error;
-        const std::optional<StartOptions> options =
-            StartOptions::parse({QStringLiteral("482"), QStringLiteral("--lang"), QStringLiteral("en")}, &error);
+        const std::optional<StartOptions> options = StartOptions::parse(
+            {QStringLiteral("482"), QStringLiteral("--lang"), QStringLiteral("en")}, &error);
         QVERIFY2(options, qPrintable(error));
 
         ProgramConfig config;
@@ -243,9 +247,9 @@ class TestEnglish : public QObject
         // The board's menu, as a right click opens it; its help, its zoom and its publishing dialog.
         const QPoint onBoard = board.mapToGlobal(QPoint(Form1::boardWidth / 2, Form1::boardHeight - 20));
         const auto rightClick = [&] {
-            g_desk->run(QStringLiteral("xdotool"), {QStringLiteral("mousemove"), QString::number(onBoard.x()),
-                                                    QString::number(onBoard.y()), QStringLiteral("click"),
-                                                    QStringLiteral("3")});
+            g_desk->run(QStringLiteral("xdotool"),
+                        {QStringLiteral("mousemove"), QString::number(onBoard.x()),
+                         QString::number(onBoard.y()), QStringLiteral("click"), QStringLiteral("3")});
         };
         QVERIFY2(whileOpen(rightClick,
                            [&](QWidget* open) {
@@ -305,6 +309,8 @@ class TestEnglish : public QObject
                                    QTest::qWait(50);
                                    walk.window(dialog);
                                }
+                               // Its only way out is OK.
+                               control<QPushButton>(dialog, "Command4")->click();
                            }),
                  "no options dialog");
         QVERIFY2(whileOpen([&] { control<QPushButton>(&console, "Command8")->click(); },
@@ -326,9 +332,12 @@ class TestEnglish : public QObject
             if (!qobject_cast<QMenu*>(top) && !top->inherits("QTipLabel"))
                 walk.window(top);
         const QStringList found = walk.found();
-        QVERIFY2(found.isEmpty(), qPrintable(QStringLiteral("%1 Japanese texts in the English interface:\n")
-                                                 .arg(found.size()) +
-                                             found.join(QLatin1Char('\n'))));
+        for (const QString& line : found)
+            std::fprintf(stderr, "untranslated: %s\n", qPrintable(line));
+        QVERIFY2(found.isEmpty(),
+                 qPrintable(QStringLiteral("%1 Japanese texts in the English interface, listed above as "
+                                           "\"untranslated: window > widget [what]: text\"")
+                                .arg(found.size())));
     }
 };
 

@@ -24,7 +24,7 @@ void tst_HelpWindow::pagesShowWithEveryPicture_data()
                         << "ヌバラ ヘルプ"
                         << "はじめての運行";
     QTest::newRow("en") << "en"
-                        << "ヌバラ Help"
+                        << "Nubara Help"
                         << "A first run";
     QTest::newRow("unknown falls back to ja") << "xx"
                                               << "ヌバラ ヘルプ"

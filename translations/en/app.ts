@@ -92,7 +92,7 @@
     </message>
     <message>
         <source>運行の速さ: 1、10、60 のどれか。</source>
-        <translation>The run's speed: 1, 10 or 60.</translation>
+        <translation>The run&apos;s speed: 1, 10 or 60.</translation>
     </message>
     <message>
         <source>mqtt[s]://.../NAME に配信された盤面をウェブページで見せます。ウィンドウは開きません。</source>
@@ -104,11 +104,11 @@
     </message>
     <message>
         <source>mqtts:// のブローカーの認証局 (なければシステムのもの)。</source>
-        <translation>Certificate authority of an mqtts:// broker (else the system's).</translation>
+        <translation>Certificate authority of an mqtts:// broker (else the system&apos;s).</translation>
     </message>
     <message>
         <source>mqtts:// のユーザーのパスワード: ファイルの 1 行目。</source>
-        <translation>The mqtts:// user's password: the file's first line.</translation>
+        <translation>The mqtts:// user&apos;s password: the file&apos;s first line.</translation>
     </message>
     <message>
         <source>--fullscreen の画面番号が不正です: %1</source>
@@ -145,6 +145,14 @@
     <message>
         <source>不明な引数: %1</source>
         <translation>Unknown argument: %1</translation>
+    </message>
+    <message>
+        <source>画面の言語: %1。</source>
+        <translation>The interface's language: %1.</translation>
+    </message>
+    <message>
+        <source>--lang の言語 %1 はありません。使える言語: %2</source>
+        <translation>--lang: there is no language %1. Available languages: %2</translation>
     </message>
 </context>
 </TS>

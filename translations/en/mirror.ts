@@ -9,7 +9,7 @@
     </message>
     <message>
         <source>ミラーの盤面は配信できません。</source>
-        <translation>A mirror's board cannot be published.</translation>
+        <translation>A mirror&apos;s board cannot be published.</translation>
     </message>
     <message>
         <source>配信する状態がありません。</source>
@@ -63,36 +63,48 @@
         <source>配信先 (mqtt://HOST[:PORT]/NAME):</source>
         <translation>Publish to (mqtt://HOST[:PORT]/NAME):</translation>
     </message>
+    <message>
+        <source>言語</source>
+        <translation>Language</translation>
+    </message>
+    <message>
+        <source>次の起動から %1 で表示します。</source>
+        <translation>Nubara will be shown in %1 from its next start.</translation>
+    </message>
+    <message>
+        <source>言語の選択を保存できません。</source>
+        <translation>The language choice cannot be saved.</translation>
+    </message>
 </context>
 <context>
     <name>MirrorAddress</name>
     <message>
         <source>「%1」は mqtt://HOST[:PORT]/NAME か mqtts://[USER@]HOST[:PORT]/NAME の形ではありません。</source>
-        <translation>"%1" is not of the form mqtt://HOST[:PORT]/NAME or mqtts://[USER@]HOST[:PORT]/NAME.</translation>
+        <translation>&quot;%1&quot; is not of the form mqtt://HOST[:PORT]/NAME or mqtts://[USER@]HOST[:PORT]/NAME.</translation>
     </message>
     <message>
         <source>「%1」にホスト名がありません。</source>
-        <translation>"%1" has no host name.</translation>
+        <translation>&quot;%1&quot; has no host name.</translation>
     </message>
     <message>
         <source>「%1」にパスワードは書けません。--mqtt-password-file で渡してください。</source>
-        <translation>"%1" cannot hold a password. Give it with --mqtt-password-file.</translation>
+        <translation>&quot;%1&quot; cannot hold a password. Give it with --mqtt-password-file.</translation>
     </message>
     <message>
         <source>「%1」: ユーザー名は mqtts:// (TLS) でだけ使えます。</source>
-        <translation>"%1": a user name needs mqtts:// (TLS).</translation>
+        <translation>&quot;%1&quot;: a user name needs mqtts:// (TLS).</translation>
     </message>
     <message>
         <source>「%1」に使えない部分があります。</source>
-        <translation>"%1" has parts that cannot be used.</translation>
+        <translation>&quot;%1&quot; has parts that cannot be used.</translation>
     </message>
     <message>
         <source>「%1」のポート番号が不正です。</source>
-        <translation>"%1" has a bad port number.</translation>
+        <translation>&quot;%1&quot; has a bad port number.</translation>
     </message>
     <message>
         <source>「%1」の名前 (NAME) が不正です。</source>
-        <translation>"%1" has a bad name (NAME).</translation>
+        <translation>&quot;%1&quot; has a bad name (NAME).</translation>
     </message>
     <message>
         <source>パスワードファイル %1 を読めません: %2</source>
