@@ -1,9 +1,9 @@
 // The program started with --lang en on a desktop with a window manager (openbox on Xvfb): every
 // window it opens, its menus, dialogs and message boxes read in English. Japanese is allowed only in
-// what the bus itself shows, the board's own look (see boardLook).
+// what the bus itself shows, the board's own look and the route's data (see boardLookOrData).
 //
 // With NUBARA_SHOTS set to a folder, the test also leaves there the pictures of the English interface
-// for the documentation: console-en.png (the board and the console) and help-window-en.png.
+// for the documentation: board-console-en.png (the board and the console) and help-window-en.png.
 #include "desktopsession.h"
 #include "findcontrol.h"
 
@@ -23,6 +23,7 @@
 #include <QDialog>
 #include <QGroupBox>
 #include <QHeaderView>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -50,11 +51,17 @@ bool hasJapanese(const QString& text)
 }
 
 // The board's own look stays Japanese in every language: the ticket-number labels and the stop
-// request lamp ("つぎ とまります") are the QLabels on Form1; the stop-name display and the fare
-// cells paint their texts.
-bool boardLook(const QWidget* widget)
+// request lamp ("つぎ とまります") are the QLabels on Form1 (the stop-name display and the fare
+// cells paint their texts), and the options' list of label schemes (Combo2) shows the first label's
+// words. The route's data stays as it is too: the run's announcement line quotes the announcement.
+bool boardLookOrData(const QWidget* widget)
 {
-    return qobject_cast<const QLabel*>(widget) && qobject_cast<const Form1*>(widget->parentWidget());
+    if (qobject_cast<const QLabel*>(widget) && qobject_cast<const Form1*>(widget->parentWidget()))
+        return true;
+    if (widget->objectName() == QLatin1String("lblTapeLine"))
+        return true;
+    return qobject_cast<const QComboBox*>(widget) && widget->objectName() == QLatin1String("Combo2") &&
+           qobject_cast<const frmOption*>(widget->window());
 }
 
 QString nameOf(const QObject* object)
@@ -109,14 +116,16 @@ class Untranslated
         for (const QString& language : UiLanguage::available())
             if (text == UiLanguage::nativeName(language))
                 return;
-        const QString line = QStringLiteral("%1 [%2]: %3").arg(where, QLatin1String(what), text);
+        QString shown = text;
+        shown.replace(QLatin1Char('\n'), QStringLiteral(" / "));
+        const QString line = QStringLiteral("%1 [%2]: %3").arg(where, QLatin1String(what), shown);
         if (hasJapanese(text) && !m_found.contains(line))
             m_found << line;
     }
 
     void widget(QWidget* w)
     {
-        if (boardLook(w))
+        if (boardLookOrData(w))
             return;
         const QString where = pathOf(w);
         check(where, "tooltip", w->toolTip());
@@ -237,11 +246,28 @@ class TestEnglish : public QObject
         QVERIFY(QTest::qWaitForWindowExposed(&board));
         QVERIFY(QTest::qWaitForWindowExposed(&console));
 
+        // Route 12 of the samples, reset at section 1 and stepped twice.
+        for (int folder : {0, 1})
+            control<QLineEdit>(&program.options(), "Text2", folder)
+                ->setText(QStringLiteral(NUBARA_SAMPLE_RUN));
+        program.runner().reset(QStringLiteral("12"), QStringLiteral("1"));
+        for (int step : {1, 2}) {
+            Q_UNUSED(step)
+            program.runner().step(StepDirection::Forward);
+        }
+
         Untranslated walk;
         const QString shots = qEnvironmentVariable("NUBARA_SHOTS");
         if (!shots.isEmpty()) {
-            QTest::qWait(500);
-            QVERIFY(g_desk->screenshot(shots + QStringLiteral("/console-en.png")));
+            // The console beside the board's lower right corner, the two cut out of the screen.
+            const QRect boardFrame = board.frameGeometry();
+            console.move(boardFrame.right() + 8, boardFrame.bottom() - console.frameGeometry().height());
+            QTest::qWait(1000);
+            QVERIFY(g_desk->screenshot(shots + QStringLiteral("/board-console-en.png")));
+            const QRect both = board.frameGeometry().united(console.frameGeometry());
+            QVERIFY(QImage(shots + QStringLiteral("/board-console-en.png"))
+                        .copy(both)
+                        .save(shots + QStringLiteral("/board-console-en.png")));
         }
 
         // The board's menu, as a right click opens it; its help, its zoom and its publishing dialog.
