@@ -7,6 +7,7 @@
 #include <QHostAddress>
 #include <QRegularExpression>
 
+#include <algorithm>
 #include <cstring>
 
 bool StartOptions::asksForHelp(int argc, char** argv)
@@ -130,9 +131,12 @@ std::optional<StartOptions> StartOptions::parse(const QStringList& arguments, QS
         return std::nullopt;
     }
     if (parser.isSet(QStringLiteral("help"))) {
-        options.help =
-            parser.helpText() +
-            QStringLiteral("  --fullscreen[=SCREEN]  %1\n").arg(tr("画面 SCREEN に全画面で表示します。"));
+        // In the column of the parser's own descriptions.
+        const QString text = parser.helpText();
+        static const QRegularExpression zoomLine(QStringLiteral("\n(  --zoom <N> +)"));
+        const qsizetype column = std::max<qsizetype>(zoomLine.match(text).capturedLength(1), 25);
+        options.help = text + QStringLiteral("  --fullscreen[=SCREEN]").leftJustified(column) +
+                       tr("画面 SCREEN に全画面で表示します。") + QLatin1Char('\n');
         return options;
     }
     if (parser.isSet(lang)) {
