@@ -28,6 +28,13 @@
     </message>
 </context>
 <context>
+    <name>PanelAdapter</name>
+    <message>
+        <source>%1 - 探したフォルダ: %2</source>
+        <translation>%1 - searched folder: %2</translation>
+    </message>
+</context>
+<context>
     <name>Program</name>
     <message>
         <source>降車ボタンのチャイム</source>
@@ -148,7 +155,7 @@
     </message>
     <message>
         <source>画面の言語: %1。</source>
-        <translation>The interface's language: %1.</translation>
+        <translation>The interface&apos;s language: %1.</translation>
     </message>
     <message>
         <source>--lang の言語 %1 はありません。使える言語: %2</source>
