@@ -205,7 +205,6 @@ void BoardScreens::addLanguageMenu(QMenu& menu)
         QAction* action = languages->addAction(UiLanguage::nativeName(language));
         action->setCheckable(true);
         action->setChecked(language == next);
-        action->setData(language);
         group->addAction(action);
         if (language != next)
             connect(action, &QAction::triggered, this, [this, language] { chooseLanguage(language); });
