@@ -112,6 +112,11 @@ class Untranslated
   private:
     void check(const QString& where, const char* what, const QString& text)
     {
+        // English may quote the dot strip's "次は" and its "は".
+        QString rest = text;
+        rest.remove(QStringLiteral("\"次は\"")).remove(QStringLiteral("\"は\""));
+        if (!hasJapanese(rest))
+            return;
         // The language menu names each language in its own words.
         for (const QString& language : UiLanguage::available())
             if (text == UiLanguage::nativeName(language))
@@ -119,7 +124,7 @@ class Untranslated
         QString shown = text;
         shown.replace(QLatin1Char('\n'), QStringLiteral(" / "));
         const QString line = QStringLiteral("%1 [%2]: %3").arg(where, QLatin1String(what), shown);
-        if (hasJapanese(text) && !m_found.contains(line))
+        if (!m_found.contains(line))
             m_found << line;
     }
 
