@@ -3,7 +3,8 @@
 // what the bus itself shows, the board's own look and the route's data (see boardLookOrData).
 //
 // With NUBARA_SHOTS set to a folder, the test also leaves there the pictures of the English interface
-// for the documentation: board-console-en.png (the board and the console) and help-window-en.png.
+// for the documentation: board-console-en.png (the board and the console), board-menu-en.png and
+// help-window-en.png.
 #include "desktopsession.h"
 #include "findcontrol.h"
 
@@ -216,6 +217,26 @@ QAction* actionEndingWith(const QMenu* menu, const QString& end)
 
 DesktopSession* g_desk = nullptr;
 
+// The board with its menu open at the language submenu, cut out of the screen.
+bool menuPicture(QMenu& menu, const QWidget& board, const QString& file)
+{
+    QAction* languages = nullptr;
+    for (QAction* action : menu.actions())
+        if (action->menu())
+            languages = action;
+    if (!languages)
+        return false;
+    menu.setActiveAction(languages);
+    QTest::keyClick(&menu, Qt::Key_Right);
+    QTest::qWait(500);
+    QRect area = board.frameGeometry().united(menu.geometry());
+    if (languages->menu()->isVisible())
+        area = area.united(languages->menu()->geometry());
+    const bool shot = g_desk->screenshot(file) && QImage(file).copy(area).save(file);
+    QTest::keyClick(languages->menu(), Qt::Key_Left);
+    return shot;
+}
+
 } // namespace
 
 class TestEnglish : public QObject
@@ -287,6 +308,9 @@ class TestEnglish : public QObject
                                auto* menu = qobject_cast<QMenu*>(open);
                                QVERIFY(menu);
                                walk.menu(menu, QStringLiteral("board menu"));
+                               if (!shots.isEmpty())
+                                   QVERIFY(menuPicture(*menu, board,
+                                                       shots + QStringLiteral("/board-menu-en.png")));
                                QAction* help = actionEndingWith(menu, QStringLiteral("\tF1"));
                                QVERIFY(help);
                                choose(menu, help);
