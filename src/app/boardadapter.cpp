@@ -1,8 +1,20 @@
 #include "boardadapter.h"
 
 #include "board/form1.h"
+#include "board/mdl482_000.h"
 #include "controls/chimeictl_dx.h"
 #include "controls/m_degit.h"
+#include "panel/frmctl.h"
+#include "settings/frmoption.h"
+
+#include <QLabel>
+
+void setCellColors(M_Degit& cell, int32_t back, int32_t base, int32_t lit)
+{
+    cell.setBackColor(back);
+    cell.setBaseForeColor(base);
+    cell.setDegitForeColor(lit);
+}
 
 void BoardAdapter::setFareValue(int cell, const QVariant& value)
 {
@@ -67,4 +79,66 @@ void BoardAdapter::setBoardEnabled(bool enabled)
 void BoardAdapter::setBoardCaption(const QString& caption)
 {
     m_board.setWindowTitle(caption);
+}
+
+QVariant BoardAdapter::fareValue(int cell) const
+{
+    const M_Degit* digit = m_board.Degit(cell);
+    return digit ? digit->Value() : QVariant();
+}
+
+void BoardAdapter::showLabelPage(int page)
+{
+    mdl482_000::SeirikenPageSet(m_board, page);
+}
+
+void BoardAdapter::setSeiriLabelsVisible(bool visible)
+{
+    for (int i = 1; i <= Form1::fareCells; ++i)
+        m_board.lblSeiriNum(i)->setVisible(visible);
+}
+
+void BoardAdapter::SeirikenNumSet(int16_t scheme, int16_t leadingZero)
+{
+    mdl482_000::SeirikenNumSet(m_board, scheme, leadingZero);
+}
+
+void BoardAdapter::setSeiriLabelsColor(int32_t colour)
+{
+    m_board.setLabelColor(colour);
+}
+
+int BoardAdapter::backlightState() const
+{
+    return m_panel.backlightState();
+}
+
+void BoardAdapter::setFareCellColors(int cell, int32_t back, int32_t base, int32_t lit)
+{
+    setCellColors(*m_board.Degit(cell), back, base, lit);
+}
+
+void BoardAdapter::setClockCellColors(int index, int32_t back, int32_t base, int32_t lit)
+{
+    setCellColors(*m_board.TimeDegit(index), back, base, lit);
+}
+
+void BoardAdapter::setChimeiLook(const ChimeiLook& look)
+{
+    ChimeiCtl_DX& c = *m_board.ChimeiCtl();
+    c.setBackColor(look.backColor);
+    c.setForeColor(look.foreColor);
+    c.setFontMode(int16_t(look.fontMode));
+    c.setFontBold(look.fontBold);
+    setTsugiwaMode(look.tsugiwaMode);
+    c.setTsugiwaColor(look.tsugiwaColor);
+    c.setTsugiwaFontMode(int16_t(look.tsugiwaFontMode));
+    c.setTsugiwaBold(look.tsugiwaBold);
+}
+
+void BoardAdapter::applyBacklight(int16_t state)
+{
+    const BacklightChoice choice = m_options.backlightChoice(state);
+    m_board.Option4_Click(state, BacklightOptions{choice.labelColor, choice.individual, choice.userPicture,
+                                                  choice.picturePath});
 }

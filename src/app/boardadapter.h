@@ -1,15 +1,25 @@
 #pragma once
 
+#include "core/farepager.h"
 #include "core/ports.h"
+#include "settings/optiontargets.h"
 
 class Form1;
+class M_Degit;
+class frmCtl;
+class frmOption;
 
-// The fare board as the route core and the console drive it.
-class BoardAdapter : public BoardPort
+// The fare board as the route core, the console and the pager drive it, and as the options' apply sets
+// its look. The backlight's state is the console's button, its pictures the options'.
+class BoardAdapter : public BoardPort, public FarePageView, public OptionTargets
 {
   public:
-    explicit BoardAdapter(Form1& board) : m_board(board) {}
+    BoardAdapter(Form1& board, const frmCtl& panel, const frmOption& options)
+        : m_board(board), m_panel(panel), m_options(options)
+    {
+    }
 
+    // BoardPort; setFareValue is the pager's too.
     void setFareValue(int cell, const QVariant& value) override;
     void resetFareCell(int cell, bool lampTest) override;
     int tsugiwaMode() const override;
@@ -23,6 +33,25 @@ class BoardAdapter : public BoardPort
     void setBoardEnabled(bool enabled) override;
     void setBoardCaption(const QString& caption) override;
 
+    // FarePageView
+    QVariant fareValue(int cell) const override;
+    void showLabelPage(int page) override;
+
+    // OptionTargets
+    void setSeiriLabelsVisible(bool visible) override;
+    void SeirikenNumSet(int16_t scheme, int16_t leadingZero) override;
+    void setSeiriLabelsColor(int32_t colour) override;
+    int backlightState() const override;
+    void setFareCellColors(int cell, int32_t back, int32_t base, int32_t lit) override;
+    void setClockCellColors(int index, int32_t back, int32_t base, int32_t lit) override;
+    void setChimeiLook(const ChimeiLook& look) override;
+    void applyBacklight(int16_t state) override;
+
   private:
     Form1& m_board;
+    const frmCtl& m_panel;
+    const frmOption& m_options;
 };
+
+// A fare, clock or preview cell's background, unlit and lit segment colours.
+void setCellColors(M_Degit& cell, int32_t back, int32_t base, int32_t lit);

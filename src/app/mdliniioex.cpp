@@ -1,5 +1,7 @@
 #include "mdliniioex.h"
 
+#include "boardadapter.h"
+
 #include "board/form1.h"
 #include "controls/chimeictl_dx.h"
 #include "controls/m_degit.h"
@@ -72,16 +74,12 @@ void mdlIniIoEx::apply(const SettingsRecord& r)
         cell->setZeroMode(format.ZeroMode);
         cell->setShift(format.Shift);
         cell->setFillZero(format.FillZero);
-        cell->setBackColor(r.cellBackColor);
-        cell->setBaseForeColor(r.cellUnlitColor);
-        cell->setDegitForeColor(r.cellLitColor);
+        setCellColors(*cell, r.cellBackColor, r.cellUnlitColor, r.cellLitColor);
         cell->setValue(QStringLiteral(" "));
     }
     for (int i = 0; i < 2; ++i) {
         M_Degit* cell = m_board.TimeDegit(i);
-        cell->setBackColor(r.cellBackColor);
-        cell->setBaseForeColor(r.cellUnlitColor);
-        cell->setDegitForeColor(r.cellLitColor);
+        setCellColors(*cell, r.cellBackColor, r.cellUnlitColor, r.cellLitColor);
         cell->setValue(QStringLiteral(" "));
     }
     ChimeiCtl_DX* chimei = m_board.ChimeiCtl();

@@ -37,20 +37,15 @@ Program::Program(ProgramConfig config)
     : m_config(std::move(config)), m_host(m_config.host ? m_config.host : &m_qtHost)
 {
     m_board = std::make_unique<Form1>();
-    m_boardAdapter = std::make_unique<BoardAdapter>(*m_board);
     m_runSettings = RunSettings::load(m_config.runSettingsFile.isEmpty() ? RunSettings::defaultPath()
                                                                          : m_config.runSettingsFile);
-    m_pages = std::make_unique<BoardPages>(*m_board, [this] { return m_host->now().toMSecsSinceEpoch(); });
-    m_pages->pager().setPageMs(m_runSettings.pageSeconds * 1000);
 
     m_options = std::make_unique<frmOption>();
     m_previewCell = new M_Degit(m_options->previewSlot());
     m_options->previewSlot()->layout()->addWidget(m_previewCell);
     QObject::connect(m_options.get(), &frmOption::previewColorsChanged, m_previewCell,
                      [cell = m_previewCell](int32_t back, int32_t base, int32_t lit) {
-                         cell->setBackColor(back);
-                         cell->setBaseForeColor(base);
-                         cell->setDegitForeColor(lit);
+                         setCellColors(*cell, back, base, lit);
                      });
 
     m_tapeOptions = std::make_unique<TapeOptionsAdapter>(*m_options);
@@ -62,6 +57,10 @@ Program::Program(ProgramConfig config)
     m_panelAdapter = std::make_unique<PanelAdapter>(*m_panel);
     m_tapeView.setPanel(m_panel.get());
     m_qtHost.setMessageOwner(m_panel.get());
+    m_boardAdapter = std::make_unique<BoardAdapter>(*m_board, *m_panel, *m_options);
+    m_pages =
+        std::make_unique<BoardPages>(*m_boardAdapter, [this] { return m_host->now().toMSecsSinceEpoch(); });
+    m_pages->pager().setPageMs(m_runSettings.pageSeconds * 1000);
 
     const RunnerPorts ports{m_boardAdapter.get(), m_options.get(), m_panelAdapter.get(),
                             &m_sound.player(),    m_tape.get(),    m_host};
@@ -74,8 +73,7 @@ Program::Program(ProgramConfig config)
 
     buildRun();
 
-    m_targets = std::make_unique<OptionTargetsAdapter>(*m_board, *m_panel, *m_options);
-    m_options->setTargets(m_targets.get());
+    m_options->setTargets(m_boardAdapter.get());
     m_pluginPanel = std::make_unique<PluginPanelAdapter>(*m_panel);
     m_options->setPluginPanel(m_pluginPanel.get());
 
@@ -119,7 +117,7 @@ void Program::buildRun()
             const QString values[] = {QString::number(hours),
                                       QStringLiteral("%1").arg(minutes, 2, 10, QLatin1Char('0'))};
             for (int i = 0; i < 2; ++i) {
-                m_board->TimeDegit(i)->setValue(shown ? values[i] : QString());
+                m_boardAdapter->setClockValue(i, shown ? values[i] : QString());
                 m_board->TimeDegit(i)->setVisible(shown);
             }
         },
@@ -188,7 +186,7 @@ void Program::endProgram()
 }
 void Program::applyBacklight(int state)
 {
-    m_targets->applyBacklight(int16_t(state));
+    m_boardAdapter->applyBacklight(int16_t(state));
 }
 void Program::tapeNext()
 {

@@ -107,7 +107,6 @@ class Program : private ConsoleServices
     std::unique_ptr<RouteRunner> m_runner;
     std::unique_ptr<ConsoleController> m_console;
     std::unique_ptr<RunControl> m_run;
-    std::unique_ptr<OptionTargetsAdapter> m_targets;
     std::unique_ptr<PluginPanelAdapter> m_pluginPanel;
     std::unique_ptr<mdlIniIoEx> m_settings;
     std::unique_ptr<BoardScreens> m_screens;

@@ -1,5 +1,7 @@
 #include "runcontrol.h"
 
+#include "timerscheduler.h"
+
 #include "core/dataio.h"
 #include "core/ports.h"
 #include "core/routedatafiles.h"
@@ -16,14 +18,7 @@ RunControl::RunControl(Parts parts, RunSettings settings, QString settingsFile)
                                 [this] { changed(); }})
 {
     m_run.setSpeed(m_settings.speed);
-    m_timer.setSingleShot(true);
-    QObject::connect(&m_timer, &QTimer::timeout, [this] { m_run.update(); });
-    m_run.setScheduler([this](int64_t delayMs) {
-        if (delayMs < 0)
-            m_timer.stop();
-        else
-            m_timer.start(std::chrono::milliseconds(delayMs));
-    });
+    m_run.setScheduler(timerScheduler(m_timer, [this] { m_run.update(); }));
 
     RunPanel& panel = m_parts.panel;
     panel.setSpeed(m_run.speed());

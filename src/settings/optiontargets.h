@@ -3,7 +3,7 @@
 #include <cstdint>
 
 // What the options apply routine (frmOption::SetProp) drives on the fare board and reads from the control
-// panel. The application implements it over Form1 and frmCtl; SetProp calls it in its fixed order.
+// panel. The application's board adapter implements it; SetProp calls it in its fixed order.
 class OptionTargets
 {
   public:

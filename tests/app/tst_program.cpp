@@ -204,6 +204,40 @@ class TestProgram : public QObject
         QVERIFY(QFile::exists(m_dir.filePath(QStringLiteral("482.in4"))));
     }
 
+    // The cell colours chosen in the options show at once in the dialog's preview cell, and with OK in
+    // every fare and clock cell of the board.
+    void chosenCellColoursReachThePreviewAndTheBoard()
+    {
+        auto program = makeProgram();
+        frmOption& options = program->options();
+        const int32_t chosen[3] = {0x00102030, 0x00405060, 0x00708090}; // back, unlit, lit
+        int32_t next = 0;
+        options.dialogs().chooseColor = [&next](QWidget*, int32_t& colour, CustomColorArray&) {
+            colour = next;
+            return 1;
+        };
+        for (int i = 0; i < 3; ++i) {
+            next = chosen[i];
+            control<ColorButton>(&options, "Command8", i)->click();
+        }
+        const auto colours = [](const M_Degit& cell) {
+            return QList<int32_t>{cell.BackColor(), cell.BaseForeColor(), cell.DegitForeColor()};
+        };
+        const QList<int32_t> expected(std::begin(chosen), std::end(chosen));
+        const auto* preview = options.previewSlot()->findChild<M_Degit*>();
+        QVERIFY(preview);
+        QCOMPARE(colours(*preview), expected);
+        QVERIFY(colours(*program->board().Degit(1)) != expected);
+
+        QTimer::singleShot(0, &options, [&] { click(control<QPushButton>(&options, "Command4")); });
+        click(control<QPushButton>(&program->panel(), "Command4"));
+        const Form1& board = program->board();
+        for (const M_Degit* cell : {board.Degit(1), board.Degit(70), board.TimeDegit(0), board.TimeDegit(1)})
+            QCOMPARE(colours(*cell), expected);
+        m_answers = {true};
+        program->panel().close();
+    }
+
     void theTicketPreviewDrawsTheSamplePlugin()
     {
         auto program = makeProgram();

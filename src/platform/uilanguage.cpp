@@ -1,0 +1,135 @@
+#include "uilanguage.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QSettings>
+#include <QTranslator>
+
+#include <cstring>
+
+namespace {
+
+const QString catalogPrefix = QStringLiteral("nubara_");
+QString g_installedLanguage = QString::fromUtf16(UiLanguage::japanese);
+
+QSettings storedSettings()
+{
+    return {QSettings::IniFormat, QSettings::UserScope, QStringLiteral("nubara"), QStringLiteral("language")};
+}
+
+// The installed catalogs first; the build's own folder lets an uninstalled build and its tests run.
+QStringList catalogFolders()
+{
+    return {
+        QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral(NUBARA_TRANSLATIONS_FROM_BIN)),
+        QStringLiteral(NUBARA_BUILD_TRANSLATIONS)};
+}
+
+QString catalogFile(const QString& language)
+{
+    for (const QString& folder : catalogFolders()) {
+        const QString file = QDir(folder).filePath(catalogPrefix + language + QStringLiteral(".qm"));
+        if (QFileInfo(file).isFile())
+            return file;
+    }
+    return {};
+}
+
+void installQtTexts(QCoreApplication& app, const QString& language)
+{
+    auto* qtTexts = new QTranslator(&app);
+    if (qtTexts->load(QStringLiteral("qtbase_") + language,
+                      QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QCoreApplication::installTranslator(qtTexts);
+    else
+        delete qtTexts;
+}
+
+} // namespace
+
+QString UiLanguage::fromArguments(int argc, char** argv)
+{
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--lang") == 0)
+            return i + 1 < argc ? QString::fromLocal8Bit(argv[i + 1]) : QString();
+        if (std::strncmp(argv[i], "--lang=", 7) == 0)
+            return QString::fromLocal8Bit(argv[i] + 7);
+    }
+    return {};
+}
+
+QString UiLanguage::chosen(int argc, char** argv)
+{
+    const QString asked = fromArguments(argc, argv);
+    if (!asked.isEmpty())
+        return asked;
+    const QString kept = stored();
+    return available().contains(kept) ? kept : QString::fromUtf16(japanese);
+}
+
+QString UiLanguage::stored()
+{
+    return storedSettings().value(QStringLiteral("language")).toString();
+}
+
+bool UiLanguage::store(const QString& language)
+{
+    QSettings settings = storedSettings();
+    settings.setValue(QStringLiteral("language"), language);
+    settings.sync();
+    return settings.status() == QSettings::NoError;
+}
+
+QStringList UiLanguage::available()
+{
+    QStringList languages{QString::fromUtf16(japanese)};
+    for (const QString& folder : catalogFolders()) {
+        const QStringList files =
+            QDir(folder).entryList({catalogPrefix + QStringLiteral("*.qm")}, QDir::Files, QDir::Name);
+        for (const QString& file : files) {
+            const QString language = file.mid(catalogPrefix.size()).chopped(3);
+            if (!languages.contains(language))
+                languages.append(language);
+        }
+    }
+    return languages;
+}
+
+QString UiLanguage::nativeName(const QString& language)
+{
+    const QLocale locale(language);
+    // Qt names English by its American variant; a language list shows the language.
+    if (locale.language() == QLocale::English)
+        return QStringLiteral("English");
+    const QString name = locale.nativeLanguageName();
+    return name.isEmpty() ? language : name;
+}
+
+bool UiLanguage::install(QCoreApplication& app, const QString& language)
+{
+    if (language == QString::fromUtf16(japanese)) {
+        QLocale::setDefault(QLocale(QLocale::Japanese, QLocale::Japan));
+        installQtTexts(app, language);
+        g_installedLanguage = language;
+        return true;
+    }
+    const QString file = catalogFile(language);
+    auto* catalog = new QTranslator(&app);
+    if (file.isEmpty() || !catalog->load(file)) {
+        delete catalog;
+        return false;
+    }
+    QCoreApplication::installTranslator(catalog);
+    installQtTexts(app, language);
+    QLocale::setDefault(QLocale(language));
+    g_installedLanguage = language;
+    return true;
+}
+
+QString UiLanguage::current()
+{
+    return g_installedLanguage;
+}
