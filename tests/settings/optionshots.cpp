@@ -3,6 +3,7 @@
 // Japanese the names start options-<language>- instead.
 // Usage: optionshots <output folder> [language]
 
+#include "platform/uilanguage.h"
 #include "settings/frmoption.h"
 
 #include <QApplication>
@@ -16,7 +17,6 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QTimer>
-#include <QTranslator>
 
 int main(int argc, char** argv)
 {
@@ -26,9 +26,8 @@ int main(int argc, char** argv)
     QFont::insertSubstitution(QStringLiteral("ＭＳ 明朝"), QStringLiteral("IPAMincho"));
     const QDir out(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("."));
     const QString language = argc > 2 ? QString::fromLocal8Bit(argv[2]) : QStringLiteral("ja");
-    QTranslator translator;
-    if (language != QStringLiteral("ja") && translator.load(qEnvironmentVariable("OPTIONSHOTS_QM")))
-        QCoreApplication::installTranslator(&translator);
+    if (!UiLanguage::install(app, language))
+        qFatal("no catalog of the language %s", qPrintable(language));
     const QString prefix = language == QStringLiteral("ja") ? QStringLiteral("options-")
                                                             : QStringLiteral("options-%1-").arg(language);
 
