@@ -242,7 +242,7 @@
     </message>
     <message>
         <source>内蔵しているパネルを自動で割り当てる</source>
-        <translation>Use the built-in panels</translation>
+        <translation>Assign the built-in panels automatically</translation>
     </message>
     <message>
         <source>個別に設定する</source>
