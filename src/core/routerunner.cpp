@@ -7,6 +7,7 @@
 #include "platform/vberror.h"
 #include "platform/vbvalue.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -17,12 +18,19 @@
 namespace {
 
 const QString kSelectingRoute = QStringLiteral("系統選別中");
-const QString kNoRouteData = QStringLiteral("指定した系統のデータがありません...");
-const QString kZeroCount = QStringLiteral("指定した系統はデータの数が0(未登録)の可能性があります...");
-const QString kSectionTooLarge =
-    QStringLiteral("指定した区間はデータの数よりも多いです...\r\n  解決法：正しい区間を入力して下さい.");
-const QString kTruncated = QStringLiteral("指定した系統のデータは%1件目の途中で終わっています。"
-                                          "ファイルが壊れている可能性があります...");
+const char* const kNoRouteData = QT_TRANSLATE_NOOP("RouteRunner", "指定した系統のデータがありません...");
+const char* const kZeroCount =
+    QT_TRANSLATE_NOOP("RouteRunner", "指定した系統はデータの数が0(未登録)の可能性があります...");
+const char* const kSectionTooLarge = QT_TRANSLATE_NOOP(
+    "RouteRunner", "指定した区間はデータの数よりも多いです...\r\n  解決法：正しい区間を入力して下さい.");
+const char* const kTruncated =
+    QT_TRANSLATE_NOOP("RouteRunner", "指定した系統のデータは%1件目の途中で終わっています。"
+                                     "ファイルが壊れている可能性があります...");
+
+QString translated(const char* text)
+{
+    return QCoreApplication::translate("RouteRunner", text);
+}
 
 constexpr int kFareCells = 70;
 constexpr int kLampTestMs = 3000;
@@ -117,7 +125,7 @@ void RouteRunner::loadRoute(const QString& fileName, int16_t startSection)
     if (found.isEmpty()) {
         if (!QFileInfo(fileName).absoluteDir().exists())
             throw VbError(VbError::PathNotFound);
-        throw Refusal{kNoRouteData};
+        throw Refusal{translated(kNoRouteData)};
     }
     QFile file(found);
     if (!file.open(QIODevice::ReadOnly))
@@ -125,16 +133,16 @@ void RouteRunner::loadRoute(const QString& fileName, int16_t startSection)
 
     const int count = RouteFile::readCount(file).value_or(0);
     if (count == 0)
-        throw Refusal{kZeroCount};
+        throw Refusal{translated(kZeroCount)};
     if (count - 1 < startSection)
-        throw Refusal{kSectionTooLarge};
+        throw Refusal{translated(kSectionTooLarge)};
     if (count > RouteTable::RowCount)
         throw VbError(VbError::SubscriptOutOfRange);
 
     const RouteFile::Records records = RouteFile::readRecords(file, count);
     file.close();
     if (records.truncatedAt)
-        throw Refusal{kTruncated.arg(records.truncatedAt)};
+        throw Refusal{translated(kTruncated).arg(records.truncatedAt)};
 
     m_data.table.fill(records.stops);
     m_data.StartSection = startSection;

@@ -1,5 +1,7 @@
 #include "seirikenschemes.h"
 
+#include <QCoreApplication>
+
 QStringList seirikenSchemeItems()
 {
     static const char16_t* const prefixes[] = {
@@ -12,7 +14,7 @@ QStringList seirikenSchemeItems()
         const int highest = scheme == 0 || (scheme >= 3 && scheme % 2 == 1) ? 70 : 69;
         QString item = QString::fromUtf16(prefixes[scheme]) + QLatin1Char(' ') + QString::number(highest);
         if (scheme == 0)
-            item += QStringLiteral(" （既定の表示）");
+            item += QCoreApplication::translate("SeirikenSchemes", " （既定の表示）");
         items << item;
     }
     return items;

@@ -24,14 +24,14 @@ void ConsoleKeys::addWindow(QWidget* window)
 
 QString ConsoleKeys::keyList()
 {
-    return QStringLiteral("キー操作\n"
-                          "0～9: 数字キー\n"
-                          "/: 系統　*: 区間　Enter: リセット\n"
-                          "+, →, PageDown: データ送り\n"
-                          "-, ←, PageUp: データ戻し\n"
-                          "Delete: 表示消去\n"
-                          "Space: 音合 送り　Backspace: 音合 戻し　Esc: 音合 ■ (全画面表示のときは終了)\n"
-                          "B: 降車ボタン");
+    return tr("キー操作\n"
+              "0～9: 数字キー\n"
+              "/: 系統　*: 区間　Enter: リセット\n"
+              "+, →, PageDown: データ送り\n"
+              "-, ←, PageUp: データ戻し\n"
+              "Delete: 表示消去\n"
+              "Space: 音合 送り　Backspace: 音合 戻し　Esc: 音合 ■ (全画面表示のときは終了)\n"
+              "B: 降車ボタン");
 }
 
 QAbstractButton* ConsoleKeys::button(const QString& name) const

@@ -64,7 +64,7 @@ frmCtl::frmCtl(QWidget* parent)
                           Qt::MSWindowsFixedSizeDialogHint)
 {
     setObjectName(QStringLiteral("frmCtl"));
-    setWindowTitle(QStringLiteral("集中操作盤"));
+    setWindowTitle(tr("集中操作盤"));
     QFont font(QStringLiteral("ＭＳ Ｐゴシック"));
     font.setPointSizeF(9);
     setFont(font);
@@ -117,7 +117,7 @@ void frmCtl::buildEntryPanels()
 
 void frmCtl::buildStepping()
 {
-    const QString captions[2] = {QStringLiteral("データ戻し"), QStringLiteral("データ送り")};
+    const QString captions[2] = {tr("データ戻し"), tr("データ送り")};
     const int lefts[2] = {2070, 2730};
     const int widths[2] = {645, 690};
     for (int i = 0; i < 2; ++i) {
@@ -131,7 +131,7 @@ void frmCtl::buildStepping()
         m_stepButtons[std::size_t(i)] = button;
     }
 
-    m_displayClear = pushLook(new QPushButton(QStringLiteral("表示消去"), this));
+    m_displayClear = pushLook(new QPushButton(tr("表示消去"), this));
     m_displayClear->setObjectName(QStringLiteral("Check1"));
     placeTwips(m_displayClear, 2130, 75, 1275, 375);
     m_displayClear->setEnabled(false);
@@ -140,7 +140,7 @@ void frmCtl::buildStepping()
 
 void frmCtl::buildBacklight()
 {
-    m_backlightGroup = new QGroupBox(QStringLiteral("バックライト"), this);
+    m_backlightGroup = new QGroupBox(tr("バックライト"), this);
     m_backlightGroup->setObjectName(QStringLiteral("Frame2"));
     placeTwips(m_backlightGroup, 3465, 60, 1695, 720);
     m_backlight = new QButtonGroup(this);
@@ -165,16 +165,16 @@ void frmCtl::buildScrollSettings()
 
     struct Bar
     {
-        const char16_t* caption;
+        const char* caption;
         int captionLeft, captionTop, barLeft, barTop, barWidth, left, right, value;
     };
     const Bar bars[2] = {
-        {u"ｽｸﾛｰﾙ速度", 120, 150, 120, 405, 1440, 2000, 1, 1},
-        {u"ｽｸﾛｰﾙ間隔", 135, 630, 135, 900, 1410, 3000, 0, 0},
+        {QT_TR_NOOP("ｽｸﾛｰﾙ速度"), 120, 150, 120, 405, 1440, 2000, 1, 1},
+        {QT_TR_NOOP("ｽｸﾛｰﾙ間隔"), 135, 630, 135, 900, 1410, 3000, 0, 0},
     };
     for (int i = 0; i < 2; ++i) {
         const Bar& bar = bars[i];
-        auto* caption = new QLabel(QString::fromUtf16(bar.caption), m_scrollFrame);
+        auto* caption = new QLabel(tr(bar.caption), m_scrollFrame);
         placeTwips(caption, bar.captionLeft, bar.captionTop, 960, 240);
 
         auto* box = new QLabel(QString::number(bar.value), m_scrollFrame);
@@ -193,7 +193,7 @@ void frmCtl::buildScrollSettings()
         m_scrollBars[std::size_t(i)] = scroll;
     }
 
-    m_lateNight = new QCheckBox(QStringLiteral("深夜料金"), m_scrollFrame);
+    m_lateNight = new QCheckBox(tr("深夜料金"), m_scrollFrame);
     m_lateNight->setObjectName(QStringLiteral("Check2"));
     setColors(m_lateNight, 0x800000, 0xC0FFFF);
     m_lateNight->setBackgroundRole(QPalette::Window);
@@ -202,7 +202,7 @@ void frmCtl::buildScrollSettings()
 
 void frmCtl::buildTapeGroup()
 {
-    m_tapeGroup = new QGroupBox(QStringLiteral("音合使用不可"), this);
+    m_tapeGroup = new QGroupBox(tr("音合使用不可"), this);
     m_tapeGroup->setObjectName(QStringLiteral("grpM_Tape"));
     placeTwips(m_tapeGroup, 2085, 1260, 1290, 1275);
     m_tapeGroup->setEnabled(false);
@@ -210,19 +210,19 @@ void frmCtl::buildTapeGroup()
     struct Button
     {
         const char* name;
-        const char16_t* caption;
+        const char* caption;
         int left, top, height;
         void (frmCtl::*signal)();
     };
     const Button buttons[4] = {
-        {"cmdTapeBack", u"戻し", 75, 270, 465, &frmCtl::tapeBackClicked},
-        {"cmdTapeNext", u"送り", 660, 270, 465, &frmCtl::tapeNextClicked},
-        {"cmdTapeStop", u"■", 75, 795, 405, &frmCtl::tapeStopClicked},
-        {"cmdTapeSet", u"調整", 660, 795, 405, &frmCtl::tapeSetClicked},
+        {"cmdTapeBack", QT_TR_NOOP("戻し"), 75, 270, 465, &frmCtl::tapeBackClicked},
+        {"cmdTapeNext", QT_TR_NOOP("送り"), 660, 270, 465, &frmCtl::tapeNextClicked},
+        {"cmdTapeStop", "■", 75, 795, 405, &frmCtl::tapeStopClicked},
+        {"cmdTapeSet", QT_TR_NOOP("調整"), 660, 795, 405, &frmCtl::tapeSetClicked},
     };
     for (std::size_t i = 0; i < 4; ++i) {
         const Button& layout = buttons[i];
-        auto* button = new QPushButton(QString::fromUtf16(layout.caption), m_tapeGroup);
+        auto* button = new QPushButton(tr(layout.caption), m_tapeGroup);
         button->setObjectName(QLatin1String(layout.name));
         placeTwips(button, layout.left, layout.top, 555, layout.height);
         button->setEnabled(false);
@@ -233,12 +233,12 @@ void frmCtl::buildTapeGroup()
 
 void frmCtl::buildButtons()
 {
-    m_optionsButton = new QPushButton(QStringLiteral("設定..."), this);
+    m_optionsButton = new QPushButton(tr("設定..."), this);
     m_optionsButton->setObjectName(QStringLiteral("Command4"));
     placeTwips(m_optionsButton, 3450, 2250, 840, 300);
     connect(m_optionsButton, &QPushButton::clicked, this, &frmCtl::optionsClicked);
 
-    m_versionButton = new QPushButton(QStringLiteral("ﾊﾞｰｼﾞｮﾝ"), this);
+    m_versionButton = new QPushButton(tr("ﾊﾞｰｼﾞｮﾝ"), this);
     m_versionButton->setObjectName(QStringLiteral("Command8"));
     placeTwips(m_versionButton, 4290, 2250, 870, 300);
     connect(m_versionButton, &QPushButton::clicked, this, &frmCtl::versionClicked);
@@ -248,11 +248,11 @@ void frmCtl::buildPreviewPane()
 {
     m_previewToggle = pushLook(new QPushButton(QStringLiteral(">>"), this));
     m_previewToggle->setObjectName(QStringLiteral("Check4"));
-    m_previewToggle->setToolTip(QStringLiteral("整理券プレビューを開きます"));
+    m_previewToggle->setToolTip(tr("整理券プレビューを開きます"));
     placeTwips(m_previewToggle, 4935, 45, 330, 300);
     connect(m_previewToggle, &QPushButton::clicked, this, &frmCtl::previewToggled);
 
-    m_previewCaption = new QLabel(QStringLiteral("整理券プレビュー"), this);
+    m_previewCaption = new QLabel(tr("整理券プレビュー"), this);
     m_previewCaption->setObjectName(QStringLiteral("Label4"));
     placeTwips(m_previewCaption, 5370, 135, 2400, 240);
 
@@ -319,8 +319,7 @@ void frmCtl::previewToggled()
     const bool open = m_previewToggle->isChecked();
     applyPreviewWidth(open);
     m_previewToggle->setText(open ? QStringLiteral("<<") : QStringLiteral(">>"));
-    m_previewToggle->setToolTip(open ? QStringLiteral("整理券プレビューを隠します")
-                                     : QStringLiteral("整理券プレビューを開きます"));
+    m_previewToggle->setToolTip(open ? tr("整理券プレビューを隠します") : tr("整理券プレビューを開きます"));
 }
 
 void frmCtl::applyPreviewWidth(bool open)

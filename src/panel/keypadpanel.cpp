@@ -70,8 +70,8 @@ KeypadPanel::KeypadPanel(QWidget* parent) : EntryFrame(parent)
 
     for (int i = 0; i < 12; ++i) {
         const bool field = i >= RouteKey;
-        const QString caption = i == RouteKey     ? QStringLiteral("系統")
-                                : i == SectionKey ? QStringLiteral("区間")
+        const QString caption = i == RouteKey     ? tr("系統")
+                                : i == SectionKey ? tr("区間")
                                                   : QString::number(i);
         auto* key = new QPushButton(caption, this);
         key->setFont(keyFont(field ? 8.25 : 15.75));
@@ -84,7 +84,7 @@ KeypadPanel::KeypadPanel(QWidget* parent) : EntryFrame(parent)
         m_keys[std::size_t(i)] = key;
     }
 
-    m_reset = new QPushButton(QStringLiteral("リセット"), this);
+    m_reset = new QPushButton(tr("リセット"), this);
     m_reset->setObjectName(QStringLiteral("Command1(1)"));
     placeTwips(m_reset, 330, 2250, 1380, 315);
     connect(m_reset, &QPushButton::clicked, this, &KeypadPanel::resetClicked);

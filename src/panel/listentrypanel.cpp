@@ -26,13 +26,13 @@ QString joinedSelection(const auto& lists)
 
 ListEntryPanel::ListEntryPanel(QWidget* parent) : EntryFrame(parent)
 {
-    auto* heading = new QLabel(QStringLiteral("系統設定"), this);
+    auto* heading = new QLabel(tr("系統設定"), this);
     placeTwips(heading, 105, 195, 1845, 255);
     heading->setAlignment(Qt::AlignCenter);
-    auto* route = new QLabel(QStringLiteral("系　統"), this);
+    auto* route = new QLabel(tr("系　統"), this);
     placeTwips(route, 90, 645, 975, 240);
     route->setAlignment(Qt::AlignCenter);
-    auto* section = new QLabel(QStringLiteral("区間"), this);
+    auto* section = new QLabel(tr("区間"), this);
     placeTwips(section, 1230, 645, 705, 240);
     section->setAlignment(Qt::AlignCenter);
 
@@ -55,7 +55,7 @@ ListEntryPanel::ListEntryPanel(QWidget* parent) : EntryFrame(parent)
     divider->setAutoFillBackground(true);
     placeTwips(divider, 1065, 825, 165, 465);
 
-    m_reset = new QPushButton(QStringLiteral("リセット"), this);
+    m_reset = new QPushButton(tr("リセット"), this);
     m_reset->setObjectName(QStringLiteral("Command1(0)"));
     placeTwips(m_reset, 105, 1455, 1845, 315);
     connect(m_reset, &QPushButton::clicked, this, &ListEntryPanel::resetClicked);

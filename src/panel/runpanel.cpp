@@ -15,10 +15,10 @@ RunPanel::RunPanel(QWidget* parent) : QFrame(parent)
     setFrameShape(QFrame::StyledPanel);
     setFixedHeight(HeightPx);
 
-    m_run = new QPushButton(QStringLiteral("運行"), this);
+    m_run = new QPushButton(tr("運行"), this);
     m_run->setObjectName(QStringLiteral("cmdRun"));
     m_run->setCheckable(true);
-    m_run->setToolTip(QStringLiteral("時刻表のとおりに運行します（もう一度押すと一時停止）"));
+    m_run->setToolTip(tr("時刻表のとおりに運行します（もう一度押すと一時停止）"));
     m_run->setGeometry(4, 4, 48, 24);
     connect(m_run, &QPushButton::clicked, this, &RunPanel::runToggled);
 
@@ -32,23 +32,23 @@ RunPanel::RunPanel(QWidget* parent) : QFrame(parent)
 
     m_clock = new QLabel(QStringLiteral("--:--:--"), this);
     m_clock->setObjectName(QStringLiteral("lblRunClock"));
-    m_clock->setToolTip(QStringLiteral("時刻表の時計"));
+    m_clock->setToolTip(tr("時刻表の時計"));
     m_clock->setGeometry(116, 4, 60, 24);
 
-    m_boardClock = new QCheckBox(QStringLiteral("盤に時計"), this);
+    m_boardClock = new QCheckBox(tr("盤に時計"), this);
     m_boardClock->setObjectName(QStringLiteral("chkRunClock"));
     m_boardClock->setGeometry(178, 4, 74, 24);
     connect(m_boardClock, &QCheckBox::toggled, this, &RunPanel::boardClockToggled);
 
-    m_stopRequest = new QPushButton(QStringLiteral("降車"), this);
+    m_stopRequest = new QPushButton(tr("降車"), this);
     m_stopRequest->setObjectName(QStringLiteral("cmdStopRequest"));
-    m_stopRequest->setToolTip(QStringLiteral("降車ボタン：つぎ とまります（B）"));
+    m_stopRequest->setToolTip(tr("降車ボタン：つぎ とまります（B）"));
     m_stopRequest->setGeometry(254, 4, 48, 24);
     connect(m_stopRequest, &QPushButton::clicked, this, &RunPanel::stopRequestClicked);
 
     m_chime = new QPushButton(QStringLiteral("♪..."), this);
     m_chime->setObjectName(QStringLiteral("cmdChimeSound"));
-    m_chime->setToolTip(QStringLiteral("降車ボタンのチャイム"));
+    m_chime->setToolTip(tr("降車ボタンのチャイム"));
     m_chime->setGeometry(304, 4, 44, 24);
     connect(m_chime, &QPushButton::clicked, this, &RunPanel::chimeSoundClicked);
 
@@ -87,9 +87,9 @@ void RunPanel::setBoardClock(bool on)
 
 void RunPanel::setTapeLine(const QString& spoken, const QString& next)
 {
-    const QString none = QStringLiteral("－");
+    const QString none = tr("－");
     const QString text =
-        QStringLiteral("放送 %1 ▶ 次 %2").arg(spoken.isEmpty() ? none : spoken, next.isEmpty() ? none : next);
+        tr("放送 %1 ▶ 次 %2").arg(spoken.isEmpty() ? none : spoken, next.isEmpty() ? none : next);
     m_tapeLine->setToolTip(text);
     m_tapeLine->setText(m_tapeLine->fontMetrics().elidedText(text, Qt::ElideRight, m_tapeLine->width()));
 }

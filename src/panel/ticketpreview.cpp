@@ -12,7 +12,7 @@ TicketPreview::TicketPreview(QWidget* parent) : QWidget(parent)
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
     m_menu = new QMenu(QStringLiteral("MnuHide"), this);
-    m_copy = m_menu->addAction(QStringLiteral("コピー(&C)"));
+    m_copy = m_menu->addAction(tr("コピー(&C)"));
     connect(m_copy, &QAction::triggered, this, &TicketPreview::copyToClipboard);
     m_picture = QImage(1, 1, QImage::Format_RGB32);
     m_picture.fill(Qt::white);

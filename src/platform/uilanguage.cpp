@@ -14,6 +14,8 @@ namespace {
 
 const QString catalogPrefix = QStringLiteral("nubara_");
 QString g_installedLanguage = QString::fromUtf16(UiLanguage::japanese);
+// The translators of the installed language, removed when another is installed.
+QList<QTranslator*> g_installedTranslators;
 
 QSettings storedSettings()
 {
@@ -38,12 +40,27 @@ QString catalogFile(const QString& language)
     return {};
 }
 
+void useTranslator(QTranslator* translator)
+{
+    QCoreApplication::installTranslator(translator);
+    g_installedTranslators.append(translator);
+}
+
+void removeTranslators()
+{
+    for (QTranslator* translator : std::as_const(g_installedTranslators)) {
+        QCoreApplication::removeTranslator(translator);
+        delete translator;
+    }
+    g_installedTranslators.clear();
+}
+
 void installQtTexts(QCoreApplication& app, const QString& language)
 {
     auto* qtTexts = new QTranslator(&app);
     if (qtTexts->load(QStringLiteral("qtbase_") + language,
                       QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        QCoreApplication::installTranslator(qtTexts);
+        useTranslator(qtTexts);
     else
         delete qtTexts;
 }
@@ -111,6 +128,7 @@ QString UiLanguage::nativeName(const QString& language)
 bool UiLanguage::install(QCoreApplication& app, const QString& language)
 {
     if (language == QString::fromUtf16(japanese)) {
+        removeTranslators();
         QLocale::setDefault(QLocale(QLocale::Japanese, QLocale::Japan));
         installQtTexts(app, language);
         g_installedLanguage = language;
@@ -122,7 +140,8 @@ bool UiLanguage::install(QCoreApplication& app, const QString& language)
         delete catalog;
         return false;
     }
-    QCoreApplication::installTranslator(catalog);
+    removeTranslators();
+    useTranslator(catalog);
     installQtTexts(app, language);
     QLocale::setDefault(QLocale(language));
     g_installedLanguage = language;

@@ -1,5 +1,7 @@
 #include "vberror.h"
 
+#include <QCoreApplication>
+
 #include <cerrno>
 
 namespace {
@@ -7,22 +9,22 @@ namespace {
 struct Entry
 {
     VbError::Number number;
-    const char16_t* description;
+    const char* description;
 };
 
 constexpr Entry errorTable[] = {
-    {VbError::Overflow, u"オーバーフローしました。"},
-    {VbError::OutOfMemory, u"メモリが不足しています。"},
-    {VbError::SubscriptOutOfRange, u"インデックスが有効範囲にありません。"},
-    {VbError::BadFileNameOrNumber, u"ファイル名または番号が不正です。"},
-    {VbError::FileNotFound, u"ファイルが見つかりません。"},
-    {VbError::DeviceIoError, u"デバイス I/O エラーです。"},
-    {VbError::DiskFull, u"ディスクの空き容量が不足しています。"},
-    {VbError::DeviceUnavailable, u"デバイスが準備されていません。"},
-    {VbError::PathFileAccessError, u"パス名またはファイル名が無効です。"},
-    {VbError::PathNotFound, u"パスが見つかりません。"},
-    {VbError::InvalidPropertyValue, u"プロパティの値が無効です。"},
-    {VbError::InvalidPicture, u"ピクチャが不正です。"},
+    {VbError::Overflow, QT_TRANSLATE_NOOP("VbError", "オーバーフローしました。")},
+    {VbError::OutOfMemory, QT_TRANSLATE_NOOP("VbError", "メモリが不足しています。")},
+    {VbError::SubscriptOutOfRange, QT_TRANSLATE_NOOP("VbError", "インデックスが有効範囲にありません。")},
+    {VbError::BadFileNameOrNumber, QT_TRANSLATE_NOOP("VbError", "ファイル名または番号が不正です。")},
+    {VbError::FileNotFound, QT_TRANSLATE_NOOP("VbError", "ファイルが見つかりません。")},
+    {VbError::DeviceIoError, QT_TRANSLATE_NOOP("VbError", "デバイス I/O エラーです。")},
+    {VbError::DiskFull, QT_TRANSLATE_NOOP("VbError", "ディスクの空き容量が不足しています。")},
+    {VbError::DeviceUnavailable, QT_TRANSLATE_NOOP("VbError", "デバイスが準備されていません。")},
+    {VbError::PathFileAccessError, QT_TRANSLATE_NOOP("VbError", "パス名またはファイル名が無効です。")},
+    {VbError::PathNotFound, QT_TRANSLATE_NOOP("VbError", "パスが見つかりません。")},
+    {VbError::InvalidPropertyValue, QT_TRANSLATE_NOOP("VbError", "プロパティの値が無効です。")},
+    {VbError::InvalidPicture, QT_TRANSLATE_NOOP("VbError", "ピクチャが不正です。")},
 };
 
 } // namespace
@@ -36,8 +38,8 @@ QString VbError::describe(int number)
 {
     for (const Entry& entry : errorTable)
         if (entry.number == number)
-            return QString::fromUtf16(entry.description);
-    return QStringLiteral("アプリケーション定義またはオブジェクト定義のエラーです。");
+            return QCoreApplication::translate("VbError", entry.description);
+    return QCoreApplication::translate("VbError", "アプリケーション定義またはオブジェクト定義のエラーです。");
 }
 
 VbError VbError::fromErrno(int error)

@@ -4,8 +4,8 @@
 
 #include <exception>
 
-// A run-time error with its classic number and Japanese description, raised by the readers and
-// setters and trapped by the user-facing operations that report it.
+// A run-time error with its classic number and its description in the interface's language, raised
+// by the readers and setters and trapped by the user-facing operations that report it.
 class VbError : public std::exception
 {
   public:

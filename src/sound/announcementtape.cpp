@@ -6,6 +6,7 @@
 #include "platform/datafile.h"
 #include "sound/eventwait.h"
 
+#include <QCoreApplication>
 #include <QFile>
 
 #include <chrono>
@@ -15,17 +16,17 @@
 
 QString AnnouncementTape::captionAvailable()
 {
-    return QStringLiteral("音合使用可");
+    return QCoreApplication::translate("AnnouncementTape", "音合使用可");
 }
 
 QString AnnouncementTape::captionUnavailable()
 {
-    return QStringLiteral("音合使用不可");
+    return QCoreApplication::translate("AnnouncementTape", "音合使用不可");
 }
 
 QString AnnouncementTape::settingsCaption()
 {
-    return QStringLiteral("音声の調節");
+    return QCoreApplication::translate("AnnouncementTape", "音声の調節");
 }
 
 AnnouncementTape::AnnouncementTape(TapeView& view, TapeOptions& options, SoundPort& sound,

@@ -1,9 +1,13 @@
 // Writes pictures of the control panel to the folder given as the first argument:
-// panel-keypad.png, panel-lists.png and panel-preview.png. Run it on a real display or Xvfb.
+// panel-keypad.png, panel-lists.png and panel-preview.png; with a language as the second argument
+// ("en"), console-<language>.png instead: the console in that language with its run strip, after a
+// reset. Run it on a real display or Xvfb.
 #include "panelrig.h"
 
 #include "panel/keypadpanel.h"
 #include "panel/ticketpreview.h"
+#include "platform/uilanguage.h"
+#include "sound/announcementtape.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -50,6 +54,9 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     useJapaneseFaces();
     const QDir out(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QDir::currentPath());
+    const QString language = argc > 2 ? QString::fromLocal8Bit(argv[2]) : QString();
+    if (!language.isEmpty() && !UiLanguage::install(app, language))
+        return 1;
 
     PanelRig rig(drawSampleTicket);
     rig.options.preview = 1;
@@ -65,6 +72,13 @@ int main(int argc, char** argv)
         control<QPushButton>(&panel, "CommandButton1", key)->click();
     control<QPushButton>(&panel, "Command1", 1)->click();
     control<QPushButton>(&panel, "Command2", 1)->click();
+    if (!language.isEmpty()) {
+        panel.setRunPanelShown(true);
+        panel.setTapeGroupCaption(AnnouncementTape::captionAvailable());
+        panel.setTapeGroupEnabled(true);
+        panel.setTapeButtonsEnabled(true);
+        return save(panel, out.filePath(QStringLiteral("console-%1.png").arg(language))) ? 0 : 1;
+    }
     bool ok = save(panel, out.filePath(QStringLiteral("panel-keypad.png")));
 
     panel.setEntryPanel(1);

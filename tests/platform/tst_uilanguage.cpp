@@ -72,14 +72,20 @@ class TestUiLanguage : public QObject
 
     void install()
     {
+        const auto fileNotFound = [] {
+            return QCoreApplication::translate("VbError", "ファイルが見つかりません。");
+        };
         QCOMPARE(UiLanguage::current(), QStringLiteral("ja"));
         QVERIFY(!UiLanguage::install(*QCoreApplication::instance(), QStringLiteral("xx")));
         QCOMPARE(UiLanguage::current(), QStringLiteral("ja"));
         QVERIFY(UiLanguage::install(*QCoreApplication::instance(), QStringLiteral("en")));
         QCOMPARE(UiLanguage::current(), QStringLiteral("en"));
         QCOMPARE(QLocale().language(), QLocale::English);
+        QCOMPARE(fileNotFound(), QStringLiteral("File not found."));
+        // A second install replaces the first.
         QVERIFY(UiLanguage::install(*QCoreApplication::instance(), QStringLiteral("ja")));
         QCOMPARE(QLocale().language(), QLocale::Japanese);
+        QCOMPARE(fileNotFound(), QStringLiteral("ファイルが見つかりません。"));
     }
 };
 

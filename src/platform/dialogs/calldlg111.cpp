@@ -1,6 +1,7 @@
 #include "platform/dialogs/calldlg111.h"
 
 #include <QCalendarWidget>
+#include <QCoreApplication>
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QVBoxLayout>
@@ -18,7 +19,7 @@ SystemTime systemTimeFromDate(const QDate& date)
 int Call_dlg111(QWidget* owner, SystemTime& date)
 {
     QDialog dialog(owner);
-    dialog.setWindowTitle(QStringLiteral("日付の選択"));
+    dialog.setWindowTitle(QCoreApplication::translate("Call_dlg111", "日付の選択"));
     auto* calendar = new QCalendarWidget(&dialog);
     calendar->setSelectedDate(QDate::currentDate());
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);

@@ -24,7 +24,7 @@ QSpinBox* spinBox(int low, int high, int value)
 Dlg100::Dlg100(QWidget* owner, int16_t keta, int16_t zeroMode, int16_t shift, int16_t fillZero)
     : QDialog(owner)
 {
-    setWindowTitle(QStringLiteral("数字の表示形式"));
+    setWindowTitle(tr("数字の表示形式"));
     const int digits = std::max<int>(keta, 1);
     m_zeroMode = spinBox(0, 3, zeroMode);
     m_shift = spinBox(0, digits - 1, shift);
@@ -34,20 +34,20 @@ Dlg100::Dlg100(QWidget* owner, int16_t keta, int16_t zeroMode, int16_t shift, in
     m_fillZero->setObjectName(QStringLiteral("fillZero"));
 
     auto* form = new QFormLayout;
-    form->addRow(QStringLiteral("ゼロの表示規則(&Z)："), m_zeroMode);
-    form->addRow(QStringLiteral("左へずらす桁数(&S)："), m_shift);
-    form->addRow(QStringLiteral("ゼロで埋める桁数(&F)："), m_fillZero);
+    form->addRow(tr("ゼロの表示規則(&Z)："), m_zeroMode);
+    form->addRow(tr("左へずらす桁数(&S)："), m_shift);
+    form->addRow(tr("ゼロで埋める桁数(&F)："), m_fillZero);
 
-    auto* note = new QLabel(QStringLiteral("ゼロの表示規則\n"
-                                           "  0：0 は表示しない\n"
-                                           "  1：0 を「0」と表示する\n"
-                                           "  2：-1 を「0」と表示し、0 は表示しない\n"
-                                           "  3：-1、0、空欄を「0」と表示する\n"
-                                           "ゼロで埋める桁数が 0 のときは埋めません。"));
+    auto* note = new QLabel(tr("ゼロの表示規則\n"
+                               "  0：0 は表示しない\n"
+                               "  1：0 を「0」と表示する\n"
+                               "  2：-1 を「0」と表示し、0 は表示しない\n"
+                               "  3：-1、0、空欄を「0」と表示する\n"
+                               "ゼロで埋める桁数が 0 のときは埋めません。"));
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
-    buttons->button(QDialogButtonBox::Ok)->setText(QStringLiteral("OK"));
-    buttons->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("キャンセル"));
+    buttons->button(QDialogButtonBox::Ok)->setText(tr("OK"));
+    buttons->button(QDialogButtonBox::Cancel)->setText(tr("キャンセル"));
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
 

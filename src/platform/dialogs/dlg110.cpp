@@ -2,6 +2,7 @@
 
 #include "platform/encoding.h"
 
+#include <QCoreApplication>
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QHBoxLayout>
@@ -15,7 +16,7 @@ int Call_dlg110(QWidget* owner, int mode, const QByteArray& textCp932)
     Q_UNUSED(mode);
     QDialog dialog(owner);
     dialog.setObjectName(QStringLiteral("dlg110"));
-    dialog.setWindowTitle(QStringLiteral("バージョン情報"));
+    dialog.setWindowTitle(QCoreApplication::translate("Call_dlg110", "バージョン情報"));
     dialog.setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowCloseButtonHint);
 

@@ -29,19 +29,18 @@ VoiceSettingsDialog::VoiceSettingsDialog(EspeakSpeechEngine& engine, QWidget* pa
     : QDialog(parent), m_engine(engine), m_variant(new QComboBox(this)),
       m_rate(spinBox(VoiceSettings::MinRate, VoiceSettings::MaxRate, this)),
       m_pitch(spinBox(0, VoiceSettings::MaxPitch, this)),
-      m_volume(spinBox(0, VoiceSettings::MaxVolume, this)),
-      m_test(new QPushButton(QStringLiteral("テスト"), this))
+      m_volume(spinBox(0, VoiceSettings::MaxVolume, this)), m_test(new QPushButton(tr("テスト"), this))
 {
-    setWindowTitle(caption.isEmpty() ? QStringLiteral("音声の調節") : caption);
-    m_variant->addItem(QStringLiteral("標準"), QString());
+    setWindowTitle(caption.isEmpty() ? tr("音声の調節") : caption);
+    m_variant->addItem(tr("標準"), QString());
     for (const QString& name : engine.variants())
         m_variant->addItem(name, name);
 
     auto* form = new QFormLayout;
-    form->addRow(QStringLiteral("声の種類："), m_variant);
-    form->addRow(QStringLiteral("速さ："), m_rate);
-    form->addRow(QStringLiteral("高さ："), m_pitch);
-    form->addRow(QStringLiteral("音量："), m_volume);
+    form->addRow(tr("声の種類："), m_variant);
+    form->addRow(tr("速さ："), m_rate);
+    form->addRow(tr("高さ："), m_pitch);
+    form->addRow(tr("音量："), m_volume);
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     buttons->addButton(m_test, QDialogButtonBox::ActionRole);
