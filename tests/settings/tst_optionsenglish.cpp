@@ -1,6 +1,7 @@
 // The options dialog in English: every page, chooser and message is English but for what the board
 // itself shows, and each page's English fits the dialog's fixed size.
 #include "controls/wrapbutton.h"
+#include "platform/dialogs/nb3filedlg.h"
 #include "platform/uilanguage.h"
 #include "platform/vberror.h"
 #include "settings/frmoption.h"
@@ -268,9 +269,7 @@ void TestOptionsEnglish::choosersInEnglish()
     OptionDialogs& dialogs = m_dialog->dialogs();
     dialogs.fileDlg = [&asked](QWidget*, int, const QByteArray& filter, const QString&,
                                const QString& title) {
-        // The filter's texts and patterns, each ended by NUL.
-        for (const QByteArray& part : filter.split('\0'))
-            asked.append(QString::fromUtf8(part));
+        asked.append(Nb3NameFilters(filter));
         asked.append(title);
         return QString();
     };
