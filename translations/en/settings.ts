@@ -16,7 +16,7 @@
     </message>
     <message>
         <source>太字（表示の不具合はサポート対象外）</source>
-        <translation>Bold (display faults are not supported)</translation>
+        <translation>Bold (display glitches are not supported)</translation>
     </message>
     <message>
         <source>停名部分の設定</source>
@@ -480,7 +480,7 @@
     </message>
     <message>
         <source>停留所認識範囲 ---&gt; %1 ～ %2</source>
-        <translation>Stops the barcode knows ---&gt; %1 to %2</translation>
+        <translation>Stop numbers recognised ---&gt; %1 to %2</translation>
     </message>
     <message>
         <source>社名切り替え:%1</source>
