@@ -1,6 +1,8 @@
 #include "editorcaption.h"
 
+#include <QCoreApplication>
+
 QString editorCaption()
 {
-    return QStringLiteral("ヌバラ・路線エディター");
+    return QCoreApplication::translate("EditorWindow", "ヌバラ・路線エディター");
 }

@@ -13,8 +13,10 @@ class QWidget;
 struct EditorHooks
 {
     // A file to open or to save to; empty when the user cancels.
-    std::function<QString(QWidget* owner, const QString& caption, const QString& filter)> openPath;
-    std::function<QString(QWidget* owner, const QString& caption, const QString& filter)> savePath;
+    using PathQuestion =
+        std::function<QString(QWidget* owner, const QString& caption, const QString& filter)>;
+    PathQuestion openPath;
+    PathQuestion savePath;
     std::function<void(QWidget* owner, const QString& text)> warn;
     // Save, Discard or Cancel for unsaved changes.
     std::function<QMessageBox::StandardButton(QWidget* owner, const QString& text)> askSave;

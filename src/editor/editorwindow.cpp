@@ -8,6 +8,7 @@
 #include "stoppreview.h"
 
 #include "help/helpopener.h"
+#include "platform/uilanguage.h"
 
 #include <QClipboard>
 #include <QCloseEvent>
@@ -26,8 +27,16 @@
 
 namespace {
 
-const QString kRouteFilter = QStringLiteral("運賃ファイル (*.hy3);;すべてのファイル (*)");
-const QString kCsvFilter = QStringLiteral("CSV ファイル (*.csv);;すべてのファイル (*)");
+QString routeFilter()
+{
+    return EditorWindow::tr("運賃ファイル (*.hy3);;すべてのファイル (*)");
+}
+
+QString csvFilter()
+{
+    return EditorWindow::tr("CSV ファイル (*.csv);;すべてのファイル (*)");
+}
+
 const QString kFareFolderKey = QStringLiteral("import/fareFolder");
 const QString kAnnouncementFolderKey = QStringLiteral("import/announcementFolder");
 const QString kFeedKey = QStringLiteral("import/feed");
@@ -114,78 +123,77 @@ QAction* EditorWindow::addMenuAction(QMenu* menu, const QString& name, const QSt
 
 void EditorWindow::buildMenus()
 {
-    QMenu* file = menuBar()->addMenu(QStringLiteral("ファイル(&F)"));
-    addMenuAction(file, QStringLiteral("newRoute"), QStringLiteral("新規(&N)"), QKeySequence::New,
+    QMenu* file = menuBar()->addMenu(tr("ファイル(&F)"));
+    addMenuAction(file, QStringLiteral("newRoute"), tr("新規(&N)"), QKeySequence::New,
                   &EditorWindow::newRoute);
-    addMenuAction(file, QStringLiteral("open"), QStringLiteral("開く(&O)..."), QKeySequence::Open,
+    addMenuAction(file, QStringLiteral("open"), tr("開く(&O)..."), QKeySequence::Open,
                   &EditorWindow::openWithDialog);
-    addMenuAction(file, QStringLiteral("save"), QStringLiteral("保存(&S)"), QKeySequence::Save,
-                  &EditorWindow::save);
-    addMenuAction(file, QStringLiteral("saveAs"), QStringLiteral("名前を付けて保存(&A)..."),
-                  QKeySequence::SaveAs, &EditorWindow::saveAs);
+    addMenuAction(file, QStringLiteral("save"), tr("保存(&S)"), QKeySequence::Save, &EditorWindow::save);
+    addMenuAction(file, QStringLiteral("saveAs"), tr("名前を付けて保存(&A)..."), QKeySequence::SaveAs,
+                  &EditorWindow::saveAs);
     file->addSeparator();
-    addMenuAction(file, QStringLiteral("importCsv"), QStringLiteral("CSV から読み込む(&I)..."), {},
+    addMenuAction(file, QStringLiteral("importCsv"), tr("CSV から読み込む(&I)..."), {},
                   &EditorWindow::importCsvWithDialog);
-    addMenuAction(file, QStringLiteral("exportCsv"), QStringLiteral("CSV に書き出す(&E)..."), {},
+    addMenuAction(file, QStringLiteral("exportCsv"), tr("CSV に書き出す(&E)..."), {},
                   &EditorWindow::exportCsvWithDialog);
     file->addSeparator();
-    addMenuAction(file, QStringLiteral("importGtfs"), QStringLiteral("GTFS-JP から取り込む(&G)..."), {},
+    addMenuAction(file, QStringLiteral("importGtfs"), tr("GTFS-JP から取り込む(&G)..."), {},
                   &EditorWindow::importGtfs);
     file->addSeparator();
-    QAction* quit = file->addAction(QStringLiteral("終了(&X)"));
+    QAction* quit = file->addAction(tr("終了(&X)"));
     quit->setObjectName(QStringLiteral("quit"));
     quit->setShortcut(QKeySequence::Quit);
     connect(quit, &QAction::triggered, this, &QWidget::close);
 
-    QMenu* edit = menuBar()->addMenu(QStringLiteral("編集(&E)"));
-    QAction* undo = m_model->undoStack()->createUndoAction(this, QStringLiteral("元に戻す"));
+    QMenu* edit = menuBar()->addMenu(tr("編集(&E)"));
+    QAction* undo = m_model->undoStack()->createUndoAction(this, tr("元に戻す"));
     undo->setObjectName(QStringLiteral("undo"));
     undo->setShortcut(QKeySequence::Undo);
-    QAction* redo = m_model->undoStack()->createRedoAction(this, QStringLiteral("やり直し"));
+    QAction* redo = m_model->undoStack()->createRedoAction(this, tr("やり直し"));
     redo->setObjectName(QStringLiteral("redo"));
     redo->setShortcut(QKeySequence::Redo);
     edit->addAction(undo);
     edit->addAction(redo);
     edit->addSeparator();
-    addMenuAction(edit, QStringLiteral("copyCells"), QStringLiteral("コピー(&C)"), QKeySequence::Copy,
+    addMenuAction(edit, QStringLiteral("copyCells"), tr("コピー(&C)"), QKeySequence::Copy,
                   &EditorWindow::copyCells);
-    addMenuAction(edit, QStringLiteral("pasteCells"), QStringLiteral("貼り付け(&V)"), QKeySequence::Paste,
+    addMenuAction(edit, QStringLiteral("pasteCells"), tr("貼り付け(&V)"), QKeySequence::Paste,
                   &EditorWindow::pasteCells);
     edit->addSeparator();
-    addMenuAction(edit, QStringLiteral("insertStop"), QStringLiteral("停留所を挿入(&I)"),
+    addMenuAction(edit, QStringLiteral("insertStop"), tr("停留所を挿入(&I)"),
                   QKeySequence(Qt::CTRL | Qt::Key_Insert), &EditorWindow::insertStop);
-    addMenuAction(edit, QStringLiteral("appendStop"), QStringLiteral("停留所を末尾に追加(&P)"),
+    addMenuAction(edit, QStringLiteral("appendStop"), tr("停留所を末尾に追加(&P)"),
                   QKeySequence(Qt::CTRL | Qt::Key_Return), &EditorWindow::appendStop);
-    addMenuAction(edit, QStringLiteral("removeStops"), QStringLiteral("停留所を削除(&D)"),
+    addMenuAction(edit, QStringLiteral("removeStops"), tr("停留所を削除(&D)"),
                   QKeySequence(Qt::CTRL | Qt::Key_Delete), &EditorWindow::removeStops);
-    QAction* up = edit->addAction(QStringLiteral("停留所を上へ(&U)"));
+    QAction* up = edit->addAction(tr("停留所を上へ(&U)"));
     up->setObjectName(QStringLiteral("moveUp"));
     up->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Up));
     connect(up, &QAction::triggered, this, [this] { moveStops(-1); });
-    QAction* down = edit->addAction(QStringLiteral("停留所を下へ(&W)"));
+    QAction* down = edit->addAction(tr("停留所を下へ(&W)"));
     down->setObjectName(QStringLiteral("moveDown"));
     down->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Down));
     connect(down, &QAction::triggered, this, [this] { moveStops(1); });
     edit->addSeparator();
-    addMenuAction(edit, QStringLiteral("fillSelection"), QStringLiteral("選択範囲を埋める(&F)..."),
+    addMenuAction(edit, QStringLiteral("fillSelection"), tr("選択範囲を埋める(&F)..."),
                   QKeySequence(Qt::CTRL | Qt::Key_D), &EditorWindow::fillSelection);
 
-    QMenu* view = menuBar()->addMenu(QStringLiteral("表示(&V)"));
-    QAction* allFares = view->addAction(QStringLiteral("整理券番号 71～150 も表示(&A)"));
+    QMenu* view = menuBar()->addMenu(tr("表示(&V)"));
+    QAction* allFares = view->addAction(tr("整理券番号 71～150 も表示(&A)"));
     allFares->setObjectName(QStringLiteral("showAllFares"));
     allFares->setCheckable(true);
     connect(allFares, &QAction::toggled, this, [this](bool all) {
         m_model->setShownFares(all ? StopRecord::FareCount : FareTableModel::DefaultShownFares);
     });
 
-    QMenu* helpMenu = menuBar()->addMenu(QStringLiteral("ヘルプ(&H)"));
-    auto* help = new HelpOpener(QStringLiteral("ja"), this);
-    QAction* showHelp = helpMenu->addAction(QStringLiteral("ヌバラのヘルプ(&H)"));
+    QMenu* helpMenu = menuBar()->addMenu(tr("ヘルプ(&H)"));
+    auto* help = new HelpOpener(UiLanguage::current(), this);
+    QAction* showHelp = helpMenu->addAction(tr("ヌバラのヘルプ(&H)"));
     showHelp->setObjectName(QStringLiteral("help"));
     showHelp->setShortcut(QKeySequence::HelpContents);
     connect(showHelp, &QAction::triggered, help, &HelpOpener::open);
 
-    QToolBar* tools = addToolBar(QStringLiteral("ツール"));
+    QToolBar* tools = addToolBar(tr("ツール"));
     tools->setObjectName(QStringLiteral("tools"));
     tools->setToolButtonStyle(Qt::ToolButtonTextOnly);
     for (const char* name : {"open", "save", "importGtfs"})
@@ -193,10 +201,10 @@ void EditorWindow::buildMenus()
     tools->addSeparator();
     // Short captions here; the menu's own say what would be undone.
     QUndoStack* stack = m_model->undoStack();
-    QAction* undoButton = tools->addAction(QStringLiteral("元に戻す"), stack, &QUndoStack::undo);
+    QAction* undoButton = tools->addAction(tr("元に戻す"), stack, &QUndoStack::undo);
     undoButton->setEnabled(false);
     connect(stack, &QUndoStack::canUndoChanged, undoButton, &QAction::setEnabled);
-    QAction* redoButton = tools->addAction(QStringLiteral("やり直し"), stack, &QUndoStack::redo);
+    QAction* redoButton = tools->addAction(tr("やり直し"), stack, &QUndoStack::redo);
     redoButton->setEnabled(false);
     connect(stack, &QUndoStack::canRedoChanged, redoButton, &QAction::setEnabled);
     tools->addSeparator();
@@ -224,7 +232,7 @@ void EditorWindow::setDocument(std::vector<StopRecord> stops, const QString& pat
 
 void EditorWindow::updateCaption()
 {
-    const QString name = m_path.isEmpty() ? QStringLiteral("無題") : QFileInfo(m_path).fileName();
+    const QString name = m_path.isEmpty() ? tr("無題") : QFileInfo(m_path).fileName();
     setWindowTitle(editorCaption() + QStringLiteral(" - ") + name + QStringLiteral("[*]"));
     setWindowModified(!m_model->undoStack()->isClean());
 }
@@ -240,20 +248,18 @@ void EditorWindow::updatePreview()
 
 void EditorWindow::updateStatus()
 {
-    m_stopCount->setText(
-        QStringLiteral("停留所 %1 / %2").arg(m_model->rowCount()).arg(FareTableModel::MaxStops));
+    m_stopCount->setText(tr("停留所 %1 / %2").arg(m_model->rowCount()).arg(FareTableModel::MaxStops));
 }
 
 bool EditorWindow::maySetAside()
 {
     if (m_model->undoStack()->isClean())
         return true;
-    switch (m_hooks.askSave(this, QStringLiteral("変更を保存しますか？"))) {
+    switch (m_hooks.askSave(this, tr("変更を保存しますか？"))) {
     case QMessageBox::Save:
-        if (m_path.isEmpty()) {
-            const QString path = m_hooks.savePath(this, QStringLiteral("名前を付けて保存"), kRouteFilter);
-            return !path.isEmpty() && saveFile(path);
-        }
+        if (m_path.isEmpty())
+            return onChosenFile(m_hooks.savePath, tr("名前を付けて保存"), routeFilter(),
+                                &EditorWindow::saveFile);
         return saveFile(m_path);
     case QMessageBox::Discard:
         return true;
@@ -262,60 +268,54 @@ bool EditorWindow::maySetAside()
     }
 }
 
+bool EditorWindow::onChosenFile(const EditorHooks::PathQuestion& choose, const QString& caption,
+                                const QString& filter, bool (EditorWindow::*command)(const QString&))
+{
+    const QString path = choose(this, caption, filter);
+    return !path.isEmpty() && (this->*command)(path);
+}
+
+bool EditorWindow::succeeded(const QString& error)
+{
+    if (error.isEmpty())
+        return true;
+    m_hooks.warn(this, error);
+    return false;
+}
+
+void EditorWindow::showDone(const QString& text, const QString& path)
+{
+    statusBar()->showMessage(text.arg(QFileInfo(path).fileName()), 5000);
+}
+
 bool EditorWindow::openFile(const QString& path)
 {
-    RouteFiles::Loaded loaded = RouteFiles::readHy3(path);
-    if (!loaded.error.isEmpty()) {
-        m_hooks.warn(this, loaded.error);
+    RouteFiles::Opened opened = RouteFiles::openRoute(path);
+    if (!succeeded(opened.error))
         return false;
-    }
-    const QString timetable = RouteFiles::timetablePath(path);
-    RouteFiles::LoadedTimes times;
-    if (!timetable.isEmpty())
-        times = RouteFiles::readTimetable(timetable, loaded.stops.size());
-    if (!times.error.isEmpty()) {
-        m_hooks.warn(this, times.error + QStringLiteral("\n時刻なしで開きます。"));
-        times.times.clear();
-    }
-    setDocument(std::move(loaded.stops), path, std::move(times.times));
-    statusBar()->showMessage(QStringLiteral("%1 を開きました。").arg(QFileInfo(path).fileName()), 5000);
+    succeeded(opened.warning);
+    setDocument(std::move(opened.document.stops), path, std::move(opened.document.times));
+    showDone(tr("%1 を開きました。"), path);
     return true;
 }
 
 bool EditorWindow::saveFile(const QString& path)
 {
-    // Without times an existing timetable stays as it is.
-    const bool timed = std::any_of(m_model->times().begin(), m_model->times().end(),
-                                   [](const StopTimes& times) { return times != StopTimes{}; });
-    const QString timetable = RouteFiles::timetablePath(path);
-    if (timed && timetable.isEmpty()) {
-        m_hooks.warn(this, QStringLiteral("%1: 時刻は「系統番号.hy3」の横の「系統番号dia.csv」に保存します。"
-                                          "系統番号の名前で保存してください。")
-                               .arg(QFileInfo(path).fileName()));
+    if (!succeeded(RouteFiles::saveRoute(path, {m_model->stops(), m_model->times()})))
         return false;
-    }
-    QString error = RouteFiles::writeHy3(path, m_model->stops());
-    if (error.isEmpty() && timed)
-        error = RouteFiles::writeTimetable(timetable, m_model->times());
-    if (!error.isEmpty()) {
-        m_hooks.warn(this, error);
-        return false;
-    }
     m_path = path;
     m_model->undoStack()->setClean();
     updateCaption();
-    statusBar()->showMessage(QStringLiteral("%1 を保存しました。").arg(QFileInfo(path).fileName()), 5000);
+    showDone(tr("%1 を保存しました。"), path);
     return true;
 }
 
 bool EditorWindow::importCsv(const QString& path)
 {
-    RouteFiles::Loaded loaded = RouteFiles::readCsv(path);
-    if (!loaded.error.isEmpty()) {
-        m_hooks.warn(this, loaded.error);
+    RouteFiles::Opened opened = RouteFiles::importCsv(path);
+    if (!succeeded(opened.error))
         return false;
-    }
-    setDocument(std::move(loaded.stops), {});
+    setDocument(std::move(opened.document.stops), {});
     // Not yet saved as a fare file.
     m_model->undoStack()->resetClean();
     updateCaption();
@@ -324,12 +324,9 @@ bool EditorWindow::importCsv(const QString& path)
 
 bool EditorWindow::exportCsv(const QString& path)
 {
-    const QString error = RouteFiles::writeCsv(path, m_model->stops());
-    if (!error.isEmpty()) {
-        m_hooks.warn(this, error);
+    if (!succeeded(RouteFiles::writeCsv(path, m_model->stops())))
         return false;
-    }
-    statusBar()->showMessage(QStringLiteral("%1 に書き出しました。").arg(QFileInfo(path).fileName()), 5000);
+    showDone(tr("%1 に書き出しました。"), path);
     return true;
 }
 
@@ -341,11 +338,8 @@ void EditorWindow::newRoute()
 
 void EditorWindow::openWithDialog()
 {
-    if (!maySetAside())
-        return;
-    const QString path = m_hooks.openPath(this, QStringLiteral("運賃ファイルを開く"), kRouteFilter);
-    if (!path.isEmpty())
-        openFile(path);
+    if (maySetAside())
+        onChosenFile(m_hooks.openPath, tr("運賃ファイルを開く"), routeFilter(), &EditorWindow::openFile);
 }
 
 void EditorWindow::save()
@@ -358,25 +352,18 @@ void EditorWindow::save()
 
 void EditorWindow::saveAs()
 {
-    const QString path = m_hooks.savePath(this, QStringLiteral("名前を付けて保存"), kRouteFilter);
-    if (!path.isEmpty())
-        saveFile(path);
+    onChosenFile(m_hooks.savePath, tr("名前を付けて保存"), routeFilter(), &EditorWindow::saveFile);
 }
 
 void EditorWindow::importCsvWithDialog()
 {
-    if (!maySetAside())
-        return;
-    const QString path = m_hooks.openPath(this, QStringLiteral("CSV から読み込む"), kCsvFilter);
-    if (!path.isEmpty())
-        importCsv(path);
+    if (maySetAside())
+        onChosenFile(m_hooks.openPath, tr("CSV から読み込む"), csvFilter(), &EditorWindow::importCsv);
 }
 
 void EditorWindow::exportCsvWithDialog()
 {
-    const QString path = m_hooks.savePath(this, QStringLiteral("CSV に書き出す"), kCsvFilter);
-    if (!path.isEmpty())
-        exportCsv(path);
+    onChosenFile(m_hooks.savePath, tr("CSV に書き出す"), csvFilter(), &EditorWindow::exportCsv);
 }
 
 std::pair<int, int> EditorWindow::selectedBlock() const
@@ -468,9 +455,8 @@ void EditorWindow::fillSelection()
     const QModelIndexList cells = m_table->selectionModel()->selectedIndexes();
     if (cells.isEmpty())
         return;
-    const std::optional<QString> value =
-        m_hooks.askText(this, QStringLiteral("選択範囲を埋める"),
-                        QStringLiteral("選択した %1 セルに入れる値:").arg(cells.size()));
+    const std::optional<QString> value = m_hooks.askText(
+        this, tr("選択範囲を埋める"), tr("選択した %n セルに入れる値:", nullptr, int(cells.size())));
     if (value)
         m_model->fill(cells, *value);
 }

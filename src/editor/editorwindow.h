@@ -59,6 +59,13 @@ class EditorWindow : public QMainWindow
     // The rows the selection spans, first and count; count 0 when nothing is selected.
     std::pair<int, int> selectedBlock() const;
     QItemSelectionRange selectedRectangle() const;
+    // Asks for a file and runs the command on it; false when the user cancels or the command fails.
+    bool onChosenFile(const EditorHooks::PathQuestion& choose, const QString& caption, const QString& filter,
+                      bool (EditorWindow::*command)(const QString&));
+    // True for no error; otherwise the user is told and it is false.
+    bool succeeded(const QString& error);
+    // "text" with the file's name for %1, for a while in the status line.
+    void showDone(const QString& text, const QString& path);
     void openWithDialog();
     void save();
     void saveAs();

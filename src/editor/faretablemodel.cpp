@@ -26,7 +26,7 @@ QString unencodable(const QString& text)
         if (!Cp932::canEncode(piece) && !found.contains(piece))
             found.append(piece);
     }
-    return found.join(QStringLiteral("」「"));
+    return found.join(FareTableModel::tr("」「", "between the characters quoted in a message"));
 }
 
 bool isNumberColumn(int column)
@@ -85,13 +85,11 @@ QString FareTableModel::check(int column, const QVariant& value, QVariant* conve
     if (column == NameColumn) {
         const QString name = value.toString();
         if (!Cp932::canEncode(name))
-            return QStringLiteral("「%1」は停留所名に使えません（コード ページ 932 にない文字です）。")
+            return tr("「%1」は停留所名に使えません（コード ページ 932 にない文字です）。")
                 .arg(unencodable(name));
         const qsizetype bytes = Cp932::encode(name).size();
         if (bytes > MaxNameBytes)
-            return QStringLiteral("停留所名が長すぎます（%1 バイト、%2 バイトまで）。")
-                .arg(bytes)
-                .arg(MaxNameBytes);
+            return tr("停留所名が長すぎます（%1 バイト、%2 バイトまで）。").arg(bytes).arg(MaxNameBytes);
         if (converted)
             *converted = name;
         return {};
@@ -102,8 +100,8 @@ QString FareTableModel::check(int column, const QVariant& value, QVariant* conve
         if (!text.isEmpty()) {
             const std::optional<int> seconds = TimetableFile::parseTime(text);
             if (!seconds)
-                return QStringLiteral("「%1」は時刻ではありません。時刻は 7:05:00 や 25:10:00 "
-                                      "のように時:分:秒で入力してください。")
+                return tr("「%1」は時刻ではありません。時刻は 7:05:00 や 25:10:00 "
+                          "のように時:分:秒で入力してください。")
                     .arg(text);
             time = *seconds;
         }
@@ -112,20 +110,18 @@ QString FareTableModel::check(int column, const QVariant& value, QVariant* conve
         return {};
     }
     if (!isNumberColumn(column))
-        return QStringLiteral("この列はありません。");
-    const QString what = column == NumberColumn ? QStringLiteral("整理券番号") : QStringLiteral("運賃");
+        return tr("この列はありません。");
+    const QString what = column == NumberColumn ? tr("整理券番号") : tr("運賃");
     const QString text = value.toString().trimmed();
     qlonglong number = 0;
     if (!text.isEmpty()) {
         bool ok = false;
         number = text.toLongLong(&ok);
         if (!ok)
-            return QStringLiteral("「%1」は数ではありません。%2は整数で入力してください。").arg(text, what);
+            return tr("「%1」は数ではありません。%2は整数で入力してください。").arg(text, what);
     }
     if (number < std::numeric_limits<int16_t>::min() || number > std::numeric_limits<int16_t>::max())
-        return QStringLiteral("%1 %2 はファイルに書けません（-32768 から 32767 まで）。")
-            .arg(what)
-            .arg(number);
+        return tr("%1 %2 はファイルに書けません（-32768 から 32767 まで）。").arg(what).arg(number);
     if (converted)
         *converted = int(number);
     return {};
@@ -204,13 +200,13 @@ QVariant FareTableModel::headerData(int section, Qt::Orientation orientation, in
     if (orientation == Qt::Vertical)
         return section + 1;
     if (section == NameColumn)
-        return QStringLiteral("停留所名");
+        return tr("停留所名");
     if (section == NumberColumn)
-        return QStringLiteral("整理券");
+        return tr("整理券");
     if (section == ArrivalColumn)
-        return QStringLiteral("着");
+        return tr("着");
     if (section == DepartureColumn)
-        return QStringLiteral("発");
+        return tr("発");
     return section - FirstFareColumn + 1;
 }
 
@@ -241,7 +237,7 @@ bool FareTableModel::fill(const QModelIndexList& cells, const QVariant& value)
     QList<std::pair<QModelIndex, QVariant>> values;
     for (const QModelIndex& cell : cells)
         values.append({cell, value});
-    return setCells(values, QStringLiteral("範囲の入力"));
+    return setCells(values, tr("範囲の入力"));
 }
 
 bool FareTableModel::setCells(const QList<std::pair<QModelIndex, QVariant>>& cells, const QString& text)
@@ -270,14 +266,14 @@ bool FareTableModel::setCells(const QList<std::pair<QModelIndex, QVariant>>& cel
     for (const auto& [row, entry] : timedRows) {
         const StopTimes& times = entry.first;
         if (times.arrival && times.departure && *times.departure < *times.arrival)
-            return refuse(entry.second, QStringLiteral("発 %1 が着 %2 より前です。")
+            return refuse(entry.second, tr("発 %1 が着 %2 より前です。")
                                             .arg(TimetableFile::formatTime(*times.departure),
                                                  TimetableFile::formatTime(*times.arrival)));
     }
     m_lastError.clear();
     if (changes.isEmpty())
         return true;
-    const QString caption = changes.size() == 1 ? QStringLiteral("セルの変更") : text;
+    const QString caption = changes.size() == 1 ? tr("セルの変更") : text;
     m_undo.push(new SetCellsCommand(this, std::move(changes), caption));
     return true;
 }
@@ -302,9 +298,8 @@ bool FareTableModel::paste(const QModelIndex& topLeft, const QString& text)
     if (lines.size() > 1 && lines.last().isEmpty())
         lines.removeLast();
     const auto overflow = [&](int width) {
-        return refuse(
-            topLeft,
-            QStringLiteral("貼り付ける %1 行 × %2 列が表からはみ出します。").arg(lines.size()).arg(width));
+        return refuse(topLeft,
+                      tr("貼り付ける %1 行 × %2 列が表からはみ出します。").arg(lines.size()).arg(width));
     };
     if (topLeft.row() + lines.size() > rowCount())
         return overflow(int(lines.first().count(QLatin1Char('\t'))) + 1);
@@ -316,7 +311,7 @@ bool FareTableModel::paste(const QModelIndex& topLeft, const QString& text)
         for (int c = 0; c < fields.size(); ++c)
             cells.append({index(topLeft.row() + r, topLeft.column() + c), fields[c]});
     }
-    return setCells(cells, QStringLiteral("貼り付け"));
+    return setCells(cells, tr("貼り付け"));
 }
 
 bool FareTableModel::insertRows(int row, int count, const QModelIndex& parent)
@@ -325,7 +320,7 @@ bool FareTableModel::insertRows(int row, int count, const QModelIndex& parent)
         return false;
     if (rowCount() + count > MaxStops)
         return refuse(index(std::min(row, rowCount() - 1), NameColumn),
-                      QStringLiteral("停留所は %1 までです。これ以上は挿入できません。").arg(MaxStops));
+                      tr("停留所は %1 までです。これ以上は挿入できません。").arg(MaxStops));
     m_lastError.clear();
     m_undo.push(StopRowsCommand::insert(this, row, std::vector<StopRecord>(std::size_t(count))));
     return true;

@@ -87,7 +87,7 @@ GtfsImportDialog::GtfsImportDialog(EditorHooks hooks, QWidget* parent)
     : QDialog(parent), m_hooks(EditorHooks::completed(std::move(hooks)))
 {
     setObjectName(QStringLiteral("GtfsImportDialog"));
-    setWindowTitle(QStringLiteral("GTFS-JP から取り込む - ") + editorCaption());
+    setWindowTitle(tr("GTFS-JP から取り込む - %1").arg(editorCaption()));
     buildLayout();
     // Return in a field is the field's: no button of the dialog is pressed by it as well.
     for (QPushButton* button : findChildren<QPushButton*>())
@@ -102,7 +102,7 @@ QLineEdit* GtfsImportDialog::folderRow(QGridLayout* grid, int row, const QString
 {
     auto* edit = new QLineEdit;
     edit->setObjectName(name);
-    auto* browse = new QPushButton(QStringLiteral("参照..."));
+    auto* browse = new QPushButton(tr("参照..."));
     browse->setObjectName(name + QStringLiteral("Browse"));
     connect(browse, &QPushButton::clicked, this, [this, edit, caption] {
         const QString folder = chooseFolder(this, caption, edit->text());
@@ -120,15 +120,15 @@ void GtfsImportDialog::buildLayout()
     auto* layout = new QVBoxLayout(this);
 
     auto* feedRow = new QHBoxLayout;
-    feedRow->addWidget(new QLabel(QStringLiteral("フィード（zip またはフォルダー）：")));
+    feedRow->addWidget(new QLabel(tr("フィード（zip またはフォルダー）：")));
     m_feedPath = new QLineEdit;
     m_feedPath->setObjectName(QStringLiteral("feedPath"));
     feedRow->addWidget(m_feedPath, 1);
     auto* browseZip = new QPushButton(QStringLiteral("zip..."));
     browseZip->setObjectName(QStringLiteral("feedBrowseZip"));
-    auto* browseFolder = new QPushButton(QStringLiteral("フォルダー..."));
+    auto* browseFolder = new QPushButton(tr("フォルダー..."));
     browseFolder->setObjectName(QStringLiteral("feedBrowseFolder"));
-    auto* load = new QPushButton(QStringLiteral("読み込む"));
+    auto* load = new QPushButton(tr("読み込む"));
     load->setObjectName(QStringLiteral("feedOpen"));
     feedRow->addWidget(browseZip);
     feedRow->addWidget(browseFolder);
@@ -136,13 +136,13 @@ void GtfsImportDialog::buildLayout()
     layout->addLayout(feedRow);
     m_busyDisabled = {m_feedPath, browseZip, browseFolder, load};
     connect(browseZip, &QPushButton::clicked, this, [this] {
-        const QString path = m_hooks.openPath(this, QStringLiteral("GTFS-JP フィードを選ぶ"),
-                                              QStringLiteral("GTFS フィード (*.zip);;すべてのファイル (*)"));
+        const QString path = m_hooks.openPath(this, tr("GTFS-JP フィードを選ぶ"),
+                                              tr("GTFS フィード (*.zip);;すべてのファイル (*)"));
         if (!path.isEmpty())
             openFeed(path);
     });
     connect(browseFolder, &QPushButton::clicked, this, [this] {
-        const QString path = chooseFolder(this, QStringLiteral("GTFS-JP フィードのフォルダーを選ぶ"), {});
+        const QString path = chooseFolder(this, tr("GTFS-JP フィードのフォルダーを選ぶ"), {});
         if (!path.isEmpty())
             openFeed(path);
     });
@@ -152,7 +152,7 @@ void GtfsImportDialog::buildLayout()
     m_loadProgress = new QProgressBar;
     m_loadProgress->setObjectName(QStringLiteral("loadProgress"));
     m_loadProgress->setTextVisible(false);
-    m_cancelLoad = new QPushButton(QStringLiteral("中止"));
+    m_cancelLoad = new QPushButton(tr("中止"));
     m_cancelLoad->setObjectName(QStringLiteral("loadCancel"));
     connect(m_cancelLoad, &QPushButton::clicked, this, [this] { m_cancelled = true; });
     auto* loadRow = new QHBoxLayout;
@@ -171,16 +171,15 @@ void GtfsImportDialog::buildLayout()
     auto* splitter = new QSplitter(Qt::Horizontal);
     layout->addWidget(splitter, 1);
 
-    auto* routeBox = new QGroupBox(QStringLiteral("系統"));
+    auto* routeBox = new QGroupBox(tr("系統"));
     auto* routeLayout = new QVBoxLayout(routeBox);
     m_routeFilter = new QLineEdit;
     m_routeFilter->setObjectName(QStringLiteral("routeFilter"));
-    m_routeFilter->setPlaceholderText(QStringLiteral("系統 ID・系統名で検索"));
+    m_routeFilter->setPlaceholderText(tr("系統 ID・系統名で検索"));
     m_routeFilter->setClearButtonEnabled(true);
     routeLayout->addWidget(m_routeFilter);
     m_routes = new QStandardItemModel(this);
-    m_routes->setHorizontalHeaderLabels({QStringLiteral("系統 ID"), QStringLiteral("系統名"),
-                                         QStringLiteral("便数"), QStringLiteral("停留所数")});
+    m_routes->setHorizontalHeaderLabels({tr("系統 ID"), tr("系統名"), tr("便数"), tr("停留所数")});
     m_routeProxy = new QSortFilterProxyModel(this);
     m_routeProxy->setSourceModel(m_routes);
     m_routeProxy->setFilterKeyColumn(-1);
@@ -211,7 +210,7 @@ void GtfsImportDialog::buildLayout()
     m_trip = new QComboBox;
     m_trip->setObjectName(QStringLiteral("trip"));
     m_trip->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-    m_shareNumbers = new QCheckBox(QStringLiteral("運賃が前の停留所と同じなら整理券番号を共用する"));
+    m_shareNumbers = new QCheckBox(tr("運賃が前の停留所と同じなら整理券番号を共用する"));
     m_shareNumbers->setObjectName(QStringLiteral("shareNumbers"));
     m_routeNumber = new QSpinBox;
     m_routeNumber->setObjectName(QStringLiteral("routeNumber"));
@@ -221,17 +220,17 @@ void GtfsImportDialog::buildLayout()
     m_ticketWarning->setWordWrap(true);
     m_ticketWarning->setStyleSheet(QStringLiteral("color: #c00000; font-weight: bold;"));
     m_ticketWarning->hide();
-    m_withTimetable = new QCheckBox(QStringLiteral("便の時刻も保存する（*****dia.csv）"));
+    m_withTimetable = new QCheckBox(tr("便の時刻も保存する（*****dia.csv）"));
     m_withTimetable->setObjectName(QStringLiteral("withTimetable"));
     m_routeNumberNote = new QLabel;
     m_routeNumberNote->setObjectName(QStringLiteral("routeNumberNote"));
     m_routeNumberNote->setWordWrap(true);
-    options->addWidget(new QLabel(QStringLiteral("便：")), 0, 0);
+    options->addWidget(new QLabel(tr("便：")), 0, 0);
     options->addWidget(m_trip, 0, 1);
     options->addWidget(m_shareNumbers, 1, 1);
     options->addWidget(m_ticketWarning, 2, 1);
     options->addWidget(m_withTimetable, 3, 1);
-    options->addWidget(new QLabel(QStringLiteral("保存する系統番号：")), 4, 0);
+    options->addWidget(new QLabel(tr("保存する系統番号：")), 4, 0);
     options->addWidget(m_routeNumber, 4, 1, Qt::AlignLeft);
     options->addWidget(m_routeNumberNote, 5, 1);
     options->setColumnStretch(1, 1);
@@ -241,7 +240,7 @@ void GtfsImportDialog::buildLayout()
     connect(m_shareNumbers, &QCheckBox::toggled, this, &GtfsImportDialog::reimport);
     splitter->addWidget(routeBox);
 
-    auto* previewBox = new QGroupBox(QStringLiteral("取り込む運賃表"));
+    auto* previewBox = new QGroupBox(tr("取り込む運賃表"));
     auto* previewLayout = new QVBoxLayout(previewBox);
     m_previewModel = new FareTableModel(this);
     m_previewModel->setReadOnly(true);
@@ -249,7 +248,7 @@ void GtfsImportDialog::buildLayout()
     m_preview->setObjectName(QStringLiteral("preview"));
     m_preview->setModel(m_previewModel);
     previewLayout->addWidget(m_preview, 3);
-    previewLayout->addWidget(new QLabel(QStringLiteral("警告：")));
+    previewLayout->addWidget(new QLabel(tr("警告：")));
     m_warnings = new QListWidget;
     m_warnings->setObjectName(QStringLiteral("warnings"));
     m_warnings->setWordWrap(true);
@@ -260,17 +259,16 @@ void GtfsImportDialog::buildLayout()
     splitter->setSizes({400, 700});
 
     auto* folders = new QGridLayout;
-    m_fareFolder =
-        folderRow(folders, 0, QStringLiteral("運賃データ(*.hy3)の保存先："), QStringLiteral("fareFolder"));
-    m_announcementFolder = folderRow(folders, 1, QStringLiteral("放送用データ(*****Tp.csv)の保存先："),
+    m_fareFolder = folderRow(folders, 0, tr("運賃データ(*.hy3)の保存先："), QStringLiteral("fareFolder"));
+    m_announcementFolder = folderRow(folders, 1, tr("放送用データ(*****Tp.csv)の保存先："),
                                      QStringLiteral("announcementFolder"));
     layout->addLayout(folders);
 
     auto* buttons = new QDialogButtonBox;
-    m_save = buttons->addButton(QStringLiteral("保存"), QDialogButtonBox::ApplyRole);
+    m_save = buttons->addButton(tr("保存"), QDialogButtonBox::ApplyRole);
     m_save->setObjectName(QStringLiteral("save"));
     m_save->setEnabled(false);
-    QPushButton* close = buttons->addButton(QStringLiteral("閉じる"), QDialogButtonBox::RejectRole);
+    QPushButton* close = buttons->addButton(tr("閉じる"), QDialogButtonBox::RejectRole);
     close->setObjectName(QStringLiteral("close"));
     connect(m_save, &QPushButton::clicked, this, &GtfsImportDialog::save);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
@@ -301,7 +299,7 @@ bool GtfsImportDialog::openFeed(const QString& path)
     });
     progress.start(50);
     setLoading(true, true);
-    showStatus(QStringLiteral("フィードを読み込んでいます..."), false);
+    showStatus(tr("フィードを読み込んでいます..."), false);
     QString error;
     std::optional<Gtfs::Feed> feed = runAside([&] {
         return Gtfs::Feed::open(feedPath, &error, [&](qint64 read, qint64 all) {
@@ -312,14 +310,14 @@ bool GtfsImportDialog::openFeed(const QString& path)
     });
     setLoading(false, false);
     if (!feed) {
-        showStatus(m_cancelled ? QStringLiteral("フィードの読み込みをやめました。")
-                               : QStringLiteral("フィードを読めません: ") + Wording::japanese(error),
+        showStatus(m_cancelled ? tr("フィードの読み込みをやめました。")
+                               : tr("フィードを読めません: %1").arg(Wording::translated(error)),
                    !m_cancelled);
         return false;
     }
     m_feed = std::move(feed);
     fillRoutes();
-    showStatus(QStringLiteral("%1 系統を読み込みました。").arg(m_routes->rowCount()), false);
+    showStatus(tr("%n 系統を読み込みました。", nullptr, m_routes->rowCount()), false);
     return true;
 }
 
@@ -386,10 +384,10 @@ void GtfsImportDialog::routeChanged()
         if (m_feed && !routeId.isEmpty()) {
             const QString preferred = m_feed->defaultTrip(routeId);
             for (const Gtfs::TripSummary& trip : m_feed->trips(routeId)) {
-                QString text = trip.tripId;
-                if (!trip.headsign.isEmpty())
-                    text += QStringLiteral("（%1）").arg(trip.headsign);
-                text += QStringLiteral(" %1 停留所").arg(trip.stopCount);
+                const QString text =
+                    trip.headsign.isEmpty()
+                        ? tr("%1 %n 停留所", nullptr, trip.stopCount).arg(trip.tripId)
+                        : tr("%1（%2） %n 停留所", nullptr, trip.stopCount).arg(trip.tripId, trip.headsign);
                 m_trip->addItem(text, trip.tripId);
                 if (trip.tripId == preferred)
                     m_trip->setCurrentIndex(m_trip->count() - 1);
@@ -413,14 +411,21 @@ void GtfsImportDialog::proposeRouteNumber()
     const int number =
         folderKnown ? freeRouteNumber(fareFolder(), named > 0 ? named : 1) : std::max(named, 1);
     m_routeNumber->setValue(number);
-    QString note = named > 0 ? QStringLiteral("系統名「%1」の数字から %2 としました。").arg(name).arg(named)
-                             : QStringLiteral("系統名に数字がないため、");
-    if (folderKnown && number != named)
-        note += QStringLiteral("運賃データの保存先で空いている番号 %1 を選びました。").arg(number);
-    else if (named == 0)
-        note += QStringLiteral("%1 としました。").arg(number);
-    note += QStringLiteral("（系統 ID は 6 桁以上のことがあり、系統番号は 5 桁までです。）");
-    m_routeNumberNote->setText(note);
+    QString note;
+    if (named > 0 && folderKnown && number != named)
+        note =
+            tr("系統名「%1」の数字から %2 としました。運賃データの保存先で空いている番号 %3 を選びました。")
+                .arg(name)
+                .arg(named)
+                .arg(number);
+    else if (named > 0)
+        note = tr("系統名「%1」の数字から %2 としました。").arg(name).arg(named);
+    else if (folderKnown)
+        note = tr("系統名に数字がないため、運賃データの保存先で空いている番号 %1 を選びました。").arg(number);
+    else
+        note = tr("系統名に数字がないため、%1 としました。").arg(number);
+    m_routeNumberNote->setText(
+        tr("%1（系統 ID は 6 桁以上のことがあり、系統番号は 5 桁までです。）").arg(note));
 }
 
 void GtfsImportDialog::reimport()
@@ -454,25 +459,24 @@ void GtfsImportDialog::reimport()
     for (const Gtfs::FareCell& cell : m_imported.fareCellsByRide)
         byRide.insert(std::pair(cell.row, cell.ticket));
     m_previewModel->setMarkedCells(
-        byRide, QStringLiteral("この区間には運賃が複数あり、乗車の長さで選びました。確かめてください。"));
+        byRide, tr("この区間には運賃が複数あり、乗車の長さで選びました。確かめてください。"));
     if (!m_imported.error.isEmpty()) {
-        auto* item =
-            new QListWidgetItem(QStringLiteral("取り込めません: ") + Wording::japanese(m_imported.error));
+        auto* item = new QListWidgetItem(tr("取り込めません: %1").arg(Wording::translated(m_imported.error)));
         item->setForeground(QColor(0xc0, 0, 0));
         m_warnings->addItem(item);
     }
     for (const QString& warning : m_imported.warnings)
-        m_warnings->addItem(Wording::japanese(warning));
+        m_warnings->addItem(Wording::translated(warning));
     const bool tooMany = m_imported.ticketNumbers > kBoardTicketNumbers;
     m_ticketWarning->setVisible(tooMany);
     if (tooMany)
         m_ticketWarning->setText(
-            QStringLiteral(
-                "この系統は整理券番号を %1 まで使います。運賃表示器に一度に出せるのは %2 までです。")
+            (m_shareNumbers->isChecked()
+                 ? tr("この系統は整理券番号を %1 まで使います。運賃表示器に一度に出せるのは %2 までです。")
+                 : tr("この系統は整理券番号を %1 まで使います。運賃表示器に一度に出せるのは %2 までです。"
+                      "整理券番号の共用で減らせることがあります。"))
                 .arg(m_imported.ticketNumbers)
-                .arg(kBoardTicketNumbers) +
-            (m_shareNumbers->isChecked() ? QString()
-                                         : QStringLiteral("整理券番号の共用で減らせることがあります。")));
+                .arg(kBoardTicketNumbers));
     m_save->setEnabled(m_imported.error.isEmpty() && !m_imported.stops.empty());
 }
 
@@ -500,16 +504,15 @@ QString GtfsImportDialog::feedPath() const
 bool GtfsImportDialog::save()
 {
     if (!m_imported.error.isEmpty() || m_imported.stops.empty()) {
-        showStatus(QStringLiteral("保存できる系統がありません。"), true);
+        showStatus(tr("保存できる系統がありません。"), true);
         return false;
     }
     for (const QString& folder : {fareFolder(), announcementFolder()}) {
         if (folder.isEmpty() || !QFileInfo(folder).isDir()) {
-            showStatus(
-                folder.isEmpty()
-                    ? QStringLiteral("保存先のフォルダーを選んでください。")
-                    : QStringLiteral("フォルダー %1 がありません。").arg(QDir::toNativeSeparators(folder)),
-                true);
+            showStatus(folder.isEmpty()
+                           ? tr("保存先のフォルダーを選んでください。")
+                           : tr("フォルダー %1 がありません。").arg(QDir::toNativeSeparators(folder)),
+                       true);
             return false;
         }
     }
@@ -518,9 +521,8 @@ bool GtfsImportDialog::save()
     QStringList existing = Gtfs::existingFiles(paths);
     for (QString& path : existing)
         path = QDir::toNativeSeparators(path);
-    if (!existing.isEmpty() &&
-        !m_hooks.confirm(this, QStringLiteral("次のファイルを上書きします。よろしいですか？\n") +
-                                   existing.join(QLatin1Char('\n'))))
+    if (!existing.isEmpty() && !m_hooks.confirm(this, tr("次のファイルを上書きします。よろしいですか？\n%1")
+                                                          .arg(existing.join(QLatin1Char('\n')))))
         return false;
 
     const Gtfs::FileAccess files{[](const QString& path, QString* error) {
@@ -531,15 +533,14 @@ bool GtfsImportDialog::save()
     if (!saved.error.isEmpty()) {
         showStatus(saved.written.isEmpty()
                        ? saved.error
-                       : saved.error +
-                             QStringLiteral("（保存済み: %1）").arg(saved.written.join(QStringLiteral("、"))),
+                       : tr("%1（保存済み: %2）").arg(saved.error, saved.written.join(tr("、"))),
                    true);
         return false;
     }
     const QString routePath = paths.route;
     const QStringList written = saved.written;
     m_savedRoutePath = routePath;
-    showStatus(QStringLiteral("%1 を保存しました。").arg(written.join(QStringLiteral("、"))), false);
+    showStatus(tr("%1 を保存しました。").arg(written.join(tr("、"))), false);
     Q_EMIT routeSaved(routePath);
     return true;
 }

@@ -1,12 +1,12 @@
+#include "editorcaption.h"
 #include "editorwindow.h"
 
 #include "controls/japanesefaces.h"
+#include "platform/uilanguage.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
-#include <QLibraryInfo>
-#include <QLocale>
-#include <QTranslator>
+#include <QTextStream>
 
 int main(int argc, char** argv)
 {
@@ -15,17 +15,31 @@ int main(int argc, char** argv)
     QApplication::setOrganizationName(QStringLiteral("nubara"));
     QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("nubara")));
     installJapaneseFaceSubstitutes();
-    // The texts of Qt's own dialogs and buttons in Japanese, like the rest of the window.
-    QTranslator qtTexts;
-    if (qtTexts.load(QLocale(QLocale::Japanese), QStringLiteral("qtbase"), QStringLiteral("_"),
-                     QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        QApplication::installTranslator(&qtTexts);
+    const QString language = UiLanguage::chosen(argc, argv);
+    if (!UiLanguage::install(app, language)) {
+        UiLanguage::install(app, QString::fromUtf16(UiLanguage::japanese));
+        QTextStream(stderr) << QCoreApplication::translate(
+                                   "EditorWindow",
+                                   "nubara-editor: 言語「%1」はありません。日本語で表示します。")
+                                   .arg(language)
+                            << Qt::endl;
+    }
 
     QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral("ヌバラ・路線エディター"));
-    parser.addHelpOption();
-    parser.addPositionalArgument(QStringLiteral("FILE"), QStringLiteral("運賃ファイル (.hy3)"));
+    parser.setApplicationDescription(editorCaption());
+    // Qt's own wording of the help option has no Japanese.
+    const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
+                                  QCoreApplication::translate("EditorWindow", "この説明を表示します。"));
+    parser.addOption(help);
+    parser.addOption({QStringLiteral("lang"),
+                      QCoreApplication::translate("EditorWindow", "画面の言語: %1")
+                          .arg(UiLanguage::available().join(QStringLiteral(", "))),
+                      QStringLiteral("LANG")});
+    parser.addPositionalArgument(QStringLiteral("FILE"),
+                                 QCoreApplication::translate("EditorWindow", "運賃ファイル (.hy3)"));
     parser.process(app);
+    if (parser.isSet(help))
+        parser.showHelp(0);
 
     EditorWindow window;
     window.show();

@@ -2,9 +2,11 @@
 
 #include "faretablemodel.h"
 
+#include <QCoreApplication>
+
 MoveStopsCommand::MoveStopsCommand(FareTableModel* model, int sourceRow, int count, int destinationChild)
-    : QUndoCommand(QStringLiteral("停留所の移動")), m_model(model), m_sourceRow(sourceRow), m_count(count),
-      m_destinationChild(destinationChild)
+    : QUndoCommand(QCoreApplication::translate("MoveStopsCommand", "停留所の移動")), m_model(model),
+      m_sourceRow(sourceRow), m_count(count), m_destinationChild(destinationChild)
 {
 }
 

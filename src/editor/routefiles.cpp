@@ -9,10 +9,13 @@
 #include "core/timetable.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+
+#include <algorithm>
 
 namespace RouteFiles {
 
@@ -29,13 +32,14 @@ QString shown(const QString& path)
 QString checkStops(const std::vector<StopRecord>& stops)
 {
     if (stops.size() > std::size_t(FareTableModel::MaxStops))
-        return QStringLiteral("停留所が %1 あります。ファイルに書けるのは %2 までです。")
+        return QCoreApplication::translate("RouteFiles",
+                                           "停留所が %1 あります。ファイルに書けるのは %2 までです。")
             .arg(stops.size())
             .arg(FareTableModel::MaxStops);
     for (std::size_t k = 0; k < stops.size(); ++k) {
         const QString error = FareTableModel::check(FareTableModel::NameColumn, stops[k].Chimei);
         if (!error.isEmpty())
-            return QStringLiteral("停留所 %1: %2").arg(k + 1).arg(error);
+            return QCoreApplication::translate("RouteFiles", "停留所 %1: %2").arg(k + 1).arg(error);
     }
     return {};
 }
@@ -46,25 +50,30 @@ QByteArray readBytes(const QString& path, qint64 maxBytes, QString* error)
 {
     const QFileInfo info(path);
     if (!info.exists()) {
-        *error = QStringLiteral("%1 がありません。").arg(shown(path));
+        *error = QCoreApplication::translate("RouteFiles", "%1 がありません。").arg(shown(path));
         return {};
     }
     if (!info.isFile()) {
-        *error = QStringLiteral("%1 は普通のファイルではありません。").arg(shown(path));
+        *error =
+            QCoreApplication::translate("RouteFiles", "%1 は普通のファイルではありません。").arg(shown(path));
         return {};
     }
     if (info.size() > maxBytes) {
-        *error = QStringLiteral("%1 は大きすぎます（%2 バイト）。").arg(shown(path)).arg(info.size());
+        *error = QCoreApplication::translate("RouteFiles", "%1 は大きすぎます（%2 バイト）。")
+                     .arg(shown(path))
+                     .arg(info.size());
         return {};
     }
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
-        *error = QStringLiteral("%1 を開けません: %2").arg(shown(path), file.errorString());
+        *error = QCoreApplication::translate("RouteFiles", "%1 を開けません: %2")
+                     .arg(shown(path), file.errorString());
         return {};
     }
     QByteArray bytes = file.read(maxBytes + 1);
     if (file.error() != QFileDevice::NoError) {
-        *error = QStringLiteral("%1 を読めません: %2").arg(shown(path), file.errorString());
+        *error = QCoreApplication::translate("RouteFiles", "%1 を読めません: %2")
+                     .arg(shown(path), file.errorString());
         return {};
     }
     error->clear();
@@ -81,20 +90,22 @@ Loaded readHy3(const QString& path)
     buffer.open(QIODevice::ReadOnly);
     const std::optional<int16_t> count = RouteFile::readCount(buffer);
     if (!count) {
-        result.error =
-            QStringLiteral("%1 は運賃ファイルではありません（停留所数がありません）。").arg(shown(path));
+        result.error = QCoreApplication::translate(
+                           "RouteFiles", "%1 は運賃ファイルではありません（停留所数がありません）。")
+                           .arg(shown(path));
         return result;
     }
     if (*count < 0 || *count > FareTableModel::MaxStops) {
-        result.error = QStringLiteral("%1 の停留所数 %2 は 0 から %3 の範囲にありません。")
-                           .arg(shown(path))
-                           .arg(*count)
-                           .arg(FareTableModel::MaxStops);
+        result.error =
+            QCoreApplication::translate("RouteFiles", "%1 の停留所数 %2 は 0 から %3 の範囲にありません。")
+                .arg(shown(path))
+                .arg(*count)
+                .arg(FareTableModel::MaxStops);
         return result;
     }
     RouteFile::Records records = RouteFile::readRecords(buffer, *count);
     if (records.truncatedAt) {
-        result.error = QStringLiteral("%1 は停留所 %2 の途中で終わっています。")
+        result.error = QCoreApplication::translate("RouteFiles", "%1 は停留所 %2 の途中で終わっています。")
                            .arg(shown(path))
                            .arg(records.truncatedAt);
         return result;
@@ -111,7 +122,7 @@ Loaded readCsv(const QString& path)
         return result;
     RouteCsv::Parsed parsed = RouteCsv::parse(bytes);
     if (!parsed.error.isEmpty()) {
-        result.error = QStringLiteral("%1: %2").arg(shown(path), Wording::japanese(parsed.error));
+        result.error = QStringLiteral("%1: %2").arg(shown(path), Wording::translated(parsed.error));
         return result;
     }
     result.stops = std::move(parsed.stops);
@@ -122,9 +133,11 @@ QString writeBytes(const QString& path, const QByteArray& bytes)
 {
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
-        return QStringLiteral("%1 に書けません: %2").arg(shown(path), file.errorString());
+        return QCoreApplication::translate("RouteFiles", "%1 に書けません: %2")
+            .arg(shown(path), file.errorString());
     if (file.write(bytes) != bytes.size() || !file.commit())
-        return QStringLiteral("%1 に書けません: %2").arg(shown(path), file.errorString());
+        return QCoreApplication::translate("RouteFiles", "%1 に書けません: %2")
+            .arg(shown(path), file.errorString());
     return {};
 }
 
@@ -132,7 +145,8 @@ QString writeHy3(const QString& path, const std::vector<StopRecord>& stops)
 {
     // The simulator refuses a fare file without stops.
     if (stops.empty())
-        return QStringLiteral("%1: 停留所がない系統は保存できません（運賃表示器が読み込めません）。")
+        return QCoreApplication::translate(
+                   "RouteFiles", "%1: 停留所がない系統は保存できません（運賃表示器が読み込めません）。")
             .arg(shown(path));
     const QString error = checkStops(stops);
     return error.isEmpty() ? writeBytes(path, RouteFile::write(stops)) : error;
@@ -166,12 +180,13 @@ LoadedTimes readTimetable(const QString& path, std::size_t stopCount)
         return result;
     const TimetableFile::Parsed parsed = TimetableFile::parse(bytes);
     if (!parsed.error.isEmpty()) {
-        result.error = QStringLiteral("%1: %2").arg(shown(path), Wording::japanese(parsed.error));
+        result.error = QStringLiteral("%1: %2").arg(shown(path), Wording::translated(parsed.error));
         return result;
     }
     for (const TimetableStop& stop : parsed.timetable.stops) {
         if (std::size_t(stop.row) > stopCount) {
-            result.error = QStringLiteral("%1: 行 %2 の停留所がありません（停留所は %3 です）。")
+            result.error = QCoreApplication::translate("RouteFiles",
+                                                       "%1: 行 %2 の停留所がありません（停留所は %3 です）。")
                                .arg(shown(path))
                                .arg(stop.row)
                                .arg(stopCount);
@@ -192,6 +207,50 @@ QString writeTimetable(const QString& path, const std::vector<StopTimes>& times)
                 {int(k) + 1, stop.arrival.value_or(*stop.departure), stop.departure.value_or(*stop.arrival)});
     }
     return writeBytes(path, TimetableFile::write(timetable));
+}
+
+Opened openRoute(const QString& path)
+{
+    Opened result;
+    Loaded loaded = readHy3(path);
+    if (!loaded.error.isEmpty()) {
+        result.error = loaded.error;
+        return result;
+    }
+    const QString timetable = timetablePath(path);
+    LoadedTimes times;
+    if (!timetable.isEmpty())
+        times = readTimetable(timetable, loaded.stops.size());
+    if (!times.error.isEmpty()) {
+        result.warning =
+            QCoreApplication::translate("RouteFiles", "%1\n時刻なしで開きます。").arg(times.error);
+        times.times.clear();
+    }
+    result.document = {std::move(loaded.stops), std::move(times.times)};
+    return result;
+}
+
+QString saveRoute(const QString& path, const Document& document)
+{
+    // Without times an existing timetable stays as it is.
+    const bool timed = std::any_of(document.times.begin(), document.times.end(),
+                                   [](const StopTimes& times) { return times != StopTimes{}; });
+    const QString timetable = timetablePath(path);
+    if (timed && timetable.isEmpty())
+        return QCoreApplication::translate("RouteFiles",
+                                           "%1: 時刻は「系統番号.hy3」の横の「系統番号dia.csv」に保存します。"
+                                           "系統番号の名前で保存してください。")
+            .arg(QFileInfo(path).fileName());
+    QString error = writeHy3(path, document.stops);
+    if (error.isEmpty() && timed)
+        error = writeTimetable(timetable, document.times);
+    return error;
+}
+
+Opened importCsv(const QString& path)
+{
+    Loaded loaded = readCsv(path);
+    return {{std::move(loaded.stops), {}}, loaded.error, {}};
 }
 
 } // namespace RouteFiles

@@ -9,8 +9,29 @@
 #include <vector>
 
 // Reading and writing a route in its two forms: the fare file .hy3 and the authoring CSV.
-// Every function gives an error text (Japanese, naming the file) instead of throwing.
+// Every function gives an error text (naming the file, in the user's language) instead of throwing.
 namespace RouteFiles {
+
+// What the editor holds of a route: its stops and, one per stop, their times.
+struct Document
+{
+    std::vector<StopRecord> stops;
+    std::vector<StopTimes> times;
+};
+
+struct Opened
+{
+    Document document;
+    QString error;   // empty on success
+    QString warning; // what was left out of a document that opened all the same
+};
+
+// A fare file with the timetable beside it; a timetable that cannot be read opens as no times.
+Opened openRoute(const QString& path);
+// A fare file, and with times the timetable beside it; a route with times needs a route number's name.
+QString saveRoute(const QString& path, const Document& document);
+// The authoring CSV, which holds no times.
+Opened importCsv(const QString& path);
 
 struct Loaded
 {

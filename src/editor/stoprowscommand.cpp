@@ -1,10 +1,13 @@
 #include "stoprowscommand.h"
 
+#include <QCoreApplication>
+
 #include "faretablemodel.h"
 
 StopRowsCommand* StopRowsCommand::insert(FareTableModel* model, int row, std::vector<StopRecord> stops)
 {
-    auto* command = new StopRowsCommand(model, true, row, int(stops.size()), QStringLiteral("停留所の挿入"));
+    auto* command = new StopRowsCommand(model, true, row, int(stops.size()),
+                                        QCoreApplication::translate("StopRowsCommand", "停留所の挿入"));
     command->m_times.resize(stops.size());
     command->m_stops = std::move(stops);
     return command;
@@ -12,7 +15,8 @@ StopRowsCommand* StopRowsCommand::insert(FareTableModel* model, int row, std::ve
 
 StopRowsCommand* StopRowsCommand::remove(FareTableModel* model, int row, int count)
 {
-    return new StopRowsCommand(model, false, row, count, QStringLiteral("停留所の削除"));
+    return new StopRowsCommand(model, false, row, count,
+                               QCoreApplication::translate("StopRowsCommand", "停留所の削除"));
 }
 
 StopRowsCommand::StopRowsCommand(FareTableModel* model, bool inserting, int row, int count,

@@ -2,10 +2,11 @@
 
 #include <QString>
 
-// The editor's Japanese for the messages of the feed import and the file readers, which are
-// written in English for the command line. A message no rule knows is shown as it is.
+// The messages of the feed import and the file readers, written in English for the command line,
+// in the editor's language (Japanese unless another is installed). A message no rule knows is shown
+// as it is.
 namespace Wording {
 
-QString japanese(const QString& message);
+QString translated(const QString& message);
 
 } // namespace Wording

@@ -1,6 +1,7 @@
 #include "routefixture.h"
 #include "toolrun.h"
 
+#include <QRegularExpression>
 #include <QTest>
 
 #include <cerrno>
@@ -21,6 +22,12 @@ class TestHy3Tool : public QObject
     static QByteArray read(const QString& path) { return readWholeFile(path); }
 
   private Q_SLOTS:
+    void initTestCase()
+    {
+        // No language stored by the user's own runs.
+        qputenv("XDG_CONFIG_HOME", m_dir.filePath(QStringLiteral("config")).toLocal8Bit());
+    }
+
     void dumpThenBuildGivesTheSameBytes()
     {
         auto stops = makeStops(15, distanceFare);
@@ -111,6 +118,61 @@ class TestHy3Tool : public QObject
         QCOMPARE(run({QStringLiteral("dump"), path}, &out, &err), 1);
         QVERIFY(out.isEmpty());
         QVERIFY(err.contains("record 3"));
+    }
+
+    // The help in the chosen language: on standard output when asked for, on standard error after
+    // a wrong command line; --lang may stand anywhere.
+    void helpInTheChosenLanguage_data()
+    {
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<bool>("english");
+        QTest::newRow("help") << QStringList{QStringLiteral("--help")} << 0 << false;
+        QTest::newRow("help in English")
+            << QStringList{QStringLiteral("--help"), QStringLiteral("--lang"), QStringLiteral("en")} << 0
+            << true;
+        QTest::newRow("--lang= first")
+            << QStringList{QStringLiteral("--lang=en"), QStringLiteral("-h")} << 0 << true;
+        QTest::newRow("Japanese asked for")
+            << QStringList{QStringLiteral("--lang"), QStringLiteral("ja"), QStringLiteral("--help")} << 0
+            << false;
+        QTest::newRow("nothing") << QStringList{} << 2 << false;
+        QTest::newRow("unknown command in English")
+            << QStringList{QStringLiteral("--lang"), QStringLiteral("en"), QStringLiteral("convert")} << 2
+            << true;
+        QTest::newRow("--lang without its value") << QStringList{QStringLiteral("--lang")} << 2 << false;
+        QTest::newRow("too many arguments in English")
+            << QStringList{QStringLiteral("dump"), QStringLiteral("a.hy3"), QStringLiteral("--lang=en"),
+                           QStringLiteral("b.hy3")}
+            << 2 << true;
+    }
+    void helpInTheChosenLanguage()
+    {
+        QFETCH(QStringList, args);
+        QFETCH(int, status);
+        QFETCH(bool, english);
+        QByteArray out, err;
+        QCOMPARE(run(args, &out, &err), status);
+        const QString help = QString::fromUtf8(status == 0 ? out : err);
+        QVERIFY((status == 0 ? err : out).isEmpty());
+        QVERIFY2(help.startsWith(english ? QStringLiteral("usage: hy3tool dump FILE.hy3\n")
+                                         : QStringLiteral("使い方: hy3tool dump FILE.hy3\n")),
+                 qPrintable(help));
+        // Every command is named; the English has no Japanese left in it.
+        for (const char* command : {"build IN.csv OUT.hy3", "gtfs-routes FEED", "gtfs FEED ROUTE_ID OUT.hy3"})
+            QVERIFY2(help.contains(QLatin1String(command)), command);
+        static const QRegularExpression japanese(QStringLiteral("[\\x{3000}-\\x{30ff}\\x{4e00}-\\x{9fff}]"));
+        QCOMPARE(help.contains(japanese), !english);
+    }
+
+    void languageOptionAnywhere()
+    {
+        const QString route = m_dir.filePath(QStringLiteral("lang.hy3"));
+        QVERIFY(writeBytes(route, RouteFile::write(makeStops(2, distanceFare))));
+        QByteArray csv;
+        QCOMPARE(run({QStringLiteral("dump"), QStringLiteral("--lang"), QStringLiteral("en"), route}, &csv),
+                 0);
+        QVERIFY2(csv.startsWith("停留所1,1,"), csv.constData());
     }
 };
 

@@ -1,6 +1,7 @@
-// Writes pictures of the route editor to a folder: editorshots <folder> <route.hy3> <feed.zip>.
+// Writes pictures of the route editor to a folder: editorshots <folder> <route.hy3> <feed.zip> [--lang en].
 // editor-table.png, editor-refused.png, editor-import.png, editor-import-flat.png, editor-imported.png
-// and editor-import-loop.png (a loop route of its own making).
+// and editor-import-loop.png (a loop route of its own making); in another language than Japanese their
+// names end in "-<language>" (editor-table-en.png).
 // Run it on a display.
 #include "editor/editorwindow.h"
 #include "editor/faretablemodel.h"
@@ -8,6 +9,7 @@
 #include "editor/gtfsimportdialog.h"
 
 #include "controls/japanesefaces.h"
+#include "platform/uilanguage.h"
 
 #include <QApplication>
 #include <QDir>
@@ -16,6 +18,8 @@
 #include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <algorithm>
 
 namespace {
 
@@ -81,13 +85,32 @@ int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     installJapaneseFaceSubstitutes();
-    if (argc < 4) {
-        qWarning("usage: editorshots FOLDER ROUTE.hy3 FEED.zip");
+    const QString language = UiLanguage::chosen(argc, argv);
+    const bool japanese = language == QString::fromUtf16(UiLanguage::japanese);
+    QStringList args = app.arguments().mid(1);
+    for (qsizetype i = 0; i < args.size();) {
+        if (args[i] == QLatin1String("--lang"))
+            args.remove(i, std::min<qsizetype>(2, args.size() - i));
+        else if (args[i].startsWith(QLatin1String("--lang=")))
+            args.remove(i);
+        else
+            ++i;
+    }
+    if (args.size() < 3 || !UiLanguage::install(app, language)) {
+        qWarning("usage: editorshots FOLDER ROUTE.hy3 FEED.zip [--lang LANGUAGE]");
         return 2;
     }
-    const QDir out(QString::fromLocal8Bit(argv[1]));
-    const QString route = QString::fromLocal8Bit(argv[2]);
-    const QString feed = QString::fromLocal8Bit(argv[3]);
+    const QDir folderOut(args[0]);
+    const QString route = args[1];
+    const QString feed = args[2];
+    const QString suffix =
+        japanese ? QStringLiteral(".png") : QLatin1Char('-') + language + QStringLiteral(".png");
+    const auto picture = [&](const char* name) {
+        return folderOut.filePath(QString::fromLatin1(name) + suffix);
+    };
+    const QString fareFolder = japanese ? QStringLiteral("運賃データ") : QStringLiteral("fares");
+    const QString announcementFolder =
+        japanese ? QStringLiteral("放送用データ") : QStringLiteral("announcements");
     QTemporaryDir folder;
 
     EditorHooks hooks;
@@ -95,16 +118,15 @@ int main(int argc, char** argv)
     hooks.runDialog = [&](QDialog& dialog) {
         auto& import = static_cast<GtfsImportDialog&>(dialog);
         const QDir place(folder.path());
-        place.mkdir(QStringLiteral("運賃データ"));
-        place.mkdir(QStringLiteral("放送用データ"));
-        import.setFolders(place.filePath(QStringLiteral("運賃データ")),
-                          place.filePath(QStringLiteral("放送用データ")));
+        place.mkdir(fareFolder);
+        place.mkdir(announcementFolder);
+        import.setFolders(place.filePath(fareFolder), place.filePath(announcementFolder));
         import.openFeed(feed);
         import.show();
         import.selectRoute(QStringLiteral("25000-1"));
-        save(import, out.filePath(QStringLiteral("editor-import-flat.png")));
+        save(import, picture("editor-import-flat"));
         import.selectRoute(QStringLiteral("21000-0"));
-        save(import, out.filePath(QStringLiteral("editor-import.png")));
+        save(import, picture("editor-import"));
         import.save();
 
         QTemporaryDir loop;
@@ -113,7 +135,7 @@ int main(int argc, char** argv)
             auto* preview = import.findChild<FareTableView*>(QStringLiteral("preview"));
             preview->scrollTo(preview->model()->index(60, FareTableModel::FirstFareColumn + 30));
             preview->scrollTo(preview->model()->index(52, FareTableModel::FirstFareColumn + 16));
-            save(import, out.filePath(QStringLiteral("editor-import-loop.png")));
+            save(import, picture("editor-import-loop"));
         }
         import.openFeed(feed);
         import.selectRoute(QStringLiteral("21000-0"));
@@ -129,14 +151,14 @@ int main(int argc, char** argv)
     table->selectionModel()->select(QItemSelection(model->index(4, FareTableModel::FirstFareColumn + 1),
                                                    model->index(6, FareTableModel::FirstFareColumn + 3)),
                                     QItemSelectionModel::ClearAndSelect);
-    bool ok = save(window, out.filePath(QStringLiteral("editor-table.png")));
+    bool ok = save(window, picture("editor-table"));
 
     table->setCurrentIndex(model->index(2, FareTableModel::FirstFareColumn + 2));
     model->setData(model->index(2, FareTableModel::FirstFareColumn + 2), QStringLiteral("40000"));
-    ok = save(window, out.filePath(QStringLiteral("editor-refused.png"))) && ok;
+    ok = save(window, picture("editor-refused")) && ok;
 
     window.importGtfs();
     table->setCurrentIndex(model->index(8, FareTableModel::FirstFareColumn));
-    ok = save(window, out.filePath(QStringLiteral("editor-imported.png"))) && ok;
+    ok = save(window, picture("editor-imported")) && ok;
     return ok ? 0 : 1;
 }

@@ -1,7 +1,10 @@
 #include "desktopsession.h"
 #include "routefixture.h"
 
+#include "platform/uilanguage.h"
+
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -12,6 +15,7 @@ namespace {
 
 const QString kCaption = QStringLiteral("ヌバラ・路線エディター");
 const QString kRoute = kCaption + QStringLiteral(" - 12.hy3");
+const QString kEnglishCaption = QStringLiteral("Nubara Route Editor");
 
 } // namespace
 
@@ -23,9 +27,13 @@ class TestEditorProcess : public QObject
     void initTestCase();
     void opensTheFileGivenAndQuits();
     void asksBeforeQuittingWithChanges();
+    void startsInTheChosenLanguage_data();
+    void startsInTheChosenLanguage();
+    void helpInTheChosenLanguage_data();
+    void helpInTheChosenLanguage();
 
   private:
-    void startEditor(QProcess& editor);
+    void startEditor(QProcess& editor, const QStringList& options = {});
     QString routePath() const { return m_dir.filePath(QStringLiteral("12.hy3")); }
 
     std::unique_ptr<DesktopSession> m_desktop;
@@ -37,18 +45,20 @@ void TestEditorProcess::initTestCase()
     const QString missing = DesktopSession::missingTool();
     if (!missing.isEmpty())
         QSKIP(qPrintable(missing + QStringLiteral(" is not installed")));
+    // The language the editor finds stored is the one these tests store.
+    qputenv("XDG_CONFIG_HOME", m_dir.filePath(QStringLiteral("config")).toLocal8Bit());
     m_desktop = std::make_unique<DesktopSession>();
     QString error;
     QVERIFY2(m_desktop->start(&error), qPrintable(error));
     QVERIFY(writeBytes(routePath(), RouteFile::write(makeStops(15, distanceFare))));
 }
 
-void TestEditorProcess::startEditor(QProcess& editor)
+void TestEditorProcess::startEditor(QProcess& editor, const QStringList& options)
 {
     QProcessEnvironment env = m_desktop->environment();
     env.insert(QStringLiteral("XDG_CONFIG_HOME"), m_dir.filePath(QStringLiteral("config")));
     editor.setProcessEnvironment(env);
-    editor.start(QStringLiteral(NUBARA_EDITOR_PATH), {routePath()});
+    editor.start(QStringLiteral(NUBARA_EDITOR_PATH), options + QStringList{routePath()});
     QVERIFY(editor.waitForStarted(5000));
 }
 
@@ -86,6 +96,69 @@ void TestEditorProcess::asksBeforeQuittingWithChanges()
     QFile file(routePath());
     QVERIFY(file.open(QIODevice::ReadOnly));
     QCOMPARE(file.readAll(), RouteFile::write(makeStops(15, distanceFare)));
+}
+
+void TestEditorProcess::startsInTheChosenLanguage_data()
+{
+    QTest::addColumn<QStringList>("options");
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<QString>("caption");
+    QTest::newRow("asked for") << QStringList{QStringLiteral("--lang"), QStringLiteral("en")} << QString()
+                               << kEnglishCaption;
+    QTest::newRow("stored") << QStringList{} << QStringLiteral("en") << kEnglishCaption;
+    QTest::newRow("asked over the stored")
+        << QStringList{QStringLiteral("--lang=ja")} << QStringLiteral("en") << kCaption;
+    QTest::newRow("unknown language")
+        << QStringList{QStringLiteral("--lang"), QStringLiteral("xx")} << QString() << kCaption;
+}
+
+void TestEditorProcess::startsInTheChosenLanguage()
+{
+    QFETCH(QStringList, options);
+    QFETCH(QString, stored);
+    QFETCH(QString, caption);
+    QVERIFY(UiLanguage::store(stored));
+    QProcess editor;
+    startEditor(editor, options);
+    const std::optional<DesktopSession::Window> window =
+        m_desktop->waitForWindow(caption + QStringLiteral(" - 12.hy3"));
+    QVERIFY2(window, qPrintable(caption));
+    QVERIFY(m_desktop->key(window->id, QStringLiteral("ctrl+q")));
+    QVERIFY(editor.waitForFinished(5000));
+    QCOMPARE(editor.exitCode(), 0);
+    QVERIFY(UiLanguage::store(QString()));
+}
+
+void TestEditorProcess::helpInTheChosenLanguage_data()
+{
+    QTest::addColumn<QStringList>("options");
+    QTest::addColumn<QString>("argument");
+    QTest::newRow("Japanese") << QStringList{QStringLiteral("--help")}
+                              << QStringLiteral("運賃ファイル (.hy3)");
+    QTest::newRow("English") << QStringList{QStringLiteral("--lang"), QStringLiteral("en"),
+                                            QStringLiteral("-h")}
+                             << QStringLiteral("fare file (.hy3)");
+}
+
+void TestEditorProcess::helpInTheChosenLanguage()
+{
+    QFETCH(QStringList, options);
+    QFETCH(QString, argument);
+    QProcess editor;
+    QProcessEnvironment env = m_desktop->environment();
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    editor.setProcessEnvironment(env);
+    editor.start(QStringLiteral(NUBARA_EDITOR_PATH), options);
+    QVERIFY(editor.waitForFinished(10000));
+    QCOMPARE(editor.exitCode(), 0);
+    const QString help = QString::fromUtf8(editor.readAllStandardOutput());
+    QVERIFY2(help.contains(argument) && help.contains(QStringLiteral("--lang <LANG>")), qPrintable(help));
+    // Japanese throughout, or none at all.
+    const bool english = argument.startsWith(u'f');
+    static const QRegularExpression japanese(QStringLiteral("[\\x{3000}-\\x{30ff}\\x{4e00}-\\x{9fff}]"));
+    QCOMPARE(help.contains(japanese), !english);
+    if (!english)
+        QVERIFY2(!help.contains(QRegularExpression(QStringLiteral("[a-z]{3,} [a-z]{3,}"))), qPrintable(help));
 }
 
 QTEST_GUILESS_MAIN(TestEditorProcess)

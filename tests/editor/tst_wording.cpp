@@ -49,7 +49,7 @@ class TestWording : public QObject
     {
         QFETCH(QString, english);
         QFETCH(QString, japanese);
-        QCOMPARE(Wording::japanese(english), japanese);
+        QCOMPARE(Wording::translated(english), japanese);
     }
 
     // What the readers really say leaves no English sentence behind.
@@ -69,7 +69,7 @@ class TestWording : public QObject
     {
         QFETCH(QString, error);
         QVERIFY(!error.isEmpty());
-        const QString japanese = Wording::japanese(error);
+        const QString japanese = Wording::translated(error);
         QVERIFY2(!japanese.contains(QRegularExpression(QStringLiteral("[a-z]{3,} [a-z]{3,}"))),
                  qPrintable(japanese));
     }

@@ -147,11 +147,11 @@ class TestGtfsTool : public QObject
         QTest::newRow("option without its value")
             << QStringList{QStringLiteral("gtfs"), sampleFeed(), QStringLiteral("21000-0"),
                            m_dir.filePath(QStringLiteral("x.hy3")), QStringLiteral("--readings")}
-            << QStringLiteral("usage: hy3tool") << 2;
+            << QStringLiteral("使い方: hy3tool") << 2;
         QTest::newRow("unknown option")
             << QStringList{QStringLiteral("gtfs"), sampleFeed(), QStringLiteral("21000-0"),
                            m_dir.filePath(QStringLiteral("x.hy3")), QStringLiteral("--x")}
-            << QStringLiteral("usage: hy3tool") << 2;
+            << QStringLiteral("使い方: hy3tool") << 2;
     }
     void refusals()
     {

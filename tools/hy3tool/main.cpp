@@ -1,22 +1,19 @@
-// hy3tool: route fare files for route-data authors.
-//   hy3tool dump FILE.hy3          prints the table as UTF-8 CSV
-//   hy3tool build IN.csv OUT.hy3   writes a fare file from such a CSV
-//   hy3tool gtfs-routes FEED       lists the routes of a GTFS-JP feed
-//   hy3tool gtfs FEED ROUTE_ID OUT.hy3 [--trip TRIP_ID] [--share-numbers] [--readings FILE]
-//                [--announcements FILE] [--timetable FILE]
-//                                  writes a fare file (and announcements, readings) from a feed's route
+// hy3tool: route fare files for route-data authors; usageText() says how to call it.
 
 #include "core/routecsv.h"
 #include "core/routefile.h"
 #include "core/routetable.h"
 #include "core/timetable.h"
 #include "gtfs/gtfsimport.h"
+#include "platform/uilanguage.h"
 
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
 #include <QTextStream>
+
+#include <algorithm>
 
 namespace {
 
@@ -168,14 +165,47 @@ int gtfs(const QStringList& args)
     return 0;
 }
 
+QString usageText()
+{
+    return QCoreApplication::translate(
+        "hy3tool", "使い方: hy3tool dump FILE.hy3\n"
+                   "            運賃ファイルの運賃表を UTF-8 の CSV で標準出力に書きます。\n"
+                   "        hy3tool build IN.csv OUT.hy3\n"
+                   "            その形の CSV から運賃ファイルを書きます。\n"
+                   "        hy3tool gtfs-routes FEED\n"
+                   "            GTFS-JP フィード（zip またはフォルダー）の系統を、系統 ID、系統名、便数、\n"
+                   "            最も長い便の停留所数のタブ区切りで一覧します。\n"
+                   "        hy3tool gtfs FEED ROUTE_ID OUT.hy3 [--trip TRIP_ID] [--share-numbers]\n"
+                   "                 [--readings FILE] [--announcements FILE] [--timetable FILE]\n"
+                   "            フィードの系統から運賃ファイルを書きます。\n"
+                   "            --trip            停留所を取る便（既定は停留所の最も多い便）\n"
+                   "            --share-numbers   運賃が前の停留所と同じなら整理券番号を共用する\n"
+                   "            --readings        停留所名の読みをこの読みファイルに加える\n"
+                   "            --announcements   放送用データをこのファイルに書く\n"
+                   "            --timetable       便の時刻をこのファイルに書く\n"
+                   "        hy3tool --help\n"
+                   "            この説明を表示します。\n"
+                   "--lang ja または --lang en（どこに置いてもかまいません）で日本語か英語になります。\n");
+}
+
 int usage()
 {
-    QTextStream(stderr) << "usage: hy3tool dump FILE.hy3\n"
-                           "       hy3tool build IN.csv OUT.hy3\n"
-                           "       hy3tool gtfs-routes FEED\n"
-                           "       hy3tool gtfs FEED ROUTE_ID OUT.hy3 [--trip TRIP_ID] [--share-numbers]\n"
-                           "                [--readings FILE] [--announcements FILE] [--timetable FILE]\n";
+    QTextStream(stderr) << usageText();
     return 2;
+}
+
+// The arguments without --lang X or --lang=X, which may stand anywhere.
+QStringList withoutLanguage(QStringList args)
+{
+    for (qsizetype i = 0; i < args.size();) {
+        if (args[i] == QLatin1String("--lang"))
+            args.remove(i, std::min<qsizetype>(2, args.size() - i));
+        else if (args[i].startsWith(QLatin1String("--lang=")))
+            args.remove(i);
+        else
+            ++i;
+    }
+    return args;
 }
 
 } // namespace
@@ -183,7 +213,12 @@ int usage()
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
-    const QStringList args = app.arguments().mid(1);
+    UiLanguage::install(app, UiLanguage::chosen(argc, argv));
+    const QStringList args = withoutLanguage(app.arguments().mid(1));
+    if (args == QStringList{QStringLiteral("--help")} || args == QStringList{QStringLiteral("-h")}) {
+        QTextStream(stdout) << usageText();
+        return 0;
+    }
     if (args.size() == 2 && args[0] == QLatin1String("dump"))
         return dump(args[1]);
     if (args.size() == 3 && args[0] == QLatin1String("build"))
