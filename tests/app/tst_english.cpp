@@ -254,7 +254,7 @@ class TestEnglish : public QObject
         char* argv[] = {name, lang, en, nullptr};
         const QString language = UiLanguage::chosen(3, argv);
         QCOMPARE(language, QStringLiteral("en"));
-        UiLanguage::install(*qApp, language);
+        QVERIFY2(UiLanguage::install(*qApp, language), "no English catalog");
         QString error;
         const std::optional<StartOptions> options = StartOptions::parse(
             {QStringLiteral("482"), QStringLiteral("--lang"), QStringLiteral("en")}, &error);
