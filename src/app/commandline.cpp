@@ -1,11 +1,13 @@
 #include "commandline.h"
 
 #include "mirror/scaledboardview.h"
+#include "platform/uilanguage.h"
 
 #include <QCommandLineParser>
 #include <QHostAddress>
 #include <QRegularExpression>
 
+#include <algorithm>
 #include <cstring>
 
 bool StartOptions::asksForHelp(int argc, char** argv)
@@ -28,7 +30,7 @@ bool parseListen(const QString& text, StartOptions* options, QString* error)
     bool ok = false;
     const int port = text.mid(colon + 1).toInt(&ok);
     if (!ok || port < 1 || port > 65535 || QHostAddress(host).isNull()) {
-        *error = QStringLiteral("--listen は ADDR:PORT (例 127.0.0.1:%1) です: %2")
+        *error = StartOptions::tr("--listen は ADDR:PORT (例 127.0.0.1:%1) です: %2")
                      .arg(StartOptions::defaultListenPort)
                      .arg(text);
         return false;
@@ -49,7 +51,7 @@ bool applySecurity(StartOptions& options, const std::optional<QString>& ca,
     if (!ca && !passwordFile)
         return true;
     if (!address || !address->secure) {
-        *error = QStringLiteral("--mqtt-ca と --mqtt-password-file は mqtts:// のアドレスと使います。");
+        *error = StartOptions::tr("--mqtt-ca と --mqtt-password-file は mqtts:// のアドレスと使います。");
         return false;
     }
     if (ca)
@@ -57,7 +59,7 @@ bool applySecurity(StartOptions& options, const std::optional<QString>& ca,
     if (!passwordFile)
         return true;
     if (address->user.isEmpty()) {
-        *error = QStringLiteral(
+        *error = StartOptions::tr(
             "--mqtt-password-file にはアドレスのユーザー名 (mqtts://USER@HOST/NAME) が要ります。");
         return false;
     }
@@ -73,35 +75,37 @@ bool applySecurity(StartOptions& options, const std::optional<QString>& ca,
 std::optional<StartOptions> StartOptions::parse(const QStringList& arguments, QString* error)
 {
     QCommandLineParser parser;
-    const QCommandLineOption zoom(QStringLiteral("zoom"), QStringLiteral("Board zoom, 1 to 4."),
-                                  QStringLiteral("N"));
+    const QCommandLineOption zoom(QStringLiteral("zoom"), tr("盤面の倍率、1 から 4。"), QStringLiteral("N"));
     const QCommandLineOption mirror(QStringLiteral("mirror"),
-                                    QStringLiteral("Open only a board that follows mqtt://HOST[:PORT]/NAME."),
+                                    tr("mqtt://HOST[:PORT]/NAME の盤面を映す盤面だけを開きます。"),
                                     QStringLiteral("URL"));
     const QCommandLineOption publish(QStringLiteral("publish"),
-                                     QStringLiteral("Publish the board to mqtt://HOST[:PORT]/NAME."),
+                                     tr("盤面を mqtt://HOST[:PORT]/NAME へ配信します。"),
                                      QStringLiteral("URL"));
     const QCommandLineOption run(QStringLiteral("run"),
-                                 QStringLiteral("Reset ROUTE at section 1 and run it by its timetable."),
+                                 tr("系統 ROUTE を区間 1 でリセットし、時刻表で運行します。"),
                                  QStringLiteral("ROUTE"));
-    const QCommandLineOption speed(QStringLiteral("speed"), QStringLiteral("The run's speed: 1, 10 or 60."),
+    const QCommandLineOption speed(QStringLiteral("speed"), tr("運行の速さ: 1、10、60 のどれか。"),
                                    QStringLiteral("N"));
     const QCommandLineOption webMirror(
         QStringLiteral("web-mirror"),
-        QStringLiteral("Serve a web page of the board published at mqtt[s]://.../NAME; no window."),
+        tr("mqtt[s]://.../NAME に配信された盤面をウェブページで見せます。ウィンドウは開きません。"),
         QStringLiteral("URL"));
     const QCommandLineOption listen(
         QStringLiteral("listen"),
-        QStringLiteral("Where the web page is served, [ADDR:]PORT (127.0.0.1:%1).").arg(defaultListenPort),
+        tr("ウェブページを出す場所 [ADDR:]PORT (既定 127.0.0.1:%1)。").arg(defaultListenPort),
         QStringLiteral("ADDR:PORT"));
-    const QCommandLineOption ca(
-        QStringLiteral("mqtt-ca"),
-        QStringLiteral("Certificate authority of an mqtts:// broker (else the system's)."),
-        QStringLiteral("FILE"));
-    const QCommandLineOption passwordFile(
-        QStringLiteral("mqtt-password-file"),
-        QStringLiteral("The mqtts:// user's password: the file's first line."), QStringLiteral("FILE"));
-    parser.addOptions({zoom, mirror, publish, webMirror, listen, ca, passwordFile, run, speed});
+    const QCommandLineOption ca(QStringLiteral("mqtt-ca"),
+                                tr("mqtts:// のブローカーの認証局 (なければシステムのもの)。"),
+                                QStringLiteral("FILE"));
+    const QCommandLineOption passwordFile(QStringLiteral("mqtt-password-file"),
+                                          tr("mqtts:// のユーザーのパスワード: ファイルの 1 行目。"),
+                                          QStringLiteral("FILE"));
+    const QStringList languages = UiLanguage::available();
+    const QCommandLineOption lang(QStringLiteral("lang"),
+                                  tr("画面の言語: %1。").arg(languages.join(QStringLiteral(", "))),
+                                  QStringLiteral("LANGUAGE"));
+    parser.addOptions({zoom, mirror, publish, webMirror, listen, ca, passwordFile, run, speed, lang});
     parser.addHelpOption();
 
     // --fullscreen takes an optional value, which QCommandLineParser cannot say; it is taken out first.
@@ -114,7 +118,7 @@ std::optional<StartOptions> StartOptions::parse(const QStringList& arguments, QS
             bool ok = false;
             const int screen = argument.mid(13).toInt(&ok);
             if (!ok || screen < 0) {
-                *error = QStringLiteral("--fullscreen の画面番号が不正です: %1").arg(argument.mid(13));
+                *error = tr("--fullscreen の画面番号が不正です: %1").arg(argument.mid(13));
                 return std::nullopt;
             }
             options.fullScreenOn = screen;
@@ -127,17 +131,27 @@ std::optional<StartOptions> StartOptions::parse(const QStringList& arguments, QS
         return std::nullopt;
     }
     if (parser.isSet(QStringLiteral("help"))) {
-        options.help =
-            parser.helpText() + QStringLiteral("  --fullscreen[=SCREEN]  Full screen on screen SCREEN.\n");
+        // In the column of the parser's own descriptions.
+        const QString text = parser.helpText();
+        static const QRegularExpression zoomLine(QStringLiteral("\n(  --zoom <N> +)"));
+        const qsizetype column = std::max<qsizetype>(zoomLine.match(text).capturedLength(1), 25);
+        options.help = text + QStringLiteral("  --fullscreen[=SCREEN]").leftJustified(column) +
+                       tr("画面 SCREEN に全画面で表示します。") + QLatin1Char('\n');
         return options;
+    }
+    if (parser.isSet(lang)) {
+        if (!languages.contains(parser.value(lang))) {
+            *error = tr("--lang の言語 %1 はありません。使える言語: %2")
+                         .arg(parser.value(lang), languages.join(QStringLiteral(", ")));
+            return std::nullopt;
+        }
+        options.language = parser.value(lang);
     }
     if (parser.isSet(zoom)) {
         bool ok = false;
         const int n = parser.value(zoom).toInt(&ok);
         if (!ok || n < 1 || n > ScaledBoardView::maxZoom) {
-            *error = QStringLiteral("--zoom は 1 から %1 です: %2")
-                         .arg(ScaledBoardView::maxZoom)
-                         .arg(parser.value(zoom));
+            *error = tr("--zoom は 1 から %1 です: %2").arg(ScaledBoardView::maxZoom).arg(parser.value(zoom));
             return std::nullopt;
         }
         options.zoom = n;
@@ -155,7 +169,7 @@ std::optional<StartOptions> StartOptions::parse(const QStringList& arguments, QS
     if (parser.isSet(run)) {
         static const QRegularExpression route(QStringLiteral("^[0-9]{1,5}$"));
         if (!route.match(parser.value(run)).hasMatch()) {
-            *error = QStringLiteral("--run の系統は 5 桁までの数字です: %1").arg(parser.value(run));
+            *error = tr("--run の系統は 5 桁までの数字です: %1").arg(parser.value(run));
             return std::nullopt;
         }
         options.runRoute = parser.value(run);
@@ -164,21 +178,21 @@ std::optional<StartOptions> StartOptions::parse(const QStringList& arguments, QS
         const QString value = parser.value(speed);
         if (!options.runRoute ||
             (value != QLatin1String("1") && value != QLatin1String("10") && value != QLatin1String("60"))) {
-            *error = QStringLiteral("--speed は --run とともに 1, 10, 60 のどれかです: %1").arg(value);
+            *error = tr("--speed は --run とともに 1, 10, 60 のどれかです: %1").arg(value);
             return std::nullopt;
         }
         options.runSpeed = value.toInt();
     }
     if (options.runRoute && (options.mirror || options.webMirror)) {
-        *error = QStringLiteral("--run と --mirror は同時に使えません。");
+        *error = tr("--run と --mirror は同時に使えません。");
         return std::nullopt;
     }
     if (int(bool(options.mirror)) + int(bool(options.publish)) + int(bool(options.webMirror)) > 1) {
-        *error = QStringLiteral("--mirror、--publish、--web-mirror は同時に使えません。");
+        *error = tr("--mirror、--publish、--web-mirror は同時に使えません。");
         return std::nullopt;
     }
     if (parser.isSet(listen) && !options.webMirror) {
-        *error = QStringLiteral("--listen は --web-mirror と使います。");
+        *error = tr("--listen は --web-mirror と使います。");
         return std::nullopt;
     }
     if (parser.isSet(listen) && !parseListen(parser.value(listen), &options, error))
@@ -188,7 +202,7 @@ std::optional<StartOptions> StartOptions::parse(const QStringList& arguments, QS
                        error))
         return std::nullopt;
     if (!parser.positionalArguments().isEmpty()) {
-        *error = QStringLiteral("不明な引数: %1").arg(parser.positionalArguments().join(QLatin1Char(' ')));
+        *error = tr("不明な引数: %1").arg(parser.positionalArguments().join(QLatin1Char(' ')));
         return std::nullopt;
     }
     return options;

@@ -2,6 +2,7 @@
 
 #include "mirror/mirroraddress.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 
 #include <optional>
@@ -10,6 +11,9 @@
 // a web page of a published board.
 struct StartOptions
 {
+    Q_DECLARE_TR_FUNCTIONS(StartOptions)
+
+  public:
     static constexpr int defaultListenPort = 8482;
 
     std::optional<int> zoom;
@@ -25,6 +29,7 @@ struct StartOptions
     std::optional<MirrorAddress> webMirror;
     QString listenHost = QStringLiteral("127.0.0.1");
     int listenPort = defaultListenPort;
+    QString language; // --lang: one of UiLanguage::available(); empty when not given
 
     // arguments include the program name; a bad option gives nothing and a message.
     static std::optional<StartOptions> parse(const QStringList& arguments, QString* error);

@@ -105,8 +105,7 @@ bool ConsoleController::askToExit()
     if (m_asking)
         return false;
     m_asking = true;
-    const bool yes = m_services.ask(&m_parts.panel, QStringLiteral("ヌバラを終了しますか？"),
-                                    QStringLiteral("ヌバラの終了確認"));
+    const bool yes = m_services.ask(&m_parts.panel, tr("ヌバラを終了しますか？"), tr("ヌバラの終了確認"));
     m_asking = false;
     if (!yes)
         return false;

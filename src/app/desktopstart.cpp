@@ -3,10 +3,7 @@
 #include "controls/japanesefaces.h"
 
 #include <QApplication>
-#include <QLibraryInfo>
-#include <QLocale>
 #include <QMessageBox>
-#include <QTranslator>
 
 #include <cstdio>
 #include <cstdlib>
@@ -42,24 +39,16 @@ void DesktopStart::displayOpened()
     g_held.clear();
 }
 
-void DesktopStart::useJapanese(QApplication& app)
-{
-    QLocale::setDefault(QLocale(QLocale::Japanese, QLocale::Japan));
-    auto* translator = new QTranslator(&app);
-    if (translator->load(QStringLiteral("qtbase_ja"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        QApplication::installTranslator(translator);
-    else
-        delete translator;
-}
-
 void DesktopStart::reportMissingFonts()
 {
     const QStringList packages = missingJapaneseFacePackages();
     if (packages.isEmpty())
         return;
     const QString list = packages.join(QLatin1Char(' '));
-    const QString text = QStringLiteral("No Japanese font found. Install it with: apt-get install %1\n"
-                                        "日本語フォントがありません。%1 を入れてください。")
+    // Both languages at the source: without the fonts the Japanese line is unreadable.
+    const QString text = QCoreApplication::translate(
+                             "DesktopStart", "No Japanese font found. Install it with: apt-get install %1\n"
+                                             "日本語フォントがありません。%1 を入れてください。")
                              .arg(list);
     std::fprintf(stderr, "%s\n", qPrintable(text));
     auto* box = new QMessageBox(QMessageBox::Warning, QStringLiteral("Nubara"), text, QMessageBox::Ok);

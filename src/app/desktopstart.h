@@ -12,10 +12,6 @@ void guardDisplay();
 // Runs once QApplication exists: ends the guard and prints what it held back.
 void displayOpened();
 
-// Qt's own Japanese texts for the standard dialogs and buttons (Debian's qt6-translations-l10n), and
-// Japanese dates, sizes and file types in them.
-void useJapanese(QApplication& app);
-
 // Without the IPA faces every Japanese text is empty boxes: says so, naming the packages to install,
 // on the standard error and in a message box that does not hold up the start.
 void reportMissingFonts();

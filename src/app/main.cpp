@@ -6,6 +6,7 @@
 #include "program.h"
 
 #include "controls/japanesefaces.h"
+#include "platform/uilanguage.h"
 
 #include <QApplication>
 
@@ -14,11 +15,19 @@
 
 namespace {
 
+// The language asked for, else Japanese: an unknown one is reported by the command line's check.
+void useLanguage(QCoreApplication& app, int argc, char** argv)
+{
+    if (!UiLanguage::install(app, UiLanguage::chosen(argc, argv)))
+        UiLanguage::install(app, QString::fromUtf16(UiLanguage::japanese));
+}
+
 // Without a window: needs no display.
 int runWebMirror(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("nubara"));
+    useLanguage(app, argc, argv);
     QString error;
     const std::optional<StartOptions> options = StartOptions::parse(QCoreApplication::arguments(), &error);
     if (!options) {
@@ -49,7 +58,8 @@ bool asksForWebMirror(int argc, char** argv)
 
 int printHelp(int argc, char** argv)
 {
-    const QCoreApplication core(argc, argv);
+    QCoreApplication core(argc, argv);
+    useLanguage(core, argc, argv);
     QString error;
     const std::optional<StartOptions> options = StartOptions::parse(QCoreApplication::arguments(), &error);
     if (!options) {
@@ -77,7 +87,7 @@ int main(int argc, char** argv)
     DesktopStart::displayOpened();
     QApplication::setApplicationName(QStringLiteral("nubara"));
     QApplication::setWindowIcon(appIcon());
-    DesktopStart::useJapanese(app);
+    useLanguage(app, argc, argv);
     installJapaneseFaceSubstitutes();
 
     QString error;

@@ -13,7 +13,7 @@
 MirrorProgram::MirrorProgram(const StartOptions& options, const QString& screenSettingsPath)
     : m_options(options), m_board(std::make_unique<Form1>())
 {
-    m_board->setWindowTitle(QStringLiteral("ヌバラ ミラー"));
+    m_board->setWindowTitle(QCoreApplication::translate("MirrorProgram", "ヌバラ ミラー"));
     m_board->useBuiltInPanel();
     m_screens = std::make_unique<BoardScreens>(*m_board, BoardScreens::Role::Mirror,
                                                screenSettingsPath.isEmpty() ? ScreenSettings::defaultPath()

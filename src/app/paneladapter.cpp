@@ -4,6 +4,7 @@
 #include "platform/encoding.h"
 #include "platform/plugin/mdlseiriken.h"
 
+#include <QCoreApplication>
 #include <QImage>
 
 PanelAdapter::PanelAdapter(frmCtl& panel) : m_panel(panel), m_caption(panel.windowTitle()) {}
@@ -25,8 +26,10 @@ void PanelAdapter::setSteppingEnabled(bool enabled)
 
 void PanelAdapter::setSearchedFolder(const QString& folder)
 {
-    m_panel.setWindowTitle(folder.isEmpty() ? m_caption
-                                            : m_caption + QStringLiteral(" - 探したフォルダ: ") + folder);
+    m_panel.setWindowTitle(
+        folder.isEmpty()
+            ? m_caption
+            : QCoreApplication::translate("PanelAdapter", "%1 - 探したフォルダ: %2").arg(m_caption, folder));
 }
 
 void PanelAdapter::clearPreview()

@@ -19,11 +19,13 @@
 #include "panel/runpanel.h"
 #include "platform/apilib.h"
 #include "platform/dialogs/dlg110.h"
+#include "platform/uilanguage.h"
 #include "settings/colorbutton.h"
 #include "settings/frmoption.h"
 #include "sound/ui/voicesettingsdialog.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QFileDialog>
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -122,8 +124,9 @@ void Program::buildRun()
             }
         },
         [this] {
-            return QFileDialog::getOpenFileName(m_panel.get(), QStringLiteral("降車ボタンのチャイム"),
-                                                QString(), QStringLiteral("サウンド (*.wav *.mid *.midi)"));
+            return QFileDialog::getOpenFileName(
+                m_panel.get(), QCoreApplication::translate("Program", "降車ボタンのチャイム"), QString(),
+                QCoreApplication::translate("Program", "サウンド (*.wav *.mid *.midi)"));
         }};
     const QString file =
         m_config.runSettingsFile.isEmpty() ? RunSettings::defaultPath() : m_config.runSettingsFile;
@@ -259,7 +262,7 @@ void Program::arrangeScreens(const StartOptions& options)
     });
     if (options.publish)
         m_screens->publish(*options.publish);
-    m_help = std::make_unique<HelpOpener>(QStringLiteral("ja"));
+    m_help = std::make_unique<HelpOpener>(UiLanguage::current());
     for (QWidget* window : {static_cast<QWidget*>(m_board.get()), static_cast<QWidget*>(&m_screens->view()),
                             static_cast<QWidget*>(m_panel.get())})
         m_help->addWindow(window);
@@ -275,7 +278,8 @@ void Program::SetModelDefaults()
 
     m_options->applyModelDefaults();
     m_board->useBuiltInPanel();
-    m_boardAdapter->setBoardCaption(QStringLiteral("ヌバラ・システム - 型番:") + ExecutableBaseName());
+    m_boardAdapter->setBoardCaption(
+        QCoreApplication::translate("Program", "ヌバラ・システム - 型番:%1").arg(ExecutableBaseName()));
     m_panel->shapeKeys();
     m_tape->CheckSpeechEngine();
     m_options->SetProp();

@@ -7,7 +7,7 @@
 
 QString QtHost::title()
 {
-    return QStringLiteral("ヌバラ");
+    return QCoreApplication::translate("QtHost", "ヌバラ");
 }
 
 void QtHost::showMessage(const QString& text)

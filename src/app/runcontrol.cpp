@@ -9,6 +9,7 @@
 #include "platform/datafile.h"
 #include "sound/announcementtape.h"
 
+#include <QCoreApplication>
 #include <QFile>
 
 RunControl::RunControl(Parts parts, RunSettings settings, QString settingsFile)
@@ -62,8 +63,8 @@ void RunControl::routeSet(const QString& fareFolder, qint64 route)
         m_parts.panel.setRunEnabled(false);
         m_parts.showPanel(!found.isEmpty());
         if (!found.isEmpty())
-            m_parts.panel.setStatus(
-                QStringLiteral("時刻表 %1 を読めません：%2").arg(name, file.errorString()));
+            m_parts.panel.setStatus(QCoreApplication::translate("RunControl", "時刻表 %1 を読めません：%2")
+                                        .arg(name, file.errorString()));
         return;
     }
     const TimetableFile::Parsed parsed = TimetableFile::parse(file.read(TimetableFile::MaxBytes + 1));
@@ -71,7 +72,8 @@ void RunControl::routeSet(const QString& fareFolder, qint64 route)
     if (!parsed.error.isEmpty()) {
         m_parts.panel.setRunEnabled(false);
         m_parts.panel.setStatus(
-            QStringLiteral("時刻表 %1 は使えません（手動で運行）：%2").arg(name, parsed.error));
+            QCoreApplication::translate("RunControl", "時刻表 %1 は使えません（手動で運行）：%2")
+                .arg(name, parsed.error));
         return;
     }
     m_run.setTimetable(parsed.timetable, m_parts.data.StopCount);

@@ -271,37 +271,37 @@ void Form1::Option4_Click(int16_t index, const BacklightOptions& options)
             setPicture(imgRes(index));
         }
     } catch (const VbError& error) {
-        showErrorBox(QStringLiteral("エラー"), backlightErrorText(error.number()));
+        showErrorBox(tr("エラー"), backlightErrorText(error.number()));
     }
     setLabelColor(options.labelColor);
 }
 
 QString Form1::backlightErrorText(int number)
 {
-    QString text = QStringLiteral("エラーです。\r\n\r\nエラーコード：") + QString::number(number);
     switch (number) {
     case 7:
     case 28:
     case 51:
-        text += QStringLiteral(
-            "　内部的なエラーです。みずなら舎へ報告してください。エラー場所：frmCtl.Option4_Click()");
-        break;
+        return tr("エラーです。\r\n\r\nエラーコード：%1"
+                  "　内部的なエラーです。みずなら舎へ報告してください。エラー場所：frmCtl.Option4_Click()")
+            .arg(number);
     case 53:
     case 75:
     case 76:
-        text += QStringLiteral("　画像ファイルが見つからないか、指定している場所が不正です。");
-        break;
+        return tr("エラーです。\r\n\r\nエラーコード：%"
+                  "1　画像ファイルが見つからないか、指定している場所が不正です。")
+            .arg(number);
     case 57:
     case 68:
-        text += QStringLiteral("　デバイスエラーもしくは準備が出来ていません。");
-        break;
+        return tr("エラーです。\r\n\r\nエラーコード：%1　デバイスエラーもしくは準備が出来ていません。")
+            .arg(number);
     case 481:
-        text += QStringLiteral("　指定した画像の内容が不正です。この部分では扱えません。");
-        break;
+        return tr("エラーです。\r\n\r\nエラーコード：%"
+                  "1　指定した画像の内容が不正です。この部分では扱えません。")
+            .arg(number);
     default:
-        break;
+        return tr("エラーです。\r\n\r\nエラーコード：%1").arg(number);
     }
-    return text;
 }
 
 void Form1::setLabelColor(int32_t color)

@@ -5,6 +5,7 @@
 #include "form1.h"
 #include "platform/vberror.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 
 namespace mdl482_000 {
@@ -28,9 +29,10 @@ QString seirikenNumberText(int number, bool leadingZero)
 
 QString seirikenErrorText(const VbError& error)
 {
-    return QStringLiteral("エラーです！\r\n\r\nコード：") + QString::number(error.number()) +
-           QStringLiteral("\r\n\r\n内容：") + error.description() +
-           QStringLiteral("\r\n\r\nモジュール：IniIO-SeirikenNumSet( )");
+    return QCoreApplication::translate(
+               "mdl482_000",
+               "エラーです！\r\n\r\nコード：%1\r\n\r\n内容：%2\r\n\r\nモジュール：IniIO-SeirikenNumSet( )")
+        .arg(QString::number(error.number()), error.description());
 }
 
 void SeirikenNumSet(Form1& form, int16_t scheme, int16_t leadingZero)
@@ -80,7 +82,7 @@ void SeirikenNumSet(Form1& form, int16_t scheme, int16_t leadingZero)
         if (form.ticketPage() > 1)
             SeirikenPageSet(form, form.ticketPage());
     } catch (const VbError& error) {
-        form.showErrorBox(QStringLiteral("エラー！"), seirikenErrorText(error));
+        form.showErrorBox(QCoreApplication::translate("mdl482_000", "エラー！"), seirikenErrorText(error));
     }
 }
 

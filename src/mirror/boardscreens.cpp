@@ -5,6 +5,7 @@
 #include "scaledboardview.h"
 
 #include "board/form1.h"
+#include "platform/uilanguage.h"
 
 #include <QActionGroup>
 #include <QGuiApplication>
@@ -69,9 +70,8 @@ void BoardScreens::keepShownZoom()
     m_settings.zoom = m_view->shownZoom();
     m_view->setZoom(m_settings.zoom);
     save();
-    Q_EMIT failed(QStringLiteral("%1 倍の盤面はこの画面に収まりません。%2 倍で表示します。")
-                      .arg(wanted)
-                      .arg(m_settings.zoom));
+    Q_EMIT failed(
+        tr("%1 倍の盤面はこの画面に収まりません。%2 倍で表示します。").arg(wanted).arg(m_settings.zoom));
 }
 
 void BoardScreens::setZoom(int zoom)
@@ -111,12 +111,12 @@ bool BoardScreens::publish(const MirrorAddress& address, QString* error)
 {
     if (m_role != Role::Console) {
         if (error)
-            *error = QStringLiteral("ミラーの盤面は配信できません。");
+            *error = tr("ミラーの盤面は配信できません。");
         return false;
     }
     if (!m_summarySource) {
         if (error)
-            *error = QStringLiteral("配信する状態がありません。");
+            *error = tr("配信する状態がありません。");
         return false;
     }
     m_publisher = std::make_unique<BoardPublisher>(m_form, address, m_summarySource);
@@ -137,7 +137,7 @@ void BoardScreens::follow(const MirrorAddress& address)
     connect(m_mirror.get(), &BoardMirror::markChanged, this, &BoardScreens::updateMark);
     connect(m_mirror.get(), &BoardMirror::failed, this, &BoardScreens::failed);
     connect(m_mirror.get(), &BoardMirror::failed, this, &BoardScreens::updateMark);
-    m_view->setWindowTitle(QStringLiteral("ヌバラ ミラー ") + address.name);
+    m_view->setWindowTitle(tr("ヌバラ ミラー %1").arg(address.name));
     updateMark();
 }
 
@@ -153,8 +153,7 @@ std::unique_ptr<QMenu> BoardScreens::buildMenu()
     const int largest = m_view->largestWindowedZoom();
     for (int z = 1; z <= ScaledBoardView::maxZoom; ++z) {
         QAction* action =
-            menu->addAction(z <= largest ? QStringLiteral("%1 倍").arg(z)
-                                         : QStringLiteral("%1 倍 (この画面に収まりません)").arg(z));
+            menu->addAction(z <= largest ? tr("%1 倍").arg(z) : tr("%1 倍 (この画面に収まりません)").arg(z));
         action->setEnabled(z <= largest);
         action->setCheckable(true);
         action->setChecked(!m_view->isFullScreenBoard() && m_view->zoom() == z);
@@ -164,35 +163,69 @@ std::unique_ptr<QMenu> BoardScreens::buildMenu()
     }
     menu->addSeparator();
     if (m_view->isFullScreenBoard()) {
-        connect(menu->addAction(QStringLiteral("全画面表示を終了\tEsc")), &QAction::triggered, this,
+        connect(menu->addAction(tr("全画面表示を終了\tEsc")), &QAction::triggered, this,
                 &BoardScreens::leaveFullScreen);
     } else {
         const QList<QScreen*> screens = QGuiApplication::screens();
-        QMenu* full = menu->addMenu(QStringLiteral("全画面表示"));
+        QMenu* full = menu->addMenu(tr("全画面表示"));
         for (int i = 0; i < screens.size(); ++i) {
             const QRect g = screens[i]->geometry();
-            QAction* action =
-                full->addAction(QStringLiteral("画面 %1 (%2 x %3)").arg(i).arg(g.width()).arg(g.height()));
+            QAction* action = full->addAction(tr("画面 %1 (%2 x %3)").arg(i).arg(g.width()).arg(g.height()));
             connect(action, &QAction::triggered, this, [this, i] { enterFullScreen(i); });
         }
     }
     menu->addSeparator();
     if (m_role == Role::Console) {
         if (m_publisher) {
-            connect(menu->addAction(QStringLiteral("配信を停止 (%1)").arg(m_publisher->address().toString())),
+            connect(menu->addAction(tr("配信を停止 (%1)").arg(m_publisher->address().toString())),
                     &QAction::triggered, this, &BoardScreens::stopPublishing);
         } else {
-            connect(menu->addAction(QStringLiteral("ミラーへ配信...")), &QAction::triggered, this,
+            connect(menu->addAction(tr("ミラーへ配信...")), &QAction::triggered, this,
                     &BoardScreens::askPublishAddress);
         }
         menu->addSeparator();
-        connect(menu->addAction(QStringLiteral("ヘルプ\tF1")), &QAction::triggered, this,
-                &BoardScreens::helpRequested);
+        addLanguageMenu(*menu);
+        connect(menu->addAction(tr("ヘルプ\tF1")), &QAction::triggered, this, &BoardScreens::helpRequested);
     } else {
-        connect(menu->addAction(QStringLiteral("閉じる")), &QAction::triggered, this,
-                [this] { m_view->close(); });
+        addLanguageMenu(*menu);
+        connect(menu->addAction(tr("閉じる")), &QAction::triggered, this, [this] { m_view->close(); });
     }
     return menu;
+}
+
+// The language of the next start: the one chosen before, else the one shown now.
+void BoardScreens::addLanguageMenu(QMenu& menu)
+{
+    QMenu* languages = menu.addMenu(tr("言語"));
+    auto* group = new QActionGroup(languages);
+    const QStringList available = UiLanguage::available();
+    const QString stored = UiLanguage::stored();
+    const QString next = available.contains(stored) ? stored : UiLanguage::current();
+    for (const QString& language : available) {
+        QAction* action = languages->addAction(UiLanguage::nativeName(language));
+        action->setCheckable(true);
+        action->setChecked(language == next);
+        group->addAction(action);
+        if (language != next)
+            connect(action, &QAction::triggered, this, [this, language] { chooseLanguage(language); });
+    }
+}
+
+void BoardScreens::chooseLanguage(const QString& language)
+{
+    const bool stored = UiLanguage::store(language);
+    auto* box =
+        new QMessageBox(stored ? QMessageBox::Information : QMessageBox::Warning, tr("言語"),
+                        stored ? tr("次の起動から %1 で表示します。").arg(UiLanguage::nativeName(language))
+                               : tr("言語の選択を保存できません。"),
+                        QMessageBox::Ok, dialogOwner());
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->open();
+}
+
+QWidget* BoardScreens::dialogOwner()
+{
+    return m_view->isHosting() ? static_cast<QWidget*>(m_view) : &m_form;
 }
 
 void BoardScreens::showMenu(const QPoint& globalPos)
@@ -203,19 +236,19 @@ void BoardScreens::showMenu(const QPoint& globalPos)
 
 void BoardScreens::askPublishAddress()
 {
-    QWidget* owner = m_view->isHosting() ? static_cast<QWidget*>(m_view) : &m_form;
+    QWidget* owner = dialogOwner();
     bool ok = false;
     const QString suggestion = m_settings.publishAddress.isEmpty() ? QStringLiteral("mqtt://127.0.0.1/board")
                                                                    : m_settings.publishAddress;
-    const QString text = QInputDialog::getText(owner, QStringLiteral("ミラーへ配信"),
-                                               QStringLiteral("配信先 (mqtt://HOST[:PORT]/NAME):"),
-                                               QLineEdit::Normal, suggestion, &ok);
+    const QString text =
+        QInputDialog::getText(owner, tr("ミラーへ配信"), tr("配信先 (mqtt://HOST[:PORT]/NAME):"),
+                              QLineEdit::Normal, suggestion, &ok);
     if (!ok)
         return;
     QString error;
     const std::optional<MirrorAddress> address = MirrorAddress::parse(text.trimmed(), &error);
     if (!address) {
-        QMessageBox::warning(owner, QStringLiteral("ミラーへ配信"), error);
+        QMessageBox::warning(owner, tr("ミラーへ配信"), error);
         return;
     }
     publish(*address);

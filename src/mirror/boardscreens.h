@@ -75,6 +75,10 @@ class BoardScreens : public QObject
     void keepShownZoom();
     void showMenu(const QPoint& globalPos);
     void askPublishAddress();
+    void addLanguageMenu(QMenu& menu);
+    // Kept for the next start, said in a box that does not hold up the program.
+    void chooseLanguage(const QString& language);
+    QWidget* dialogOwner();
     void save();
     void updateMark();
 

@@ -1,5 +1,6 @@
 #include "mirroraddress.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QUrl>
 
@@ -14,27 +15,34 @@ std::optional<MirrorAddress> MirrorAddress::parse(const QString& text, QString* 
     const bool secure = url.scheme() == QLatin1String("mqtts");
     if (!url.isValid() || (!secure && url.scheme() != QLatin1String("mqtt")))
         return fail(
-            QStringLiteral(
+            QCoreApplication::translate(
+                "MirrorAddress",
                 "「%1」は mqtt://HOST[:PORT]/NAME か mqtts://[USER@]HOST[:PORT]/NAME の形ではありません。")
                 .arg(text));
     if (url.host().isEmpty())
-        return fail(QStringLiteral("「%1」にホスト名がありません。").arg(text));
+        return fail(QCoreApplication::translate("MirrorAddress", "「%1」にホスト名がありません。").arg(text));
     if (!url.password().isEmpty())
-        return fail(QStringLiteral("「%1」にパスワードは書けません。--mqtt-password-file で渡してください。")
-                        .arg(text));
+        return fail(
+            QCoreApplication::translate(
+                "MirrorAddress", "「%1」にパスワードは書けません。--mqtt-password-file で渡してください。")
+                .arg(text));
     if (!url.userName().isEmpty() && !secure)
-        return fail(QStringLiteral("「%1」: ユーザー名は mqtts:// (TLS) でだけ使えます。").arg(text));
+        return fail(QCoreApplication::translate("MirrorAddress",
+                                                "「%1」: ユーザー名は mqtts:// (TLS) でだけ使えます。")
+                        .arg(text));
     if (url.hasQuery() || url.hasFragment())
-        return fail(QStringLiteral("「%1」に使えない部分があります。").arg(text));
+        return fail(
+            QCoreApplication::translate("MirrorAddress", "「%1」に使えない部分があります。").arg(text));
     const int port = url.port(secure ? defaultSecurePort : defaultPort);
     if (port < 1 || port > 65535)
-        return fail(QStringLiteral("「%1」のポート番号が不正です。").arg(text));
+        return fail(QCoreApplication::translate("MirrorAddress", "「%1」のポート番号が不正です。").arg(text));
     QString name = url.path(QUrl::FullyDecoded);
     if (name.startsWith(QLatin1Char('/')))
         name.remove(0, 1);
     if (name.isEmpty() || name.endsWith(QLatin1Char('/')) || name.contains(QLatin1Char('+')) ||
         name.contains(QLatin1Char('#')) || name.contains(QChar(0)) || name.toUtf8().size() > 200)
-        return fail(QStringLiteral("「%1」の名前 (NAME) が不正です。").arg(text));
+        return fail(
+            QCoreApplication::translate("MirrorAddress", "「%1」の名前 (NAME) が不正です。").arg(text));
     MirrorAddress address;
     address.secure = secure;
     address.user = url.userName(QUrl::FullyDecoded);
@@ -60,7 +68,8 @@ std::optional<QByteArray> readPasswordFile(const QString& path, QString* error)
     constexpr qint64 maxLine = 4096;
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
-        *error = QStringLiteral("パスワードファイル %1 を読めません: %2").arg(path, file.errorString());
+        *error = QCoreApplication::translate("MirrorAddress", "パスワードファイル %1 を読めません: %2")
+                     .arg(path, file.errorString());
         return std::nullopt;
     }
     QByteArray line = file.read(maxLine + 1);
@@ -72,7 +81,9 @@ std::optional<QByteArray> readPasswordFile(const QString& path, QString* error)
     if (line.endsWith('\r'))
         line.chop(1);
     if (line.isEmpty()) {
-        *error = QStringLiteral("パスワードファイル %1 の 1 行目にパスワードがありません。").arg(path);
+        *error = QCoreApplication::translate("MirrorAddress",
+                                             "パスワードファイル %1 の 1 行目にパスワードがありません。")
+                     .arg(path);
         return std::nullopt;
     }
     return line;

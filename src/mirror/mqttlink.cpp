@@ -102,7 +102,7 @@ bool MqttLink::setUpSecurity()
         rc = mosquitto_tls_set(m_mosq, QFile::encodeName(m_address.caFile).constData(), nullptr, nullptr,
                                nullptr, nullptr);
     if (rc != MOSQ_ERR_SUCCESS) {
-        report(QStringLiteral("MQTT: 認証局 (CA) %1 を使えません: %2")
+        report(tr("MQTT: 認証局 (CA) %1 を使えません: %2")
                    .arg(m_address.caFile.isEmpty() ? QStringLiteral("(system)") : m_address.caFile,
                         QString::fromUtf8(mosquitto_strerror(rc))));
         return false;
@@ -140,7 +140,7 @@ void MqttLink::onConnect(mosquitto* mosq, void* self, int rc)
 {
     auto* link = static_cast<MqttLink*>(self);
     if (rc != 0) {
-        const QString reason = QStringLiteral("MQTT: ブローカーが接続を拒否しました: %1")
+        const QString reason = tr("MQTT: ブローカーが接続を拒否しました: %1")
                                    .arg(QString::fromUtf8(mosquitto_connack_string(rc)));
         QMetaObject::invokeMethod(
             link, [link, reason] { link->report(reason); }, Qt::QueuedConnection);

@@ -38,7 +38,7 @@ void fill(QComboBox* list, int last)
 frmOption::frmOption(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), m_choosers(this)
 {
-    setWindowTitle(QStringLiteral("オプション"));
+    setWindowTitle(tr("オプション"));
     setFont(QFont(QStringLiteral("ＭＳ Ｐゴシック"), 9));
     setFixedSize(twipsToPx(9570), twipsToPx(5610));
     QPalette grey = palette();
@@ -61,12 +61,12 @@ frmOption::frmOption(QWidget* parent)
     connect(m_digits, &OptionPageDigits::previewColorsChanged, this, &frmOption::previewColorsChanged);
     m_preview->setPluginChosen([this](const QString& path) { loadChosenPlugin(path); });
 
-    const QString captions[6] = {QStringLiteral("運賃データと\u3000放送用データ"),
-                                 QStringLiteral("パネルと整理券番号表示"),
-                                 QStringLiteral("デジタル部品と情報用数字"),
-                                 QStringLiteral("停名の設定"),
-                                 QStringLiteral("サウンド"),
-                                 QStringLiteral("\u3000\u3000整理券\u3000\u3000\u3000プレビュー")};
+    const QString captions[6] = {tr("運賃データと\u3000放送用データ"),
+                                 tr("パネルと整理券番号表示"),
+                                 tr("デジタル部品と情報用数字"),
+                                 tr("停名の設定"),
+                                 tr("サウンド"),
+                                 tr("\u3000\u3000整理券\u3000\u3000\u3000プレビュー")};
     auto* group = new QButtonGroup(this);
     const int buttonHeight = 50;
     for (int i = 0; i < 6; ++i) {
@@ -82,7 +82,7 @@ frmOption::frmOption(QWidget* parent)
         });
     }
 
-    auto* ok = new QPushButton(QStringLiteral("OK"), this);
+    auto* ok = new QPushButton(tr("OK"), this);
     ok->setObjectName(QStringLiteral("Command4"));
     ok->setGeometry(width() - 4 - 90, pageTop + m_pages->height() + 6, 90, 26);
     ok->setDefault(true);

@@ -66,6 +66,6 @@ void frmOption::loadChosenPlugin(const QString& path)
     if (SetPlgin(path) != 0)
         m_fields->setText(&SettingsRecord::pluginFile, path);
     else
-        dialogs().errorBox(this, QStringLiteral("指定したファイルはプラグインでないか、内容が不正です"),
-                           QStringLiteral("プラグインロードエラー"));
+        dialogs().errorBox(this, tr("指定したファイルはプラグインでないか、内容が不正です"),
+                           tr("プラグインロードエラー"));
 }

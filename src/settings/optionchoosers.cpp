@@ -27,7 +27,7 @@ OptionChoosers::OptionChoosers(QWidget* owner) : m_owner(owner), m_dialogs(Optio
 
 QString OptionChoosers::GetPathString(const QString&)
 {
-    return m_dialogs.folderDlg(m_owner, QStringLiteral("フォルダーを選択してください"));
+    return m_dialogs.folderDlg(m_owner, tr("フォルダーを選択してください"));
 }
 
 bool OptionChoosers::GetBtnColor(ColorButton* objBtn)

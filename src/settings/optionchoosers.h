@@ -4,6 +4,7 @@
 #include "settings/customcolortable.h"
 
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QString>
 #include <QUrl>
 
@@ -30,6 +31,8 @@ struct OptionDialogs
 // Shared by the pages of the options dialog: the choosers with the dialog as owner and the custom colors.
 class OptionChoosers
 {
+    Q_DECLARE_TR_FUNCTIONS(OptionChoosers)
+
   public:
     explicit OptionChoosers(QWidget* owner);
 

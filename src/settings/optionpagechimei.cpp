@@ -31,45 +31,41 @@ QGridLayout* frameGrid(QWidget* frame)
 } // namespace
 
 OptionPageChimei::OptionPageChimei(OptionChoosers& choosers, QWidget* parent)
-    : QGroupBox(QStringLiteral("停名の設定"), parent), m_choosers(choosers)
+    : QGroupBox(tr("停名の設定"), parent), m_choosers(choosers)
 {
-    const QString bold = QStringLiteral("太字（表示の不具合はサポート対象外）");
+    const QString bold = tr("太字（表示の不具合はサポート対象外）");
 
-    auto* nameFrame = new QGroupBox(QStringLiteral("停名部分の設定"), this);
+    auto* nameFrame = new QGroupBox(tr("停名部分の設定"), this);
     auto* nameGrid = frameGrid(nameFrame);
-    nameGrid->addWidget(caption(QStringLiteral("背景色："), nameFrame), 0, 0);
+    nameGrid->addWidget(caption(tr("背景色："), nameFrame), 0, 0);
     nameGrid->addWidget(colorButton(0, DefaultColor::grey, nameFrame), 0, 1, Qt::AlignLeft);
-    nameGrid->addWidget(caption(QStringLiteral("文字色："), nameFrame), 1, 0);
+    nameGrid->addWidget(caption(tr("文字色："), nameFrame), 1, 0);
     nameGrid->addWidget(colorButton(1, DefaultColor::yellow, nameFrame), 1, 1, Qt::AlignLeft);
     auto* fontList = list("Combo3",
-                          {QStringLiteral("ゴシック体"), QStringLiteral("明朝体"),
-                           QStringLiteral("漢字はゴシック、それ以外は明朝"),
-                           QStringLiteral("漢字は明朝、それ以外はゴシック"),
-                           QStringLiteral("英数字はゴシック、それ以外は明朝")},
+                          {tr("ゴシック体"), tr("明朝体"), tr("漢字はゴシック、それ以外は明朝"),
+                           tr("漢字は明朝、それ以外はゴシック"), tr("英数字はゴシック、それ以外は明朝")},
                           nameFrame);
-    nameGrid->addWidget(caption(QStringLiteral("フォントオプション："), nameFrame), 2, 0);
+    nameGrid->addWidget(caption(tr("フォントオプション："), nameFrame), 2, 0);
     nameGrid->addWidget(fontList, 2, 1, 1, 2, Qt::AlignLeft);
     auto* boldBox = new QCheckBox(bold, nameFrame);
     boldBox->setObjectName(QStringLiteral("Check4"));
     nameGrid->addWidget(boldBox, 3, 1, 1, 2);
 
-    auto* prefixFrame =
-        new QGroupBox(QStringLiteral("「次は」の表示設定(データの最初は「次は」は表示されません)"), this);
+    auto* prefixFrame = new QGroupBox(tr("「次は」の表示設定(データの最初は「次は」は表示されません)"), this);
     auto* prefixGrid = frameGrid(prefixFrame);
-    auto* prefixList =
-        list("Combo6",
-             {QStringLiteral("「次は」表示なし"), QStringLiteral("「次は」を表示（「は」が小さい）"),
-              QStringLiteral("「次は」を表示（同じ大きさ）")},
-             prefixFrame);
-    prefixGrid->addWidget(caption(QStringLiteral("「次は」表示オプション："), prefixFrame), 0, 0);
+    auto* prefixList = list(
+        "Combo6",
+        {tr("「次は」表示なし"), tr("「次は」を表示（「は」が小さい）"), tr("「次は」を表示（同じ大きさ）")},
+        prefixFrame);
+    prefixGrid->addWidget(caption(tr("「次は」表示オプション："), prefixFrame), 0, 0);
     prefixGrid->addWidget(prefixList, 0, 1, 1, 2, Qt::AlignLeft);
-    prefixGrid->addWidget(caption(QStringLiteral("「次は」の文字色："), prefixFrame), 1, 0);
+    prefixGrid->addWidget(caption(tr("「次は」の文字色："), prefixFrame), 1, 0);
     prefixGrid->addWidget(colorButton(2, DefaultColor::yellow, prefixFrame), 1, 1, Qt::AlignLeft);
-    auto* prefixFontList = list("Combo5",
-                                {QStringLiteral("すべてゴシック体"), QStringLiteral("「は」だけ明朝体"),
-                                 QStringLiteral("すべて明朝体"), QStringLiteral("「は」だけゴシック体")},
-                                prefixFrame);
-    prefixGrid->addWidget(caption(QStringLiteral("フォントオプション："), prefixFrame), 2, 0);
+    auto* prefixFontList =
+        list("Combo5",
+             {tr("すべてゴシック体"), tr("「は」だけ明朝体"), tr("すべて明朝体"), tr("「は」だけゴシック体")},
+             prefixFrame);
+    prefixGrid->addWidget(caption(tr("フォントオプション："), prefixFrame), 2, 0);
     prefixGrid->addWidget(prefixFontList, 2, 1, 1, 2, Qt::AlignLeft);
     auto* prefixBoldBox = new QCheckBox(bold, prefixFrame);
     prefixBoldBox->setObjectName(QStringLiteral("Check5"));

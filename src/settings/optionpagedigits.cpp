@@ -13,29 +13,28 @@
 #include <QVBoxLayout>
 
 OptionPageDigits::OptionPageDigits(OptionChoosers& choosers, QWidget* parent)
-    : QGroupBox(QStringLiteral("デジタル部品と情報用数字"), parent), m_choosers(choosers)
+    : QGroupBox(tr("デジタル部品と情報用数字"), parent), m_choosers(choosers)
 {
     auto* page = new QVBoxLayout(this);
     page->setContentsMargins(8, 12, 8, 6);
     page->setSpacing(6);
     page->addWidget(buildColorFrame());
     page->addWidget(buildInfoFrame());
-    page->addWidget(noteLabel(
-        QStringLiteral("デジタル数字の桁ずらし、ゼロ埋めの設定は各部品をダブルクリックして設定してください。"
-                       "また、これら情報用数字は運賃の表示よりも優先されます。"),
-        this));
+    page->addWidget(
+        noteLabel(tr("デジタル数字の桁ずらし、ゼロ埋めの設定は各部品をダブルクリックして設定してください。"
+                     "また、これら情報用数字は運賃の表示よりも優先されます。"),
+                  this));
     page->addStretch(1);
 }
 
 QWidget* OptionPageDigits::buildColorFrame()
 {
-    auto* frame = new QGroupBox(
-        QStringLiteral("デジタル部品の背景色と文字色（時計つきの場合はこの部分も同色となります）"), this);
+    auto* frame =
+        new QGroupBox(tr("デジタル部品の背景色と文字色（時計つきの場合はこの部分も同色となります）"), this);
     auto* grid = new QGridLayout(frame);
     grid->setContentsMargins(10, 6, 10, 6);
     grid->setVerticalSpacing(3);
-    const QString captions[3] = {QStringLiteral("背景色："), QStringLiteral("未発光時の文字色："),
-                                 QStringLiteral("発光時の文字色：")};
+    const QString captions[3] = {tr("背景色："), tr("未発光時の文字色："), tr("発光時の文字色：")};
     const int32_t defaults[3] = {DefaultColor::grey, DefaultColor::unlitSegment, DefaultColor::litSegment};
     for (int i = 0; i < 3; ++i) {
         auto* caption = new QLabel(captions[i], frame);
@@ -53,7 +52,7 @@ QWidget* OptionPageDigits::buildColorFrame()
         });
     }
     grid->setColumnMinimumWidth(2, 40);
-    grid->addWidget(new QLabel(QStringLiteral("プレビュー"), frame), 0, 3, Qt::AlignLeft | Qt::AlignBottom);
+    grid->addWidget(new QLabel(tr("プレビュー"), frame), 0, 3, Qt::AlignLeft | Qt::AlignBottom);
     m_previewSlot = new QWidget(frame);
     m_previewSlot->setObjectName(QStringLiteral("previewSlot"));
     m_previewSlot->setFixedSize(52, 20);
@@ -66,7 +65,7 @@ QWidget* OptionPageDigits::buildColorFrame()
 
 QWidget* OptionPageDigits::buildInfoFrame()
 {
-    auto* frame = new QGroupBox(QStringLiteral("情報用数字の設定"), this);
+    auto* frame = new QGroupBox(tr("情報用数字の設定"), this);
     auto* rows = new QVBoxLayout(frame);
     rows->setContentsMargins(10, 6, 10, 6);
     rows->setSpacing(3);
@@ -78,10 +77,11 @@ QWidget* OptionPageDigits::buildInfoFrame()
         list->setMaxVisibleItems(15);
         list->setEnabled(false);
     }
-    const QString heads[4] = {QStringLiteral("停留所の順番（区間・個数）を、"),
-                              QStringLiteral("整理券番号を、"), QStringLiteral("系統番号を、"),
-                              QStringLiteral("データの")};
-    const QString cellTail = QStringLiteral("コマ目に表示する。");
+    //: A row reads: check box caption, cell list, "コマ目に表示する。"; the last row: caption, column
+    //: list, "列目の値を、", cell list, "コマ目に表示する。".
+    const QString heads[4] = {tr("停留所の順番（区間・個数）を、"), tr("整理券番号を、"), tr("系統番号を、"),
+                              tr("データの")};
+    const QString cellTail = tr("コマ目に表示する。");
     for (int i = 0; i < 4; ++i) {
         m_infoBoxes[size_t(i)] = new QCheckBox(heads[i], frame);
         m_infoBoxes[size_t(i)]->setObjectName(indexedName("Check3", i));
@@ -90,14 +90,14 @@ QWidget* OptionPageDigits::buildInfoFrame()
         row->addWidget(m_infoBoxes[size_t(i)]);
         if (i == 3) {
             row->addWidget(m_infoLists[4]);
-            row->addWidget(new QLabel(QStringLiteral("列目の値を、"), frame));
+            row->addWidget(new QLabel(tr("列目の値を、"), frame));
         }
         row->addWidget(m_infoLists[size_t(i)]);
         row->addWidget(new QLabel(cellTail, frame));
         row->addStretch(1);
         rows->addLayout(row);
         if (i == 0) {
-            m_infoBoxes[4] = new QCheckBox(QStringLiteral("0から数える"), frame);
+            m_infoBoxes[4] = new QCheckBox(tr("0から数える"), frame);
             m_infoBoxes[4]->setObjectName(indexedName("Check3", 4));
             m_infoBoxes[4]->setEnabled(false);
             auto* countRow = new QHBoxLayout;

@@ -9,12 +9,12 @@
 #include <QPushButton>
 
 OptionPageFolders::OptionPageFolders(OptionChoosers& choosers, QWidget* parent)
-    : QGroupBox(QStringLiteral("運賃データと放送用データ"), parent)
+    : QGroupBox(tr("運賃データと放送用データ"), parent)
 {
-    const QString captions[2] = {QStringLiteral("運賃データ(*.hy3)のあるフォルダー："),
-                                 QStringLiteral("放送用データ(*****Tp.csv)のあるフォルダー：")};
-    const QString browse[2] = {QStringLiteral("上記運賃データの場所のフォルダを開く"),
-                               QStringLiteral("上記放送用データの場所のフォルダを開く")};
+    const QString captions[2] = {tr("運賃データ(*.hy3)のあるフォルダー："),
+                                 tr("放送用データ(*****Tp.csv)のあるフォルダー：")};
+    const QString browse[2] = {tr("上記運賃データの場所のフォルダを開く"),
+                               tr("上記放送用データの場所のフォルダを開く")};
     auto* grid = new QGridLayout(this);
     grid->setContentsMargins(12, 14, 12, 12);
     grid->setVerticalSpacing(4);

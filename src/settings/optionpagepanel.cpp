@@ -18,18 +18,20 @@
 namespace {
 struct PictureFrame
 {
-    const char16_t* caption;
+    const char* caption;
     int builtIn; // Option3 index
     int user;
 };
 constexpr PictureFrame pictureFrames[3] = {
-    {u"バックライトOFF時の画像：", 7, 6}, {u"ON1の画像：", 3, 2}, {u"ON2の画像：", 4, 5}};
+    {QT_TRANSLATE_NOOP("OptionPagePanel", "バックライトOFF時の画像："), 7, 6},
+    {QT_TRANSLATE_NOOP("OptionPagePanel", "ON1の画像："), 3, 2},
+    {QT_TRANSLATE_NOOP("OptionPagePanel", "ON2の画像："), 4, 5}};
 } // namespace
 
 OptionPagePanel::OptionPagePanel(OptionChoosers& choosers, QWidget* parent)
-    : QGroupBox(QStringLiteral("パネルと整理券番号表示"), parent), m_choosers(choosers)
+    : QGroupBox(tr("パネルと整理券番号表示"), parent), m_choosers(choosers)
 {
-    auto* autoLabels = new QCheckBox(QStringLiteral("整理券番号自動表示機能を使用"), this);
+    auto* autoLabels = new QCheckBox(tr("整理券番号自動表示機能を使用"), this);
     autoLabels->setObjectName(QStringLiteral("Check1"));
     autoLabels->setChecked(true);
     QWidget* labelFrame = buildLabelFrame();
@@ -49,10 +51,9 @@ OptionPagePanel::OptionPagePanel(OptionChoosers& choosers, QWidget* parent)
     page->setSpacing(4);
     page->addLayout(columns, 1);
     page->addWidget(noteLabel(
-        QStringLiteral(
-            "※ユーザーパネルには、現在の機種に対応の画像をご使用ください。"
-            "大きいパネルの場合、はみ出た部分（右・下）が切り取られます。"
-            "逆に小さいパネルの場合は左上から表示され、余白部分はグレーになりますのでご注意ください。"),
+        tr("※ユーザーパネルには、現在の機種に対応の画像をご使用ください。"
+           "大きいパネルの場合、はみ出た部分（右・下）が切り取られます。"
+           "逆に小さいパネルの場合は左上から表示され、余白部分はグレーになりますのでご注意ください。"),
         this));
 
     connect(autoLabels, &QCheckBox::stateChanged, this,
@@ -67,15 +68,13 @@ QWidget* OptionPagePanel::buildLabelFrame()
     auto* layout = new QVBoxLayout(frame);
     layout->setContentsMargins(6, 4, 6, 6);
     layout->setSpacing(3);
-    layout->addWidget(
-        noteLabel(QStringLiteral(
-                      "※ユーザーパネルに直接番号をデザインしている場合には上記チェックをOFFにしてください。"),
-                  frame));
+    layout->addWidget(noteLabel(
+        tr("※ユーザーパネルに直接番号をデザインしている場合には上記チェックをOFFにしてください。"), frame));
     layout->addSpacing(4);
-    layout->addWidget(new QLabel(QStringLiteral("整理券番号のバックライトカラー(文字色)"), frame));
+    layout->addWidget(new QLabel(tr("整理券番号のバックライトカラー(文字色)"), frame));
 
     const int32_t defaults[3] = {DefaultColor::white, DefaultColor::paleGreen, DefaultColor::paleGreen};
-    const QString names[3] = {QStringLiteral("OFF："), QStringLiteral("ON1："), QStringLiteral("ON2：")};
+    const QString names[3] = {tr("OFF："), tr("ON1："), tr("ON2：")};
     auto* colors = new QHBoxLayout;
     colors->setSpacing(2);
     for (int i = 0; i < 3; ++i) {
@@ -93,11 +92,11 @@ QWidget* OptionPagePanel::buildLabelFrame()
     colors->addStretch(1);
     layout->addLayout(colors);
     layout->addSpacing(6);
-    layout->addWidget(new QLabel(QStringLiteral("整理券番号表示設定"), frame));
+    layout->addWidget(new QLabel(tr("整理券番号表示設定"), frame));
     auto* schemeList = new QComboBox(frame);
     schemeList->setObjectName(QStringLiteral("Combo2"));
     layout->addWidget(schemeList);
-    auto* leadingZero = new QCheckBox(QStringLiteral("数字が1桁の番号は頭に0を付け足す"), frame);
+    auto* leadingZero = new QCheckBox(tr("数字が1桁の番号は頭に0を付け足す"), frame);
     leadingZero->setObjectName(QStringLiteral("Check2"));
     layout->addWidget(leadingZero);
     return frame;
@@ -105,13 +104,13 @@ QWidget* OptionPagePanel::buildLabelFrame()
 
 QWidget* OptionPagePanel::buildPanelFrame()
 {
-    auto* frame = new QGroupBox(QStringLiteral("本体パネル"), this);
+    auto* frame = new QGroupBox(tr("本体パネル"), this);
     auto* layout = new QVBoxLayout(frame);
     layout->setContentsMargins(6, 6, 6, 4);
     layout->setSpacing(1);
-    m_autoPanels = new WrapRadio(QStringLiteral("内蔵しているパネルを自動で割り当てる"), frame);
+    m_autoPanels = new WrapRadio(tr("内蔵しているパネルを自動で割り当てる"), frame);
     m_autoPanels->setObjectName(indexedName("Option3", 0));
-    auto* oneByOne = new WrapRadio(QStringLiteral("個別に設定する"), frame);
+    auto* oneByOne = new WrapRadio(tr("個別に設定する"), frame);
     oneByOne->setObjectName(indexedName("Option3", 1));
     m_autoPanels->setChecked(true);
     exclusiveGroup({m_autoPanels, oneByOne}, frame);
@@ -127,16 +126,16 @@ QWidget* OptionPagePanel::buildPanelFrame()
 QWidget* OptionPagePanel::buildPictureFrame(int state, QWidget* parent)
 {
     const PictureFrame& design = pictureFrames[state];
-    auto* box = new QGroupBox(QString::fromUtf16(design.caption), parent);
+    auto* box = new QGroupBox(tr(design.caption), parent);
     box->setObjectName(indexedName("pictureFrame", state));
     m_pictureFrames[size_t(state)] = box;
     auto* grid = new QGridLayout(box);
     grid->setContentsMargins(6, 2, 6, 3);
     grid->setHorizontalSpacing(4);
     grid->setVerticalSpacing(1);
-    auto* builtIn = new QRadioButton(QStringLiteral("内蔵"), box);
+    auto* builtIn = new QRadioButton(tr("内蔵"), box);
     builtIn->setObjectName(indexedName("Option3", design.builtIn));
-    auto* user = new QRadioButton(QStringLiteral("ユーザーパネル"), box);
+    auto* user = new QRadioButton(tr("ユーザーパネル"), box);
     user->setObjectName(indexedName("Option3", design.user));
     builtIn->setChecked(true);
     exclusiveGroup({builtIn, user}, box);
@@ -153,10 +152,10 @@ QWidget* OptionPagePanel::buildPictureFrame(int state, QWidget* parent)
     grid->addWidget(chooser, 1, 1);
 
     connect(chooser, &QPushButton::clicked, this, [this, pictureBox] {
-        const QString path = m_choosers.chooseFile(
-            {QStringLiteral("ビットマップ(*.bmp)"), QStringLiteral("*.bmp"), QStringLiteral("GIF画像(*.gif)"),
-             QStringLiteral("*.gif"), QStringLiteral("JPEG画像(*.jpg)"), QStringLiteral("*.jpg")},
-            QStringLiteral("パネル画像の選択"));
+        const QString path =
+            m_choosers.chooseFile({tr("ビットマップ(*.bmp)"), QStringLiteral("*.bmp"), tr("GIF画像(*.gif)"),
+                                   QStringLiteral("*.gif"), tr("JPEG画像(*.jpg)"), QStringLiteral("*.jpg")},
+                                  tr("パネル画像の選択"));
         if (!path.isEmpty())
             pictureBox->setText(path);
     });

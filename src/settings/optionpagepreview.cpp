@@ -19,9 +19,9 @@
 #include <QVBoxLayout>
 
 OptionPagePreview::OptionPagePreview(OptionChoosers& choosers, QWidget* parent)
-    : QGroupBox(QStringLiteral("整理券プレビュー"), parent), m_choosers(choosers)
+    : QGroupBox(tr("整理券プレビュー"), parent), m_choosers(choosers)
 {
-    auto* usePreview = new QCheckBox(QStringLiteral("整理券プレビュー機能を使用する"), this);
+    auto* usePreview = new QCheckBox(tr("整理券プレビュー機能を使用する"), this);
     usePreview->setObjectName(QStringLiteral("chkUseSeiriPrev"));
     auto* page = new QVBoxLayout(this);
     page->setContentsMargins(8, 8, 8, 4);
@@ -46,7 +46,7 @@ OptionPagePreview::OptionPagePreview(OptionChoosers& choosers, QWidget* parent)
 
 QWidget* OptionPagePreview::buildPluginFrame()
 {
-    auto* frame = new QGroupBox(QStringLiteral("整理券プラグイン設定"), this);
+    auto* frame = new QGroupBox(tr("整理券プラグイン設定"), this);
     frame->setObjectName(QStringLiteral("pluginFrame"));
     m_pluginFrame = frame;
     auto* grid = new QGridLayout(frame);
@@ -54,8 +54,7 @@ QWidget* OptionPagePreview::buildPluginFrame()
     grid->setHorizontalSpacing(8);
     grid->setVerticalSpacing(1);
     grid->addWidget(
-        new QLabel(QStringLiteral(
-                       "整理券プラグイン（整理券プレビューを使用しない場合は、何も入れないでください）："),
+        new QLabel(tr("整理券プラグイン（整理券プレビューを使用しない場合は、何も入れないでください）："),
                    frame),
         0, 0, 1, 2);
     auto* pathRow = new QHBoxLayout;
@@ -68,13 +67,13 @@ QWidget* OptionPagePreview::buildPluginFrame()
     auto* clear = new QPushButton(QStringLiteral("×"), frame);
     clear->setObjectName(QStringLiteral("Command11"));
     clear->setFixedWidth(26);
-    clear->setToolTip(QStringLiteral("クリア"));
+    clear->setToolTip(tr("クリア"));
     pathRow->addWidget(m_pluginPath, 1);
     pathRow->addWidget(chooser);
     pathRow->addWidget(clear);
     grid->addLayout(pathRow, 1, 0, 1, 2);
-    grid->addWidget(new QLabel(QStringLiteral("上記プラグインのプロパティ："), frame), 2, 0);
-    grid->addWidget(new QLabel(QStringLiteral("上記プラグインの特記事項："), frame), 2, 1);
+    grid->addWidget(new QLabel(tr("上記プラグインのプロパティ："), frame), 2, 0);
+    grid->addWidget(new QLabel(tr("上記プラグインの特記事項："), frame), 2, 1);
     m_capabilities = new QListWidget(frame);
     m_capabilities->setObjectName(QStringLiteral("List1"));
     m_remarks = new QPlainTextEdit(frame);
@@ -92,9 +91,8 @@ QWidget* OptionPagePreview::buildPluginFrame()
     grid->setColumnStretch(1, 1);
 
     connect(chooser, &QPushButton::clicked, this, [this] {
-        const QString path =
-            m_choosers.chooseFile({QStringLiteral("整理券プラグイン(*.4SP)"), QStringLiteral("*.4SP")},
-                                  QStringLiteral("プラグインの選択"));
+        const QString path = m_choosers.chooseFile({tr("整理券プラグイン(*.4SP)"), QStringLiteral("*.4SP")},
+                                                   tr("プラグインの選択"));
         if (!path.isEmpty() && m_pluginChosen)
             m_pluginChosen(path);
     });
@@ -104,26 +102,25 @@ QWidget* OptionPagePreview::buildPluginFrame()
 
 QWidget* OptionPagePreview::buildDateFrame()
 {
-    auto* frame = new QGroupBox(
-        QStringLiteral("日付の設定（整理券プラグインが日付の印字をサポートしているときに有効）"), this);
+    auto* frame =
+        new QGroupBox(tr("日付の設定（整理券プラグインが日付の印字をサポートしているときに有効）"), this);
     frame->setObjectName(QStringLiteral("dateFrame"));
     m_dateFrame = frame;
     auto* layout = new QVBoxLayout(frame);
     layout->setContentsMargins(8, 2, 8, 4);
     layout->setSpacing(1);
     QRadioButton* dates[3] = {
-        new WrapRadio(QStringLiteral("システムの日付を使用（整理券印字と同時に日付を更新、デフォルト）"),
-                      frame),
-        new WrapRadio(QStringLiteral("システムの日付を使用（系統設定した時点の日付を保持）"), frame),
-        new QRadioButton(QStringLiteral("右記の日付に固定"), frame)};
+        new WrapRadio(tr("システムの日付を使用（整理券印字と同時に日付を更新、デフォルト）"), frame),
+        new WrapRadio(tr("システムの日付を使用（系統設定した時点の日付を保持）"), frame),
+        new QRadioButton(tr("右記の日付に固定"), frame)};
     for (int i = 0; i < 3; ++i)
         dates[i]->setObjectName(indexedName("Option4", i));
     dates[0]->setChecked(true);
     exclusiveGroup({dates[0], dates[1], dates[2]}, frame);
     layout->addWidget(dates[0]);
     layout->addWidget(dates[1]);
-    auto* note = noteLabel(QStringLiteral("系統設定した際の日付が保持され、日付が途中で変わっても次回系統設定"
-                                          "するまで整理券の日付変更を行いません。"),
+    auto* note = noteLabel(tr("系統設定した際の日付が保持され、日付が途中で変わっても次回系統設定"
+                              "するまで整理券の日付変更を行いません。"),
                            frame);
     note->setContentsMargins(22, 0, 0, 2);
     layout->addWidget(note);
@@ -133,7 +130,7 @@ QWidget* OptionPagePreview::buildDateFrame()
     m_fixedDate->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     m_fixedDate->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     m_fixedDate->setFixedSize(96, 22);
-    auto* dateChooser = new QPushButton(QStringLiteral("日付選択..."), frame);
+    auto* dateChooser = new QPushButton(tr("日付選択..."), frame);
     dateChooser->setObjectName(QStringLiteral("Command7"));
     auto* fixedRow = new QHBoxLayout;
     fixedRow->setSpacing(6);

@@ -7,6 +7,7 @@
 
 #include <QButtonGroup>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -18,14 +19,14 @@
 // What tells the step sub-panel and the pre-announcement sub-panel apart.
 struct SoundSubPanel
 {
-    const char16_t* title;
+    const char* title;
     const char* playOptions; // control array of the synchronous / asynchronous pair
-    const char16_t* sync;
-    const char16_t* async;
+    const char* sync;
+    const char* async;
     int defaultPlay; // 0 synchronous, 1 asynchronous
     int alwaysOption; // Option2 index of "常に右記のサウンドを鳴らす"; the next one chooses by value
     int alwaysBox; // txtSelectSound index; the three value boxes follow byValueBox
-    const char16_t* byValue;
+    const char* byValue;
     int byValueBox;
     bool columnList; // Combo1 chooses the data column whose value picks the sound
 };
@@ -33,40 +34,44 @@ struct SoundSubPanel
 namespace {
 
 constexpr SoundSubPanel announcePanel = {
-    u"放送前のサウンド：※音声合成放送機能が有効でない場合は以下の設定は意味を持ちません。",
+    QT_TRANSLATE_NOOP("OptionPageSound",
+                      "放送前のサウンド：※音声合成放送機能が有効でない場合は以下の設定は意味を持ちません。"),
     "Option7",
-    u"同期再生(サウンドが完全に再生された後で放送開始)",
-    u"非同期再生(サウンドを再生しながら放送開始)",
+    QT_TRANSLATE_NOOP("OptionPageSound", "同期再生(サウンドが完全に再生された後で放送開始)"),
+    QT_TRANSLATE_NOOP("OptionPageSound", "非同期再生(サウンドを再生しながら放送開始)"),
     0,
     2,
     3,
-    u"放送データ(*.Tp.csv)内のフラグから判断して、以下の指定したサウンドを鳴らす"
-    u"（フラグの内容が1～3以外の場合はサウンドは鳴りません）",
+    QT_TRANSLATE_NOOP("OptionPageSound",
+                      "放送データ(*.Tp.csv)内のフラグから判断して、以下の指定したサウンドを鳴らす"
+                      "（フラグの内容が1～3以外の場合はサウンドは鳴りません）"),
     4,
     false};
 
 constexpr SoundSubPanel stepPanel = {
-    u"送り・戻し時のサウンド",
+    QT_TRANSLATE_NOOP("OptionPageSound", "送り・戻し時のサウンド"),
     "Option6",
-    u"同期再生(サウンドが完全に再生された後で運賃切り替え)",
-    u"非同期再生(サウンドを再生しながら運賃切り替え)",
+    QT_TRANSLATE_NOOP("OptionPageSound", "同期再生(サウンドが完全に再生された後で運賃切り替え)"),
+    QT_TRANSLATE_NOOP("OptionPageSound", "非同期再生(サウンドを再生しながら運賃切り替え)"),
     1,
     0,
     7,
-    u"運賃データ(*.hy3)の特定の列のデータから判断して、以下の指定したサウンドを鳴らす"
-    u"（指定した列のデータの内容が1～3以外の場合はサウンドは鳴りません）",
+    QT_TRANSLATE_NOOP("OptionPageSound",
+                      "運賃データ(*.hy3)の特定の列のデータから判断して、以下の指定したサウンドを鳴らす"
+                      "（指定した列のデータの内容が1～3以外の場合はサウンドは鳴りません）"),
     8,
     true};
 
 QGroupBox* playFrame(const SoundSubPanel& design, QWidget* parent)
 {
-    auto* frame = new QGroupBox(QStringLiteral("再生方法"), parent);
+    auto* frame = new QGroupBox(QCoreApplication::translate("OptionPageSound", "再生方法"), parent);
     auto* layout = new QHBoxLayout(frame);
     layout->setAlignment(Qt::AlignTop);
     layout->setContentsMargins(6, 0, 6, 1);
     layout->setSpacing(8);
-    QRadioButton* options[2] = {new WrapRadio(QString::fromUtf16(design.sync), frame),
-                                new WrapRadio(QString::fromUtf16(design.async), frame)};
+    QRadioButton* options[2] = {
+        new WrapRadio(QCoreApplication::translate("OptionPageSound", design.sync), frame),
+        new WrapRadio(QCoreApplication::translate("OptionPageSound", design.async), frame)};
     for (int i = 0; i < 2; ++i) {
         options[i]->setObjectName(indexedName(design.playOptions, i));
         layout->addWidget(options[i], 1);
@@ -85,18 +90,20 @@ QLayout* columnChoice(QGridLayout* grid, QWidget* parent)
     list->setMaxVisibleItems(15);
     auto* column = new QHBoxLayout;
     column->setSpacing(3);
-    column->addWidget(new QLabel(QStringLiteral("運賃データの"), parent));
+    //: Reads "運賃データの [column list] 列目", then "のデータが、" before the three values.
+    column->addWidget(new QLabel(QCoreApplication::translate("OptionPageSound", "運賃データの"), parent));
     column->addWidget(list);
-    column->addWidget(new QLabel(QStringLiteral("列目"), parent));
+    column->addWidget(new QLabel(QCoreApplication::translate("OptionPageSound", "列目"), parent));
     column->addSpacing(14);
-    grid->addWidget(new QLabel(QStringLiteral("のデータが、"), parent), 1, 0, Qt::AlignRight | Qt::AlignTop);
+    grid->addWidget(new QLabel(QCoreApplication::translate("OptionPageSound", "のデータが、"), parent), 1, 0,
+                    Qt::AlignRight | Qt::AlignTop);
     return column;
 }
 
 } // namespace
 
 OptionPageSound::OptionPageSound(OptionChoosers& choosers, QWidget* parent)
-    : QGroupBox(QStringLiteral("サウンド（鳴らさなくてもいい項目にはファイル名を入れないで下さい）"), parent),
+    : QGroupBox(tr("サウンド（鳴らさなくてもいい項目にはファイル名を入れないで下さい）"), parent),
       m_choosers(choosers)
 {
     auto* page = new QVBoxLayout(this);
@@ -105,8 +112,7 @@ OptionPageSound::OptionPageSound(OptionChoosers& choosers, QWidget* parent)
     auto* always = new QGridLayout;
     always->setHorizontalSpacing(4);
     always->setVerticalSpacing(2);
-    const QString fixedCaptions[2] = {QStringLiteral("系統設定時のサウンド："),
-                                      QStringLiteral("リセット時のサウンド：")};
+    const QString fixedCaptions[2] = {tr("系統設定時のサウンド："), tr("リセット時のサウンド：")};
     for (int n = 0; n < 2; ++n) {
         always->addWidget(new QLabel(fixedCaptions[n], this), n, 0);
         always->addWidget(soundRow(n, this), n, 1);
@@ -116,8 +122,8 @@ OptionPageSound::OptionPageSound(OptionChoosers& choosers, QWidget* parent)
     // Box 2 belongs to no sound; it stays as a control (the settings file stores it) but is never shown.
     soundRow(2, this)->hide();
 
-    QPushButton* switches[2] = {new WrapButton(QStringLiteral("放送前のサウンド..."), this),
-                                new WrapButton(QStringLiteral("送り・戻し時のサウンド..."), this)};
+    QPushButton* switches[2] = {new WrapButton(tr("放送前のサウンド..."), this),
+                                new WrapButton(tr("送り・戻し時のサウンド..."), this)};
     auto* group = new QButtonGroup(this);
     auto* switchRow = new QHBoxLayout;
     switchRow->setSpacing(2);
@@ -136,8 +142,8 @@ OptionPageSound::OptionPageSound(OptionChoosers& choosers, QWidget* parent)
     m_subPanels->addWidget(buildSubPanel(announcePanel));
     m_subPanels->addWidget(buildSubPanel(stepPanel));
     page->addWidget(m_subPanels, 1);
-    page->addWidget(noteLabel(QStringLiteral("「放送前のサウンド」再生時は、停名のスクロールが停止することが"
-                                             "ありますので、あらかじめご了承ください。"),
+    page->addWidget(noteLabel(tr("「放送前のサウンド」再生時は、停名のスクロールが停止することが"
+                                 "ありますので、あらかじめご了承ください。"),
                               this));
 
     for (int i = 0; i < 2; ++i)
@@ -163,10 +169,9 @@ QWidget* OptionPageSound::soundRow(int n, QWidget* parent)
     layout->addWidget(box, 1);
     layout->addWidget(chooser);
     connect(chooser, &QPushButton::clicked, this, [this, box] {
-        const QString path =
-            m_choosers.chooseFile({QStringLiteral("Waveサウンド(*.wav)"), QStringLiteral("*.wav"),
-                                   QStringLiteral("MIDIサウンド(*.mid)"), QStringLiteral("*.mid")},
-                                  QStringLiteral("サウンドの選択"));
+        const QString path = m_choosers.chooseFile({tr("Waveサウンド(*.wav)"), QStringLiteral("*.wav"),
+                                                    tr("MIDIサウンド(*.mid)"), QStringLiteral("*.mid")},
+                                                   tr("サウンドの選択"));
         if (!path.isEmpty())
             box->setText(path);
     });
@@ -175,13 +180,13 @@ QWidget* OptionPageSound::soundRow(int n, QWidget* parent)
 
 QWidget* OptionPageSound::buildSubPanel(const SoundSubPanel& design)
 {
-    auto* panel = new QGroupBox(QString::fromUtf16(design.title));
+    auto* panel = new QGroupBox(tr(design.title));
     auto* layout = new QVBoxLayout(panel);
     layout->setContentsMargins(6, 0, 6, 2);
     layout->setSpacing(1);
     layout->addWidget(playFrame(design, panel));
 
-    auto* always = new QRadioButton(QStringLiteral("常に右記のサウンドを鳴らす"), panel);
+    auto* always = new QRadioButton(tr("常に右記のサウンドを鳴らす"), panel);
     always->setObjectName(indexedName("Option2", design.alwaysOption));
     always->setChecked(true);
     auto* alwaysRow = new QHBoxLayout;
@@ -189,7 +194,7 @@ QWidget* OptionPageSound::buildSubPanel(const SoundSubPanel& design)
     alwaysRow->addWidget(soundRow(design.alwaysBox, panel), 1);
     layout->addLayout(alwaysRow);
 
-    auto* byValue = new WrapRadio(QString::fromUtf16(design.byValue), panel);
+    auto* byValue = new WrapRadio(tr(design.byValue), panel);
     byValue->setObjectName(indexedName("Option2", design.alwaysOption + 1));
     layout->addWidget(byValue);
     exclusiveGroup({always, byValue}, panel);
@@ -203,7 +208,7 @@ QWidget* OptionPageSound::buildSubPanel(const SoundSubPanel& design)
     else
         boxes->setColumnMinimumWidth(0, 150);
     for (int v = 0; v < 3; ++v) {
-        boxes->addWidget(new QLabel(QStringLiteral("「%1」の場合").arg(v + 1), panel), v, 1);
+        boxes->addWidget(new QLabel(tr("「%1」の場合").arg(v + 1), panel), v, 1);
         boxes->addWidget(soundRow(design.byValueBox + v, panel), v, 2);
     }
     boxes->setColumnStretch(2, 1);

@@ -77,7 +77,7 @@ quint16 WebMirror::listen(const QHostAddress& address, quint16 port, QString* er
 {
     const quint16 bound = m_server->listen(address, port);
     if (bound == 0)
-        *error = QStringLiteral("%1:%2 で待ち受けられません。").arg(address.toString()).arg(port);
+        *error = tr("%1:%2 で待ち受けられません。").arg(address.toString()).arg(port);
     return bound;
 }
 

@@ -3,6 +3,7 @@
 #include <QDeadlineTimer>
 #include <QFile>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
@@ -183,6 +184,54 @@ class TestAppProcess : public QObject
         for (const char* named : {"--zoom", "--fullscreen", "--mirror", "--publish"})
             QVERIFY2(out.contains(QLatin1String(named)), qPrintable(out));
         QCOMPARE(app.readAllStandardError(), QByteArray());
+    }
+
+    // The help and the command line's errors speak the language asked for, else the stored one, else
+    // Japanese.
+    void theCommandLineSpeaksTheChosenLanguage_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QString>("stored"); // in the program's own settings; empty: none
+        QTest::addColumn<int>("exitCode");
+        QTest::addColumn<QString>("text"); // on the standard output at 0, else on the standard error
+        QTest::addColumn<bool>("japanese");
+        const QStringList help{QStringLiteral("--help")};
+        QTest::newRow("help") << help << "" << 0 << "盤面の倍率" << true;
+        QTest::newRow("help, --lang en") << help + QStringList{QStringLiteral("--lang"), QStringLiteral("en")}
+                                         << "" << 0 << "Board zoom, 1 to 4." << false;
+        QTest::newRow("help, en stored") << help << "en" << 0 << "Full screen on screen SCREEN." << false;
+        QTest::newRow("help, --lang ja over en stored")
+            << help + QStringList{QStringLiteral("--lang=ja")} << "en" << 0 << "盤面の倍率" << true;
+        QTest::newRow("error, --lang en") << QStringList{QStringLiteral("--lang"), QStringLiteral("en"),
+                                                         QStringLiteral("--zoom"), QStringLiteral("9")}
+                                          << "" << 2 << "--zoom is 1 to 4: 9" << false;
+        QTest::newRow("a language without a catalog")
+            << QStringList{QStringLiteral("--lang"), QStringLiteral("xx")} << "" << 2 << "ja, en" << true;
+    }
+    void theCommandLineSpeaksTheChosenLanguage()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(QString, stored);
+        QFETCH(int, exitCode);
+        QFETCH(QString, text);
+        QFETCH(bool, japanese);
+        QTemporaryDir dir;
+        if (!stored.isEmpty())
+            QSettings(dir.filePath(QStringLiteral("nubara/language.ini")), QSettings::IniFormat)
+                .setValue(QStringLiteral("language"), stored);
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("XDG_CONFIG_HOME"), dir.path());
+        QProcess app;
+        app.setProcessEnvironment(env);
+        app.setWorkingDirectory(dir.path());
+        app.start(QStringLiteral(NUBARA_APP_PATH), arguments);
+        QVERIFY(app.waitForFinished(5000));
+        QCOMPARE(app.exitCode(), exitCode);
+        const QString out =
+            QString::fromUtf8(exitCode == 0 ? app.readAllStandardOutput() : app.readAllStandardError());
+        QVERIFY2(out.contains(text), qPrintable(out));
+        static const QRegularExpression kana(QStringLiteral("[\\x{3040}-\\x{30FF}\\x{4E00}-\\x{9FFF}]"));
+        QVERIFY2(out.contains(kana) == japanese, qPrintable(out));
     }
 
     void badOptionsGiveAMessageAndNoWindow_data()

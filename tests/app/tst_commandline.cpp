@@ -1,5 +1,7 @@
 #include "app/commandline.h"
 
+#include "platform/uilanguage.h"
+
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
@@ -107,6 +109,40 @@ class TestCommandLine : public QObject
         }
         QTEST(options->runRoute.value_or(QString()), "route");
         QTEST(options->runSpeed, "speed");
+    }
+
+    void languageOption_data()
+    {
+        QTest::addColumn<QString>("arguments");
+        QTest::addColumn<bool>("valid");
+        QTest::addColumn<QString>("language"); // of a valid line; else a text the error names
+        QTest::newRow("not given") << "" << true << "";
+        QTest::newRow("en") << "--lang en" << true << "en";
+        QTest::newRow("=en") << "--lang=en" << true << "en";
+        QTest::newRow("ja") << "--lang ja --zoom 2" << true << "ja";
+        QTest::newRow("no catalog") << "--lang fr" << false << "fr";
+        QTest::newRow("the system's form") << "--lang en_US" << false << "en_US";
+        QTest::newRow("no value") << "--lang" << false << "lang";
+    }
+    void languageOption()
+    {
+        QFETCH(QString, arguments);
+        QFETCH(bool, valid);
+        QFETCH(QString, language);
+        QVERIFY2(UiLanguage::available().contains(QStringLiteral("en")), "the English catalog is not built");
+        QString error;
+        const std::optional<StartOptions> options = StartOptions::parse(
+            QStringList{QStringLiteral("482")} + arguments.split(QLatin1Char(' '), Qt::SkipEmptyParts),
+            &error);
+        QCOMPARE(bool(options), valid);
+        if (valid) {
+            QCOMPARE(options->language, language);
+            return;
+        }
+        QVERIFY2(error.contains(language), qPrintable(error));
+        // A language the program lacks is answered with the ones it has.
+        if (language != QLatin1String("lang"))
+            QVERIFY2(error.contains(QStringLiteral("ja, en")), qPrintable(error));
     }
 
     // PW names a password file with the lines "s3cret", "second"; EMPTY an empty one; CRLF "pw\r\n".

@@ -78,7 +78,8 @@ class TestInstall : public QObject
               "share/nubara/samples/12tp.csv", "share/nubara/samples/readings.csv",
               "share/nubara/samples/click.wav", "share/nubara/samples/step.wav",
               "share/nubara/samples/chime.wav", "share/nubara/samples/jingle.mid",
-              "share/nubara/samples/seiriken_basic.4SP", "share/nubara/samples/seiriken_barcode.4SP"})
+              "share/nubara/samples/seiriken_basic.4SP", "share/nubara/samples/seiriken_barcode.4SP",
+              "share/nubara/translations/nubara_en.qm"})
             QTest::newRow(path) << QString::fromLatin1(path);
     }
     void installedFiles()
@@ -94,6 +95,25 @@ class TestInstall : public QObject
                 {QStringLiteral("dump"), installed(QStringLiteral("share/nubara/samples/12.hy3"))});
         QCOMPARE(dump.code, 0);
         QCOMPARE(dump.output.count(QLatin1Char('\n')), 15); // route 12 has 15 stops
+    }
+
+    // The installed copy finds its catalogs: English on request, Japanese otherwise.
+    void installedHelpSpeaksTheChosenLanguage_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("ja") << QStringList{QStringLiteral("--help")} << "盤面の倍率";
+        QTest::newRow("en") << QStringList{QStringLiteral("--help"), QStringLiteral("--lang"),
+                                           QStringLiteral("en")}
+                            << "Board zoom, 1 to 4.";
+    }
+    void installedHelpSpeaksTheChosenLanguage()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(QString, text);
+        const Result help = run(installed(QStringLiteral("bin/482")), arguments);
+        QCOMPARE(help.code, 0);
+        QVERIFY2(help.output.contains(text), qPrintable(help.output));
     }
 
     void startingSettingsPointIntoTheSamples()

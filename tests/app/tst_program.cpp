@@ -16,6 +16,7 @@
 #include "panel/reversedscrollbar.h"
 #include "panel/ticketpreview.h"
 #include "platform/encoding.h"
+#include "platform/uilanguage.h"
 #include "settings/colorbutton.h"
 #include "settings/frmoption.h"
 #include "settings/record/optionbindings.h"
@@ -307,7 +308,7 @@ class TestProgram : public QObject
             QSKIP("Qt's Japanese translations are not installed (qt6-translations-l10n)");
         static bool installed = false;
         if (!installed)
-            DesktopStart::useJapanese(*qApp);
+            UiLanguage::install(*qApp, QString::fromUtf16(UiLanguage::japanese));
         installed = true;
         QMessageBox box(QMessageBox::Question, QString(), QString(), QMessageBox::StandardButton(button));
         QCOMPARE(box.button(QMessageBox::StandardButton(button))->text(), text);

@@ -24,7 +24,7 @@ void tst_HelpWindow::pagesShowWithEveryPicture_data()
                         << "ヌバラ ヘルプ"
                         << "はじめての運行";
     QTest::newRow("en") << "en"
-                        << "ヌバラ Help"
+                        << "Nubara Help"
                         << "A first run";
     QTest::newRow("unknown falls back to ja") << "xx"
                                               << "ヌバラ ヘルプ"
@@ -59,7 +59,7 @@ void tst_HelpWindow::theOtherLanguageIsOneLinkAway()
 {
     HelpWindow window(QStringLiteral("ja"));
     window.browser()->setSource(window.browser()->source().resolved(QUrl(QStringLiteral("help-en.html"))));
-    QCOMPARE(window.windowTitle(), QStringLiteral("ヌバラ Help"));
+    QCOMPARE(window.windowTitle(), QStringLiteral("Nubara Help"));
     QVERIFY(window.browser()->toPlainText().contains(QStringLiteral("Where settings live")));
 }
 

@@ -2,11 +2,14 @@
 #include "controls/japanesefaces.h"
 #include "mirror/boardscreens.h"
 #include "mirror/scaledboardview.h"
+#include "platform/uilanguage.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QFile>
 #include <QGuiApplication>
 #include <QMenu>
+#include <QMessageBox>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
@@ -31,7 +34,12 @@ class TestBoardScreens : public QObject
     QString path() const { return m_dir.filePath(QStringLiteral("board-screens.ini")); }
 
   private Q_SLOTS:
-    void initTestCase() { installJapaneseFaceSubstitutes(); }
+    void initTestCase()
+    {
+        installJapaneseFaceSubstitutes();
+        // The program's own settings (the stored language) in this test's folder.
+        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, m_dir.path());
+    }
     void init() { QFile::remove(path()); }
 
     void atDefaultsNothingChangesAndNothingIsWritten()
@@ -140,6 +148,61 @@ class TestBoardScreens : public QObject
         std::unique_ptr<QMenu> menu = mirror.buildMenu();
         QVERIFY(!actionNamed(*menu, QStringLiteral("ミラーへ配信")));
         QVERIFY(actionNamed(*menu, QStringLiteral("閉じる")));
+    }
+
+    // Chosen on a console's board or a mirror's, the language waits for the next start, which a box says.
+    void theLanguageChosenInTheMenuIsKeptForTheNextStart_data()
+    {
+        QTest::addColumn<bool>("mirror");
+        QTest::newRow("console") << false;
+        QTest::newRow("mirror") << true;
+    }
+    void theLanguageChosenInTheMenuIsKeptForTheNextStart()
+    {
+        QFETCH(bool, mirror);
+        const BoardScreens::Role role = mirror ? BoardScreens::Role::Mirror : BoardScreens::Role::Console;
+        const QString languageFile = m_dir.filePath(QStringLiteral("nubara/language.ini"));
+        QFile::remove(languageFile);
+        QVERIFY2(UiLanguage::available().contains(QStringLiteral("en")), "the English catalog is not built");
+        Form1 form;
+        form.show();
+        BoardScreens screens(form, role, path(), QStringLiteral("language"));
+        screens.start(std::nullopt, std::nullopt);
+        const auto languageActions = [&screens](std::unique_ptr<QMenu>& menu) {
+            menu = screens.buildMenu();
+            QAction* submenu = actionNamed(*menu, QStringLiteral("言語"));
+            return submenu && submenu->menu() ? submenu->menu()->actions() : QList<QAction*>();
+        };
+        std::unique_ptr<QMenu> menu;
+        QList<QAction*> choices = languageActions(menu);
+        QStringList names;
+        for (const QAction* action : choices)
+            names << action->text() + (action->isChecked() ? QStringLiteral(" *") : QString());
+        QCOMPARE(names.mid(0, 2), (QStringList{QStringLiteral("日本語 *"), QStringLiteral("English")}));
+
+        choices[1]->trigger();
+        QMessageBox* box = nullptr;
+        QTRY_VERIFY((box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())));
+        QVERIFY2(box->text().contains(QStringLiteral("English")), qPrintable(box->text()));
+        box->close();
+        QCOMPARE(UiLanguage::stored(), QStringLiteral("en"));
+        QCOMPARE(UiLanguage::current(), QStringLiteral("ja")); // until the next start
+        QCOMPARE(QSettings(languageFile, QSettings::IniFormat).value(QStringLiteral("language")).toString(),
+                 QStringLiteral("en"));
+
+        // The menu shows the choice; choosing it again says nothing.
+        choices = languageActions(menu);
+        QVERIFY(!choices[0]->isChecked());
+        QVERIFY(choices[1]->isChecked());
+        choices[1]->trigger();
+        QTest::qWait(100);
+        QVERIFY(!QApplication::activeModalWidget());
+        QCOMPARE(UiLanguage::stored(), QStringLiteral("en"));
+
+        choices[0]->trigger();
+        QTRY_VERIFY(QApplication::activeModalWidget());
+        QApplication::activeModalWidget()->close();
+        QCOMPARE(UiLanguage::stored(), QStringLiteral("ja"));
     }
 };
 

@@ -1,7 +1,9 @@
 // Shows each page of the options dialog and saves it as docs/images/options-page<N>.png, then page 5
-// with the barcode sample plug-in loaded as options-page5-plugin.png.
-// Usage: optionshots <output folder>
+// with the barcode sample plug-in loaded as options-page5-plugin.png. With a language other than
+// Japanese the names start options-<language>- instead.
+// Usage: optionshots <output folder> [language]
 
+#include "platform/uilanguage.h"
 #include "settings/frmoption.h"
 
 #include <QApplication>
@@ -23,6 +25,11 @@ int main(int argc, char** argv)
     QFont::insertSubstitution(QStringLiteral("ＭＳ ゴシック"), QStringLiteral("IPAGothic"));
     QFont::insertSubstitution(QStringLiteral("ＭＳ 明朝"), QStringLiteral("IPAMincho"));
     const QDir out(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("."));
+    const QString language = argc > 2 ? QString::fromLocal8Bit(argv[2]) : QStringLiteral("ja");
+    if (!UiLanguage::install(app, language))
+        qFatal("no catalog of the language %s", qPrintable(language));
+    const QString prefix = language == QStringLiteral("ja") ? QStringLiteral("options-")
+                                                            : QStringLiteral("options-%1-").arg(language);
 
     frmOption dialog;
     // Show the hidden parts too: per-state panel frames and the plug-in frames.
@@ -41,18 +48,19 @@ int main(int argc, char** argv)
     QObject::connect(&timer, &QTimer::timeout, [&] {
         if (page > 0) {
             const QPixmap shot = dialog.grab();
-            shot.save(out.filePath(QStringLiteral("options-page%1.png").arg(page - 1)));
+            shot.save(out.filePath(prefix + QStringLiteral("page%1.png").arg(page - 1)));
         }
         if (page == 6) {
             dialog.findChild<QPushButton*>(QStringLiteral("Option1(4)"))->click();
             dialog.findChild<QPushButton*>(QStringLiteral("Option5(0)"))->click();
-            dialog.grab().save(out.filePath(QStringLiteral("options-page4-announce.png")));
+            dialog.grab().save(out.filePath(prefix + QStringLiteral("page4-announce.png")));
             const QString plugin = QStringLiteral(NUBARA_SAMPLES "/tickets/seiriken_barcode.4SP");
             if (dialog.SetPlgin(plugin) != 0)
                 dialog.findChild<QLineEdit*>(QStringLiteral("txtSeiriPlgDir"))->setText(plugin);
             dialog.findChild<QPushButton*>(QStringLiteral("Option1(5)"))->click();
-            dialog.grab().save(out.filePath(QStringLiteral("options-page5-plugin.png")));
-            app.quit();
+            dialog.grab().save(out.filePath(prefix + QStringLiteral("page5-plugin.png")));
+            // quit() would ask the dialog to close, which it refuses.
+            QCoreApplication::exit(0);
             return;
         }
         dialog.findChild<QPushButton*>(QStringLiteral("Option1(%1)").arg(page))->click();

@@ -116,8 +116,8 @@ B: stop request</translation>
         <translation>Model: %1<byte value="xd"/>
 Version: %2  ServiceRelease 1<byte value="xd"/>
 <byte value="xd"/>
-Distributed by the ヌバラ developers<byte value="xd"/>
-Developed by the ヌバラ developers 2007-%3<byte value="xd"/>
+Distributed by the Nubara developers<byte value="xd"/>
+Developed by the Nubara developers 2007-%3<byte value="xd"/>
 </translation>
     </message>
 </context>

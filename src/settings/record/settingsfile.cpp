@@ -2,6 +2,7 @@
 
 #include "settings/record/settingscodec.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 
@@ -63,6 +64,6 @@ SettingsReadResult readSettingsFile(const QString& path, const SettingsRecord& s
 
 QString settingsErrorText(const VbError& error)
 {
-    return QStringLiteral("エラー Code:") + QString::number(error.number()) + QStringLiteral("\r\n内容:") +
-           error.description();
+    return QCoreApplication::translate("SettingsFile", "エラー Code:%1\r\n内容:%2")
+        .arg(QString::number(error.number()), error.description());
 }
