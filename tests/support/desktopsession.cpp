@@ -61,7 +61,8 @@ bool DesktopSession::start(QString* error)
         *error = QStringLiteral("Xvfb does not start");
         return false;
     }
-    const QDeadlineTimer deadline(10000);
+    // Generous for a machine busy with builds beside the tests; a ready session returns at once.
+    const QDeadlineTimer deadline(30000);
     QByteArray number;
     while (!number.endsWith('\n') && !deadline.hasExpired() && m_xvfb.state() == QProcess::Running) {
         m_xvfb.waitForReadyRead(100);
