@@ -105,8 +105,10 @@ std::optional<StartOptions> StartOptions::parse(const QStringList& arguments, QS
     const QCommandLineOption lang(QStringLiteral("lang"),
                                   tr("画面の言語: %1。").arg(languages.join(QStringLiteral(", "))),
                                   QStringLiteral("LANGUAGE"));
-    parser.addOptions({zoom, mirror, publish, webMirror, listen, ca, passwordFile, run, speed, lang});
-    parser.addHelpOption();
+    // Qt's own wording of the help option has no Japanese.
+    const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("?"), QStringLiteral("help")},
+                                  tr("この説明を表示します。"));
+    parser.addOptions({zoom, mirror, publish, webMirror, listen, ca, passwordFile, run, speed, lang, help});
 
     // --fullscreen takes an optional value, which QCommandLineParser cannot say; it is taken out first.
     StartOptions options;
@@ -130,7 +132,7 @@ std::optional<StartOptions> StartOptions::parse(const QStringList& arguments, QS
         *error = parser.errorText();
         return std::nullopt;
     }
-    if (parser.isSet(QStringLiteral("help"))) {
+    if (parser.isSet(help)) {
         // In the column of the parser's own descriptions.
         const QString text = parser.helpText();
         static const QRegularExpression zoomLine(QStringLiteral("\n(  --zoom <N> +)"));

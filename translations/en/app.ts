@@ -161,5 +161,9 @@
         <source>--lang の言語 %1 はありません。使える言語: %2</source>
         <translation>--lang: there is no language %1. Available languages: %2</translation>
     </message>
+    <message>
+        <source>この説明を表示します。</source>
+        <translation>Shows this help.</translation>
+    </message>
 </context>
 </TS>
