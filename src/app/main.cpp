@@ -15,11 +15,17 @@
 
 namespace {
 
-// The language asked for, else Japanese: an unknown one is reported by the command line's check.
-void useLanguage(QCoreApplication& app, int argc, char** argv)
+// The language asked for (else Japanese: an unknown one is reported by the command line's check), then
+// the command line read in it. A bad one is reported on standard error and gives nothing.
+std::optional<StartOptions> readCommandLine(QCoreApplication& app, int argc, char** argv)
 {
     if (!UiLanguage::install(app, UiLanguage::chosen(argc, argv)))
         UiLanguage::install(app, QString::fromUtf16(UiLanguage::japanese));
+    QString error;
+    std::optional<StartOptions> options = StartOptions::parse(QCoreApplication::arguments(), &error);
+    if (!options)
+        std::fprintf(stderr, "%s\n", qPrintable(error));
+    return options;
 }
 
 // Without a window: needs no display.
@@ -27,14 +33,11 @@ int runWebMirror(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("nubara"));
-    useLanguage(app, argc, argv);
-    QString error;
-    const std::optional<StartOptions> options = StartOptions::parse(QCoreApplication::arguments(), &error);
-    if (!options) {
-        std::fprintf(stderr, "%s\n", qPrintable(error));
+    const std::optional<StartOptions> options = readCommandLine(app, argc, argv);
+    if (!options)
         return 2;
-    }
     WebMirrorProgram web(*options);
+    QString error;
     const QString url = web.start(&error);
     if (url.isEmpty()) {
         std::fprintf(stderr, "%s\n", qPrintable(error));
@@ -59,13 +62,9 @@ bool asksForWebMirror(int argc, char** argv)
 int printHelp(int argc, char** argv)
 {
     QCoreApplication core(argc, argv);
-    useLanguage(core, argc, argv);
-    QString error;
-    const std::optional<StartOptions> options = StartOptions::parse(QCoreApplication::arguments(), &error);
-    if (!options) {
-        std::fprintf(stderr, "%s\n", qPrintable(error));
+    const std::optional<StartOptions> options = readCommandLine(core, argc, argv);
+    if (!options)
         return 2;
-    }
     std::fputs(qPrintable(options->help), stdout);
     return 0;
 }
@@ -87,15 +86,10 @@ int main(int argc, char** argv)
     DesktopStart::displayOpened();
     QApplication::setApplicationName(QStringLiteral("nubara"));
     QApplication::setWindowIcon(appIcon());
-    useLanguage(app, argc, argv);
-    installJapaneseFaceSubstitutes();
-
-    QString error;
-    const std::optional<StartOptions> options = StartOptions::parse(QApplication::arguments(), &error);
-    if (!options) {
-        std::fprintf(stderr, "%s\n", qPrintable(error));
+    const std::optional<StartOptions> options = readCommandLine(app, argc, argv);
+    if (!options)
         return 2;
-    }
+    installJapaneseFaceSubstitutes();
 
     EndSignals ending;
     if (options->mirror) {
