@@ -7,6 +7,7 @@
 // help-window-en.png.
 #include "desktopsession.h"
 #include "findcontrol.h"
+#include "japanesetext.h"
 
 #include "app/commandline.h"
 #include "app/program.h"
@@ -42,14 +43,6 @@
 #include <memory>
 
 namespace {
-
-// Kana, CJK ideographs and punctuation, full-width forms.
-bool hasJapanese(const QString& text)
-{
-    static const QRegularExpression japanese(
-        QStringLiteral("[\\x{3000}-\\x{30FF}\\x{3400}-\\x{4DBF}\\x{4E00}-\\x{9FFF}\\x{FF00}-\\x{FFEF}]"));
-    return japanese.match(text).hasMatch();
-}
 
 // The board's own look stays Japanese in every language: the ticket-number labels and the stop
 // request lamp ("つぎ とまります") are the QLabels on Form1 (the stop-name display and the fare

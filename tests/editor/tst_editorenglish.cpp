@@ -1,3 +1,4 @@
+#include "japanesetext.h"
 #include "routefixture.h"
 
 #include "editor/editorwindow.h"
@@ -46,9 +47,7 @@ QString leftJapanese(QString text, const QStringList& data)
     // Messages name the data they are about in quotes.
     static const QRegularExpression quoted(QStringLiteral("\"[^\"]*\""));
     text.remove(quoted);
-    static const QRegularExpression japanese(
-        QStringLiteral("[\\x{3000}-\\x{30ff}\\x{3400}-\\x{9fff}\\x{f900}-\\x{faff}\\x{ff01}-\\x{ffef}]"));
-    return text.contains(japanese) ? text : QString();
+    return hasJapanese(text) ? text : QString();
 }
 
 void addActionTexts(QStringList* texts, const QList<QAction*>& actions)

@@ -1,3 +1,4 @@
+#include "japanesetext.h"
 #include "panelrig.h"
 
 #include "panel/consolekeys.h"
@@ -26,9 +27,6 @@
 #include <QtTest>
 
 namespace {
-
-// Kana, kanji, ideographic punctuation and the full- and half-width forms.
-const QRegularExpression japanese(QStringLiteral("[\u3000-\u30ff\u3400-\u9fff\uf900-\ufaff\uff01-\uffef]"));
 
 // Every text a user reads in the window: captions, titles, tooltips, list entries and menu entries.
 QStringList shownTexts(const QWidget& window)
@@ -62,7 +60,7 @@ QStringList japaneseIn(const QStringList& texts)
 {
     QStringList found;
     for (const QString& text : texts)
-        if (text.contains(japanese))
+        if (hasJapanese(text))
             found << text;
     return found;
 }
@@ -210,7 +208,7 @@ class TestPanelEnglish : public QObject
         QVERIFY2(text.startsWith(QStringLiteral("Model: 482\r\nVersion: ")), qPrintable(text));
         QVERIFY(text.endsWith(QStringLiteral(" 2007-2031\r\n")));
         // The program's name is the one Japanese word left.
-        QVERIFY2(!QString(text).remove(QStringLiteral("ヌバラ")).contains(japanese), qPrintable(text));
+        QVERIFY2(!hasJapanese(QString(text).remove(QStringLiteral("ヌバラ"))), qPrintable(text));
     }
 
     void voiceSettingsInEnglish()

@@ -1,3 +1,5 @@
+#include "japanesetext.h"
+
 #include "platform/dialogs/dlg100.h"
 #include "platform/uilanguage.h"
 #include "platform/vberror.h"
@@ -84,9 +86,8 @@ class TestPlatformEnglish : public QObject
             texts << label->text();
         for (const QAbstractButton* button : dialog.findChildren<QAbstractButton*>())
             texts << button->text();
-        const QRegularExpression japanese(QStringLiteral("[\u3000-\u30ff\u3400-\u9fff\uff01-\uffef]"));
         for (const QString& text : texts)
-            QVERIFY2(!text.contains(japanese), qPrintable(text));
+            QVERIFY2(!hasJapanese(text), qPrintable(text));
         QCOMPARE(dialog.windowTitle(), QStringLiteral("Number Format"));
         QVERIFY(texts.contains(QStringLiteral("&Zero rule:")));
         QVERIFY(texts.contains(QStringLiteral("Cancel")));

@@ -8,6 +8,7 @@
 #include "settings/record/settingsfile.h"
 
 #include "findcontrol.h"
+#include "japanesetext.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>
@@ -25,8 +26,6 @@
 #include <QtTest>
 
 namespace {
-
-const QRegularExpression japanese(QStringLiteral("[\u3000-\u30ff\u3400-\u9fff\uf900-\ufaff\uff01-\uffef]"));
 
 // The prefix "次は" of the stop-name display and its "は" are what the board shows; they stay Japanese
 // inside the English texts that name them.
@@ -88,7 +87,7 @@ QStringList japaneseIn(const QStringList& texts)
 {
     QStringList found;
     for (const QString& text : texts)
-        if (withoutBoardLook(text).contains(japanese))
+        if (hasJapanese(withoutBoardLook(text)))
             found.append(text);
     return found;
 }
@@ -315,7 +314,7 @@ void TestOptionsEnglish::settingsErrorInEnglish()
     QVERIFY(text.contains(QString::number(error.number())));
     // The error's own description belongs to the table of run-time errors.
     text.remove(error.description());
-    QVERIFY2(!text.contains(japanese), qPrintable(text));
+    QVERIFY2(!hasJapanese(text), qPrintable(text));
 }
 
 QTEST_MAIN(TestOptionsEnglish)
