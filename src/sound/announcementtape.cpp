@@ -134,7 +134,7 @@ int16_t AnnouncementTape::soundFlag(int i) const
     return e != nullptr ? e->soundFlag : int16_t(0);
 }
 
-void AnnouncementTape::playPreSound(int flag, bool always, const QString& slot)
+void AnnouncementTape::playPreSound(int flag, bool always, SoundSlot slot)
 {
     const QString file = always ? m_options.preSound() : m_options.preSoundForFlag(flag);
     if (!always && file.isNull())

@@ -55,10 +55,10 @@ struct FakeOptions : TapeOptions
 struct FakeSound : SoundPort
 {
     QStringList plays; // "file slot sync"
-    void PlaySoundFile(const QString& path, const QString& slot, bool sync, int pauseMs) override
+    void PlaySoundFile(const QString& path, SoundSlot slot, bool sync, int pauseMs) override
     {
         plays << QStringLiteral("%1 %2 %3 %4")
-                     .arg(path, slot, sync ? QStringLiteral("sync") : QStringLiteral("async"))
+                     .arg(path, soundSlotName(slot), sync ? QStringLiteral("sync") : QStringLiteral("async"))
                      .arg(pauseMs);
     }
 };
