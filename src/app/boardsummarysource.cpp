@@ -19,7 +19,8 @@ BoardStateSummary captureSummary(const DataIo& data, const frmCtl& panel, const 
     s.page = page;
     s.lateNight = panel.lateNightValue() == 1;
     s.cleared = panel.displayClearOn();
-    s.backlight = panel.backlightState();
+    const std::optional<Backlight> backlight = panel.backlightState();
+    s.backlight = backlight ? int(*backlight) : -1;
     s.prefix = board.ChimeiCtl()->prefixShown();
     s.page = board.ticketPage();
     s.stopRequest = board.stopRequestLit();

@@ -25,7 +25,7 @@ ConsoleController::ConsoleController(Parts parts, ConsoleServices& services)
         m_parts.board.setScrollStartWait(startWait);
     });
     connect(panel, &frmCtl::backlightClicked, this,
-            [this](int state) { run([this, state] { m_services.applyBacklight(state); }); });
+            [this](Backlight state) { run([this, state] { m_services.applyBacklight(state); }); });
     connect(panel, &frmCtl::tapeNextClicked, this, [this] { run([this] { m_services.tapeNext(); }); });
     connect(panel, &frmCtl::tapeBackClicked, this, [this] { run([this] { m_services.tapeBack(); }); });
     connect(panel, &frmCtl::tapeSetClicked, this, [this] { run([this] { m_services.tapeSet(); }); });

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/backlight.h"
+
 #include <QByteArray>
 #include <QObject>
 #include <QString>
@@ -34,7 +36,7 @@ class ConsoleServices
     virtual void saveSettings() = 0;
     // Ends the process.
     virtual void endProgram() = 0;
-    virtual void applyBacklight(int state) = 0;
+    virtual void applyBacklight(Backlight state) = 0;
     // The announcement group's buttons.
     virtual void tapeNext() = 0;
     virtual void tapeBack() = 0;

@@ -187,9 +187,9 @@ void Program::endProgram()
     else
         std::quick_exit(0);
 }
-void Program::applyBacklight(int state)
+void Program::applyBacklight(Backlight state)
 {
-    m_boardAdapter->applyBacklight(int16_t(state));
+    m_boardAdapter->applyBacklight(state);
 }
 void Program::tapeNext()
 {

@@ -80,7 +80,7 @@ class Program : private ConsoleServices
     void releaseSpeechEngine() override;
     void saveSettings() override;
     void endProgram() override;
-    void applyBacklight(int state) override;
+    void applyBacklight(Backlight state) override;
     void tapeNext() override;
     void tapeBack() override;
     void tapeStop() override;

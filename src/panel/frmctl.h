@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/backlight.h"
 #include "core/ports.h"
 
 #include <QPoint>
@@ -7,6 +8,7 @@
 
 #include <array>
 #include <functional>
+#include <optional>
 
 class KeypadPanel;
 class ListEntryPanel;
@@ -61,8 +63,8 @@ class frmCtl : public QWidget
     void SetCtrlDataInfo(const SettingsRecord& record);
 
     bool displayClearOn() const; // Check1
-    // The backlight button that is down, 0..2, or -1.
-    int backlightState() const;
+    // The backlight button that is down, none when none is.
+    std::optional<Backlight> backlightState() const;
     // データ戻し, データ送り and 表示消去.
     void setSteppingEnabled(bool enabled);
 
@@ -92,7 +94,7 @@ class frmCtl : public QWidget
     // Sent before the controls lock when turned on, after they unlock when turned off.
     void displayClearToggled(bool on);
     void scrollSettingsChanged(int speed, int startWait);
-    void backlightClicked(int index); // Option4(index)
+    void backlightClicked(Backlight state); // Option4(state)
     void tapeBackClicked();
     void tapeNextClicked();
     void tapeStopClicked();

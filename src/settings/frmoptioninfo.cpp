@@ -39,8 +39,8 @@ void frmOption::reapplyBacklight()
 {
     if (!m_targets)
         return;
-    const int state = m_targets->backlightState();
-    m_targets->applyBacklight(int16_t(state == 0 ? 0 : state == 1 ? 1 : 2));
+    // With no button down the routine runs for ON2.
+    m_targets->applyBacklight(m_targets->backlightState().value_or(Backlight::On2));
 }
 
 int frmOption::SetPlgin(const QString& strFileName)

@@ -215,18 +215,18 @@ SettingsRecord recordOf(const frmOption& dialog)
 class BacklightTargets : public OptionTargets
 {
   public:
-    int state = 0;
-    QList<int16_t> applied;
+    std::optional<Backlight> state = Backlight::Off;
+    QList<Backlight> applied;
     std::function<void()> onBacklight;
 
     void setSeiriLabelsVisible(bool) override {}
     void SeirikenNumSet(int16_t, int16_t) override {}
     void setSeiriLabelsColor(int32_t) override {}
-    int backlightState() const override { return state; }
+    std::optional<Backlight> backlightState() const override { return state; }
     void setFareCellColors(int, int32_t, int32_t, int32_t) override {}
     void setClockCellColors(int, int32_t, int32_t, int32_t) override {}
     void setChimeiLook(const ChimeiLook&) override {}
-    void applyBacklight(int16_t s) override
+    void applyBacklight(Backlight s) override
     {
         applied.append(s);
         if (onBacklight)
@@ -519,10 +519,10 @@ void TestOptionInfo::backlightState()
     QFETCH(int, applied);
     frmOption dialog;
     BacklightTargets targets;
-    targets.state = state;
+    targets.state = state < 0 ? std::nullopt : std::optional(Backlight(state));
     dialog.setTargets(&targets);
     dialog.SetOptionInfo(nonDefaultRecord());
-    QCOMPARE(targets.applied, QList<int16_t>{int16_t(applied)});
+    QCOMPARE(targets.applied, QList<Backlight>{Backlight(applied)});
 }
 
 void TestOptionInfo::fieldLimits_data()
