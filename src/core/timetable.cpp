@@ -4,6 +4,8 @@
 
 #include "platform/csvreader.h"
 
+#include <QCoreApplication>
+
 namespace TimetableFile {
 
 std::optional<int> parseTime(const QString& text)
@@ -46,7 +48,8 @@ Parsed parse(const QByteArray& csv)
 {
     Parsed result;
     if (csv.size() > MaxBytes) {
-        result.error = QStringLiteral("the file is larger than %1 bytes").arg(MaxBytes);
+        result.error =
+            QCoreApplication::translate("TimetableFile", "ファイルが %1 バイトを超えます").arg(MaxBytes);
         return result;
     }
     Csv::Reader reader(Csv::decodeText(csv), Csv::Dialect{.multilineQuotes = false, .trimBlanks = true});
@@ -56,32 +59,35 @@ Parsed parse(const QByteArray& csv)
             continue;
         auto fail = [&](const QString& why) {
             result.timetable.stops.clear();
-            result.error = QStringLiteral("line %1: %2").arg(record.line).arg(why);
+            result.error = Csv::atLine(record.line, why);
             return result;
         };
         if (!record.error.isEmpty())
             return fail(record.error);
         if (record.fields.size() != 3)
-            return fail(
-                QStringLiteral("%1 fields where row,arrival,departure are 3").arg(record.fields.size()));
+            return fail(QCoreApplication::translate("TimetableFile",
+                                                    "欄が %1 あります（行,到着,出発の 3 つのはずです）")
+                            .arg(record.fields.size()));
         bool ok = false;
         const int row = record.fields[0].toInt(&ok);
         if (!ok || row < 1 || row > RouteTable::RowCount)
-            return fail(QStringLiteral("the row \"%1\" is no whole number from 1 to %2")
-                            .arg(record.fields[0])
-                            .arg(RouteTable::RowCount));
+            return fail(
+                QCoreApplication::translate("TimetableFile", "行「%1」は 1 から %2 までの整数ではありません")
+                    .arg(record.fields[0], QString::number(RouteTable::RowCount)));
         if (!result.timetable.stops.isEmpty() && row <= result.timetable.stops.last().row)
-            return fail(QStringLiteral("the row %1 does not follow the row %2")
+            return fail(QCoreApplication::translate("TimetableFile", "行 %1 が行 %2 の後に来ていません")
                             .arg(row)
                             .arg(result.timetable.stops.last().row));
         const std::optional<int> arrival = parseTime(record.fields[1]);
         const std::optional<int> departure = parseTime(record.fields[2]);
         for (int f : {1, 2}) {
             if (!(f == 1 ? arrival : departure))
-                return fail(QStringLiteral("the time \"%1\" is not HH:MM:SS").arg(record.fields[f]));
+                return fail(
+                    QCoreApplication::translate("TimetableFile", "時刻「%1」が HH:MM:SS ではありません")
+                        .arg(record.fields[f]));
         }
         if (*departure < *arrival)
-            return fail(QStringLiteral("the departure %1 is before the arrival %2")
+            return fail(QCoreApplication::translate("TimetableFile", "出発 %1 が到着 %2 より前です")
                             .arg(record.fields[2].trimmed(), record.fields[1].trimmed()));
         result.timetable.stops.append({row, *arrival, *departure});
     }

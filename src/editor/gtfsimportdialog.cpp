@@ -5,7 +5,6 @@
 #include "faretablemodel.h"
 #include "faretableview.h"
 #include "routefiles.h"
-#include "wording.h"
 
 #include "core/routedatafiles.h"
 #include "gtfs/routesave.h"
@@ -311,7 +310,7 @@ bool GtfsImportDialog::openFeed(const QString& path)
     setLoading(false, false);
     if (!feed) {
         showStatus(m_cancelled ? tr("フィードの読み込みをやめました。")
-                               : tr("フィードを読めません: %1").arg(Wording::translated(error)),
+                               : tr("フィードを読めません: %1").arg(error),
                    !m_cancelled);
         return false;
     }
@@ -461,12 +460,12 @@ void GtfsImportDialog::reimport()
     m_previewModel->setMarkedCells(
         byRide, tr("この区間には運賃が複数あり、乗車の長さで選びました。確かめてください。"));
     if (!m_imported.error.isEmpty()) {
-        auto* item = new QListWidgetItem(tr("取り込めません: %1").arg(Wording::translated(m_imported.error)));
+        auto* item = new QListWidgetItem(tr("取り込めません: %1").arg(m_imported.error));
         item->setForeground(QColor(0xc0, 0, 0));
         m_warnings->addItem(item);
     }
     for (const QString& warning : m_imported.warnings)
-        m_warnings->addItem(Wording::translated(warning));
+        m_warnings->addItem(warning);
     const bool tooMany = m_imported.ticketNumbers > kBoardTicketNumbers;
     m_ticketWarning->setVisible(tooMany);
     if (tooMany)

@@ -1,7 +1,6 @@
 #include "routefiles.h"
 
 #include "faretablemodel.h"
-#include "wording.h"
 
 #include "core/routecsv.h"
 #include "core/routedatafiles.h"
@@ -122,7 +121,7 @@ Loaded readCsv(const QString& path)
         return result;
     RouteCsv::Parsed parsed = RouteCsv::parse(bytes);
     if (!parsed.error.isEmpty()) {
-        result.error = QStringLiteral("%1: %2").arg(shown(path), Wording::translated(parsed.error));
+        result.error = QStringLiteral("%1: %2").arg(shown(path), parsed.error);
         return result;
     }
     result.stops = std::move(parsed.stops);
@@ -180,7 +179,7 @@ LoadedTimes readTimetable(const QString& path, std::size_t stopCount)
         return result;
     const TimetableFile::Parsed parsed = TimetableFile::parse(bytes);
     if (!parsed.error.isEmpty()) {
-        result.error = QStringLiteral("%1: %2").arg(shown(path), Wording::translated(parsed.error));
+        result.error = QStringLiteral("%1: %2").arg(shown(path), parsed.error);
         return result;
     }
     for (const TimetableStop& stop : parsed.timetable.stops) {

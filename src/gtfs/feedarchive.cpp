@@ -1,5 +1,6 @@
 #include "feedarchive.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -21,6 +22,16 @@ using ZipHandle = std::unique_ptr<zip_t, ZipCloser>;
 QString zipErrorText(zip_error_t* error)
 {
     return QString::fromLocal8Bit(zip_error_strerror(error));
+}
+
+QString missingText(const QString& name)
+{
+    return QCoreApplication::translate("FeedArchive", "%1: フィードにありません").arg(name);
+}
+
+QString notRegularText(const QString& name)
+{
+    return QCoreApplication::translate("FeedArchive", "%1: 通常のファイルではありません").arg(name);
 }
 
 // The entry of the archive holding the named file: at the root, or in one folder the feed was zipped in.
@@ -89,7 +100,7 @@ class ZipArchive : public FeedArchive
     {
         const auto entry = m_entries.constFind(name);
         if (entry == m_entries.constEnd()) {
-            *error = QStringLiteral("%1: missing from the feed").arg(name);
+            *error = missingText(name);
             return false;
         }
         zip_file_t* file = zip_fopen_index(m_zip.get(), entry->index, 0);
@@ -119,7 +130,8 @@ class ZipArchive : public FeedArchive
         const QString why = zipErrorText(zip_file_get_error(file));
         zip_fclose(file);
         if (!complete)
-            *error = QStringLiteral("%1: %2: cannot be read (%3)").arg(m_label, name, why);
+            *error =
+                QCoreApplication::translate("FeedArchive", "%1: %2: 読めません (%3)").arg(m_label, name, why);
         return complete;
     }
 
@@ -145,7 +157,7 @@ class FolderArchive : public FeedArchive
     {
         QFile file(m_folder.filePath(name));
         if (!QFileInfo(file).isFile()) {
-            *error = QStringLiteral("%1: not a regular file").arg(name);
+            *error = notRegularText(name);
             return false;
         }
         if (!file.open(QIODevice::ReadOnly)) {
@@ -185,7 +197,7 @@ class MemoryArchive : public FeedArchive
     {
         const auto file = m_files.constFind(name);
         if (file == m_files.constEnd()) {
-            *error = QStringLiteral("%1: missing from the feed").arg(name);
+            *error = missingText(name);
             return false;
         }
         for (qsizetype at = 0; at < file->size(); at += PieceBytes)
@@ -210,7 +222,7 @@ std::unique_ptr<FeedArchive> openFolder(const QString& path, const QStringList& 
         if (!info.exists())
             continue;
         if (!info.isFile()) {
-            *error = QStringLiteral("%1: not a regular file").arg(name);
+            *error = notRegularText(name);
             return nullptr;
         }
         sizes.insert(name, info.size());
@@ -239,7 +251,8 @@ std::unique_ptr<FeedArchive> FeedArchive::fromZipData(const QByteArray& zip, con
     ZipHandle archive(zip_open_from_source(source, ZIP_RDONLY, &zipError));
     if (!archive) {
         zip_source_free(source);
-        *error = QStringLiteral("%1: not a zip file (%2)").arg(label, zipErrorText(&zipError));
+        *error = QCoreApplication::translate("FeedArchive", "%1: zip ファイルではありません (%2)")
+                     .arg(label, zipErrorText(&zipError));
         zip_error_fini(&zipError);
         return nullptr;
     }
@@ -253,12 +266,14 @@ std::unique_ptr<FeedArchive> FeedArchive::open(const QString& path, const QStrin
     if (info.isDir())
         return openFolder(path, names, error);
     if (!info.exists()) {
-        *error = QStringLiteral("%1: no such file or folder").arg(path);
+        *error = QCoreApplication::translate("FeedArchive", "%1: そのようなファイルもフォルダーもありません")
+                     .arg(path);
         return nullptr;
     }
     // A FIFO or a device would block the reader or never end.
     if (!info.isFile()) {
-        *error = QStringLiteral("%1: neither a zip file nor a folder").arg(info.fileName());
+        *error = QCoreApplication::translate("FeedArchive", "%1: zip ファイルでもフォルダーでもありません")
+                     .arg(info.fileName());
         return nullptr;
     }
     const QByteArray local = QFile::encodeName(path);
@@ -267,9 +282,11 @@ std::unique_ptr<FeedArchive> FeedArchive::open(const QString& path, const QStrin
     if (!archive) {
         zip_error_t zipError;
         zip_error_init_with_code(&zipError, code);
-        const QString why = code == ZIP_ER_NOZIP || code == ZIP_ER_INCONS
-                                ? QStringLiteral("not a zip file (%1)").arg(zipErrorText(&zipError))
-                                : zipErrorText(&zipError);
+        const QString why =
+            code == ZIP_ER_NOZIP || code == ZIP_ER_INCONS
+                ? QCoreApplication::translate("FeedArchive", "zip ファイルではありません (%1)")
+                      .arg(zipErrorText(&zipError))
+                : zipErrorText(&zipError);
         zip_error_fini(&zipError);
         *error = QStringLiteral("%1: %2").arg(info.fileName(), why);
         return nullptr;

@@ -5,6 +5,7 @@
 #include "core/timetable.h"
 #include "platform/csvreader.h"
 
+#include <QCoreApplication>
 #include <QStringDecoder>
 
 #include <algorithm>
@@ -22,6 +23,16 @@ const QString FareAttributesTxt = QStringLiteral("fare_attributes.txt");
 const QString FareRulesTxt = QStringLiteral("fare_rules.txt");
 const QString TranslationsTxt = QStringLiteral("translations.txt");
 constexpr int RequiredFileCount = 6;
+
+QString missingText()
+{
+    return QCoreApplication::translate("FeedTables", "フィードにありません");
+}
+
+QString noHeaderText()
+{
+    return QCoreApplication::translate("FeedTables", "見出しの行がありません");
+}
 
 // One data row of a table, its fields in the order of the columns asked for.
 class Row
@@ -58,47 +69,48 @@ class TableReader
     bool read(const QString& name, const QStringList& columns, int requiredColumns, const RowHandler& handle)
     {
         if (!m_archive.contains(name))
-            return fail(name, 0, QStringLiteral("missing from the feed"));
+            return fail(name, 0, missingText());
         bool header = true;
         QStringList headerFields;
         std::vector<int> at;
         QString why;
         int line = 0;
-        CsvStream stream(Csv::Dialect{.multilineQuotes = true, .trimBlanks = true},
-                         [&](const Csv::Record& record) {
-                             line = record.line;
-                             if (header) {
-                                 header = false;
-                                 if (record.blank) {
-                                     why = QStringLiteral("no header line");
-                                     return false;
-                                 }
-                                 if (!record.error.isEmpty()) {
-                                     why = record.error;
-                                     return false;
-                                 }
-                                 headerFields = record.fields;
-                                 for (qsizetype k = 0; k < columns.size(); ++k) {
-                                     at.push_back(int(headerFields.indexOf(columns[k])));
-                                     if (k < requiredColumns && at.back() < 0) {
-                                         why = QStringLiteral("no column %1").arg(columns[k]);
-                                         return false;
-                                     }
-                                 }
-                                 return true;
-                             }
-                             if (record.blank)
-                                 return true;
-                             if (!record.error.isEmpty())
-                                 why = record.error;
-                             else if (record.fields.size() > headerFields.size())
-                                 why = QStringLiteral("%1 fields where the header has %2")
-                                           .arg(record.fields.size())
-                                           .arg(headerFields.size());
-                             else
-                                 why = handle(Row(record, at));
-                             return why.isEmpty();
-                         });
+        CsvStream stream(
+            Csv::Dialect{.multilineQuotes = true, .trimBlanks = true}, [&](const Csv::Record& record) {
+                line = record.line;
+                if (header) {
+                    header = false;
+                    if (record.blank) {
+                        why = noHeaderText();
+                        return false;
+                    }
+                    if (!record.error.isEmpty()) {
+                        why = record.error;
+                        return false;
+                    }
+                    headerFields = record.fields;
+                    for (qsizetype k = 0; k < columns.size(); ++k) {
+                        at.push_back(int(headerFields.indexOf(columns[k])));
+                        if (k < requiredColumns && at.back() < 0) {
+                            why = QCoreApplication::translate("FeedTables", "列 %1 がありません")
+                                      .arg(columns[k]);
+                            return false;
+                        }
+                    }
+                    return true;
+                }
+                if (record.blank)
+                    return true;
+                if (!record.error.isEmpty())
+                    why = record.error;
+                else if (record.fields.size() > headerFields.size())
+                    why = QCoreApplication::translate("FeedTables", "欄が %1 あります（見出しは %2）")
+                              .arg(record.fields.size())
+                              .arg(headerFields.size());
+                else
+                    why = handle(Row(record, at));
+                return why.isEmpty();
+            });
         bool cancelled = false;
         const bool read = m_archive.read(
             name,
@@ -116,7 +128,7 @@ class TableReader
             return false;
         }
         if (read && stream.finish() && header)
-            return fail(name, 1, QStringLiteral("no header line"));
+            return fail(name, 1, noHeaderText());
         if (!why.isEmpty())
             return fail(name, line, why);
         if (!stream.error().isEmpty())
@@ -146,17 +158,29 @@ int timeOf(const QString& text)
 
 QString sequenceTwice(qint64 sequence, const QString& trip)
 {
-    return QStringLiteral("stop_sequence %1 of trip \"%2\" appears twice").arg(sequence).arg(trip);
+    return QCoreApplication::translate("FeedTables", "便「%2」の stop_sequence %1 が 2 度あります")
+        .arg(QString::number(sequence), trip);
 }
 
 QString emptyField(const QString& column)
 {
-    return QStringLiteral("%1 is empty").arg(column);
+    return QCoreApplication::translate("FeedTables", "%1 が空です").arg(column);
 }
 
 QString repeated(const QString& column, const QString& value, int firstLine)
 {
-    return QStringLiteral("%1 \"%2\" is already on line %3").arg(column, value).arg(firstLine);
+    return QCoreApplication::translate("FeedTables", "%1「%2」はすでに %3 行目にあります")
+        .arg(column, value, QString::number(firstLine));
+}
+
+QString twice(const QString& column, const QString& value)
+{
+    return QCoreApplication::translate("FeedTables", "%1「%2」が 2 度あります").arg(column, value);
+}
+
+QString notIn(const QString& column, const QString& value, const QString& file)
+{
+    return QCoreApplication::translate("FeedTables", "%1「%2」は %3 にありません").arg(column, value, file);
 }
 
 bool readStops(TableReader& table, FeedTables& t)
@@ -186,7 +210,9 @@ bool readStops(TableReader& table, FeedTables& t)
         if (parent < 0 || std::size_t(parent) == i)
             return table.fail(
                 StopsTxt, t.stops[i].line,
-                QStringLiteral("parent_station \"%1\" is no other stop of the file").arg(parents[i]));
+                QCoreApplication::translate("FeedTables",
+                                            "parent_station「%1」はこのファイルのほかの停留所ではありません")
+                    .arg(parents[i]));
         t.stops[i].parent = parent;
     }
     return true;
@@ -201,7 +227,7 @@ bool readRoutes(TableReader& table, FeedTables& t)
             if (row[0].isEmpty())
                 return emptyField(QStringLiteral("route_id"));
             if (t.routeIndex.contains(row[0]))
-                return QStringLiteral("route_id \"%1\" appears twice").arg(row[0]);
+                return twice(QStringLiteral("route_id"), row[0]);
             t.routeIndex.insert(row[0], int(t.routes.size()));
             t.routes.push_back(FeedRoute{row[0], row[1], row[2], {}});
             return QString();
@@ -215,11 +241,11 @@ bool readTrips(TableReader& table, FeedTables& t)
         [&](const Row& row) {
             const int route = t.routeIndex.value(row[0], -1);
             if (route < 0)
-                return QStringLiteral("route_id \"%1\" is not in routes.txt").arg(row[0]);
+                return notIn(QStringLiteral("route_id"), row[0], RoutesTxt);
             if (row[1].isEmpty())
                 return emptyField(QStringLiteral("trip_id"));
             if (t.tripIndex.contains(row[1]))
-                return QStringLiteral("trip_id \"%1\" appears twice").arg(row[1]);
+                return twice(QStringLiteral("trip_id"), row[1]);
             t.tripIndex.insert(row[1], int(t.trips.size()));
             t.routes[std::size_t(route)].trips.push_back(int(t.trips.size()));
             t.trips.push_back(FeedTrip{row[1], row[2], route});
@@ -240,11 +266,12 @@ QString readStopTime(const Row& row, const FeedTables& t, FeedStopTime* time)
 {
     time->stop = t.stopIndex.value(row[1], -1);
     if (time->stop < 0)
-        return QStringLiteral("stop_id \"%1\" is not in stops.txt").arg(row[1]);
+        return notIn(QStringLiteral("stop_id"), row[1], StopsTxt);
     bool number = false;
     time->sequence = row[2].toLongLong(&number);
     if (!number || time->sequence < 0)
-        return QStringLiteral("stop_sequence \"%1\" is no whole number of 0 or more").arg(row[2]);
+        return QCoreApplication::translate("FeedTables", "stop_sequence「%1」は 0 以上の整数ではありません")
+            .arg(row[2]);
     time->line = row.line();
     time->arrival = timeOf(row[3]);
     time->departure = timeOf(row[4]);
@@ -275,7 +302,7 @@ bool readStopTimes(TableReader& table, const FeedArchive& archive, qint64 keptBy
     const bool ok = table.read(StopTimesTxt, stopTimeColumns(), 3, [&](const Row& row) {
         const int trip = t.tripIndex.value(row[0], -1);
         if (trip < 0)
-            return QStringLiteral("trip_id \"%1\" is not in trips.txt").arg(row[0]);
+            return notIn(QStringLiteral("trip_id"), row[0], TripsTxt);
         FeedStopTime time;
         const QString why = readStopTime(row, t, &time);
         if (!why.isEmpty())
@@ -300,34 +327,34 @@ bool readStopTimes(TableReader& table, const FeedArchive& archive, qint64 keptBy
 
 bool readFares(TableReader& table, FeedTables& t)
 {
-    const bool ok = table.read(FareAttributesTxt, {QStringLiteral("fare_id"), QStringLiteral("price")}, 2,
-                               [&](const Row& row) {
-                                   if (row[0].isEmpty())
-                                       return emptyField(QStringLiteral("fare_id"));
-                                   if (t.fareIndex.contains(row[0]))
-                                       return QStringLiteral("fare_id \"%1\" appears twice").arg(row[0]);
-                                   bool number = false;
-                                   const double price = row[1].toDouble(&number);
-                                   if (!number || !(price >= 0))
-                                       return QStringLiteral("price \"%1\" is no amount").arg(row[1]);
-                                   t.fareIndex.insert(row[0], int(t.fares.size()));
-                                   t.fares.push_back(FeedFare{row[0], price, row.line()});
-                                   return QString();
-                               });
-    if (!ok)
-        return false;
-    return table.read(
-        FareRulesTxt,
-        {QStringLiteral("fare_id"), QStringLiteral("route_id"), QStringLiteral("origin_id"),
-         QStringLiteral("destination_id"), QStringLiteral("contains_id")},
-        1, [&](const Row& row) {
-            const int fare = t.fareIndex.value(row[0], -1);
-            if (fare < 0)
-                return QStringLiteral("fare_id \"%1\" is not in fare_attributes.txt").arg(row[0]);
-            if (row[4].isEmpty())
-                t.fareRules.push_back(FeedFareRule{fare, row[1], row[2], row[3], row.line()});
+    const bool ok = table.read(
+        FareAttributesTxt, {QStringLiteral("fare_id"), QStringLiteral("price")}, 2, [&](const Row& row) {
+            if (row[0].isEmpty())
+                return emptyField(QStringLiteral("fare_id"));
+            if (t.fareIndex.contains(row[0]))
+                return twice(QStringLiteral("fare_id"), row[0]);
+            bool number = false;
+            const double price = row[1].toDouble(&number);
+            if (!number || !(price >= 0))
+                return QCoreApplication::translate("FeedTables", "price「%1」は金額ではありません")
+                    .arg(row[1]);
+            t.fareIndex.insert(row[0], int(t.fares.size()));
+            t.fares.push_back(FeedFare{row[0], price, row.line()});
             return QString();
         });
+    if (!ok)
+        return false;
+    return table.read(FareRulesTxt,
+                      {QStringLiteral("fare_id"), QStringLiteral("route_id"), QStringLiteral("origin_id"),
+                       QStringLiteral("destination_id"), QStringLiteral("contains_id")},
+                      1, [&](const Row& row) {
+                          const int fare = t.fareIndex.value(row[0], -1);
+                          if (fare < 0)
+                              return notIn(QStringLiteral("fare_id"), row[0], FareAttributesTxt);
+                          if (row[4].isEmpty())
+                              t.fareRules.push_back(FeedFareRule{fare, row[1], row[2], row[3], row.line()});
+                          return QString();
+                      });
 }
 
 bool isReadingLanguage(const QString& language)
@@ -368,25 +395,25 @@ bool readTranslations(TableReader& table, const FeedArchive& archive, FeedTables
                                   t.readingByText.insert(row[0], row[2]);
                               return QString();
                           });
-    return table.read(TranslationsTxt,
-                      {QStringLiteral("table_name"), QStringLiteral("field_name"), QStringLiteral("language"),
-                       QStringLiteral("translation"), QStringLiteral("record_id"),
-                       QStringLiteral("field_value")},
-                      4, [&](const Row& row) {
-                          if (row[0] != QLatin1String("stops") || row[1] != QLatin1String("stop_name") ||
-                              !isReadingLanguage(row[2]) || row[3].isEmpty())
-                              return QString();
-                          if (!row[4].isEmpty()) {
-                              if (!t.readingByStop.contains(row[4]))
-                                  t.readingByStop.insert(row[4], row[3]);
-                          } else if (!row[5].isEmpty()) {
-                              if (!t.readingByText.contains(row[5]))
-                                  t.readingByText.insert(row[5], row[3]);
-                          } else {
-                              return QStringLiteral("neither record_id nor field_value is given");
-                          }
-                          return QString();
-                      });
+    return table.read(
+        TranslationsTxt,
+        {QStringLiteral("table_name"), QStringLiteral("field_name"), QStringLiteral("language"),
+         QStringLiteral("translation"), QStringLiteral("record_id"), QStringLiteral("field_value")},
+        4, [&](const Row& row) {
+            if (row[0] != QLatin1String("stops") || row[1] != QLatin1String("stop_name") ||
+                !isReadingLanguage(row[2]) || row[3].isEmpty())
+                return QString();
+            if (!row[4].isEmpty()) {
+                if (!t.readingByStop.contains(row[4]))
+                    t.readingByStop.insert(row[4], row[3]);
+            } else if (!row[5].isEmpty()) {
+                if (!t.readingByText.contains(row[5]))
+                    t.readingByText.insert(row[5], row[3]);
+            } else {
+                return QCoreApplication::translate("FeedTables", "record_id も field_value もありません");
+            }
+            return QString();
+        });
 }
 
 } // namespace
@@ -423,7 +450,7 @@ const QStringList& feedFileNames()
 
 QString cancelledText()
 {
-    return QStringLiteral("cancelled");
+    return QCoreApplication::translate("FeedTables", "読み込みを中止しました");
 }
 
 std::unique_ptr<FeedTables> parseFeedTables(const FeedArchive& archive, const FeedProgress& progress,
@@ -434,7 +461,7 @@ std::unique_ptr<FeedTables> parseFeedTables(const FeedArchive& archive, const Fe
     // Reported in this order, so that a feed missing several files names the first of them.
     for (int k = 0; k < RequiredFileCount; ++k)
         if (!archive.contains(feedFileNames().at(k))) {
-            table.fail(feedFileNames().at(k), 0, QStringLiteral("missing from the feed"));
+            table.fail(feedFileNames().at(k), 0, missingText());
             return nullptr;
         }
     if (!readStops(table, *tables) || !readRoutes(table, *tables) || !readTrips(table, *tables) ||

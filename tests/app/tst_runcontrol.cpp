@@ -225,10 +225,11 @@ class TestRunControl : public QObject
     {
         QTest::addColumn<QByteArray>("csv");
         QTest::addColumn<QString>("says");
+        // The reader's own words, in the console's language.
         QTest::newRow("bad time") << QByteArray("1,08:00:00,08:00:00\n2,8h02,08:02:00\n")
-                                  << QStringLiteral("line 2");
-        QTest::newRow("rows out of order")
-            << QByteArray("2,08:00:00,08:00:00\n1,08:02:00,08:02:00\n") << QStringLiteral("line 2");
+                                  << QStringLiteral("2 行目: 時刻「8h02」が HH:MM:SS ではありません");
+        QTest::newRow("rows out of order") << QByteArray("2,08:00:00,08:00:00\n1,08:02:00,08:02:00\n")
+                                           << QStringLiteral("2 行目: 行 1 が行 2 の後に来ていません");
     }
     void aBadTimetableNamesItsLineAndTheRouteRunsByHand()
     {

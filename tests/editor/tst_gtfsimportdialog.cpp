@@ -2,7 +2,6 @@
 #include "editor/faretablemodel.h"
 #include "editor/faretableview.h"
 #include "editor/gtfsimportdialog.h"
-#include "editor/wording.h"
 
 #include "fakeports.h"
 
@@ -213,7 +212,7 @@ void TestGtfsImportDialog::flatRoute()
     QCOMPARE(warnings->count(), dialog.imported().warnings.size());
     // In Japanese, with the figures of the import's own warnings.
     for (int k = 0; k < warnings->count(); ++k) {
-        QCOMPARE(warnings->item(k)->text(), Wording::translated(dialog.imported().warnings[k]));
+        QCOMPARE(warnings->item(k)->text(), dialog.imported().warnings[k]);
         QVERIFY2(warnings->item(k)->text().contains(QStringLiteral("運賃規則")),
                  qPrintable(warnings->item(k)->text()));
     }

@@ -2,6 +2,29 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="ja">
 <context>
+    <name>RouteCsv</name>
+    <message>
+        <source>停留所が %1 を超えます</source>
+        <translation>more than %1 stops</translation>
+    </message>
+    <message>
+        <source>停留所名をコードページ 932 で書けません</source>
+        <translation>the stop name cannot be written in code page 932</translation>
+    </message>
+    <message>
+        <source>停留所名が %1 バイトを超えます</source>
+        <translation>the stop name is longer than %1 bytes</translation>
+    </message>
+    <message>
+        <source>運賃が %1 を超えます</source>
+        <translation>more than %1 fares</translation>
+    </message>
+    <message>
+        <source>%1 番目の欄「%2」は %3 から %4 までの整数ではありません</source>
+        <translation>field %1 (&quot;%2&quot;) is no whole number from %3 to %4</translation>
+    </message>
+</context>
+<context>
     <name>RouteRunner</name>
     <message>
         <source>指定した系統のデータがありません...</source>
@@ -27,6 +50,33 @@
     <message>
         <source> （既定の表示）</source>
         <translation> (default)</translation>
+    </message>
+</context>
+<context>
+    <name>TimetableFile</name>
+    <message>
+        <source>ファイルが %1 バイトを超えます</source>
+        <translation>the file is larger than %1 bytes</translation>
+    </message>
+    <message>
+        <source>欄が %1 あります（行,到着,出発の 3 つのはずです）</source>
+        <translation>%1 fields where row,arrival,departure are 3</translation>
+    </message>
+    <message>
+        <source>行「%1」は 1 から %2 までの整数ではありません</source>
+        <translation>the row &quot;%1&quot; is no whole number from 1 to %2</translation>
+    </message>
+    <message>
+        <source>行 %1 が行 %2 の後に来ていません</source>
+        <translation>the row %1 does not follow the row %2</translation>
+    </message>
+    <message>
+        <source>時刻「%1」が HH:MM:SS ではありません</source>
+        <translation>the time &quot;%1&quot; is not HH:MM:SS</translation>
+    </message>
+    <message>
+        <source>出発 %1 が到着 %2 より前です</source>
+        <translation>the departure %1 is before the arrival %2</translation>
     </message>
 </context>
 </TS>
