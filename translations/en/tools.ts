@@ -43,5 +43,29 @@
 --lang ja or --lang en (anywhere on the command line) shows Japanese or English.
 </translation>
     </message>
+    <message>
+        <source>標準出力に書けません: %1</source>
+        <translation>Cannot write to standard output: %1</translation>
+    </message>
+    <message>
+        <source>%1 は運賃ファイルではありません（停留所数がありません）。</source>
+        <translation>%1 is not a fare file (it has no stop count).</translation>
+    </message>
+    <message>
+        <source>%1: 停留所数 %2 が負です。</source>
+        <translation>%1: negative stop count %2.</translation>
+    </message>
+    <message>
+        <source>%1 は停留所 %2 の途中で終わっています。</source>
+        <translation>%1 ends inside stop record %2.</translation>
+    </message>
+    <message>
+        <source>%1: %2 バイトより大きく、%3 停留所の表にも収まりません。</source>
+        <translation>%1: larger than %2 bytes, more than a table of %3 stops can take.</translation>
+    </message>
+    <message>
+        <source>注意: %1</source>
+        <translation>warning: %1</translation>
+    </message>
 </context>
 </TS>
