@@ -19,8 +19,8 @@
 #include "platform/uilanguage.h"
 #include "settings/colorbutton.h"
 #include "settings/frmoption.h"
-#include "settings/record/settingsfields.h"
 #include "settings/record/settingscodec.h"
+#include "settings/record/settingsfields.h"
 
 #include <QApplication>
 #include <QCheckBox>
