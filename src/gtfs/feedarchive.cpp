@@ -19,9 +19,37 @@ struct ZipCloser
 };
 using ZipHandle = std::unique_ptr<zip_t, ZipCloser>;
 
+// Why libzip failed, in the interface's language; libzip's own text for what a feed never meets.
 QString zipErrorText(zip_error_t* error)
 {
-    return QString::fromLocal8Bit(zip_error_strerror(error));
+    switch (zip_error_code_zip(error)) {
+    case ZIP_ER_NOZIP:
+        return QCoreApplication::translate("FeedArchive", "zip の形式ではありません");
+    case ZIP_ER_INCONS:
+    case ZIP_ER_COMPRESSED_DATA:
+    case ZIP_ER_CRC:
+        return QCoreApplication::translate("FeedArchive", "zip の中身が壊れています");
+    case ZIP_ER_EOF:
+        return QCoreApplication::translate("FeedArchive", "zip が途中で終わっています");
+    case ZIP_ER_MULTIDISK:
+        return QCoreApplication::translate("FeedArchive", "いくつかに分けた zip は読めません");
+    case ZIP_ER_COMPNOTSUPP:
+        return QCoreApplication::translate("FeedArchive", "この圧縮方式は読めません");
+    case ZIP_ER_ENCRNOTSUPP:
+    case ZIP_ER_NOPASSWD:
+    case ZIP_ER_WRONGPASSWD:
+        return QCoreApplication::translate("FeedArchive", "暗号化された zip は読めません");
+    case ZIP_ER_MEMORY:
+        return QCoreApplication::translate("FeedArchive", "メモリーが足りません");
+    case ZIP_ER_OPEN:
+    case ZIP_ER_READ:
+    case ZIP_ER_SEEK:
+    case ZIP_ER_TELL:
+        return QCoreApplication::translate("FeedArchive", "ファイルを読めません（エラー番号 %1）")
+            .arg(zip_error_code_system(error));
+    default:
+        return QString::fromLocal8Bit(zip_error_strerror(error));
+    }
 }
 
 QString missingText(const QString& name)

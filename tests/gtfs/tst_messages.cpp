@@ -56,7 +56,7 @@ class TestMessages : public QObject
         QTest::newRow("feed no such file")
             << QStringLiteral("DIR/nothing.zip: そのようなファイルもフォルダーもありません");
         QTest::newRow("feed not a zip")
-            << QStringLiteral("text.zip: zip ファイルではありません (Not a zip archive)");
+            << QStringLiteral("text.zip: zip ファイルではありません (zip の形式ではありません)");
         QTest::newRow("feed not in fares")
             << QStringLiteral("fare_rules.txt:2: fare_id「F9」は fare_attributes.txt にありません");
         QTest::newRow("feed not in routes")
@@ -82,7 +82,7 @@ class TestMessages : public QObject
             << QStringLiteral("translations.txt:2: record_id も field_value もありません");
         QTest::newRow("feed trip twice") << QStringLiteral("trips.txt:3: trip_id「T1」が 2 度あります");
         QTest::newRow("feed zip data")
-            << QStringLiteral("zip: zip ファイルではありません (Not a zip archive)");
+            << QStringLiteral("zip: zip ファイルではありません (zip の形式ではありません)");
         QTest::newRow("import code page names")
             << QStringLiteral("停留所 2「fi市役所？」: \"ﬁ\" -> \"fi\", \"𠮷\" -> \"？\"");
         QTest::newRow("import conflict")

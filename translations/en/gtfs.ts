@@ -42,6 +42,38 @@
         <source>zip ファイルではありません (%1)</source>
         <translation>not a zip file (%1)</translation>
     </message>
+    <message>
+        <source>zip の形式ではありません</source>
+        <translation>Not a zip archive</translation>
+    </message>
+    <message>
+        <source>zip の中身が壊れています</source>
+        <translation>the zip&apos;s contents are damaged</translation>
+    </message>
+    <message>
+        <source>zip が途中で終わっています</source>
+        <translation>the zip ends early</translation>
+    </message>
+    <message>
+        <source>いくつかに分けた zip は読めません</source>
+        <translation>a zip split in several parts cannot be read</translation>
+    </message>
+    <message>
+        <source>この圧縮方式は読めません</source>
+        <translation>the compression method cannot be read</translation>
+    </message>
+    <message>
+        <source>暗号化された zip は読めません</source>
+        <translation>an encrypted zip cannot be read</translation>
+    </message>
+    <message>
+        <source>メモリーが足りません</source>
+        <translation>out of memory</translation>
+    </message>
+    <message>
+        <source>ファイルを読めません（エラー番号 %1）</source>
+        <translation>the file cannot be read (error number %1)</translation>
+    </message>
 </context>
 <context>
     <name>FeedTables</name>
