@@ -34,6 +34,18 @@ QString noHeaderText()
     return QCoreApplication::translate("FeedTables", "見出しの行がありません");
 }
 
+QString noColumnText(const QString& column)
+{
+    return QCoreApplication::translate("FeedTables", "列 %1 がありません").arg(column);
+}
+
+QString fieldCountText(qsizetype fields, qsizetype headerFields)
+{
+    return QCoreApplication::translate("FeedTables", "欄が %1 あります（見出しは %2）")
+        .arg(fields)
+        .arg(headerFields);
+}
+
 // One data row of a table, its fields in the order of the columns asked for.
 class Row
 {
@@ -75,42 +87,39 @@ class TableReader
         std::vector<int> at;
         QString why;
         int line = 0;
-        CsvStream stream(
-            Csv::Dialect{.multilineQuotes = true, .trimBlanks = true}, [&](const Csv::Record& record) {
-                line = record.line;
-                if (header) {
-                    header = false;
-                    if (record.blank) {
-                        why = noHeaderText();
-                        return false;
-                    }
-                    if (!record.error.isEmpty()) {
-                        why = record.error;
-                        return false;
-                    }
-                    headerFields = record.fields;
-                    for (qsizetype k = 0; k < columns.size(); ++k) {
-                        at.push_back(int(headerFields.indexOf(columns[k])));
-                        if (k < requiredColumns && at.back() < 0) {
-                            why = QCoreApplication::translate("FeedTables", "列 %1 がありません")
-                                      .arg(columns[k]);
-                            return false;
-                        }
-                    }
-                    return true;
-                }
-                if (record.blank)
-                    return true;
-                if (!record.error.isEmpty())
-                    why = record.error;
-                else if (record.fields.size() > headerFields.size())
-                    why = QCoreApplication::translate("FeedTables", "欄が %1 あります（見出しは %2）")
-                              .arg(record.fields.size())
-                              .arg(headerFields.size());
-                else
-                    why = handle(Row(record, at));
-                return why.isEmpty();
-            });
+        CsvStream stream(Csv::Dialect{.multilineQuotes = true, .trimBlanks = true},
+                         [&](const Csv::Record& record) {
+                             line = record.line;
+                             if (header) {
+                                 header = false;
+                                 if (record.blank) {
+                                     why = noHeaderText();
+                                     return false;
+                                 }
+                                 if (!record.error.isEmpty()) {
+                                     why = record.error;
+                                     return false;
+                                 }
+                                 headerFields = record.fields;
+                                 for (qsizetype k = 0; k < columns.size(); ++k) {
+                                     at.push_back(int(headerFields.indexOf(columns[k])));
+                                     if (k < requiredColumns && at.back() < 0) {
+                                         why = noColumnText(columns[k]);
+                                         return false;
+                                     }
+                                 }
+                                 return true;
+                             }
+                             if (record.blank)
+                                 return true;
+                             if (!record.error.isEmpty())
+                                 why = record.error;
+                             else if (record.fields.size() > headerFields.size())
+                                 why = fieldCountText(record.fields.size(), headerFields.size());
+                             else
+                                 why = handle(Row(record, at));
+                             return why.isEmpty();
+                         });
         bool cancelled = false;
         const bool read = m_archive.read(
             name,
@@ -181,6 +190,11 @@ QString twice(const QString& column, const QString& value)
 QString notIn(const QString& column, const QString& value, const QString& file)
 {
     return QCoreApplication::translate("FeedTables", "%1「%2」は %3 にありません").arg(column, value, file);
+}
+
+QString noAmount(const QString& price)
+{
+    return QCoreApplication::translate("FeedTables", "price「%1」は金額ではありません").arg(price);
 }
 
 bool readStops(TableReader& table, FeedTables& t)
@@ -327,21 +341,20 @@ bool readStopTimes(TableReader& table, const FeedArchive& archive, qint64 keptBy
 
 bool readFares(TableReader& table, FeedTables& t)
 {
-    const bool ok = table.read(
-        FareAttributesTxt, {QStringLiteral("fare_id"), QStringLiteral("price")}, 2, [&](const Row& row) {
-            if (row[0].isEmpty())
-                return emptyField(QStringLiteral("fare_id"));
-            if (t.fareIndex.contains(row[0]))
-                return twice(QStringLiteral("fare_id"), row[0]);
-            bool number = false;
-            const double price = row[1].toDouble(&number);
-            if (!number || !(price >= 0))
-                return QCoreApplication::translate("FeedTables", "price「%1」は金額ではありません")
-                    .arg(row[1]);
-            t.fareIndex.insert(row[0], int(t.fares.size()));
-            t.fares.push_back(FeedFare{row[0], price, row.line()});
-            return QString();
-        });
+    const bool ok = table.read(FareAttributesTxt, {QStringLiteral("fare_id"), QStringLiteral("price")}, 2,
+                               [&](const Row& row) {
+                                   if (row[0].isEmpty())
+                                       return emptyField(QStringLiteral("fare_id"));
+                                   if (t.fareIndex.contains(row[0]))
+                                       return twice(QStringLiteral("fare_id"), row[0]);
+                                   bool number = false;
+                                   const double price = row[1].toDouble(&number);
+                                   if (!number || !(price >= 0))
+                                       return noAmount(row[1]);
+                                   t.fareIndex.insert(row[0], int(t.fares.size()));
+                                   t.fares.push_back(FeedFare{row[0], price, row.line()});
+                                   return QString();
+                               });
     if (!ok)
         return false;
     return table.read(FareRulesTxt,

@@ -140,7 +140,6 @@ class FareMatrix
         const RouteStop& from = m_stops[std::size_t(a)];
         const RouteStop& to = m_stops[std::size_t(b)];
         const FareLookup::Match match = m_lookup.find(from.zone, to.zone);
-
         if (match.rule < 0 && m_lookup.flatFareRule() >= 0) {
             ++m_flatPairs;
             return price(m_lookup.flatFareRule(), route);
