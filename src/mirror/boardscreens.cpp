@@ -114,16 +114,22 @@ bool BoardScreens::publish(const MirrorAddress& address, QString* error)
             *error = tr("ミラーの盤面は配信できません。");
         return false;
     }
-    if (!m_summarySource) {
+    if (!m_extrasSource) {
         if (error)
             *error = tr("配信する状態がありません。");
         return false;
     }
-    m_publisher = std::make_unique<BoardPublisher>(m_form, address, m_summarySource);
-    connect(m_publisher.get(), &BoardPublisher::failed, this, &BoardScreens::failed);
+    m_publisher = std::make_unique<BoardPublisher>(m_form, address, m_extrasSource);
+    connect(m_publisher.get(), &BoardPublisher::failed, this, &BoardScreens::publishRefused);
     m_settings.publishAddress = address.toString();
     save();
     return true;
+}
+
+void BoardScreens::extrasChanged()
+{
+    if (m_publisher)
+        m_publisher->publishChanges();
 }
 
 void BoardScreens::stopPublishing()

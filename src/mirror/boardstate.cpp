@@ -51,13 +51,18 @@ void applyLabel(const LabelState& s, QLabel& label)
 
 StripState captureStrip(const ChimeiCtl_DX& c)
 {
-    return {c.writeProperties(), c.shownText()};
+    return {c.writeProperties(), c.shownText(), c.prefixShown()};
 }
 
 void applyStrip(const StripState& s, ChimeiCtl_DX& c)
 {
     c.readProperties(s.properties);
+    // The mode stays as the console has it; only this name goes without the prefix (a first stop).
+    const int16_t mode = c.TsugiwaMode();
+    if (!s.prefix)
+        c.setTsugiwaMode(0);
     c.SetChimei(s.text);
+    c.setTsugiwaMode(mode);
 }
 
 // A property missing from a set has the default of its row.

@@ -38,6 +38,7 @@ struct StripState
 {
     QVariantMap properties; // ChimeiCtl_DX::writeProperties()
     QString text;           // the shown name; empty when the strip is blank
+    bool prefix = false;    // "次は" shows before it
 
     bool operator==(const StripState&) const = default;
     // Equal apart from speed and pause, which a running scroll takes without drawing again.

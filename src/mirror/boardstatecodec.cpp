@@ -17,7 +17,7 @@
 
 namespace {
 
-constexpr qsizetype maxNameLength = 4096;
+constexpr qsizetype maxNameLength = 65535; // a route file's longest name
 constexpr qsizetype maxLabelLength = 16;
 constexpr qsizetype maxFontLength = 256;
 constexpr qsizetype maxValueLength = 64;
@@ -73,7 +73,8 @@ QJsonObject labelToJson(const LabelState& s)
 QJsonObject stripToJson(const StripState& s)
 {
     return {{QStringLiteral("properties"), propertiesToJson<ChimeiCtl_DX>(s.properties)},
-            {QStringLiteral("text"), s.text}};
+            {QStringLiteral("text"), s.text},
+            {QStringLiteral("prefix"), s.prefix}};
 }
 
 // Reads fields of one object; the first bad field makes the whole reader fail.
@@ -92,7 +93,7 @@ class Reader
     qint64 integer(const char* key, qint64 low, qint64 high)
     {
         const std::optional<qint64> v =
-            BoardStateCodec::integerIn(m_object.value(QLatin1String(key)), low, high);
+            integerIn(m_object.value(QLatin1String(key)), low, high);
         if (!v)
             fail(key);
         return v.value_or(0);
@@ -117,7 +118,7 @@ class Reader
         const QJsonArray a = m_object.value(QLatin1String(key)).toArray();
         std::array<qint64, 4> n{};
         for (qsizetype i = 0; i < 4 && a.size() == 4; ++i)
-            n[size_t(i)] = BoardStateCodec::integerIn(a[i], 0, Form1::boardWidth).value_or(-1);
+            n[size_t(i)] = integerIn(a[i], 0, Form1::boardWidth).value_or(-1);
         const QRect r{int(n[0]), int(n[1]), int(n[2]), int(n[3])};
         if (a.size() != 4 || n[0] < 0 || n[1] < 0 || n[2] < 0 || n[3] < 0 ||
             (!r.isEmpty() && !boardArea.contains(r)))
@@ -153,7 +154,7 @@ class Reader
         switch (propertyKind(row)) {
         case PropertyKind::Integer: {
             const auto [low, high] = propertyRange(row);
-            const std::optional<qint64> n = BoardStateCodec::integerIn(v, low, high);
+            const std::optional<qint64> n = integerIn(v, low, high);
             return n ? std::optional<QVariant>(int(*n)) : std::nullopt;
         }
         case PropertyKind::Boolean:
@@ -208,6 +209,14 @@ bool readStrip(const QJsonValue& value, StripState& s, QString& error)
     Reader r(value, QStringLiteral("strip"));
     s.properties = r.properties<ChimeiCtl_DX>("properties");
     s.text = r.text("text", maxNameLength);
+    // Earlier consoles sent no prefix: it showed with the mode.
+    const QJsonValue prefix = value.toObject().value(QStringLiteral("prefix"));
+    if (prefix.isUndefined())
+        s.prefix = !s.text.isEmpty() && s.properties.value(QStringLiteral("TsugiwaMode")).toInt() != 0;
+    else if (prefix.isBool())
+        s.prefix = prefix.toBool();
+    else
+        return error = QStringLiteral("strip: bad field prefix"), false;
     error = r.error();
     return r.ok();
 }
@@ -238,19 +247,6 @@ template <typename T> std::optional<T> failed(QString* error, const QString& rea
 
 namespace BoardStateCodec {
 
-std::optional<qint64> integerIn(const QJsonValue& value, qint64 low, qint64 high)
-{
-    if (!value.isDouble())
-        return std::nullopt;
-    const double d = value.toDouble();
-    // Compared as doubles first: converting a double outside qint64 is undefined.
-    if (!std::isfinite(d) || d != std::trunc(d) || d < double(low) || d > double(high))
-        return std::nullopt;
-    const qint64 n = qint64(d);
-    if (n < low || n > high)
-        return std::nullopt;
-    return n;
-}
 
 QByteArray encode(const BoardState& state)
 {

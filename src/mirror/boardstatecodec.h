@@ -2,6 +2,8 @@
 
 #include "boardstate.h"
 
+#include "protocol/jsonnumbers.h"
+
 #include <QByteArray>
 #include <QImage>
 #include <QJsonValue>
@@ -27,8 +29,5 @@ QByteArray encodePicture(const QImage& picture);
 // An empty payload is the empty picture; a picture larger than the board, or whose data inflates to
 // more than its size needs, is refused before it is decoded.
 std::optional<QImage> decodePicture(const QByteArray& bytes, QString* error = nullptr);
-
-// A JSON number that is a whole number within low..high; nothing for anything else.
-std::optional<qint64> integerIn(const QJsonValue& value, qint64 low, qint64 high);
 
 } // namespace BoardStateCodec

@@ -1,7 +1,7 @@
 #include "findcontrol.h"
 #include "routefixture.h"
 
-#include "app/boardsummarysource.h"
+#include "app/consolestate.h"
 #include "app/program.h"
 
 #include "board/form1.h"
@@ -106,8 +106,8 @@ class TestBoardPages : public QObject
         QCOMPARE(board.Degit(2)->Value().toInt(), 160);
         QCOMPARE(board.Degit(3)->Value().toInt(), -1);
 
-        const BoardStateSummary summary =
-            captureSummary(program->data(), program->panel(), board, program->pager().page());
+        const StateMessage summary =
+            consoleState(*program);
         QCOMPARE(summary.page, 2);
         QCOMPARE(summary.labels[0], QStringLiteral("７１"));
 

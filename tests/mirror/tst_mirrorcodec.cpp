@@ -7,8 +7,8 @@
 #include "controls/m_degit.h"
 #include "mirror/boardstate.h"
 #include "mirror/boardstatecodec.h"
-#include "mirror/boardstatesummary.h"
-#include "mirror/mirroraddress.h"
+#include "protocol/statemessage.h"
+#include "protocol/mirroraddress.h"
 
 #include <QBuffer>
 #include <QJsonArray>
@@ -278,7 +278,7 @@ class TestMirrorCodec : public QObject
 
     void summariesTravel()
     {
-        BoardStateSummary s;
+        StateMessage s;
         s.route = 12;
         s.section = 2;
         s.stop = 3;
@@ -286,22 +286,22 @@ class TestMirrorCodec : public QObject
         s.name = QStringLiteral("中央公園");
         s.prefix = true;
         s.ticket = 3;
-        for (int i = 0; i < BoardStateSummary::fareCount; ++i)
+        for (int i = 0; i < StateMessage::fareCount; ++i)
             s.fares[size_t(i)] = i < 3 ? 2 * (150 + 30 * i) : -1;
         s.lateNight = true;
         s.backlight = 2;
-        for (int k = 0; k < BoardStateSummary::labelCount; ++k)
+        for (int k = 0; k < StateMessage::labelCount; ++k)
             s.labels[size_t(k)] = QString::number(k + 1);
         s.stopRequest = true;
-        const std::optional<BoardStateSummary> back = BoardStateSummary::decode(s.encode());
+        const std::optional<StateMessage> back = StateMessage::decode(s.encode());
         QVERIFY(back);
         QVERIFY(*back == s);
         // An earlier console of the same version has no stop request: unlit.
         QJsonObject earlier = QJsonDocument::fromJson(s.encode()).object();
         earlier.remove(QStringLiteral("stopRequest"));
         s.stopRequest = false;
-        QVERIFY(BoardStateSummary::decode(QJsonDocument(earlier).toJson()) == s);
-        QVERIFY(BoardStateSummary::decode(BoardStateSummary().encode()) == BoardStateSummary());
+        QVERIFY(StateMessage::decode(QJsonDocument(earlier).toJson()) == s);
+        QVERIFY(StateMessage::decode(StateMessage().encode()) == StateMessage());
     }
 
     void badSummariesAreRefused_data()
@@ -309,7 +309,7 @@ class TestMirrorCodec : public QObject
         QTest::addColumn<QByteArray>("bytes");
         QTest::addColumn<QString>("reason");
         QTest::addColumn<int>("version");
-        const QJsonObject root = QJsonDocument::fromJson(BoardStateSummary().encode()).object();
+        const QJsonObject root = QJsonDocument::fromJson(StateMessage().encode()).object();
         auto with = [&](const QString& key, const QJsonValue& value) {
             QJsonObject o = root;
             o.insert(key, value);
@@ -337,7 +337,7 @@ class TestMirrorCodec : public QObject
         QTest::newRow("page 0") << with(QStringLiteral("page"), 0) << "bad field page" << 2;
         QTest::newRow("stopRequest a text")
             << with(QStringLiteral("stopRequest"), QStringLiteral("true")) << "bad field stopRequest" << 2;
-        QTest::newRow("too large") << QByteArray(BoardStateSummary::maxBytes + 1, ' ') << "too large" << 0;
+        QTest::newRow("too large") << QByteArray(StateMessage::maxBytes + 1, ' ') << "too large" << 0;
     }
 
     void badSummariesAreRefused()
@@ -346,7 +346,7 @@ class TestMirrorCodec : public QObject
         QFETCH(QString, reason);
         QString error;
         int version = 0;
-        QVERIFY(!BoardStateSummary::decode(bytes, &error, &version));
+        QVERIFY(!StateMessage::decode(bytes, &error, &version));
         QVERIFY2(error.contains(reason), qPrintable(error));
         QTEST(version, "version");
     }

@@ -4,17 +4,19 @@
 #include "findcontrol.h"
 #include "routefixture.h"
 
-#include "app/boardsummarysource.h"
+#include "app/consolestate.h"
 #include "app/mirrorprogram.h"
 #include "app/program.h"
 #include "board/form1.h"
+#include "controls/chimeictl_dx.h"
+#include "controls/m_degit.h"
 #include "controls/japanesefaces.h"
 #include "core/routefile.h"
 #include "mirror/boardmirror.h"
 #include "mirror/boardpublisher.h"
 #include "mirror/boardscreens.h"
 #include "mirror/boardstatecodec.h"
-#include "mirror/mqttlink.h"
+#include "protocol/mqttlink.h"
 #include "mirror/scaledboardview.h"
 #include "panel/frmctl.h"
 #include "settings/frmoption.h"
@@ -75,11 +77,29 @@ class TestMirrorProtocol : public QObject
     BrokerFixture m_broker;
     std::unique_ptr<Program> m_console;
 
-    BoardStateSummary consoleSummary() { return captureSummary(*m_console); }
+    StateMessage consoleSummary() { return consoleState(*m_console); }
     std::unique_ptr<BoardPublisher> publisher(const QString& name)
     {
-        return std::make_unique<BoardPublisher>(m_console->board(), *MirrorAddress::parse(m_broker.url(name)),
-                                                [this] { return consoleSummary(); });
+        auto p = std::make_unique<BoardPublisher>(m_console->board(), *MirrorAddress::parse(m_broker.url(name)),
+                                                  [this] { return consoleExtras(m_console->data(), m_console->panel()); });
+        connect(&m_console->panel(), &frmCtl::lateNightToggled, p.get(), &BoardPublisher::publishChanges);
+        return p;
+    }
+    static bool shows(const std::optional<StateMessage>& state, const StateMessage& expected)
+    {
+        return state && state->showsLike(expected);
+    }
+    static bool shows(const QByteArray& payload, const StateMessage& expected)
+    {
+        return shows(StateMessage::decode(payload), expected);
+    }
+    // The board's own cells and strip, as its controls draw them.
+    static void compareWithBoard(const StateMessage& s, const Form1& board)
+    {
+        for (int k = 1; k <= 70; ++k)
+            QCOMPARE(s.cells[size_t(k - 1)], board.Degit(k)->shownText());
+        QCOMPARE(s.strip.text, board.ChimeiCtl()->shownText());
+        QCOMPARE(s.strip.prefix, board.ChimeiCtl()->prefixShown());
     }
     std::unique_ptr<MirrorProgram> startMirror(const QString& name)
     {
@@ -162,11 +182,11 @@ class TestMirrorProtocol : public QObject
         {
             const char* what;
             std::function<void()> run;
-            std::function<void(const BoardStateSummary&)> check;
+            std::function<void(const StateMessage&)> check;
         };
         const std::vector<Step> steps{
             {"before a reset", [] {},
-             [](const BoardStateSummary& s) {
+             [](const StateMessage& s) {
                  QVERIFY(!s.route);
                  QCOMPARE(s.stops, 0);
              }},
@@ -179,7 +199,7 @@ class TestMirrorProtocol : public QObject
                  click(control<QPushButton>(&panel, "CommandButton1", 1));
                  click(control<QPushButton>(&panel, "Command1", 1));
              },
-             [](const BoardStateSummary& s) {
+             [](const StateMessage& s) {
                  QCOMPARE(s.route, std::optional<qint64>(12));
                  QCOMPARE(s.section, 1);
                  QCOMPARE(s.stop, 1);
@@ -189,40 +209,63 @@ class TestMirrorProtocol : public QObject
                  QCOMPARE(s.fares[0], 150);
                  QCOMPARE(s.fares[1], -1);
                  QCOMPARE(s.labels[0], QStringLiteral("１"));
+                 QCOMPARE(s.cells[0], QStringLiteral("150"));
+                 QCOMPARE(s.phase, QStringLiteral("shown"));
+                 QVERIFY(!s.strip.prefix); // never at the first stop
              }},
             {"step forward twice",
              [&] {
                  click(control<QPushButton>(&panel, "Command2", 1));
                  click(control<QPushButton>(&panel, "Command2", 1));
              },
-             [](const BoardStateSummary& s) {
+             [](const StateMessage& s) {
                  QCOMPARE(s.stop, 3);
                  QCOMPARE(s.name, QStringLiteral("中央公園"));
                  QCOMPARE(s.fares[0], 210);
                  QVERIFY(!s.lateNight);
              }},
+            // The switch shows at once; the board doubles from the next stop it shows.
             {"late night", [&] { control<QCheckBox>(&panel, "Check2")->setChecked(true); },
-             [](const BoardStateSummary& s) {
+             [](const StateMessage& s) {
                  QVERIFY(s.lateNight);
+                 QCOMPARE(s.fares[0], 210);
+                 QCOMPARE(s.cells[0], QStringLiteral("210"));
+             }},
+            {"a step back at late night", [&] { click(control<QPushButton>(&panel, "Command2", 0)); },
+             [](const StateMessage& s) {
+                 QCOMPARE(s.stop, 2);
+                 QCOMPARE(s.fares[0], 360);
+                 QCOMPARE(s.cells[0], QStringLiteral("360"));
+             }},
+            {"and forward again", [&] { click(control<QPushButton>(&panel, "Command2", 1)); },
+             [](const StateMessage& s) {
+                 QCOMPARE(s.stop, 3);
                  QCOMPARE(s.fares[0], 420);
                  QCOMPARE(s.fares[3], -1);
+                 QVERIFY(s.strip.prefix);
              }},
             {"display clear", [&] { click(control<QPushButton>(&panel, "Check1")); },
-             [](const BoardStateSummary& s) { QVERIFY(s.cleared); }},
+             [](const StateMessage& s) {
+                 QVERIFY(s.cleared);
+                 QCOMPARE(s.phase, QStringLiteral("cleared"));
+                 QCOMPARE(s.cells[0], QString());
+                 QCOMPARE(s.strip.text, QString());
+                 QCOMPARE(s.labels[0], QStringLiteral("１"));
+             }},
             {"display back", [&] { click(control<QPushButton>(&panel, "Check1")); },
-             [](const BoardStateSummary& s) { QVERIFY(!s.cleared); }},
+             [](const StateMessage& s) { QVERIFY(!s.cleared); }},
             {"backlight ON2", [&] { click(control<QPushButton>(&panel, "Option4", 2)); },
-             [](const BoardStateSummary& s) {
+             [](const StateMessage& s) {
                  QCOMPARE(s.backlight, 2);
                  QVERIFY(!s.stopRequest);
              }},
             {"stop request", [&] { control<QPushButton>(&panel, "cmdStopRequest")->click(); },
-             [](const BoardStateSummary& s) {
+             [](const StateMessage& s) {
                  QVERIFY(s.stopRequest);
                  QCOMPARE(s.stop, 3);
              }},
             {"the next step puts it out", [&] { click(control<QPushButton>(&panel, "Command2", 1)); },
-             [](const BoardStateSummary& s) {
+             [](const StateMessage& s) {
                  QVERIFY(!s.stopRequest);
                  QCOMPARE(s.stop, 4);
              }},
@@ -230,10 +273,11 @@ class TestMirrorProtocol : public QObject
         QList<QByteArray> states, looks;
         for (const Step& step : steps) {
             step.run();
-            const BoardStateSummary expected = consoleSummary();
-            QTRY_VERIFY2(mirror->screens().mirror()->summary() == expected, step.what);
-            QTRY_COMPARE(raw.last.value("bus/state"), expected.encode());
+            const StateMessage expected = consoleSummary();
+            QTRY_VERIFY2(shows(mirror->screens().mirror()->state(), expected), step.what);
+            QTRY_VERIFY2(shows(raw.last.value("bus/state"), expected), step.what);
             step.check(expected);
+            compareWithBoard(expected, m_console->board());
             if (QTest::currentTestFailed())
                 QFAIL(step.what);
             states << raw.last.value("bus/state");
@@ -269,12 +313,12 @@ class TestMirrorProtocol : public QObject
         QTRY_VERIFY(mirror->screens().mirror()->online());
         QVERIFY(sameBoards(*mirror));
         BoardMirror& follower = *mirror->screens().mirror();
-        QTRY_VERIFY(follower.picturesApplied() > 0 && follower.summary() == consoleSummary());
+        QTRY_VERIFY(follower.picturesApplied() > 0 && shows(follower.state(), consoleSummary()));
         console.reset(); // the board stays as the console left it; only the test's client publishes now
         QTRY_VERIFY(!follower.online());
         const int states = follower.statesApplied();
         const int pictures = follower.picturesApplied();
-        const std::optional<BoardStateSummary> summary = follower.summary();
+        const std::optional<StateMessage> summary = follower.state();
 
         const QJsonObject look =
             QJsonDocument::fromJson(BoardStateCodec::encode(BoardState::capture(m_console->board())))
@@ -311,7 +355,7 @@ class TestMirrorProtocol : public QObject
             {"bus/panel", CraftedPng::png(60000, 60000, CraftedPng::exactBytes(10, 10))},
             {"bus/panel", CraftedPng::png(w, h, qsizetype(256) << 20)},
             {"bus/panel", QByteArray("\x89PNG\r\n\x1a\n garbage")},
-            {"bus/state", QByteArray("{\"version\":2,\"route\":7.5e54}")},
+            {"bus/state", QByteArray("{\"version\":3,\"route\":7.5e54}")},
             {"bus/state", QByteArray(1 << 20, ' ')},
         };
         for (const auto& [topic, payload] : payloads)
@@ -320,9 +364,9 @@ class TestMirrorProtocol : public QObject
         raw.link.publish("bus/panel", BoardStateCodec::encodePicture(m_console->board().picture()), false);
         QTRY_VERIFY_WITH_TIMEOUT(follower.picturesApplied() == pictures + 1, 20000);
         QCOMPARE(follower.statesApplied(), states);
-        QVERIFY(follower.summary() == summary);
+        QVERIFY(follower.state() == summary);
         QVERIFY(sameBoards(*mirror));
-        QCOMPARE(mirror->screens().view().mark(), QStringLiteral("offline"));
+        QVERIFY(mirror->screens().view().mark().startsWith(QStringLiteral("offline: ")));
     }
 
     void anUnknownVersionIsMarked()
@@ -332,12 +376,12 @@ class TestMirrorProtocol : public QObject
         RawClient raw(m_broker, {});
         QTRY_VERIFY(raw.link.isConnected() && console->isConnected());
         QTRY_VERIFY(mirror->screens().mirror()->online());
-        QTRY_VERIFY(mirror->screens().mirror()->summary() == consoleSummary());
+        QTRY_VERIFY(shows(mirror->screens().mirror()->state(), consoleSummary()));
         // Again until it shows: the console's own republishing on connecting may still be on its way.
         auto markedAfterPublishing = [&] {
-            raw.link.publish("bus/state", QByteArray("{\"version\":3,\"anything\":\"new\"}"), false);
+            raw.link.publish("bus/state", QByteArray("{\"version\":4,\"anything\":\"new\"}"), false);
             QTest::qWait(50);
-            return mirror->screens().view().mark() == QStringLiteral("unknown version 3");
+            return mirror->screens().view().mark() == QStringLiteral("unknown version 4");
         };
         QTRY_VERIFY(markedAfterPublishing());
         // The console's next state is of the known version again.
@@ -352,7 +396,7 @@ class TestMirrorProtocol : public QObject
     {
         RawClient raw(m_broker, {"depot/state", "depot/board"});
         QTRY_VERIFY(raw.link.isConnected());
-        BoardStateSummary forged = consoleSummary();
+        StateMessage forged = consoleSummary();
         forged.name = QStringLiteral("偽の停留所");
         raw.link.publish("depot/state", forged.encode(), true);
         raw.link.publish("depot/board", QByteArray("{\"version\":2}"), true);
@@ -360,10 +404,10 @@ class TestMirrorProtocol : public QObject
 
         auto console = publisher(QStringLiteral("depot"));
         QTRY_VERIFY(console->isConnected());
-        QTRY_COMPARE(raw.last.value("depot/state"), consoleSummary().encode());
+        QTRY_VERIFY(shows(raw.last.value("depot/state"), consoleSummary()));
         QTRY_VERIFY(BoardStateCodec::decode(raw.last.value("depot/board")));
         auto late = startMirror(QStringLiteral("depot"));
-        QTRY_VERIFY(late->screens().mirror()->summary() == consoleSummary());
+        QTRY_VERIFY(shows(late->screens().mirror()->state(), consoleSummary()));
         QVERIFY(sameBoards(*late));
     }
 };

@@ -3,7 +3,7 @@
 #include "findcontrol.h"
 #include "routefixture.h"
 
-#include "app/boardsummarysource.h"
+#include "app/consolestate.h"
 #include "app/mirrorprogram.h"
 #include "app/program.h"
 #include "board/form1.h"
@@ -111,7 +111,7 @@ class TestSecureMirror : public QObject
         m_publisher = std::make_unique<BoardPublisher>(
             m_console->board(),
             address(QStringLiteral("console"), BrokerFixture::consolePassword, m_broker.caFile()),
-            [this] { return captureSummary(*m_console); });
+            [this] { return consoleExtras(m_console->data(), m_console->panel()); });
         QTRY_VERIFY(m_publisher->isConnected());
         frmCtl& panel = m_console->panel();
         click(control<QPushButton>(&panel, "CommandButton1", 10)); // 系統 12
@@ -153,7 +153,7 @@ class TestSecureMirror : public QObject
             forged.Degit(i)->setValue(9999);
         BoardPublisher forger(
             forged, address(QStringLiteral("viewer"), BrokerFixture::viewerPassword, m_broker.caFile()),
-            [] { return BoardStateSummary{}; });
+            [] { return StateExtras{}; });
         QTRY_VERIFY_WITH_TIMEOUT(forger.isConnected(), 10000);
         forger.publishChanges();
         QTest::qWait(1000);

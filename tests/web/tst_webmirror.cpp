@@ -3,7 +3,7 @@
 #include "headlessbrowser.h"
 #include "routefixture.h"
 
-#include "app/boardsummarysource.h"
+#include "app/consolestate.h"
 #include "app/mirrorprogram.h"
 #include "app/program.h"
 #include "board/form1.h"
@@ -170,10 +170,7 @@ class TestWebMirror : public QObject
         m_console->start();
         control<QLineEdit>(&m_console->options(), "Text2", 0)->setText(m_dir.path());
         m_publisher = std::make_unique<BoardPublisher>(
-            m_console->board(), address(QStringLiteral("console"), BrokerFixture::consolePassword), [this] {
-                return captureSummary(m_console->data(), m_console->panel(), m_console->board(),
-                                      m_console->pager().page());
-            });
+            m_console->board(), address(QStringLiteral("console"), BrokerFixture::consolePassword), [this] { return consoleExtras(m_console->data(), m_console->panel()); });
         QTRY_VERIFY(m_publisher->isConnected());
 
         StartOptions options;

@@ -14,8 +14,9 @@
 #include "controls/m_degit.h"
 #include "mirror/boardmirror.h"
 #include "mirror/boardpublisher.h"
-#include "mirror/mqttlink.h"
 #include "mirror/scaledboardview.h"
+#include "protocol/mqttlink.h"
+#include "protocol/topics.h"
 
 #include <QApplication>
 #include <QDir>
@@ -90,7 +91,7 @@ int latency(const QStringList& args)
     console.move(0, 0);
     console.show();
     // Only the look is timed; the running state stays that of a console before its first reset.
-    BoardPublisher publisher(console, *address, [] { return BoardStateSummary{}; });
+    BoardPublisher publisher(console, *address, [] { return StateExtras{}; });
 
     Form1 mirrorBoard;
     ScaledBoardView view(mirrorBoard);
@@ -194,12 +195,12 @@ int hostile(const QStringList& args)
         for (int i = 0; i < count; ++i)
             sender.publish(topic, payload, false);
         // A state after them tells when the mirror has gone through them.
-        BoardStateSummary done;
+        StateMessage done;
         done.ticket = ++marker;
-        sender.publish(address->topic(BoardPublisher::summaryLeaf), done.encode(), false);
+        sender.publish(address->topic(Topic::state), done.encode(), false);
         last = beat.nsecsElapsed();
         longest = 0;
-        if (!waitFor([&] { return mirror.summary() && mirror.summary()->ticket == marker; }, 600000)) {
+        if (!waitFor([&] { return mirror.state() && mirror.state()->ticket == marker; }, 600000)) {
             std::fprintf(stderr, "%s: the mirror did not go through\n", qPrintable(name));
             return 1;
         }
