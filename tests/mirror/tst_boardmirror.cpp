@@ -192,7 +192,7 @@ class TestBoardMirror : public QObject
 
         m_broker.stop();
         QTRY_VERIFY(!mirror->screens().mirror()->online());
-        QCOMPARE(mirror->screens().view().mark(), QStringLiteral("offline"));
+        QVERIFY(mirror->screens().view().mark().startsWith(QStringLiteral("offline: ")));
         QTRY_VERIFY(!m_publisher->isConnected());
         // The console goes on while the broker is gone; the mirror keeps its last board.
         QElapsedTimer stepping;

@@ -99,7 +99,7 @@ class TestMirrorCodec : public QObject
         QJsonArray badKeta = fare;
         badKeta[1] = cell;
         QJsonObject strip = root.value(QStringLiteral("strip")).toObject();
-        strip.insert(QStringLiteral("text"), QString(5000, QLatin1Char('x')));
+        strip.insert(QStringLiteral("text"), QString(65536, QLatin1Char('x')));
 
         QTest::newRow("not JSON") << QByteArray("{\"version\":") << "not a JSON object";
         QTest::newRow("an array") << QByteArray("[1,2]") << "not a JSON object";
@@ -293,15 +293,21 @@ class TestMirrorCodec : public QObject
         for (int k = 0; k < StateMessage::labelCount; ++k)
             s.labels[size_t(k)] = QString::number(k + 1);
         s.stopRequest = true;
+        s.seq = 41;
+        s.at = 1767225600123;
+        s.phase = QStringLiteral("lampTest");
+        for (int k = 0; k < StateMessage::cellCount; ++k)
+            s.cells[size_t(k)] = QStringLiteral("8888");
+        s.clock = {QStringLiteral("8"), QStringLiteral("30")};
+        s.strip = {QStringLiteral("系統選別中"), false, 7, 1200, 0x80C0FF, 0x404040, 0x79B9FF};
         const std::optional<StateMessage> back = StateMessage::decode(s.encode());
         QVERIFY(back);
         QVERIFY(*back == s);
-        // An earlier console of the same version has no stop request: unlit.
-        QJsonObject earlier = QJsonDocument::fromJson(s.encode()).object();
-        earlier.remove(QStringLiteral("stopRequest"));
-        s.stopRequest = false;
-        QVERIFY(StateMessage::decode(QJsonDocument(earlier).toJson()) == s);
         QVERIFY(StateMessage::decode(StateMessage().encode()) == StateMessage());
+        // Every field is there in version 3.
+        QJsonObject without = QJsonDocument::fromJson(s.encode()).object();
+        without.remove(QStringLiteral("stopRequest"));
+        QVERIFY(!StateMessage::decode(QJsonDocument(without).toJson()));
     }
 
     void badSummariesAreRefused_data()
@@ -319,24 +325,40 @@ class TestMirrorCodec : public QObject
         fares[10] = 40000;
         QJsonArray labels = root.value(QStringLiteral("labels")).toArray();
         labels[3] = QString(17, QLatin1Char('9'));
+        QJsonArray cells = root.value(QStringLiteral("cells")).toArray();
+        cells[5] = QString(16, QLatin1Char('8'));
+        QJsonObject strip = root.value(QStringLiteral("strip")).toObject();
+        strip.insert(QStringLiteral("speed"), QStringLiteral("fast"));
+        auto without = [&](const QString& key) {
+            QJsonObject o = root;
+            o.remove(key);
+            return QJsonDocument(o).toJson();
+        };
         QTest::newRow("not JSON") << QByteArray("{") << "not a JSON object" << 0;
-        QTest::newRow("version 3") << with(QStringLiteral("version"), 3) << "unknown state version" << 3;
+        QTest::newRow("version 2") << with(QStringLiteral("version"), 2) << "unknown state version" << 2;
+        QTest::newRow("version 4") << with(QStringLiteral("version"), 4) << "unknown state version" << 4;
         QTest::newRow("no version") << QByteArray("{}") << "unknown state version" << 0;
-        QTest::newRow("route 7.5e54") << with(QStringLiteral("route"), 7.5e54) << "bad field route" << 2;
-        QTest::newRow("route -1") << with(QStringLiteral("route"), -1) << "bad field route" << 2;
-        QTest::newRow("stop 2.02e11") << with(QStringLiteral("stop"), 2.02e11) << "bad field stop" << 2;
+        QTest::newRow("route 7.5e54") << with(QStringLiteral("route"), 7.5e54) << "bad field route" << 3;
+        QTest::newRow("route -1") << with(QStringLiteral("route"), -1) << "bad field route" << 3;
+        QTest::newRow("stop 2.02e11") << with(QStringLiteral("stop"), 2.02e11) << "bad field stop" << 3;
         QTest::newRow("a fare past 16 bits")
-            << with(QStringLiteral("fares"), fares) << "bad field fares" << 2;
+            << with(QStringLiteral("fares"), fares) << "bad field fares" << 3;
         QTest::newRow("149 fares") << with(QStringLiteral("fares"), QJsonArray{1, 2}) << "bad field fares"
-                                   << 2;
-        QTest::newRow("a label of 17") << with(QStringLiteral("labels"), labels) << "bad field labels" << 2;
+                                   << 3;
+        QTest::newRow("a label of 17") << with(QStringLiteral("labels"), labels) << "bad field labels" << 3;
         QTest::newRow("name of 4097")
-            << with(QStringLiteral("name"), QString(4097, QLatin1Char('x'))) << "bad field name" << 2;
-        QTest::newRow("cleared a number") << with(QStringLiteral("cleared"), 1) << "bad field cleared" << 2;
-        QTest::newRow("backlight 3") << with(QStringLiteral("backlight"), 3) << "bad field backlight" << 2;
-        QTest::newRow("page 0") << with(QStringLiteral("page"), 0) << "bad field page" << 2;
+            << with(QStringLiteral("name"), QString(4097, QLatin1Char('x'))) << "bad field name" << 3;
+        QTest::newRow("cleared a number") << with(QStringLiteral("cleared"), 1) << "bad field cleared" << 3;
+        QTest::newRow("backlight 3") << with(QStringLiteral("backlight"), 3) << "bad field backlight" << 3;
+        QTest::newRow("page 0") << with(QStringLiteral("page"), 0) << "bad field page" << 3;
+        QTest::newRow("phase unknown") << with(QStringLiteral("phase"), QStringLiteral("dim")) << "bad field phase"
+                                       << 3;
+        QTest::newRow("a cell of 16") << with(QStringLiteral("cells"), cells) << "bad field cells" << 3;
+        QTest::newRow("strip missing") << without(QStringLiteral("strip")) << "bad field strip" << 3;
+        QTest::newRow("strip speed a text") << with(QStringLiteral("strip"), strip) << "bad field strip" << 3;
+        QTest::newRow("seq -1") << with(QStringLiteral("seq"), -1) << "bad field seq" << 3;
         QTest::newRow("stopRequest a text")
-            << with(QStringLiteral("stopRequest"), QStringLiteral("true")) << "bad field stopRequest" << 2;
+            << with(QStringLiteral("stopRequest"), QStringLiteral("true")) << "bad field stopRequest" << 3;
         QTest::newRow("too large") << QByteArray(StateMessage::maxBytes + 1, ' ') << "too large" << 0;
     }
 

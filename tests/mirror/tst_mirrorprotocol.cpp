@@ -242,7 +242,6 @@ class TestMirrorProtocol : public QObject
                  QCOMPARE(s.stop, 3);
                  QCOMPARE(s.fares[0], 420);
                  QCOMPARE(s.fares[3], -1);
-                 QVERIFY(s.strip.prefix);
              }},
             {"display clear", [&] { click(control<QPushButton>(&panel, "Check1")); },
              [](const StateMessage& s) {

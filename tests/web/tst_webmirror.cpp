@@ -105,7 +105,7 @@ class TestWebMirror : public QObject
         Form1& board = m_console->board();
         QJsonArray fares, labels;
         for (int k = 1; k <= 70; ++k) {
-            fares.append(board.Degit(k)->shownText().trimmed());
+            fares.append(board.Degit(k)->shownText());
             labels.append(board.lblSeiriNum(k)->isHidden() ? QString() : board.lblSeiriNum(k)->text());
         }
         const ChimeiCtl_DX& strip = *board.ChimeiCtl();
