@@ -16,7 +16,7 @@ platform/dialogs      | Core Gui Widgets          | platform/*
 platform/plugin       | Core Gui Widgets          | platform/*
 core                  | Core                      | platform
 display               | Core                      | -
-protocol              | Core Network              | display
+protocol              | Core Network              | display platform
 settings/record       | Core                      | platform
 gtfs                  | Core                      | core platform
 sound                 | Core                      | core platform
@@ -27,7 +27,7 @@ board                 | Core Gui Widgets          | display controls sound core 
 panel                 | Core Gui Widgets          | controls sound core platform/* settings/record
 settings              | Core Gui Widgets          | controls sound core platform/* settings/record
 mirror                | Core Gui Widgets Network  | protocol display board controls core platform/*
-web                   | Core Network HttpServer WebSockets | protocol display
+web                   | Core Network HttpServer WebSockets | protocol display platform
 editor                | Core Gui Widgets          | gtfs controls core platform/* help
 app                   | *                         | *
 TABLE
