@@ -253,10 +253,8 @@ void Program::arrangeScreens(const StartOptions& options)
     m_screens->setExtrasSource([this] { return consoleExtras(m_data, *m_panel); });
     QObject::connect(m_panel.get(), &frmCtl::lateNightToggled, m_screens.get(), &BoardScreens::extrasChanged);
     // A refusal is said, never asked about: the console goes on, its board marked.
-    QObject::connect(m_screens.get(), &BoardScreens::publishRefused, m_screens.get(), [this](const QString& reason) {
-        qWarning("%s", qPrintable(reason));
-        m_screens->view().setMark(reason);
-    });
+    QObject::connect(m_screens.get(), &BoardScreens::publishRefused, m_screens.get(),
+                     [](const QString& reason) { qWarning("%s", qPrintable(reason)); });
     m_keys = std::make_unique<ConsoleKeys>(*m_panel);
     m_keys->addWindow(m_board.get());
     m_keys->addWindow(&m_screens->view());

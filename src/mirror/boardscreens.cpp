@@ -120,7 +120,15 @@ bool BoardScreens::publish(const MirrorAddress& address, QString* error)
         return false;
     }
     m_publisher = std::make_unique<BoardPublisher>(m_form, address, m_extrasSource);
-    connect(m_publisher.get(), &BoardPublisher::failed, this, &BoardScreens::publishRefused);
+    // Said on the board's own mark, never asked about; a new connection starts without it.
+    connect(m_publisher.get(), &BoardPublisher::failed, this, [this](const QString& reason) {
+        m_view->setMark(reason);
+        Q_EMIT publishRefused(reason);
+    });
+    connect(m_publisher.get(), &BoardPublisher::connectionChanged, this, [this](bool connected) {
+        if (connected)
+            m_view->setMark({});
+    });
     m_settings.publishAddress = address.toString();
     save();
     return true;

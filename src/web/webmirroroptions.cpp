@@ -8,8 +8,8 @@
 
 namespace {
 
-// The texts are 482's own, in its context, so both say the same in every language.
-QString tr(const char* text)
+// The texts are 482's own, in its context (the app's catalog), so both say the same in every language.
+QString said(const char* text)
 {
     return QCoreApplication::translate("StartOptions", text);
 }
@@ -21,24 +21,24 @@ std::optional<WebMirrorOptions> WebMirrorOptions::parse(const QStringList& argum
     QCommandLineParser parser;
     const QCommandLineOption webMirror(
         QStringLiteral("web-mirror"),
-        tr("mqtt[s]://.../NAME に配信された盤面をウェブページで見せます。ウィンドウは開きません。"),
+        said("mqtt[s]://.../NAME に配信された盤面をウェブページで見せます。ウィンドウは開きません。"),
         QStringLiteral("URL"));
     const QCommandLineOption listen(
         QStringLiteral("listen"),
-        tr("ウェブページを出す場所 [ADDR:]PORT (既定 127.0.0.1:%1)。").arg(defaultListenPort),
+        said("ウェブページを出す場所 [ADDR:]PORT (既定 127.0.0.1:%1)。").arg(defaultListenPort),
         QStringLiteral("ADDR:PORT"));
     const QCommandLineOption ca(QStringLiteral("mqtt-ca"),
-                                tr("mqtts:// のブローカーの認証局 (なければシステムのもの)。"),
+                                said("mqtts:// のブローカーの認証局 (なければシステムのもの)。"),
                                 QStringLiteral("FILE"));
     const QCommandLineOption passwordFile(QStringLiteral("mqtt-password-file"),
-                                          tr("mqtts:// のユーザーのパスワード: ファイルの 1 行目。"),
+                                          said("mqtts:// のユーザーのパスワード: ファイルの 1 行目。"),
                                           QStringLiteral("FILE"));
     const QStringList languages = UiLanguage::available();
     const QCommandLineOption lang(QStringLiteral("lang"),
-                                  tr("画面の言語: %1。").arg(languages.join(QStringLiteral(", "))),
+                                  said("画面の言語: %1。").arg(languages.join(QStringLiteral(", "))),
                                   QStringLiteral("LANGUAGE"));
     const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("?"), QStringLiteral("help")},
-                                  tr("この説明を表示します。"));
+                                  said("この説明を表示します。"));
     parser.addOptions({webMirror, listen, ca, passwordFile, lang, help});
     if (!parser.parse(arguments)) {
         *error = parser.errorText();
@@ -50,11 +50,11 @@ std::optional<WebMirrorOptions> WebMirrorOptions::parse(const QStringList& argum
         return options;
     }
     if (!parser.positionalArguments().isEmpty()) {
-        *error = tr("不明な引数: %1").arg(parser.positionalArguments().join(QLatin1Char(' ')));
+        *error = said("不明な引数: %1").arg(parser.positionalArguments().join(QLatin1Char(' ')));
         return std::nullopt;
     }
     if (parser.isSet(lang) && !languages.contains(parser.value(lang))) {
-        *error = tr("--lang の言語 %1 はありません。使える言語: %2")
+        *error = said("--lang の言語 %1 はありません。使える言語: %2")
                      .arg(parser.value(lang), languages.join(QStringLiteral(", ")));
         return std::nullopt;
     }
@@ -71,7 +71,7 @@ std::optional<WebMirrorOptions> WebMirrorOptions::parse(const QStringList& argum
         bool ok = false;
         const int port = text.mid(colon + 1).toInt(&ok);
         if (!ok || port < 1 || port > 65535 || QHostAddress(host).isNull()) {
-            *error = tr("--listen は ADDR:PORT (例 127.0.0.1:%1) です: %2").arg(defaultListenPort).arg(text);
+            *error = said("--listen は ADDR:PORT (例 127.0.0.1:%1) です: %2").arg(defaultListenPort).arg(text);
             return std::nullopt;
         }
         options.listenHost = host;
@@ -79,14 +79,14 @@ std::optional<WebMirrorOptions> WebMirrorOptions::parse(const QStringList& argum
     }
     if (parser.isSet(ca) || parser.isSet(passwordFile)) {
         if (!options.address.secure) {
-            *error = tr("--mqtt-ca と --mqtt-password-file は mqtts:// のアドレスと使います。");
+            *error = said("--mqtt-ca と --mqtt-password-file は mqtts:// のアドレスと使います。");
             return std::nullopt;
         }
         if (parser.isSet(ca))
             options.address.caFile = parser.value(ca);
         if (parser.isSet(passwordFile)) {
             if (options.address.user.isEmpty()) {
-                *error = tr("--mqtt-password-file にはアドレスのユーザー名 (mqtts://USER@HOST/NAME) が要ります。");
+                *error = said("--mqtt-password-file にはアドレスのユーザー名 (mqtts://USER@HOST/NAME) が要ります。");
                 return std::nullopt;
             }
             const std::optional<QByteArray> password = readPasswordFile(parser.value(passwordFile), error);

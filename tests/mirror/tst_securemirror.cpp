@@ -17,6 +17,7 @@
 #include "panel/frmctl.h"
 #include "settings/frmoption.h"
 
+#include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QLineEdit>
@@ -24,6 +25,8 @@
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QSignalSpy>
+#include <QTcpServer>
 #include <QTest>
 
 namespace {
@@ -154,8 +157,14 @@ class TestSecureMirror : public QObject
         BoardPublisher forger(
             forged, address(QStringLiteral("viewer"), BrokerFixture::viewerPassword, m_broker.caFile()),
             [] { return StateExtras{}; });
+        QSignalSpy refusals(&forger, &BoardPublisher::failed);
         QTRY_VERIFY_WITH_TIMEOUT(forger.isConnected(), 10000);
         forger.publishChanges();
+        // The broker's refusal comes back and is said.
+        QTRY_VERIFY_WITH_TIMEOUT(!refusals.isEmpty(), 10000);
+        QVERIFY2(refusals.first().first().toString().contains(QLatin1String("bus/")),
+                 qPrintable(refusals.first().first().toString()));
+        QVERIFY(refusals.first().first().toString().contains(QLatin1String("Not authorized")));
         QTest::qWait(1000);
         QCOMPARE(mirror->screens().mirror()->statesApplied(), applied);
         QVERIFY(sameBoards(*mirror));
@@ -172,9 +181,9 @@ class TestSecureMirror : public QObject
         QTest::addColumn<QByteArray>("password");
         QTest::addColumn<bool>("trustedCa");
         QTest::addColumn<QString>("reason");
-        QTest::newRow("wrong password") << "viewer" << QByteArray("guess") << true << "not authori";
-        QTest::newRow("unknown user") << "stranger" << QByteArray("x") << true << "not authori";
-        QTest::newRow("no user") << "" << QByteArray() << true << "not authori";
+        QTest::newRow("wrong password") << "viewer" << QByteArray("guess") << true << "Not authorized";
+        QTest::newRow("unknown user") << "stranger" << QByteArray("x") << true << "Not authorized";
+        QTest::newRow("no user") << "" << QByteArray() << true << "Not authorized";
         QTest::newRow("untrusted certificate")
             << "viewer" << QByteArray(BrokerFixture::viewerPassword) << false << "certificate verify failed";
     }
@@ -194,6 +203,62 @@ class TestSecureMirror : public QObject
         QTest::qWait(500);
         QVERIFY(!mirror->screens().mirror()->online());
         QCOMPARE(mirror->screens().mirror()->statesApplied(), 0);
+    }
+
+    // A console the broker refuses says so on standard error and in its board's mark, with no box.
+    void aRefusedConsoleSaysSo()
+    {
+        ProgramConfig config;
+        config.settingsFile = m_dir.filePath(QStringLiteral("refused.in4"));
+        config.host = &m_host;
+        config.ask = [](QWidget*, const QString&, const QString&) { return false; };
+        config.endProgram = [] {};
+        Program console(config);
+        console.start();
+        StartOptions options;
+        options.publish = address(QStringLiteral("viewer"), BrokerFixture::viewerPassword, m_broker.caFile());
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("Not authorized")));
+        console.arrangeScreens(options);
+        QTRY_VERIFY_WITH_TIMEOUT(console.screens().view().mark().contains(QLatin1String("Not authorized")),
+                                 10000);
+        QVERIFY(console.screens().view().mark().contains(QLatin1String("bus/")));
+        QVERIFY(!QApplication::activeModalWidget());
+    }
+
+    // Whatever keeps a mirror from its board is said in its mark.
+    void everyCauseOfOfflineIsSaid_data()
+    {
+        QTest::addColumn<bool>("secure");
+        QTest::addColumn<bool>("plainPort");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("no broker") << false << false << "Connection refused";
+        QTest::newRow("TLS to a plain port") << true << true << "SSL";
+    }
+
+    void everyCauseOfOfflineIsSaid()
+    {
+        QFETCH(bool, secure);
+        QFETCH(bool, plainPort);
+        QFETCH(QString, reason);
+        MirrorAddress to = address(QStringLiteral("viewer"), BrokerFixture::viewerPassword, m_broker.caFile());
+        to.secure = secure;
+        if (!secure) {
+            to.user.clear();
+            to.password.clear();
+            to.caFile.clear();
+            QTcpServer probe;
+            QVERIFY(probe.listen(QHostAddress::LocalHost, 0));
+            to.port = probe.serverPort(); // closed again below: nothing listens there
+        }
+        BrokerFixture plain;
+        if (plainPort) {
+            QVERIFY2(plain.start(), qPrintable(plain.error()));
+            to.port = plain.port();
+        }
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral(".")));
+        auto mirror = startMirror(to);
+        QTRY_VERIFY_WITH_TIMEOUT(mirror->screens().view().mark().contains(reason), 10000);
+        QVERIFY(mirror->screens().view().mark().startsWith(QLatin1String("offline: ")));
     }
 };
 
