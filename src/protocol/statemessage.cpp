@@ -208,6 +208,13 @@ StateMessage stateOf(const BoardDisplay& display, const StateExtras& extras, qin
     s.strip.prefixColor = strip.prefixColor & 0xFFFFFF;
     s.prefix = strip.prefix;
     s.nameCut = nameCut || stripCut;
+    // Escaped control characters take six bytes each: such a name is cut further.
+    for (qsizetype keep = StateMessage::maxNameLength / 2; keep > 0 && s.encode().size() > StateMessage::maxBytes;
+         keep /= 2) {
+        s.name = cutText(s.name, keep);
+        s.strip.text = cutText(s.strip.text, keep);
+        s.nameCut = true;
+    }
     return s;
 }
 

@@ -33,8 +33,9 @@ struct StateMessage
     static constexpr int cellCount = 70;
     static constexpr int clockCount = 2;
     static constexpr qsizetype maxBytes = 64 << 10;
-    // Longer names are cut to this many characters, and nameCut says so.
-    static constexpr qsizetype maxNameLength = 4096;
+    // Longer names are cut to this many characters (and shorter where the payload would pass
+    // maxBytes), and nameCut says so.
+    static constexpr qsizetype maxNameLength = 8192;
     static constexpr qsizetype maxLabelLength = 16;
     static constexpr qsizetype maxCellLength = 15;
     using Fares = std::array<int, fareCount>;

@@ -346,8 +346,8 @@ class TestMirrorCodec : public QObject
         QTest::newRow("149 fares") << with(QStringLiteral("fares"), QJsonArray{1, 2}) << "bad field fares"
                                    << 3;
         QTest::newRow("a label of 17") << with(QStringLiteral("labels"), labels) << "bad field labels" << 3;
-        QTest::newRow("name of 4097")
-            << with(QStringLiteral("name"), QString(4097, QLatin1Char('x'))) << "bad field name" << 3;
+        QTest::newRow("name of 8193")
+            << with(QStringLiteral("name"), QString(8193, QLatin1Char('x'))) << "bad field name" << 3;
         QTest::newRow("cleared a number") << with(QStringLiteral("cleared"), 1) << "bad field cleared" << 3;
         QTest::newRow("backlight 3") << with(QStringLiteral("backlight"), 3) << "bad field backlight" << 3;
         QTest::newRow("page 0") << with(QStringLiteral("page"), 0) << "bad field page" << 3;

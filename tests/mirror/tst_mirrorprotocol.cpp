@@ -19,12 +19,16 @@
 #include "protocol/mqttlink.h"
 #include "mirror/scaledboardview.h"
 #include "panel/frmctl.h"
+#include "core/routerunner.h"
+#include "core/farepager.h"
 #include "settings/frmoption.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QJsonArray>
+#include <QLabel>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLineEdit>
@@ -39,10 +43,17 @@ namespace {
 
 struct QuietHost : HostPort
 {
+    QDateTime clock{QDate(2026, 12, 20), QTime(8, 30, 0)};
+    std::function<void()> sleeping; // what a test looks at while the console sleeps (the lamp test)
+
     void showMessage(const QString& text) override { qWarning("%s", qPrintable(text)); }
     void yield() override { QCoreApplication::processEvents(); }
-    void sleep(int) override {}
-    QDateTime now() const override { return QDateTime(QDate(2026, 12, 20), QTime(8, 30, 0)); }
+    void sleep(int) override
+    {
+        if (sleeping)
+            sleeping();
+    }
+    QDateTime now() const override { return clock; }
 };
 
 void click(QAbstractButton* button)
@@ -93,13 +104,29 @@ class TestMirrorProtocol : public QObject
     {
         return shows(StateMessage::decode(payload), expected);
     }
-    // The board's own cells and strip, as its controls draw them.
+    // Where a state differs from the board's own capture (its controls as drawn); empty when nowhere.
+    static QString differenceFromBoard(const StateMessage& s, const Form1& board)
+    {
+        for (int k = 1; k <= 70; ++k) {
+            if (s.cells[size_t(k - 1)] != board.Degit(k)->shownText())
+                return QStringLiteral("cell %1: %2, board %3").arg(k).arg(s.cells[size_t(k - 1)],
+                                                                         board.Degit(k)->shownText());
+            const QLabel* label = board.lblSeiriNum(k);
+            if (s.labels[size_t(k - 1)] != (label->isHidden() ? QString() : label->text()))
+                return QStringLiteral("label %1").arg(k);
+        }
+        if (s.strip.text != board.ChimeiCtl()->shownText())
+            return QStringLiteral("strip text");
+        if (s.strip.prefix != board.ChimeiCtl()->prefixShown())
+            return QStringLiteral("strip prefix");
+        if (s.stopRequest != board.stopRequestLit())
+            return QStringLiteral("stop request");
+        return {};
+    }
     static void compareWithBoard(const StateMessage& s, const Form1& board)
     {
-        for (int k = 1; k <= 70; ++k)
-            QCOMPARE(s.cells[size_t(k - 1)], board.Degit(k)->shownText());
-        QCOMPARE(s.strip.text, board.ChimeiCtl()->shownText());
-        QCOMPARE(s.strip.prefix, board.ChimeiCtl()->prefixShown());
+        const QString difference = differenceFromBoard(s, board);
+        QVERIFY2(difference.isEmpty(), qPrintable(difference));
     }
     std::unique_ptr<MirrorProgram> startMirror(const QString& name)
     {
@@ -156,6 +183,10 @@ class TestMirrorProtocol : public QObject
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write(RouteFile::write(sampleRoute(4)));
         file.close();
+        // 80 stops, the 77th with a name of 5,000 characters.
+        std::vector<StopRecord> long80 = makeStops(80, distanceFare);
+        long80[76].Chimei = QString(5000, QChar(u'停'));
+        QVERIFY(writeBytes(m_dir.filePath(QStringLiteral("80.hy3")), RouteFile::write(long80)));
         QVERIFY2(m_broker.start(), qPrintable(m_broker.error()));
 
         ProgramConfig config;
@@ -287,6 +318,133 @@ class TestMirrorProtocol : public QObject
         QVERIFY(valid(QStringLiteral("state.schema.json"), states));
         QVERIFY(valid(QStringLiteral("board.schema.json"), looks));
         QVERIFY(mirror->screens().view().mark().isEmpty());
+    }
+
+    // A viewer that reads only cells, phase and the strip sees what the board shows, at every change the
+    // console publishes: the lamp test, a section above 1 on both pages, late night, display clear, the
+    // backlight, the stop request and a name of 5,000 characters. The pixel mirror shows the same.
+    void aViewerOfTheCellsSeesTheBoard()
+    {
+        auto console = publisher(QStringLiteral("cells"));
+        RawClient raw(m_broker, {"cells/state"});
+        auto mirror = startMirror(QStringLiteral("cells"));
+        QTRY_VERIFY(console->isConnected() && raw.link.isConnected());
+        QTRY_VERIFY(mirror->screens().mirror()->online());
+        Form1& board = m_console->board();
+        frmCtl& panel = m_console->panel();
+        // Each state as the console publishes it, checked against the board at that moment.
+        QStringList phases, problems;
+        QList<QByteArray> payloads;
+        qint64 lastSeq = console->state().seq;
+        const QMetaObject::Connection watching =
+            connect(&board.display(), &BoardDisplay::changed, this, [&] {
+                const StateMessage& s = console->state();
+                if (s.seq == lastSeq)
+                    return;
+                if (s.seq < lastSeq)
+                    problems << QStringLiteral("seq went back to %1").arg(s.seq);
+                lastSeq = s.seq;
+                phases << s.phase;
+                payloads << s.encode();
+                const QString difference = differenceFromBoard(s, board);
+                if (!difference.isEmpty())
+                    problems << s.phase + QStringLiteral(": ") + difference;
+            });
+        bool lampTestSeen = false;
+        m_host.sleeping = [&] {
+            const StateMessage& s = console->state();
+            QCOMPARE(s.phase, QStringLiteral("lampTest"));
+            QCOMPARE(s.cells[0], QStringLiteral("8888"));
+            QCOMPARE(s.cells[69], QStringLiteral("8888"));
+            QCOMPARE(s.strip.text, QStringLiteral("系統選別中"));
+            QVERIFY(!s.strip.prefix);
+            QVERIFY(sameBoards(*mirror));
+            lampTestSeen = true;
+        };
+        auto reset = [&](const char* route, const char* section) {
+            m_console->runner().reset(QLatin1String(route), QLatin1String(section));
+        };
+        auto step = [&](StepDirection d) { m_console->runner().step(d); };
+        auto check = [&](const char* what) {
+            QTRY_VERIFY2(shows(raw.last.value("cells/state"), console->state()), what);
+            QVERIFY2(sameBoards(*mirror), what);
+        };
+
+        // With the prefix chosen, the first stop still shows none, on the board and on the mirror.
+        QComboBox* prefixMode = control<QComboBox>(&m_console->options(), "Combo6");
+        prefixMode->setCurrentIndex(1);
+        reset("12", "1");
+        QVERIFY(lampTestSeen);
+        check("the first stop");
+        QVERIFY(!console->state().strip.prefix);
+        QCOMPARE(console->state().strip.text, QStringLiteral("駅前"));
+        step(StepDirection::Forward);
+        check("the second stop");
+        QVERIFY(console->state().strip.prefix);
+
+        lampTestSeen = false;
+        reset("80", "75");
+        QVERIFY(lampTestSeen);
+        m_host.sleeping = nullptr;
+        check("reset at 75");
+        StateMessage s = console->state();
+        QCOMPARE(s.phase, QStringLiteral("shown"));
+        QCOMPARE(s.page, 1);
+        QCOMPARE(s.cells[0], QString()); // before the section
+        QCOMPARE(s.fares[0], 0);
+        QCOMPARE(s.fares[74], 160);
+        QVERIFY(s.strip.prefix); // row 75: only the route's first row goes without
+        // Page 2: tickets 71..74 are before the section, 75 is the fare.
+        m_host.clock = m_host.clock.addMSecs(m_console->pager().pageMs());
+        m_console->pager().update();
+        check("page 2");
+        s = console->state();
+        QCOMPARE(s.page, 2);
+        QCOMPARE(s.labels[0], QStringLiteral("７１"));
+        QCOMPARE(s.cells[3], QString());
+        QCOMPARE(s.cells[4], QStringLiteral("160"));
+        m_host.clock = m_host.clock.addMSecs(m_console->pager().pageMs());
+        m_console->pager().update();
+        check("page 1 again");
+
+        control<QCheckBox>(&panel, "Check2")->setChecked(true);
+        check("late night: the switch only");
+        QCOMPARE(console->state().fares[74], 160);
+        step(StepDirection::Forward);
+        check("late night: the next stop doubled");
+        QCOMPARE(console->state().fares[74], 2 * distanceFare(76, 75));
+        control<QCheckBox>(&panel, "Check2")->setChecked(false);
+        step(StepDirection::Forward);
+        check("the name of 5,000 characters");
+        s = console->state();
+        QCOMPARE(s.name.size(), 5000);
+        QVERIFY(!s.nameCut);
+        QCOMPARE(s.strip.text.size(), 5000);
+
+        click(control<QPushButton>(&panel, "Check1"));
+        check("display clear");
+        QCOMPARE(console->state().phase, QStringLiteral("cleared"));
+        click(control<QPushButton>(&panel, "Check1"));
+        check("display back");
+        click(control<QPushButton>(&panel, "Option4", 1));
+        check("backlight ON1");
+        QCOMPARE(console->state().backlight, 1);
+        control<QPushButton>(&panel, "cmdStopRequest")->click();
+        check("stop request");
+        QVERIFY(console->state().stopRequest);
+        QTRY_VERIFY(mirror->screens().mirror()->state() && mirror->screens().mirror()->state()->stopRequest);
+        QVERIFY(sameBoards(*mirror));
+        step(StepDirection::Back);
+        check("a step back puts it out");
+        QVERIFY(!console->state().stopRequest);
+        click(control<QPushButton>(&panel, "Option4", 0));
+        prefixMode->setCurrentIndex(0);
+
+        disconnect(watching);
+        QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
+        QVERIFY(!phases.contains(QStringLiteral("off")));
+        QVERIFY(phases.contains(QStringLiteral("lampTest")));
+        QVERIFY(valid(QStringLiteral("state.schema.json"), payloads));
     }
 
     // The schemas refuse what the decoders refuse, so the test above could fail.
