@@ -34,6 +34,7 @@
 #include <QLineEdit>
 #include <QMap>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QPushButton>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -350,6 +351,10 @@ class TestMirrorProtocol : public QObject
                 if (!difference.isEmpty())
                     problems << s.phase + QStringLiteral(": ") + difference;
             });
+        const auto cleanUp = qScopeGuard([&] {
+            disconnect(watching);
+            m_host.sleeping = nullptr;
+        });
         bool lampTestSeen = false;
         m_host.sleeping = [&] {
             const StateMessage& s = console->state();
@@ -366,6 +371,7 @@ class TestMirrorProtocol : public QObject
         };
         auto step = [&](StepDirection d) { m_console->runner().step(d); };
         auto check = [&](const char* what) {
+            QTRY_VERIFY2(console->state().showsLike(consoleSummary()), what); // published what it shows
             QTRY_VERIFY2(shows(raw.last.value("cells/state"), console->state()), what);
             QVERIFY2(sameBoards(*mirror), what);
         };
@@ -440,7 +446,6 @@ class TestMirrorProtocol : public QObject
         click(control<QPushButton>(&panel, "Option4", 0));
         prefixMode->setCurrentIndex(0);
 
-        disconnect(watching);
         QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
         QVERIFY(!phases.contains(QStringLiteral("off")));
         QVERIFY(phases.contains(QStringLiteral("lampTest")));
