@@ -4,6 +4,8 @@
 #include "routefixture.h"
 
 #include "app/consolestate.h"
+#include "core/farepager.h"
+#include "core/routerunner.h"
 #include "app/mirrorprogram.h"
 #include "app/program.h"
 #include "board/form1.h"
@@ -27,6 +29,7 @@
 #include <QLineEdit>
 #include <QProcess>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QStandardPaths>
 #include <QTcpServer>
 #include <QTemporaryDir>
@@ -38,10 +41,17 @@ namespace {
 
 struct QuietHost : HostPort
 {
+    QDateTime clock{QDate(2026, 12, 20), QTime(8, 30, 0)};
+    std::function<void()> sleeping; // what a test looks at while the console sleeps (the lamp test)
+
     void showMessage(const QString& text) override { qWarning("%s", qPrintable(text)); }
     void yield() override { QCoreApplication::processEvents(); }
-    void sleep(int) override {}
-    QDateTime now() const override { return QDateTime(QDate(2026, 12, 20), QTime(8, 30, 0)); }
+    void sleep(int) override
+    {
+        if (sleeping)
+            sleeping();
+    }
+    QDateTime now() const override { return clock; }
 };
 
 void click(QAbstractButton* button)
@@ -159,6 +169,10 @@ class TestWebMirror : public QObject
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write(RouteFile::write(sampleRoute(4)));
         file.close();
+        // 80 stops, the 77th with a name of 5,000 characters.
+        std::vector<StopRecord> long80 = makeStops(80, distanceFare);
+        long80[76].Chimei = QString(5000, QChar(u'停'));
+        QVERIFY(writeBytes(m_dir.filePath(QStringLiteral("80.hy3")), RouteFile::write(long80)));
         QVERIFY2(m_broker.startSecure(QStringLiteral("bus")), qPrintable(m_broker.error()));
 
         ProgramConfig config;
@@ -172,6 +186,8 @@ class TestWebMirror : public QObject
         m_publisher = std::make_unique<BoardPublisher>(
             m_console->board(), address(QStringLiteral("console"), BrokerFixture::consolePassword), [this] { return consoleExtras(m_console->data(), m_console->panel()); });
         QTRY_VERIFY(m_publisher->isConnected());
+        connect(&m_console->panel(), &frmCtl::lateNightToggled, m_publisher.get(),
+                &BoardPublisher::publishChanges);
 
         StartOptions options;
         options.webMirror = address(QStringLiteral("viewer"), BrokerFixture::viewerPassword);
@@ -259,6 +275,39 @@ class TestWebMirror : public QObject
         QVERIFY(png.open(QIODevice::WriteOnly));
         png.write(m_browser->screenshotPng());
         qInfo("the page: %s", qPrintable(shot));
+    }
+
+    // The lamp test, a section above 1 on both pages and a long name: the page draws what the board does,
+    // its cells numbered by ticket.
+    void thePageShowsTheBoardAtEveryStep()
+    {
+        QString lampTest = QStringLiteral("not seen");
+        m_host.sleeping = [&] { lampTest = differenceFromConsole(); };
+        const auto cleanUp = qScopeGuard([this] { m_host.sleeping = nullptr; });
+        control<QCheckBox>(&m_console->panel(), "Check2")->setChecked(false);
+        m_console->runner().reset(QStringLiteral("80"), QStringLiteral("75"));
+        QVERIFY2(lampTest.isEmpty(), qPrintable(QStringLiteral("the lamp test: ") + lampTest));
+        QString difference = differenceFromConsole();
+        QVERIFY2(difference.isEmpty(), qPrintable(difference));
+        QCOMPARE(page().value(QStringLiteral("fares")).toArray().at(0).toString(), QString());
+
+        m_host.clock = m_host.clock.addMSecs(m_console->pager().pageMs());
+        m_console->pager().update();
+        QCOMPARE(m_console->board().ticketPage(), 2);
+        difference = differenceFromConsole();
+        QVERIFY2(difference.isEmpty(), qPrintable(QStringLiteral("page 2: ") + difference));
+        const QJsonArray tickets = page().value(QStringLiteral("tickets")).toArray();
+        QCOMPARE(tickets.at(0).toInt(), 71);
+        QCOMPARE(tickets.at(69).toInt(), 140);
+        const QJsonArray fares = page().value(QStringLiteral("fares")).toArray();
+        QCOMPARE(fares.at(3).toString(), QString()); // ticket 74, before the section
+        QCOMPARE(fares.at(4).toString(), QString::number(distanceFare(75, 75)));
+
+        m_console->runner().step(StepDirection::Forward);
+        m_console->runner().step(StepDirection::Forward);
+        QCOMPARE(m_console->board().ChimeiCtl()->shownText().size(), 5000);
+        difference = differenceFromConsole();
+        QVERIFY2(difference.isEmpty(), qPrintable(QStringLiteral("a name of 5,000: ") + difference));
     }
 
     // As users start it: the program itself, with no display at all, serving on a port of its own.
