@@ -8,7 +8,7 @@
 
 namespace {
 
-// The texts are 482's own, in its context (the app's catalog), so both say the same in every language.
+// The texts are 482's own, in its context, so both say the same in every language.
 QString said(const char* text)
 {
     return QCoreApplication::translate("StartOptions", text);
@@ -21,24 +21,30 @@ std::optional<WebMirrorOptions> WebMirrorOptions::parse(const QStringList& argum
     QCommandLineParser parser;
     const QCommandLineOption webMirror(
         QStringLiteral("web-mirror"),
-        said("mqtt[s]://.../NAME に配信された盤面をウェブページで見せます。ウィンドウは開きません。"),
+        said(QT_TRANSLATE_NOOP(
+            "StartOptions",
+            "mqtt[s]://.../NAME に配信された盤面をウェブページで見せます。ウィンドウは開きません。")),
         QStringLiteral("URL"));
     const QCommandLineOption listen(
         QStringLiteral("listen"),
-        said("ウェブページを出す場所 [ADDR:]PORT (既定 127.0.0.1:%1)。").arg(defaultListenPort),
+        said(QT_TRANSLATE_NOOP("StartOptions", "ウェブページを出す場所 [ADDR:]PORT (既定 127.0.0.1:%1)。"))
+            .arg(defaultListenPort),
         QStringLiteral("ADDR:PORT"));
-    const QCommandLineOption ca(QStringLiteral("mqtt-ca"),
-                                said("mqtts:// のブローカーの認証局 (なければシステムのもの)。"),
-                                QStringLiteral("FILE"));
-    const QCommandLineOption passwordFile(QStringLiteral("mqtt-password-file"),
-                                          said("mqtts:// のユーザーのパスワード: ファイルの 1 行目。"),
-                                          QStringLiteral("FILE"));
+    const QCommandLineOption ca(
+        QStringLiteral("mqtt-ca"),
+        said(QT_TRANSLATE_NOOP("StartOptions", "mqtts:// のブローカーの認証局 (なければシステムのもの)。")),
+        QStringLiteral("FILE"));
+    const QCommandLineOption passwordFile(
+        QStringLiteral("mqtt-password-file"),
+        said(QT_TRANSLATE_NOOP("StartOptions", "mqtts:// のユーザーのパスワード: ファイルの 1 行目。")),
+        QStringLiteral("FILE"));
     const QStringList languages = UiLanguage::available();
-    const QCommandLineOption lang(QStringLiteral("lang"),
-                                  said("画面の言語: %1。").arg(languages.join(QStringLiteral(", "))),
-                                  QStringLiteral("LANGUAGE"));
+    const QCommandLineOption lang(
+        QStringLiteral("lang"),
+        said(QT_TRANSLATE_NOOP("StartOptions", "画面の言語: %1。")).arg(languages.join(QStringLiteral(", "))),
+        QStringLiteral("LANGUAGE"));
     const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("?"), QStringLiteral("help")},
-                                  said("この説明を表示します。"));
+                                  said(QT_TRANSLATE_NOOP("StartOptions", "この説明を表示します。")));
     parser.addOptions({webMirror, listen, ca, passwordFile, lang, help});
     if (!parser.parse(arguments)) {
         *error = parser.errorText();
@@ -50,11 +56,12 @@ std::optional<WebMirrorOptions> WebMirrorOptions::parse(const QStringList& argum
         return options;
     }
     if (!parser.positionalArguments().isEmpty()) {
-        *error = said("不明な引数: %1").arg(parser.positionalArguments().join(QLatin1Char(' ')));
+        *error = said(QT_TRANSLATE_NOOP("StartOptions", "不明な引数: %1"))
+                     .arg(parser.positionalArguments().join(QLatin1Char(' ')));
         return std::nullopt;
     }
     if (parser.isSet(lang) && !languages.contains(parser.value(lang))) {
-        *error = said("--lang の言語 %1 はありません。使える言語: %2")
+        *error = said(QT_TRANSLATE_NOOP("StartOptions", "--lang の言語 %1 はありません。使える言語: %2"))
                      .arg(parser.value(lang), languages.join(QStringLiteral(", ")));
         return std::nullopt;
     }
@@ -71,7 +78,10 @@ std::optional<WebMirrorOptions> WebMirrorOptions::parse(const QStringList& argum
         bool ok = false;
         const int port = text.mid(colon + 1).toInt(&ok);
         if (!ok || port < 1 || port > 65535 || QHostAddress(host).isNull()) {
-            *error = said("--listen は ADDR:PORT (例 127.0.0.1:%1) です: %2").arg(defaultListenPort).arg(text);
+            *error =
+                said(QT_TRANSLATE_NOOP("StartOptions", "--listen は ADDR:PORT (例 127.0.0.1:%1) です: %2"))
+                    .arg(defaultListenPort)
+                    .arg(text);
             return std::nullopt;
         }
         options.listenHost = host;
@@ -79,14 +89,17 @@ std::optional<WebMirrorOptions> WebMirrorOptions::parse(const QStringList& argum
     }
     if (parser.isSet(ca) || parser.isSet(passwordFile)) {
         if (!options.address.secure) {
-            *error = said("--mqtt-ca と --mqtt-password-file は mqtts:// のアドレスと使います。");
+            *error = said(QT_TRANSLATE_NOOP(
+                "StartOptions", "--mqtt-ca と --mqtt-password-file は mqtts:// のアドレスと使います。"));
             return std::nullopt;
         }
         if (parser.isSet(ca))
             options.address.caFile = parser.value(ca);
         if (parser.isSet(passwordFile)) {
             if (options.address.user.isEmpty()) {
-                *error = said("--mqtt-password-file にはアドレスのユーザー名 (mqtts://USER@HOST/NAME) が要ります。");
+                *error = said(QT_TRANSLATE_NOOP(
+                    "StartOptions",
+                    "--mqtt-password-file にはアドレスのユーザー名 (mqtts://USER@HOST/NAME) が要ります。"));
                 return std::nullopt;
             }
             const std::optional<QByteArray> password = readPasswordFile(parser.value(passwordFile), error);
