@@ -22,6 +22,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -330,6 +331,9 @@ class TestWebMirror : public QObject
         QTRY_VERIFY_WITH_TIMEOUT(web.canReadLine() || web.state() != QProcess::Running, 10000);
         const QString url = QString::fromUtf8(web.readLine()).trimmed();
         QVERIFY2(url.startsWith(QLatin1String("http://127.0.0.1:")), qPrintable(url));
+        // 482 handed the process over to nubara-webmirror.
+        QCOMPARE(QFileInfo(QStringLiteral("/proc/%1/exe").arg(web.processId())).symLinkTarget(),
+                 QFileInfo(QStringLiteral(NUBARA_WEBMIRROR_PATH)).canonicalFilePath());
 
         HeadlessBrowser browser;
         QVERIFY2(browser.open(url, 1242, 818), qPrintable(browser.error()));
@@ -343,6 +347,18 @@ class TestWebMirror : public QObject
         web.terminate();
         QVERIFY(web.waitForFinished(10000));
         QCOMPARE(web.exitStatus(), QProcess::NormalExit);
+    }
+
+    // The web mirror's own program needs neither Qt Widgets nor Qt Gui.
+    void theWebMirrorLinksNoGui()
+    {
+        QProcess ldd;
+        ldd.start(QStringLiteral("ldd"), {QStringLiteral(NUBARA_WEBMIRROR_PATH)});
+        QVERIFY(ldd.waitForFinished(10000));
+        const QString libraries = QString::fromUtf8(ldd.readAllStandardOutput());
+        QVERIFY2(libraries.contains(QLatin1String("libQt6Core")), qPrintable(libraries));
+        QVERIFY2(!libraries.contains(QLatin1String("libQt6Widgets")), qPrintable(libraries));
+        QVERIFY2(!libraries.contains(QLatin1String("libQt6Gui")), qPrintable(libraries));
     }
 
     void thePageIsMarkedOfflineWhenCutOff()
