@@ -1,8 +1,8 @@
 #include "appicon.h"
 #include "commandline.h"
 #include "desktopstart.h"
-#include "platform/endsignals.h"
 #include "mirrorprogram.h"
+#include "platform/endsignals.h"
 #include "program.h"
 
 #include "controls/japanesefaces.h"

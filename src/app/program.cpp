@@ -1,7 +1,7 @@
 #include "program.h"
 
-#include "consolestate.h"
 #include "commandline.h"
+#include "consolestate.h"
 #include "mdliniioex.h"
 #include "modalguard.h"
 #include "windowstacking.h"

@@ -243,7 +243,8 @@ namespace {
 
 DisplayCell cellShown(const M_Degit& cell)
 {
-    return {cell.shownText(), !cell.isHidden(), cell.BackColor(), cell.BaseForeColor(), cell.DegitForeColor()};
+    return {cell.shownText(), !cell.isHidden(), cell.BackColor(), cell.BaseForeColor(),
+            cell.DegitForeColor()};
 }
 
 } // namespace

@@ -54,9 +54,8 @@ void BoardPublisher::publishChanges()
         m_link->publish(m_address.topic(Topic::board), m_lookPayload, true);
         ++m_looksPublished;
     }
-    StateMessage state =
-        stateOf(m_form.display(), m_extras ? m_extras() : StateExtras(), m_seq + 1,
-                QDateTime::currentMSecsSinceEpoch());
+    StateMessage state = stateOf(m_form.display(), m_extras ? m_extras() : StateExtras(), m_seq + 1,
+                                 QDateTime::currentMSecsSinceEpoch());
     if (m_seq > 0 && state.showsLike(m_state))
         return;
     m_state = std::move(state);

@@ -92,8 +92,7 @@ class Reader
 
     qint64 integer(const char* key, qint64 low, qint64 high)
     {
-        const std::optional<qint64> v =
-            integerIn(m_object.value(QLatin1String(key)), low, high);
+        const std::optional<qint64> v = integerIn(m_object.value(QLatin1String(key)), low, high);
         if (!v)
             fail(key);
         return v.value_or(0);
@@ -246,7 +245,6 @@ template <typename T> std::optional<T> failed(QString* error, const QString& rea
 } // namespace
 
 namespace BoardStateCodec {
-
 
 QByteArray encode(const BoardState& state)
 {

@@ -31,10 +31,9 @@ QString BoardFollower::mark() const
         const QString why = m_link->lastError();
         if (!why.isEmpty())
             return QStringLiteral("offline: ") + why;
-        return m_link->isConnected() ? QStringLiteral("offline: the console is gone")
-                                     : QStringLiteral("offline: no broker at %1:%2")
-                                           .arg(m_address.host)
-                                           .arg(m_address.port);
+        return m_link->isConnected()
+                   ? QStringLiteral("offline: the console is gone")
+                   : QStringLiteral("offline: no broker at %1:%2").arg(m_address.host).arg(m_address.port);
     }
     if (unknownVersion() != 0)
         return QStringLiteral("unknown version %1").arg(unknownVersion());

@@ -217,8 +217,9 @@ void MqttLink::onPublish(mosquitto*, void* self, int mid, int reason, const mosq
         topic = link->m_sent.take(mid);
     }
     if (reason >= 0x80)
-        link->reportLater(tr("MQTT: ブローカーが %1 の配信を拒否しました: %2")
-                              .arg(QString::fromUtf8(topic), QString::fromUtf8(mosquitto_reason_string(reason))));
+        link->reportLater(
+            tr("MQTT: ブローカーが %1 の配信を拒否しました: %2")
+                .arg(QString::fromUtf8(topic), QString::fromUtf8(mosquitto_reason_string(reason))));
 }
 
 void MqttLink::onSubscribe(mosquitto*, void* self, int mid, int count, const int* granted,
@@ -232,9 +233,9 @@ void MqttLink::onSubscribe(mosquitto*, void* self, int mid, int count, const int
     }
     for (int i = 0; i < count; ++i)
         if (granted[i] >= 0x80)
-            link->reportLater(tr("MQTT: ブローカーが %1 の購読を拒否しました: %2")
-                                  .arg(QString::fromUtf8(topic),
-                                       QString::fromUtf8(mosquitto_reason_string(granted[i]))));
+            link->reportLater(
+                tr("MQTT: ブローカーが %1 の購読を拒否しました: %2")
+                    .arg(QString::fromUtf8(topic), QString::fromUtf8(mosquitto_reason_string(granted[i]))));
 }
 
 void MqttLink::onDisconnect(mosquitto*, void* self, int rc, const mosquitto_property*)

@@ -15,10 +15,11 @@ struct mosquitto;
 struct mqtt5__property;
 
 // One connection to an MQTT broker through libmosquitto, in MQTT 5 at QoS 1, so that the broker's
-// refusal of a login, a subscription or a message comes back and is said by failed(). The network runs on libmosquitto's own thread:
-// publishing only queues, a lost broker is reconnected to in the background, and the signals arrive on
-// the thread this object lives in. Messages that arrive faster than that thread takes them are conflated:
-// only the newest payload of each topic waits, so a flood neither grows the memory nor delays the latest.
+// refusal of a login, a subscription or a message comes back and is said by failed(). The network runs on
+// libmosquitto's own thread: publishing only queues, a lost broker is reconnected to in the background, and
+// the signals arrive on the thread this object lives in. Messages that arrive faster than that thread takes
+// them are conflated: only the newest payload of each topic waits, so a flood neither grows the memory nor
+// delays the latest.
 class MqttLink : public QObject
 {
     Q_OBJECT

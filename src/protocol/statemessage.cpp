@@ -75,8 +75,9 @@ const StripField stripFields[] = {
     {"prefixColor", &StateStrip::prefixColor, 0, 0xFFFFFF},
 };
 
-template <class T> constexpr bool isArray = std::is_same_v<T, S::Fares> || std::is_same_v<T, S::Texts> ||
-                                            std::is_same_v<T, S::Clock>;
+template <class T>
+constexpr bool isArray =
+    std::is_same_v<T, S::Fares> || std::is_same_v<T, S::Texts> || std::is_same_v<T, S::Clock>;
 
 QJsonValue toJson(const std::optional<qint64>& v)
 {
@@ -209,8 +210,8 @@ StateMessage stateOf(const BoardDisplay& display, const StateExtras& extras, qin
     s.prefix = strip.prefix;
     s.nameCut = nameCut || stripCut;
     // Escaped control characters take six bytes each: such a name is cut further.
-    for (qsizetype keep = StateMessage::maxNameLength / 2; keep > 0 && s.encode().size() > StateMessage::maxBytes;
-         keep /= 2) {
+    for (qsizetype keep = StateMessage::maxNameLength / 2;
+         keep > 0 && s.encode().size() > StateMessage::maxBytes; keep /= 2) {
         s.name = cutText(s.name, keep);
         s.strip.text = cutText(s.strip.text, keep);
         s.nameCut = true;

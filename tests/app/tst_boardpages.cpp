@@ -106,8 +106,7 @@ class TestBoardPages : public QObject
         QCOMPARE(board.Degit(2)->Value().toInt(), 160);
         QCOMPARE(board.Degit(3)->Value().toInt(), -1);
 
-        const StateMessage summary =
-            consoleState(*program);
+        const StateMessage summary = consoleState(*program);
         QCOMPARE(summary.page, 2);
         QCOMPARE(summary.labels[0], QStringLiteral("７１"));
 

@@ -7,8 +7,8 @@
 #include "controls/m_degit.h"
 #include "mirror/boardstate.h"
 #include "mirror/boardstatecodec.h"
-#include "protocol/statemessage.h"
 #include "protocol/mirroraddress.h"
+#include "protocol/statemessage.h"
 
 #include <QBuffer>
 #include <QJsonArray>
@@ -351,8 +351,8 @@ class TestMirrorCodec : public QObject
         QTest::newRow("cleared a number") << with(QStringLiteral("cleared"), 1) << "bad field cleared" << 3;
         QTest::newRow("backlight 3") << with(QStringLiteral("backlight"), 3) << "bad field backlight" << 3;
         QTest::newRow("page 0") << with(QStringLiteral("page"), 0) << "bad field page" << 3;
-        QTest::newRow("phase unknown") << with(QStringLiteral("phase"), QStringLiteral("dim")) << "bad field phase"
-                                       << 3;
+        QTest::newRow("phase unknown")
+            << with(QStringLiteral("phase"), QStringLiteral("dim")) << "bad field phase" << 3;
         QTest::newRow("a cell of 16") << with(QStringLiteral("cells"), cells) << "bad field cells" << 3;
         QTest::newRow("strip missing") << without(QStringLiteral("strip")) << "bad field strip" << 3;
         QTest::newRow("strip speed a text") << with(QStringLiteral("strip"), strip) << "bad field strip" << 3;

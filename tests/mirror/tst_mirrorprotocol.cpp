@@ -9,18 +9,18 @@
 #include "app/program.h"
 #include "board/form1.h"
 #include "controls/chimeictl_dx.h"
-#include "controls/m_degit.h"
 #include "controls/japanesefaces.h"
+#include "controls/m_degit.h"
+#include "core/farepager.h"
 #include "core/routefile.h"
+#include "core/routerunner.h"
 #include "mirror/boardmirror.h"
 #include "mirror/boardpublisher.h"
 #include "mirror/boardscreens.h"
 #include "mirror/boardstatecodec.h"
-#include "protocol/mqttlink.h"
 #include "mirror/scaledboardview.h"
 #include "panel/frmctl.h"
-#include "core/routerunner.h"
-#include "core/farepager.h"
+#include "protocol/mqttlink.h"
 #include "settings/frmoption.h"
 
 #include <QCheckBox>
@@ -28,14 +28,14 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QJsonArray>
-#include <QLabel>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMap>
 #include <QProcess>
-#include <QScopeGuard>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
@@ -92,8 +92,9 @@ class TestMirrorProtocol : public QObject
     StateMessage consoleSummary() { return consoleState(*m_console); }
     std::unique_ptr<BoardPublisher> publisher(const QString& name)
     {
-        auto p = std::make_unique<BoardPublisher>(m_console->board(), *MirrorAddress::parse(m_broker.url(name)),
-                                                  [this] { return consoleExtras(m_console->data(), m_console->panel()); });
+        auto p = std::make_unique<BoardPublisher>(
+            m_console->board(), *MirrorAddress::parse(m_broker.url(name)),
+            [this] { return consoleExtras(m_console->data(), m_console->panel()); });
         connect(&m_console->panel(), &frmCtl::lateNightToggled, p.get(), &BoardPublisher::publishChanges);
         return p;
     }
@@ -110,8 +111,9 @@ class TestMirrorProtocol : public QObject
     {
         for (int k = 1; k <= 70; ++k) {
             if (s.cells[size_t(k - 1)] != board.Degit(k)->shownText())
-                return QStringLiteral("cell %1: %2, board %3").arg(k).arg(s.cells[size_t(k - 1)],
-                                                                         board.Degit(k)->shownText());
+                return QStringLiteral("cell %1: %2, board %3")
+                    .arg(k)
+                    .arg(s.cells[size_t(k - 1)], board.Degit(k)->shownText());
             const QLabel* label = board.lblSeiriNum(k);
             if (s.labels[size_t(k - 1)] != (label->isHidden() ? QString() : label->text()))
                 return QStringLiteral("label %1").arg(k);
@@ -337,20 +339,19 @@ class TestMirrorProtocol : public QObject
         QStringList phases, problems;
         QList<QByteArray> payloads;
         qint64 lastSeq = console->state().seq;
-        const QMetaObject::Connection watching =
-            connect(&board.display(), &BoardDisplay::changed, this, [&] {
-                const StateMessage& s = console->state();
-                if (s.seq == lastSeq)
-                    return;
-                if (s.seq < lastSeq)
-                    problems << QStringLiteral("seq went back to %1").arg(s.seq);
-                lastSeq = s.seq;
-                phases << s.phase;
-                payloads << s.encode();
-                const QString difference = differenceFromBoard(s, board);
-                if (!difference.isEmpty())
-                    problems << s.phase + QStringLiteral(": ") + difference;
-            });
+        const QMetaObject::Connection watching = connect(&board.display(), &BoardDisplay::changed, this, [&] {
+            const StateMessage& s = console->state();
+            if (s.seq == lastSeq)
+                return;
+            if (s.seq < lastSeq)
+                problems << QStringLiteral("seq went back to %1").arg(s.seq);
+            lastSeq = s.seq;
+            phases << s.phase;
+            payloads << s.encode();
+            const QString difference = differenceFromBoard(s, board);
+            if (!difference.isEmpty())
+                problems << s.phase + QStringLiteral(": ") + difference;
+        });
         const auto cleanUp = qScopeGuard([&] {
             disconnect(watching);
             m_host.sleeping = nullptr;

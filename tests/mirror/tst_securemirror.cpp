@@ -23,10 +23,10 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpression>
-#include <QStandardPaths>
-#include <QTemporaryDir>
 #include <QSignalSpy>
+#include <QStandardPaths>
 #include <QTcpServer>
+#include <QTemporaryDir>
 #include <QTest>
 
 namespace {
@@ -240,7 +240,8 @@ class TestSecureMirror : public QObject
         QFETCH(bool, secure);
         QFETCH(bool, plainPort);
         QFETCH(QString, reason);
-        MirrorAddress to = address(QStringLiteral("viewer"), BrokerFixture::viewerPassword, m_broker.caFile());
+        MirrorAddress to =
+            address(QStringLiteral("viewer"), BrokerFixture::viewerPassword, m_broker.caFile());
         to.secure = secure;
         if (!secure) {
             to.user.clear();

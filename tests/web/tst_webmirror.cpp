@@ -4,15 +4,15 @@
 #include "routefixture.h"
 
 #include "app/consolestate.h"
-#include "core/farepager.h"
-#include "core/routerunner.h"
 #include "app/mirrorprogram.h"
 #include "app/program.h"
 #include "board/form1.h"
 #include "controls/chimeictl_dx.h"
 #include "controls/japanesefaces.h"
 #include "controls/m_degit.h"
+#include "core/farepager.h"
 #include "core/routefile.h"
+#include "core/routerunner.h"
 #include "mirror/boardpublisher.h"
 #include "panel/frmctl.h"
 #include "settings/frmoption.h"
@@ -185,7 +185,8 @@ class TestWebMirror : public QObject
         m_console->start();
         control<QLineEdit>(&m_console->options(), "Text2", 0)->setText(m_dir.path());
         m_publisher = std::make_unique<BoardPublisher>(
-            m_console->board(), address(QStringLiteral("console"), BrokerFixture::consolePassword), [this] { return consoleExtras(m_console->data(), m_console->panel()); });
+            m_console->board(), address(QStringLiteral("console"), BrokerFixture::consolePassword),
+            [this] { return consoleExtras(m_console->data(), m_console->panel()); });
         QTRY_VERIFY(m_publisher->isConnected());
         connect(&m_console->panel(), &frmCtl::lateNightToggled, m_publisher.get(),
                 &BoardPublisher::publishChanges);

@@ -85,6 +85,7 @@ int latency(const QStringList& args)
         return 2;
     }
     const int steps = args.size() > 3 ? args[3].toInt() : 100;
+    const int pauseMs = args.size() > 4 ? args[4].toInt() : 0; // between steps, as keys come
 
     Form1 console;
     dressBoard(console);
@@ -96,15 +97,21 @@ int latency(const QStringList& args)
     Form1 mirrorBoard;
     ScaledBoardView view(mirrorBoard);
     view.setAlwaysHosting(true);
+    if (const int zoom = qEnvironmentVariableIntValue("NUBARA_MEASURE_ZOOM"); zoom > 1)
+        view.setZoom(zoom);
     BoardMirror mirror(mirrorBoard, *address);
     if (!waitFor([&] { return publisher.isConnected() && mirror.online(); }, 10000)) {
         std::fprintf(stderr, "no broker at %s\n", qPrintable(address->toString()));
         return 1;
     }
     int drawn = 0;
+    std::vector<double> repaints;
+    QElapsedTimer painting;
     QObject::connect(&mirror, &BoardMirror::updated, &view, [&] {
+        painting.start();
         view.flush();
         view.repaint();
+        repaints.push_back(double(painting.nsecsElapsed()) / 1e6);
         ++drawn;
     });
     waitFor([] { return false; }, 300);
@@ -120,6 +127,9 @@ int latency(const QStringList& args)
             console.Degit(k)->setValue(
                 QVariant::fromValue<qint16>(qint16(k <= 40 ? 150 + 10 * ((k + s) % 20) : -1)));
         console.ChimeiCtl()->SetChimei(names[s % names.size()]);
+        // The board's pages turn as they do on a route with ticket numbers above 70.
+        if (s % 10 == 9)
+            mdl482_000::SeirikenPageSet(console, s / 10 % 2 == 0 ? 2 : 1);
         publisher.publishChanges();
         const qint64 t1 = clock.nsecsElapsed();
         if (!waitFor([&] { return drawn > before; }, 2000)) {
@@ -129,10 +139,17 @@ int latency(const QStringList& args)
         const qint64 t2 = clock.nsecsElapsed();
         consoleStep.push_back(double(t1 - t0) / 1e6);
         toMirror.push_back(double(t2 - t0) / 1e6);
+        if (std::getenv("NUBARA_MEASURE_EACH"))
+            std::printf("%8.3f s  step %3d  to mirror %6.2f ms\n", double(t0) / 1e9, s, toMirror.back());
+        if (pauseMs > 0)
+            waitFor([] { return false; }, pauseMs);
     }
     std::printf(
         "steps %d: console step median %.2f ms, step to mirror repaint median %.2f ms (max %.2f ms)\n", steps,
         median(consoleStep), median(toMirror), *std::max_element(toMirror.begin(), toMirror.end()));
+    const auto slow = std::count_if(repaints.begin(), repaints.end(), [](double ms) { return ms > 15; });
+    std::printf("repaints %zu: median %.2f ms, longest %.2f ms, %td over 15 ms\n", repaints.size(),
+                median(repaints), *std::max_element(repaints.begin(), repaints.end()), slow);
     return 0;
 }
 
