@@ -1,6 +1,6 @@
 #include "boardmirror.h"
 
-#include "boardstatecodec.h"
+#include "boardlookcodec.h"
 
 #include "board/form1.h"
 #include "protocol/topics.h"
@@ -16,7 +16,7 @@ class PictureDecoder : public QObject
     void decode(const QByteArray& payload)
     {
         QString error;
-        const std::optional<QImage> picture = BoardStateCodec::decodePicture(payload, &error);
+        const std::optional<QImage> picture = BoardLookCodec::decodePicture(payload, &error);
         Q_EMIT decoded(picture.value_or(QImage()), error, picture.has_value());
     }
 
@@ -54,15 +54,15 @@ void BoardMirror::received(const QByteArray& leaf, const QByteArray& payload)
     if (leaf == Topic::board) {
         QString error;
         int version = 0;
-        std::optional<BoardState> look = BoardStateCodec::decode(payload, &error, &version);
-        m_follower.noteVersion(Topic::board, look.has_value(), version, BoardStateCodec::formatVersion);
+        std::optional<BoardLook> look = BoardLookCodec::decode(payload, &error, &version);
+        m_follower.noteVersion(Topic::board, look.has_value(), version, BoardLookCodec::formatVersion);
         if (!look) {
             qWarning("mirror %s: %s", qPrintable(address().toString()), qPrintable(error));
             return;
         }
         look->applyTo(m_form, m_look ? &*m_look : nullptr);
         m_look = std::move(look);
-        ++m_statesApplied;
+        ++m_looksApplied;
         Q_EMIT updated();
     } else if (leaf == Topic::panel) {
         if (m_decoding) {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "boardstate.h"
+#include "boardlook.h"
 
 #include "protocol/boardfollower.h"
 
@@ -25,7 +25,7 @@ class BoardMirror : public QObject
 
     const MirrorAddress& address() const { return m_follower.address(); }
     bool online() const { return m_follower.online(); }
-    int statesApplied() const { return m_statesApplied; }
+    int looksApplied() const { return m_looksApplied; }
     int picturesApplied() const { return m_picturesApplied; }
     // The last state received; none before the first one.
     const std::optional<StateMessage>& state() const { return m_follower.state(); }
@@ -50,7 +50,7 @@ class BoardMirror : public QObject
     QThread m_pictureThread;
     bool m_decoding = false;
     std::optional<QByteArray> m_waitingPicture;
-    std::optional<BoardState> m_look;
-    int m_statesApplied = 0;
+    std::optional<BoardLook> m_look;
+    int m_looksApplied = 0;
     int m_picturesApplied = 0;
 };

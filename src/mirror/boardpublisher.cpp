@@ -1,6 +1,6 @@
 #include "boardpublisher.h"
 
-#include "boardstatecodec.h"
+#include "boardlookcodec.h"
 
 #include "board/form1.h"
 #include "protocol/mqttlink.h"
@@ -40,17 +40,17 @@ void BoardPublisher::publishChanges()
     if (!m_havePicture || key != m_pictureKey) {
         m_havePicture = true;
         m_pictureKey = key;
-        QByteArray payload = BoardStateCodec::encodePicture(m_form.picture());
+        QByteArray payload = BoardLookCodec::encodePicture(m_form.picture());
         if (payload != m_picturePayload) {
             m_picturePayload = std::move(payload);
             m_link->publish(m_address.topic(Topic::panel), m_picturePayload, true);
         }
     }
     // The look before the state: a mirror that draws on the state has the look of it.
-    BoardState look = BoardState::capture(m_form);
+    BoardLook look = BoardLook::capture(m_form);
     if (m_looksPublished == 0 || look != m_look) {
         m_look = std::move(look);
-        m_lookPayload = BoardStateCodec::encode(m_look);
+        m_lookPayload = BoardLookCodec::encode(m_look);
         m_link->publish(m_address.topic(Topic::board), m_lookPayload, true);
         ++m_looksPublished;
     }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "boardstate.h"
+#include "boardlook.h"
 
 #include "protocol/mirroraddress.h"
 #include "protocol/statemessage.h"
@@ -48,7 +48,7 @@ class BoardPublisher : public QObject
     MirrorAddress m_address;
     MqttLink* m_link;
     ExtrasSource m_extras;
-    BoardState m_look;
+    BoardLook m_look;
     QByteArray m_lookPayload;
     StateMessage m_state;
     QByteArray m_statePayload;

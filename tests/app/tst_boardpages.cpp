@@ -8,7 +8,7 @@
 #include "controls/japanesefaces.h"
 #include "controls/m_degit.h"
 #include "core/routefile.h"
-#include "mirror/boardstate.h"
+#include "mirror/boardlook.h"
 #include "mirror/scaledboardview.h"
 #include "panel/frmctl.h"
 #include "settings/frmoption.h"
@@ -111,11 +111,11 @@ class TestBoardPages : public QObject
         QCOMPARE(summary.labels[0], QStringLiteral("７１"));
 
         Form1 mirror;
-        BoardState::capture(board).applyTo(mirror);
+        BoardLook::capture(board).applyTo(mirror);
         QCOMPARE(labelTexts(mirror), labelTexts(board));
-        const BoardState mirrored = BoardState::capture(mirror);
+        const BoardLook mirrored = BoardLook::capture(mirror);
         QCOMPARE(mirrored.fare[1].text, QStringLiteral("180"));
-        QVERIFY(mirrored.fare == BoardState::capture(board).fare);
+        QVERIFY(mirrored.fare == BoardLook::capture(board).fare);
 
         later(*program, 4000);
         QCOMPARE(board.ticketPage(), 1);

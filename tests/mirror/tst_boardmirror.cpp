@@ -215,7 +215,7 @@ class TestBoardMirror : public QObject
         auto other = startMirror(QStringLiteral("other-bus"));
         QTest::qWait(300);
         QVERIFY(!other->screens().mirror()->online());
-        QCOMPARE(other->screens().mirror()->statesApplied(), 0);
+        QCOMPARE(other->screens().mirror()->looksApplied(), 0);
     }
 };
 

@@ -5,8 +5,8 @@
 #include "controls/chimeictl_dx.h"
 #include "controls/japanesefaces.h"
 #include "controls/m_degit.h"
-#include "mirror/boardstate.h"
-#include "mirror/boardstatecodec.h"
+#include "mirror/boardlook.h"
+#include "mirror/boardlookcodec.h"
 #include "protocol/mirroraddress.h"
 #include "protocol/statemessage.h"
 
@@ -44,7 +44,7 @@ QImage shown(Form1& form)
 QJsonObject validJson()
 {
     Form1 form;
-    return QJsonDocument::fromJson(BoardStateCodec::encode(BoardState::capture(form))).object();
+    return QJsonDocument::fromJson(BoardLookCodec::encode(BoardLook::capture(form))).object();
 }
 
 } // namespace
@@ -56,31 +56,31 @@ class TestMirrorCodec : public QObject
   private Q_SLOTS:
     void initTestCase() { installJapaneseFaceSubstitutes(); }
 
-    void aStateDrawsTheSameBoardElsewhere()
+    void aLookDrawsTheSameBoardElsewhere()
     {
         Form1 console;
         dressBoard(console);
-        const BoardState state = BoardState::capture(console);
-        const std::optional<BoardState> decoded = BoardStateCodec::decode(BoardStateCodec::encode(state));
+        const BoardLook state = BoardLook::capture(console);
+        const std::optional<BoardLook> decoded = BoardLookCodec::decode(BoardLookCodec::encode(state));
         QVERIFY(decoded);
         QVERIFY(*decoded == state);
 
         Form1 mirror;
-        mirror.setPicture(*BoardStateCodec::decodePicture(BoardStateCodec::encodePicture(console.picture())));
+        mirror.setPicture(*BoardLookCodec::decodePicture(BoardLookCodec::encodePicture(console.picture())));
         decoded->applyTo(mirror);
         QCOMPARE(shown(mirror), shown(console));
-        QVERIFY(BoardState::capture(mirror) == state);
+        QVERIFY(BoardLook::capture(mirror) == state);
 
         // Only the differences are drawn next time, with the same result.
         console.Degit(1)->ResetDegit(0);
         console.ChimeiCtl()->setForeColor(0x00FF00); // takes effect with the next name
         console.ChimeiCtl()->SetChimei(QStringLiteral("車庫"));
-        const BoardState next = BoardState::capture(console);
+        const BoardLook next = BoardLook::capture(console);
         next.applyTo(mirror, &state);
         QCOMPARE(shown(mirror), shown(console));
     }
 
-    void badStatesAreRefused_data()
+    void badLooksAreRefused_data()
     {
         QTest::addColumn<QByteArray>("bytes");
         QTest::addColumn<QString>("reason");
@@ -111,7 +111,7 @@ class TestMirrorCodec : public QObject
             << with(root, QStringLiteral("strip"), strip) << "strip: bad field text";
         QTest::newRow("labels a string")
             << with(root, QStringLiteral("labels"), QStringLiteral("x")) << "labels: expected 70";
-        QTest::newRow("too large") << QByteArray(BoardStateCodec::maxStateBytes + 1, ' ') << "too large";
+        QTest::newRow("too large") << QByteArray(BoardLookCodec::maxLookBytes + 1, ' ') << "too large";
 
         // Values a board cannot show, and numbers no integer holds.
         auto withCell = [&](const char* key, const QJsonValue& value) {
@@ -174,12 +174,12 @@ class TestMirrorCodec : public QObject
         QTest::newRow("version 7.5e54") << with(root, QStringLiteral("version"), 7.5e54) << "version";
     }
 
-    void badStatesAreRefused()
+    void badLooksAreRefused()
     {
         QFETCH(QByteArray, bytes);
         QFETCH(QString, reason);
         QString error;
-        QVERIFY(!BoardStateCodec::decode(bytes, &error));
+        QVERIFY(!BoardLookCodec::decode(bytes, &error));
         QVERIFY2(error.contains(reason), qPrintable(error));
     }
 
@@ -187,8 +187,8 @@ class TestMirrorCodec : public QObject
     {
         QImage large(2000, 1500, QImage::Format_RGB32);
         large.fill(Qt::red);
-        const QByteArray bytes = BoardStateCodec::encodePicture(large);
-        const std::optional<QImage> back = BoardStateCodec::decodePicture(bytes);
+        const QByteArray bytes = BoardLookCodec::encodePicture(large);
+        const std::optional<QImage> back = BoardLookCodec::decodePicture(bytes);
         QVERIFY(back);
         QCOMPARE(back->size(), QSize(Form1::boardWidth, Form1::boardHeight));
 
@@ -199,10 +199,10 @@ class TestMirrorCodec : public QObject
             large.save(&buffer, "PNG");
         }
         QString error;
-        QVERIFY(!BoardStateCodec::decodePicture(oversized, &error));
+        QVERIFY(!BoardLookCodec::decodePicture(oversized, &error));
         QVERIFY(error.contains(QStringLiteral("size")));
-        QVERIFY(!BoardStateCodec::decodePicture(QByteArray("\x89PNG garbage"), &error));
-        QVERIFY(BoardStateCodec::decodePicture(QByteArray())->isNull());
+        QVERIFY(!BoardLookCodec::decodePicture(QByteArray("\x89PNG garbage"), &error));
+        QVERIFY(BoardLookCodec::decodePicture(QByteArray())->isNull());
     }
 
     // Walks the controls' property tables: a property added to a control travels with no change here.
@@ -225,8 +225,8 @@ class TestMirrorCodec : public QObject
         for (const PropertyField<M_Degit>& row : M_Degit::propertyTable()) {
             Form1 console, mirror;
             console.Degit(7)->readProperties({{QLatin1String(row.key), changed(row)}});
-            const std::optional<BoardState> state =
-                BoardStateCodec::decode(BoardStateCodec::encode(BoardState::capture(console)));
+            const std::optional<BoardLook> state =
+                BoardLookCodec::decode(BoardLookCodec::encode(BoardLook::capture(console)));
             QVERIFY2(state, row.key);
             state->applyTo(mirror);
             QVERIFY2(console.Degit(7)->writeProperties().contains(QLatin1String(row.key)), row.key);
@@ -236,8 +236,8 @@ class TestMirrorCodec : public QObject
         for (const PropertyField<ChimeiCtl_DX>& row : ChimeiCtl_DX::propertyTable()) {
             Form1 console, mirror;
             console.ChimeiCtl()->readProperties({{QLatin1String(row.key), changed(row)}});
-            const std::optional<BoardState> state =
-                BoardStateCodec::decode(BoardStateCodec::encode(BoardState::capture(console)));
+            const std::optional<BoardLook> state =
+                BoardLookCodec::decode(BoardLookCodec::encode(BoardLook::capture(console)));
             QVERIFY2(state, row.key);
             state->applyTo(mirror);
             QVERIFY2(console.ChimeiCtl()->writeProperties().contains(QLatin1String(row.key)), row.key);
@@ -268,7 +268,7 @@ class TestMirrorCodec : public QObject
         QFETCH(QByteArray, bytes);
         QFETCH(QString, reason);
         QString error;
-        const std::optional<QImage> picture = BoardStateCodec::decodePicture(bytes, &error);
+        const std::optional<QImage> picture = BoardLookCodec::decodePicture(bytes, &error);
         QCOMPARE(bool(picture), reason.isEmpty());
         if (picture)
             QVERIFY(!picture->isNull());
@@ -276,7 +276,7 @@ class TestMirrorCodec : public QObject
             QVERIFY2(error.contains(reason), qPrintable(error));
     }
 
-    void summariesTravel()
+    void statesTravel()
     {
         StateMessage s;
         s.route = 12;
@@ -310,7 +310,7 @@ class TestMirrorCodec : public QObject
         QVERIFY(!StateMessage::decode(QJsonDocument(without).toJson()));
     }
 
-    void badSummariesAreRefused_data()
+    void badStatesAreRefused_data()
     {
         QTest::addColumn<QByteArray>("bytes");
         QTest::addColumn<QString>("reason");
@@ -362,7 +362,7 @@ class TestMirrorCodec : public QObject
         QTest::newRow("too large") << QByteArray(StateMessage::maxBytes + 1, ' ') << "too large" << 0;
     }
 
-    void badSummariesAreRefused()
+    void badStatesAreRefused()
     {
         QFETCH(QByteArray, bytes);
         QFETCH(QString, reason);

@@ -14,10 +14,10 @@
 #include "core/farepager.h"
 #include "core/routefile.h"
 #include "core/routerunner.h"
+#include "mirror/boardlookcodec.h"
 #include "mirror/boardmirror.h"
 #include "mirror/boardpublisher.h"
 #include "mirror/boardscreens.h"
-#include "mirror/boardstatecodec.h"
 #include "mirror/scaledboardview.h"
 #include "panel/frmctl.h"
 #include "protocol/mqttlink.h"
@@ -459,8 +459,7 @@ class TestMirrorProtocol : public QObject
         QJsonObject state = QJsonDocument::fromJson(consoleSummary().encode()).object();
         state.insert(QStringLiteral("fares"), QJsonArray{1, 2, 3});
         QJsonObject look =
-            QJsonDocument::fromJson(BoardStateCodec::encode(BoardState::capture(m_console->board())))
-                .object();
+            QJsonDocument::fromJson(BoardLookCodec::encode(BoardLook::capture(m_console->board()))).object();
         look.insert(QStringLiteral("version"), 1);
         QVERIFY(!valid(QStringLiteral("state.schema.json"), {QJsonDocument(state).toJson()}));
         QVERIFY(!valid(QStringLiteral("board.schema.json"), {QJsonDocument(look).toJson()}));
@@ -479,13 +478,12 @@ class TestMirrorProtocol : public QObject
         QTRY_VERIFY(follower.picturesApplied() > 0 && shows(follower.state(), consoleSummary()));
         console.reset(); // the board stays as the console left it; only the test's client publishes now
         QTRY_VERIFY(!follower.online());
-        const int states = follower.statesApplied();
+        const int states = follower.looksApplied();
         const int pictures = follower.picturesApplied();
         const std::optional<StateMessage> summary = follower.state();
 
         const QJsonObject look =
-            QJsonDocument::fromJson(BoardStateCodec::encode(BoardState::capture(m_console->board())))
-                .object();
+            QJsonDocument::fromJson(BoardLookCodec::encode(BoardLook::capture(m_console->board()))).object();
         auto lookWith = [&](const std::function<void(QJsonObject&)>& change) {
             QJsonObject o = look;
             change(o);
@@ -524,9 +522,9 @@ class TestMirrorProtocol : public QObject
         for (const auto& [topic, payload] : payloads)
             raw.link.publish(topic, payload, false);
         // A good picture after them shows that the mirror went through them all.
-        raw.link.publish("bus/panel", BoardStateCodec::encodePicture(m_console->board().picture()), false);
+        raw.link.publish("bus/panel", BoardLookCodec::encodePicture(m_console->board().picture()), false);
         QTRY_VERIFY_WITH_TIMEOUT(follower.picturesApplied() == pictures + 1, 20000);
-        QCOMPARE(follower.statesApplied(), states);
+        QCOMPARE(follower.looksApplied(), states);
         QVERIFY(follower.state() == summary);
         QVERIFY(sameBoards(*mirror));
         QVERIFY(mirror->screens().view().mark().startsWith(QStringLiteral("offline: ")));
@@ -568,7 +566,7 @@ class TestMirrorProtocol : public QObject
         auto console = publisher(QStringLiteral("depot"));
         QTRY_VERIFY(console->isConnected());
         QTRY_VERIFY(shows(raw.last.value("depot/state"), consoleSummary()));
-        QTRY_VERIFY(BoardStateCodec::decode(raw.last.value("depot/board")));
+        QTRY_VERIFY(BoardLookCodec::decode(raw.last.value("depot/board")));
         auto late = startMirror(QStringLiteral("depot"));
         QTRY_VERIFY(shows(late->screens().mirror()->state(), consoleSummary()));
         QVERIFY(sameBoards(*late));

@@ -148,7 +148,7 @@ class TestSecureMirror : public QObject
             startMirror(address(QStringLiteral("viewer"), BrokerFixture::viewerPassword, m_broker.caFile()));
         QTRY_VERIFY_WITH_TIMEOUT(mirror->screens().mirror()->online(), 10000);
         QVERIFY(sameBoards(*mirror));
-        const int applied = mirror->screens().mirror()->statesApplied();
+        const int applied = mirror->screens().mirror()->looksApplied();
 
         Form1 forged;
         forged.useBuiltInPanel();
@@ -166,7 +166,7 @@ class TestSecureMirror : public QObject
                  qPrintable(refusals.first().first().toString()));
         QVERIFY(refusals.first().first().toString().contains(QLatin1String("Not authorized")));
         QTest::qWait(1000);
-        QCOMPARE(mirror->screens().mirror()->statesApplied(), applied);
+        QCOMPARE(mirror->screens().mirror()->looksApplied(), applied);
         QVERIFY(sameBoards(*mirror));
         // A mirror that starts now gets the console's retained board, not the forgery.
         auto late =
@@ -202,7 +202,7 @@ class TestSecureMirror : public QObject
         QVERIFY(mirror->screens().view().mark().startsWith(QLatin1String("offline: ")));
         QTest::qWait(500);
         QVERIFY(!mirror->screens().mirror()->online());
-        QCOMPARE(mirror->screens().mirror()->statesApplied(), 0);
+        QCOMPARE(mirror->screens().mirror()->looksApplied(), 0);
     }
 
     // A console the broker refuses says so on standard error and in its board's mark, with no box.

@@ -9,10 +9,11 @@
 
 class Form1;
 
-// What a board shows, apart from its panel picture: enough to draw the same board elsewhere. The
-// controls' properties travel as their own property sets (M_Degit's and ChimeiCtl_DX's tables), so a
-// property added to a control travels without a change here.
-struct CellState
+// The look of a board (NAME/board), apart from its panel picture: every part's geometry and property
+// set, enough to draw the same board pixel for pixel elsewhere. The controls' properties travel as their own
+// property sets (M_Degit's and ChimeiCtl_DX's tables), so a property added to a control travels without a
+// change here.
+struct CellLook
 {
     QRect geometry;
     bool visible = false;
@@ -20,10 +21,10 @@ struct CellState
     QString text;           // as drawn, after the format rules
     bool plain = true;      // nothing drawn yet: only the back colour
 
-    bool operator==(const CellState&) const = default;
+    bool operator==(const CellLook&) const = default;
 };
 
-struct LabelState
+struct LabelLook
 {
     QRect geometry;
     bool visible = false;
@@ -31,34 +32,34 @@ struct LabelState
     QRgb color = 0;
     QString font; // QFont::toString()
 
-    bool operator==(const LabelState&) const = default;
+    bool operator==(const LabelLook&) const = default;
 };
 
-struct StripState
+struct StripLook
 {
     QVariantMap properties; // ChimeiCtl_DX::writeProperties()
     QString text;           // the shown name; empty when the strip is blank
     bool prefix = false;    // "次は" shows before it
 
-    bool operator==(const StripState&) const = default;
+    bool operator==(const StripLook&) const = default;
     // Equal apart from speed and pause, which a running scroll takes without drawing again.
-    bool drawsLike(const StripState& other) const;
+    bool drawsLike(const StripLook& other) const;
 };
 
-struct BoardState
+struct BoardLook
 {
     static constexpr int fareCellCount = 71; // 0..70
     static constexpr int clockCellCount = 2;
     static constexpr int labelCount = 70; // 1..70
 
-    std::array<CellState, fareCellCount> fare;
-    std::array<CellState, clockCellCount> clock;
-    std::array<LabelState, labelCount> labels;
-    StripState strip;
+    std::array<CellLook, fareCellCount> fare;
+    std::array<CellLook, clockCellCount> clock;
+    std::array<LabelLook, labelCount> labels;
+    StripLook strip;
 
-    bool operator==(const BoardState&) const = default;
+    bool operator==(const BoardLook&) const = default;
 
-    static BoardState capture(const Form1& form);
+    static BoardLook capture(const Form1& form);
     // Draws this state on form; previous is what form shows now, so that only differences are drawn.
-    void applyTo(Form1& form, const BoardState* previous = nullptr) const;
+    void applyTo(Form1& form, const BoardLook* previous = nullptr) const;
 };

@@ -1,4 +1,4 @@
-#include "boardstatecodec.h"
+#include "boardlookcodec.h"
 
 #include "pngdatasize.h"
 
@@ -52,7 +52,7 @@ template <class Control> QJsonObject propertiesToJson(const QVariantMap& set)
     return o;
 }
 
-QJsonObject cellToJson(const CellState& s)
+QJsonObject cellToJson(const CellLook& s)
 {
     return {{QStringLiteral("geometry"), rectToJson(s.geometry)},
             {QStringLiteral("visible"), s.visible},
@@ -61,7 +61,7 @@ QJsonObject cellToJson(const CellState& s)
             {QStringLiteral("plain"), s.plain}};
 }
 
-QJsonObject labelToJson(const LabelState& s)
+QJsonObject labelToJson(const LabelLook& s)
 {
     return {{QStringLiteral("geometry"), rectToJson(s.geometry)},
             {QStringLiteral("visible"), s.visible},
@@ -70,7 +70,7 @@ QJsonObject labelToJson(const LabelState& s)
             {QStringLiteral("font"), s.font}};
 }
 
-QJsonObject stripToJson(const StripState& s)
+QJsonObject stripToJson(const StripLook& s)
 {
     return {{QStringLiteral("properties"), propertiesToJson<ChimeiCtl_DX>(s.properties)},
             {QStringLiteral("text"), s.text},
@@ -179,7 +179,7 @@ class Reader
     QString m_error;
 };
 
-bool readCell(const QJsonValue& value, const QString& what, CellState& s, QString& error)
+bool readCell(const QJsonValue& value, const QString& what, CellLook& s, QString& error)
 {
     Reader r(value, what);
     s.geometry = r.rect("geometry");
@@ -191,7 +191,7 @@ bool readCell(const QJsonValue& value, const QString& what, CellState& s, QStrin
     return r.ok();
 }
 
-bool readLabel(const QJsonValue& value, const QString& what, LabelState& s, QString& error)
+bool readLabel(const QJsonValue& value, const QString& what, LabelLook& s, QString& error)
 {
     Reader r(value, what);
     s.geometry = r.rect("geometry");
@@ -203,7 +203,7 @@ bool readLabel(const QJsonValue& value, const QString& what, LabelState& s, QStr
     return r.ok();
 }
 
-bool readStrip(const QJsonValue& value, StripState& s, QString& error)
+bool readStrip(const QJsonValue& value, StripLook& s, QString& error)
 {
     Reader r(value, QStringLiteral("strip"));
     s.properties = r.properties<ChimeiCtl_DX>("properties");
@@ -244,16 +244,16 @@ template <typename T> std::optional<T> failed(QString* error, const QString& rea
 
 } // namespace
 
-namespace BoardStateCodec {
+namespace BoardLookCodec {
 
-QByteArray encode(const BoardState& state)
+QByteArray encode(const BoardLook& state)
 {
     QJsonArray fare, clock, labels;
-    for (const CellState& c : state.fare)
+    for (const CellLook& c : state.fare)
         fare.append(cellToJson(c));
-    for (const CellState& c : state.clock)
+    for (const CellLook& c : state.clock)
         clock.append(cellToJson(c));
-    for (const LabelState& l : state.labels)
+    for (const LabelLook& l : state.labels)
         labels.append(labelToJson(l));
     const QJsonObject root{{QStringLiteral("version"), formatVersion},
                            {QStringLiteral("fare"), fare},
@@ -263,28 +263,28 @@ QByteArray encode(const BoardState& state)
     return QJsonDocument(root).toJson(QJsonDocument::Compact);
 }
 
-std::optional<BoardState> decode(const QByteArray& bytes, QString* error, int* version)
+std::optional<BoardLook> decode(const QByteArray& bytes, QString* error, int* version)
 {
-    if (bytes.size() > maxStateBytes)
-        return failed<BoardState>(error, QStringLiteral("board state too large"));
+    if (bytes.size() > maxLookBytes)
+        return failed<BoardLook>(error, QStringLiteral("board state too large"));
     QJsonParseError parseError;
     const QJsonDocument doc = QJsonDocument::fromJson(bytes, &parseError);
     if (!doc.isObject())
-        return failed<BoardState>(error, QStringLiteral("board state is not a JSON object: ") +
-                                             parseError.errorString());
+        return failed<BoardLook>(error, QStringLiteral("board state is not a JSON object: ") +
+                                            parseError.errorString());
     const QJsonObject root = doc.object();
     const std::optional<qint64> v = integerIn(root.value(QStringLiteral("version")), 0, 1 << 30);
     if (version && v)
         *version = int(*v);
     if (v != formatVersion)
-        return failed<BoardState>(error, QStringLiteral("unknown board state version"));
-    BoardState state;
+        return failed<BoardLook>(error, QStringLiteral("unknown board state version"));
+    BoardLook state;
     QString reason;
     if (!readArray(root.value(QStringLiteral("fare")), "fare", state.fare, readCell, reason) ||
         !readArray(root.value(QStringLiteral("clock")), "clock", state.clock, readCell, reason) ||
         !readArray(root.value(QStringLiteral("labels")), "labels", state.labels, readLabel, reason) ||
         !readStrip(root.value(QStringLiteral("strip")), state.strip, reason))
-        return failed<BoardState>(error, reason);
+        return failed<BoardLook>(error, reason);
     return state;
 }
 
@@ -325,4 +325,4 @@ std::optional<QImage> decodePicture(const QByteArray& bytes, QString* error)
     return image.convertToFormat(QImage::Format_RGB32);
 }
 
-} // namespace BoardStateCodec
+} // namespace BoardLookCodec
