@@ -453,6 +453,24 @@ class TestMirrorProtocol : public QObject
         QVERIFY(valid(QStringLiteral("state.schema.json"), payloads));
     }
 
+    // Whatever name a route file holds, the state the console makes of it keeps to the schema.
+    void everyNameKeepsToTheSchema()
+    {
+        QList<QByteArray> payloads;
+        QString pairs(1, QLatin1Char('a'));
+        for (int i = 0; i < 9000; ++i)
+            pairs += QString::fromUcs4(U"𠮷", 1);
+        for (const QString& name : {QString(), QString(5000, QChar(u'停')), QString(65535, QChar(u'停')),
+                                    QString(65535, QChar(1)), pairs}) {
+            BoardDisplay display;
+            display.setStrip({name, true, 5, 1500, 0, 0, 0});
+            StateExtras extras;
+            extras.name = name;
+            payloads << stateOf(display, extras, 1, 1).encode();
+        }
+        QVERIFY(valid(QStringLiteral("state.schema.json"), payloads));
+    }
+
     // The schemas refuse what the decoders refuse, so the test above could fail.
     void theSchemasRefuseBadPayloads()
     {
