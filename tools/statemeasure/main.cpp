@@ -1,12 +1,15 @@
 // Measures the console's key to NAME/state and to the web page's DOM, on a real broker (Debian's
 // mosquitto, started here) and in headless chromium: the medians of KEYS presses of → and ←.
 //   nubara_statemeasure [KEYS]
+//   nubara_statemeasure example RUN_FOLDER   prints NAME/state of sample route 12 at its third stop,
+//                                            late night switched on at the second (the documented example)
 #include "brokerfixture.h"
 #include "findcontrol.h"
 #include "headlessbrowser.h"
 #include "routefixture.h"
 
 #include "app/commandline.h"
+#include "app/consolestate.h"
 #include "app/program.h"
 #include "core/routefile.h"
 #include "core/routerunner.h"
@@ -17,6 +20,8 @@
 #include "web/webmirror.h"
 
 #include <QApplication>
+#include <QCheckBox>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QLineEdit>
 #include <QStandardPaths>
@@ -71,9 +76,35 @@ new MutationObserver(() => { window.__changed = performance.timeOrigin + perform
 
 } // namespace
 
+// The sample run folder's settings and routes, copied so that nothing is saved over them.
+int example(const QString& runFolder)
+{
+    QTemporaryDir dir;
+    for (const QString& name : QDir(runFolder).entryList(QDir::Files))
+        QFile::copy(QDir(runFolder).filePath(name), dir.filePath(name));
+    QuietHost host;
+    ProgramConfig config;
+    config.settingsFile = dir.filePath(QStringLiteral("482.in4"));
+    config.host = &host;
+    config.ask = [](QWidget*, const QString&, const QString&) { return false; };
+    config.endProgram = [] {};
+    Program console(config);
+    console.start();
+    control<QLineEdit>(&console.options(), "Text2", 0)->setText(dir.path());
+    console.runner().reset(QStringLiteral("12"), QStringLiteral("1"));
+    console.runner().step(StepDirection::Forward);
+    control<QCheckBox>(&console.panel(), "Check2")->setChecked(true);
+    console.runner().step(StepDirection::Forward);
+    QCoreApplication::processEvents();
+    std::printf("%s\n", consoleState(console).encode().constData());
+    return 0;
+}
+
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
+    if (argc > 2 && QByteArray(argv[1]) == "example")
+        return example(QString::fromLocal8Bit(argv[2]));
     QStandardPaths::setTestModeEnabled(true);
     const int keys = argc > 1 ? std::max(2, std::atoi(argv[1])) : 100;
     QTemporaryDir dir;
