@@ -19,6 +19,7 @@
 #include <QWindow>
 #include <QtEndian>
 
+#include <algorithm>
 #include <cstdlib>
 
 // The panel picture lives in this static library; its resource needs an explicit start.
@@ -161,6 +162,12 @@ Form1::Form1(QWidget* parent) : QWidget(parent, Qt::Window | Qt::FramelessWindow
     m_stopRequest->setGeometry(twipsRect(735, 30, 1800, 300));
     m_stopRequest->hide();
 
+    m_mark = new QLabel(this);
+    m_mark->setObjectName(QStringLiteral("lblMark"));
+    m_mark->setAutoFillBackground(true);
+    m_mark->setStyleSheet(QStringLiteral("QLabel { background: #a00000; color: white; padding: 1px 4px; }"));
+    m_mark->hide();
+
     for (int k = 0; k <= fareCells; ++k) {
         M_Degit* cell = m_fareCells[size_t(k)];
         connect(cell, &M_Degit::shown, this, [this, k] { showCell(k); });
@@ -223,6 +230,21 @@ bool Form1::stopRequestLit() const
 void Form1::setStopRequestLit(bool lit)
 {
     m_stopRequest->setVisible(lit);
+}
+
+void Form1::setMark(const QString& mark)
+{
+    m_mark->setText(mark);
+    m_mark->adjustSize();
+    const int width = std::min(m_mark->width(), boardWidth - 8);
+    m_mark->setGeometry(boardWidth - 4 - width, 4, width, m_mark->height());
+    m_mark->setVisible(!mark.isEmpty());
+    m_mark->raise();
+}
+
+QString Form1::mark() const
+{
+    return m_mark->isHidden() ? QString() : m_mark->text();
 }
 
 void Form1::setLabelText(int k, const QString& text)

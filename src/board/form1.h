@@ -58,6 +58,11 @@ class Form1 : public QWidget
     bool stopRequestLit() const;
     void setStopRequestLit(bool lit);
 
+    // A small note over the top-right corner (a refusal of the broker), empty for none; not part of the
+    // board's display.
+    void setMark(const QString& mark);
+    QString mark() const;
+
     // The clock: hour and minute of time into the two clock cells.
     void showClock(const QTime& time);
 
@@ -114,6 +119,7 @@ class Form1 : public QWidget
     std::array<QLabel*, fareCells + 1> m_ticketLabels{}; // lblSeiriNum(1..70)
     ChimeiCtl_DX* m_stopName = nullptr;                  // ChimeiCtl
     QLabel* m_stopRequest = nullptr;
+    QLabel* m_mark = nullptr;
     QTimer m_clockTimer; // Timer1
     QImage m_picture;
     std::array<QImage, 3> m_panelPictures; // imgRes(0..2)

@@ -122,12 +122,12 @@ bool BoardScreens::publish(const MirrorAddress& address, QString* error)
     m_publisher = std::make_unique<BoardPublisher>(m_form, address, m_extrasSource);
     // Said on the board's own mark, never asked about; a new connection starts without it.
     connect(m_publisher.get(), &BoardPublisher::failed, this, [this](const QString& reason) {
-        m_view->setMark(reason);
+        m_form.setMark(reason);
         Q_EMIT publishRefused(reason);
     });
     connect(m_publisher.get(), &BoardPublisher::connectionChanged, this, [this](bool connected) {
         if (connected)
-            m_view->setMark({});
+            m_form.setMark({});
     });
     m_settings.publishAddress = address.toString();
     save();

@@ -20,6 +20,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -219,9 +220,10 @@ class TestSecureMirror : public QObject
         options.publish = address(QStringLiteral("viewer"), BrokerFixture::viewerPassword, m_broker.caFile());
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("Not authorized")));
         console.arrangeScreens(options);
-        QTRY_VERIFY_WITH_TIMEOUT(console.screens().view().mark().contains(QLatin1String("Not authorized")),
-                                 10000);
-        QVERIFY(console.screens().view().mark().contains(QLatin1String("bus/")));
+        QTRY_VERIFY_WITH_TIMEOUT(console.board().mark().contains(QLatin1String("Not authorized")), 10000);
+        QVERIFY(console.board().mark().contains(QLatin1String("bus/")));
+        // The board shows it at any zoom: the zoomed board is drawn from it.
+        QVERIFY(control<QLabel>(&console.board(), "lblMark")->isVisibleTo(&console.board()));
         QVERIFY(!QApplication::activeModalWidget());
     }
 
