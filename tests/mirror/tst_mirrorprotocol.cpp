@@ -417,8 +417,10 @@ class TestMirrorProtocol : public QObject
         control<QCheckBox>(&panel, "Check2")->setChecked(true);
         check("late night: the switch only");
         QCOMPARE(console->state().fares[74], 160);
+        const qint64 beforeStep = console->state().seq;
         step(StepDirection::Forward);
         check("late night: the next stop doubled");
+        QCOMPARE(console->state().seq, beforeStep + 1); // a step is one state
         QCOMPARE(console->state().fares[74], 2 * distanceFare(76, 75));
         control<QCheckBox>(&panel, "Check2")->setChecked(false);
         step(StepDirection::Forward);
@@ -451,6 +453,27 @@ class TestMirrorProtocol : public QObject
         QVERIFY(!phases.contains(QStringLiteral("off")));
         QVERIFY(phases.contains(QStringLiteral("lampTest")));
         QVERIFY(valid(QStringLiteral("state.schema.json"), payloads));
+    }
+
+    // The program's own publishing: the late-night switch goes out as it is clicked, with no step.
+    void theSwitchIsPublishedAsItIsClicked()
+    {
+        ProgramConfig config;
+        config.settingsFile = m_dir.filePath(QStringLiteral("night.in4"));
+        config.host = &m_host;
+        config.ask = [](QWidget*, const QString&, const QString&) { return false; };
+        config.endProgram = [] {};
+        Program console(config);
+        console.start();
+        StartOptions options;
+        options.publish = MirrorAddress::parse(m_broker.url(QStringLiteral("night")));
+        console.arrangeScreens(options);
+        RawClient raw(m_broker, {"night/state"});
+        QTRY_VERIFY(console.screens().publisher()->isConnected() && raw.link.isConnected());
+        QTRY_VERIFY(StateMessage::decode(raw.last.value("night/state")));
+        QVERIFY(!StateMessage::decode(raw.last.value("night/state"))->lateNight);
+        control<QCheckBox>(&console.panel(), "Check2")->setChecked(true);
+        QTRY_VERIFY(StateMessage::decode(raw.last.value("night/state"))->lateNight);
     }
 
     // Whatever name a route file holds, the state the console makes of it keeps to the schema.
