@@ -181,6 +181,7 @@ void MqttLink::onConnect(mosquitto* mosq, void* self, int rc, int, const mosquit
     }
     {
         const std::lock_guard lock(link->m_sentMutex);
+        link->m_sent.clear(); // messages of an earlier connection are not answered now
         for (const QByteArray& topic : link->m_subscriptions) {
             int mid = 0;
             if (mosquitto_subscribe(mosq, &mid, topic.constData(), qos) == MOSQ_ERR_SUCCESS)
