@@ -1,6 +1,10 @@
 // Measures the console's key to NAME/state and to the web page's DOM, on a real broker (Debian's
 // mosquitto, started here) and in headless chromium: the medians of KEYS presses of → and ←.
 //   nubara_statemeasure [KEYS]
+//   nubara_statemeasure stalls RUN_FOLDER SECONDS   the sample console and a mirror (482 --mirror's own
+//                                            parts) in one process, a key every 200 ms
+//                                            (NUBARA_MEASURE_KEY_MS): every event
+//                                            that kept the GUI thread over 15 ms, with its receiver
 //   nubara_statemeasure example RUN_FOLDER   prints NAME/state of sample route 12 at its third stop,
 //                                            late night switched on at the second (the documented example)
 #include "brokerfixture.h"
@@ -10,9 +14,12 @@
 
 #include "app/commandline.h"
 #include "app/consolestate.h"
+#include "app/mirrorprogram.h"
 #include "app/program.h"
 #include "core/routefile.h"
 #include "core/routerunner.h"
+#include "mirror/boardmirror.h"
+#include "mirror/boardscreens.h"
 #include "panel/frmctl.h"
 #include "protocol/mqttlink.h"
 #include "protocol/statemessage.h"
@@ -76,6 +83,73 @@ new MutationObserver(() => { window.__changed = performance.timeOrigin + perform
 
 } // namespace
 
+// Times every event the application dispatches.
+class TimedApplication : public QApplication
+{
+  public:
+    using QApplication::QApplication;
+    bool notify(QObject* receiver, QEvent* event) override
+    {
+        if (depth++ > 0) {
+            const bool done = QApplication::notify(receiver, event);
+            --depth;
+            return done;
+        }
+        QElapsedTimer t;
+        t.start();
+        const int type = event->type();
+        const bool done = QApplication::notify(receiver, event);
+        const double ms = double(t.nsecsElapsed()) / 1e6;
+        if (watching && ms > 15)
+            std::printf("%9.3f s  %6.1f ms  event %d  %s %s in %s\n", double(since.nsecsElapsed()) / 1e9, ms,
+                        type, receiver->metaObject()->className(), qPrintable(receiver->objectName()),
+                        receiver->parent() ? receiver->parent()->metaObject()->className() : "-");
+        --depth;
+        return done;
+    }
+    int depth = 0;
+    bool watching = false;
+    QElapsedTimer since;
+};
+
+int stalls(TimedApplication& app, const QString& runFolder, int seconds)
+{
+    QTemporaryDir dir;
+    for (const QString& name : QDir(runFolder).entryList(QDir::Files))
+        QFile::copy(QDir(runFolder).filePath(name), dir.filePath(name));
+    BrokerFixture broker;
+    if (!broker.start())
+        return 1;
+    QuietHost host;
+    ProgramConfig config;
+    config.settingsFile = dir.filePath(QStringLiteral("482.in4"));
+    config.host = &host;
+    config.ask = [](QWidget*, const QString&, const QString&) { return false; };
+    config.endProgram = [] {};
+    Program console(config);
+    console.start();
+    control<QLineEdit>(&console.options(), "Text2", 0)->setText(dir.path());
+    StartOptions options;
+    options.publish = MirrorAddress::parse(broker.url(QStringLiteral("bus")));
+    console.arrangeScreens(options);
+    StartOptions mirroring;
+    mirroring.mirror = options.publish;
+    MirrorProgram mirror(mirroring, dir.filePath(QStringLiteral("screens.ini")));
+    mirror.start();
+    console.runner().reset(QStringLiteral("12"), QStringLiteral("1"));
+    waitFor([&] { return mirror.screens().mirror()->online(); }, 10000);
+    app.since.start();
+    app.watching = true;
+    const int keyMs = std::max(10, qEnvironmentVariableIntValue("NUBARA_MEASURE_KEY_MS"));
+    const int every = qEnvironmentVariableIsSet("NUBARA_MEASURE_KEY_MS") ? keyMs : 200;
+    for (int i = 0; i < seconds * 1000 / every; ++i) {
+        QTest::keyClick(&console.panel(), i % 14 < 7 ? Qt::Key_Right : Qt::Key_Left);
+        waitFor([] { return false; }, every);
+    }
+    app.watching = false;
+    return 0;
+}
+
 // The sample run folder's settings and routes, copied so that nothing is saved over them.
 int example(const QString& runFolder)
 {
@@ -102,7 +176,9 @@ int example(const QString& runFolder)
 
 int main(int argc, char** argv)
 {
-    QApplication app(argc, argv);
+    TimedApplication app(argc, argv);
+    if (argc > 3 && QByteArray(argv[1]) == "stalls")
+        return stalls(app, QString::fromLocal8Bit(argv[2]), std::atoi(argv[3]));
     if (argc > 2 && QByteArray(argv[1]) == "example")
         return example(QString::fromLocal8Bit(argv[2]));
     QStandardPaths::setTestModeEnabled(true);
