@@ -3,7 +3,6 @@
 #include <QHash>
 #include <QString>
 
-#include <utility>
 #include <vector>
 
 namespace Gtfs {
@@ -12,6 +11,7 @@ struct FeedTables;
 
 // The fare rules of one route: for a pair of zones the most specific rule whose route, origin and
 // destination are the given ones or empty. Among equally specific rules the first in file order wins.
+// Zones are keys of FeedTables::keyOf (-1: none).
 class FareLookup
 {
   public:
@@ -25,7 +25,7 @@ class FareLookup
         // before, in file order; else empty.
         std::vector<int> priced;
     };
-    Match find(const QString& origin, const QString& destination) const;
+    Match find(int origin, int destination) const;
     // The first rule naming the route when all rules naming it give one price (a flat fare); else -1.
     int flatFareRule() const { return m_flatRule; }
 
@@ -36,11 +36,15 @@ class FareLookup
         int rule = -1;
         int conflicting = -1;
     };
+    static quint64 pairKey(int origin, int destination)
+    {
+        return (quint64(quint32(origin)) << 32) | quint32(destination);
+    }
     double price(int rule) const;
 
     const FeedTables& m_tables;
-    QHash<std::pair<QString, QString>, Best> m_best;               // by origin and destination
-    QHash<std::pair<QString, QString>, std::vector<int>> m_priced; // Match::priced of pairs with conflicts
+    QHash<quint64, Best> m_best;               // by origin and destination
+    QHash<quint64, std::vector<int>> m_priced; // Match::priced of pairs with conflicts
     int m_flatRule = -1;
 };
 

@@ -139,6 +139,28 @@ class TableReader
     qint64 m_done = 0;
 };
 
+// The key of an id, looked up again only when the id is not the one before.
+class LastKey
+{
+  public:
+    explicit LastKey(std::function<int(const QString&)> lookUp) : m_lookUp(std::move(lookUp)) {}
+    int operator()(const QString& id)
+    {
+        if (!m_known || id != m_id) {
+            m_id = id;
+            m_key = m_lookUp(id);
+            m_known = true;
+        }
+        return m_key;
+    }
+
+  private:
+    std::function<int(const QString&)> m_lookUp;
+    QString m_id;
+    int m_key = -1;
+    bool m_known = false;
+};
+
 int timeOf(const QString& text)
 {
     return text.isEmpty() ? -1 : TimetableFile::parseTime(text).value_or(-1);
@@ -173,7 +195,8 @@ bool readStops(TableReader& table, FeedTables& t)
                                        return repeated(QStringLiteral("stop_id"), row[0],
                                                        t.stops[std::size_t(*known)].line);
                                    t.stopIndex.insert(row[0], int(t.stops.size()));
-                                   t.stops.push_back(FeedStop{row[0], row[1], row[2], -1, row.line()});
+                                   t.stops.push_back(
+                                       FeedStop{row[0], row[1], row[2], t.key(row[2]), -1, row.line()});
                                    parents.push_back(row[3]);
                                    return QString();
                                });
@@ -272,8 +295,10 @@ bool readStopTimes(TableReader& table, const FeedArchive& archive, qint64 keptBy
     t.stopTimesKept = archive.size(StopTimesTxt) <= keptBytes;
     if (t.stopTimesKept)
         t.stopTimes.resize(t.trips.size());
+    // A trip's rows usually follow one another.
+    LastKey tripOf([&](const QString& id) { return t.tripIndex.value(id, -1); });
     const bool ok = table.read(StopTimesTxt, stopTimeColumns(), 3, [&](const Row& row) {
-        const int trip = t.tripIndex.value(row[0], -1);
+        const int trip = tripOf(row[0]);
         if (trip < 0)
             return QStringLiteral("trip_id \"%1\" is not in trips.txt").arg(row[0]);
         FeedStopTime time;
@@ -316,18 +341,21 @@ bool readFares(TableReader& table, FeedTables& t)
                                });
     if (!ok)
         return false;
-    return table.read(
-        FareRulesTxt,
-        {QStringLiteral("fare_id"), QStringLiteral("route_id"), QStringLiteral("origin_id"),
-         QStringLiteral("destination_id"), QStringLiteral("contains_id")},
-        1, [&](const Row& row) {
-            const int fare = t.fareIndex.value(row[0], -1);
-            if (fare < 0)
-                return QStringLiteral("fare_id \"%1\" is not in fare_attributes.txt").arg(row[0]);
-            if (row[4].isEmpty())
-                t.fareRules.push_back(FeedFareRule{fare, row[1], row[2], row[3], row.line()});
-            return QString();
-        });
+    // Rules of one fare or one route usually follow one another.
+    LastKey fareOf([&](const QString& id) { return t.fareIndex.value(id, -1); });
+    LastKey routeOf([&](const QString& id) { return t.key(id); });
+    return table.read(FareRulesTxt,
+                      {QStringLiteral("fare_id"), QStringLiteral("route_id"), QStringLiteral("origin_id"),
+                       QStringLiteral("destination_id"), QStringLiteral("contains_id")},
+                      1, [&](const Row& row) {
+                          const int fare = fareOf(row[0]);
+                          if (fare < 0)
+                              return QStringLiteral("fare_id \"%1\" is not in fare_attributes.txt").arg(row[0]);
+                          if (row[4].isEmpty())
+                              t.fareRules.push_back(FeedFareRule{fare, routeOf(row[1]), t.key(row[2]),
+                                                                 t.key(row[3]), row.line()});
+                          return QString();
+                      });
 }
 
 bool isReadingLanguage(const QString& language)
@@ -390,6 +418,16 @@ bool readTranslations(TableReader& table, const FeedArchive& archive, FeedTables
 }
 
 } // namespace
+
+int FeedTables::key(const QString& id)
+{
+    if (id.isEmpty())
+        return -1;
+    auto it = keyOf.constFind(id);
+    if (it == keyOf.constEnd())
+        it = keyOf.insert(id, int(keyOf.size()));
+    return *it;
+}
 
 std::optional<QHash<int, std::vector<FeedStopTime>>>
 readStopTimes(const FeedArchive& archive, const FeedTables& t, const QSet<int>& trips, QString* error)

@@ -19,7 +19,8 @@ struct FeedStop
     QString id;
     QString name;
     QString zone;
-    int parent = -1; // index of the parent station
+    int zoneKey = -1; // zone in FeedTables::keyOf; -1: none
+    int parent = -1;  // index of the parent station
     int line = 0;
 };
 
@@ -57,12 +58,13 @@ struct FeedFare
     int line = 0;
 };
 
+// Route, origin and destination as keys of FeedTables::keyOf; -1: not given.
 struct FeedFareRule
 {
     int fare = 0;
-    QString route;
-    QString origin;
-    QString destination;
+    int route = -1;
+    int origin = -1;
+    int destination = -1;
     int line = 0;
 };
 
@@ -77,6 +79,9 @@ struct FeedTables
     std::vector<FeedFare> fares;
     QHash<QString, int> fareIndex;
     std::vector<FeedFareRule> fareRules; // file order; rules with a contains_id are left out
+    // The zone and route ids of the stops and the fare rules, each as one number.
+    QHash<QString, int> keyOf;
+    int key(const QString& id);
     // The rows of stop_times.txt by trip, in stop_sequence order, when the file is small enough.
     bool stopTimesKept = false;
     std::vector<std::vector<FeedStopTime>> stopTimes;

@@ -30,6 +30,7 @@ struct RouteStop
     const FeedStop* named = nullptr; // the parent station, else the stop
     QString name;
     QString zone;
+    int zoneKey = -1;
 };
 
 QString describe(int number, const RouteStop& stop)
@@ -59,11 +60,11 @@ class FareMatrix
         : m_tables(tables), m_lookup(tables, routeId), m_stops(stops), m_positions(std::move(positions)),
           m_byDistance(byDistance)
     {
-        QHash<QString, int> zones;
+        QHash<int, int> zones;
         for (std::size_t k = 0; k < stops.size(); ++k) {
-            auto it = zones.constFind(stops[k].zone);
+            auto it = zones.constFind(stops[k].zoneKey);
             if (it == zones.constEnd())
-                it = zones.insert(stops[k].zone, int(zones.size()));
+                it = zones.insert(stops[k].zoneKey, int(zones.size()));
             m_zoneOf.push_back(*it);
             if (k == 0 || m_zoneOf[k] != m_zoneOf[k - 1])
                 m_visits.push_back(Visit{*it, int(k), int(k)});
@@ -128,7 +129,7 @@ class FareMatrix
     {
         const RouteStop& from = m_stops[std::size_t(a)];
         const RouteStop& to = m_stops[std::size_t(b)];
-        const FareLookup::Match match = m_lookup.find(from.zone, to.zone);
+        const FareLookup::Match match = m_lookup.find(from.zoneKey, to.zoneKey);
         const auto describePair = [&] {
             return QStringLiteral("from %1 (zone \"%2\") to %3 (zone \"%4\")")
                 .arg(describe(a + 1, from), from.zone, describe(b + 1, to), to.zone);
@@ -275,7 +276,9 @@ bool collectStops(const FeedTables& t, const std::vector<FeedStopTime>& times, s
         stop.stop = &t.stops[std::size_t(time.stop)];
         const FeedStop* parent = stop.stop->parent >= 0 ? &t.stops[std::size_t(stop.stop->parent)] : nullptr;
         stop.named = parent && !parent->name.isEmpty() ? parent : stop.stop;
-        stop.zone = stop.stop->zone.isEmpty() && parent ? parent->zone : stop.stop->zone;
+        const FeedStop* zoned = stop.stop->zone.isEmpty() && parent ? parent : stop.stop;
+        stop.zone = zoned->zone;
+        stop.zoneKey = zoned->zoneKey;
         const StopName name = toCp932Name(stop.named->name);
         stop.name = name.text;
         const int number = int(stops->size()) + 1;
