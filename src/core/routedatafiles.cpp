@@ -22,4 +22,9 @@ QString timetableFileName(qint64 route)
     return QString::number(route) + QStringLiteral("dia.csv");
 }
 
+QString routeNameFileName(qint64 route)
+{
+    return QString::number(route) + QStringLiteral("name.csv");
+}
+
 } // namespace RouteDataFiles

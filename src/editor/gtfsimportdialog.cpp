@@ -7,7 +7,7 @@
 #include "routefiles.h"
 #include "wording.h"
 
-#include "core/routedatafiles.h"
+#include "gtfs/routenumber.h"
 #include "gtfs/routesave.h"
 
 #include <QCheckBox>
@@ -36,7 +36,6 @@
 namespace {
 
 constexpr qint64 kMaxReadingsBytes = 16 * 1024 * 1024;
-constexpr int kMaxRouteNumber = 99999;
 constexpr int kBoardTicketNumbers = 70;
 
 enum RouteColumn { RouteIdColumn, RouteNameColumn, TripCountColumn, StopCountColumn };
@@ -47,33 +46,6 @@ QStandardItem* numberItem(int value)
     item->setData(value, Qt::DisplayRole);
     item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
     return item;
-}
-
-// The first run of digits of the route's name ("川56" is 56, "線２" 2), which operators put on the
-// bus; 0 when there is none or it does not fit.
-int routeNumberFrom(const QString& name)
-{
-    QString digits;
-    for (const QChar c : name) {
-        const int value = c.digitValue();
-        if (value >= 0 && (c.unicode() < 0x80 || (c.unicode() >= 0xFF10 && c.unicode() <= 0xFF19)))
-            digits += QChar(u'0' + value);
-        else if (!digits.isEmpty())
-            break;
-    }
-    bool ok = false;
-    const qint64 number = digits.toLongLong(&ok);
-    return ok && number >= 1 && number <= kMaxRouteNumber ? int(number) : 0;
-}
-
-// The lowest number from start on without a fare file in the folder.
-int freeRouteNumber(const QString& fareFolder, int start)
-{
-    const QDir folder(fareFolder);
-    for (int number = std::max(start, 1); number <= kMaxRouteNumber; ++number)
-        if (!QFileInfo::exists(folder.filePath(RouteDataFiles::routeFileName(number))))
-            return number;
-    return start;
 }
 
 QString chooseFolder(QWidget* owner, const QString& caption, const QString& start)
@@ -214,7 +186,7 @@ void GtfsImportDialog::buildLayout()
     m_shareNumbers->setObjectName(QStringLiteral("shareNumbers"));
     m_routeNumber = new QSpinBox;
     m_routeNumber->setObjectName(QStringLiteral("routeNumber"));
-    m_routeNumber->setRange(1, kMaxRouteNumber);
+    m_routeNumber->setRange(1, Gtfs::MaxRouteNumber);
     m_ticketWarning = new QLabel;
     m_ticketWarning->setObjectName(QStringLiteral("ticketWarning"));
     m_ticketWarning->setWordWrap(true);
@@ -406,10 +378,11 @@ void GtfsImportDialog::proposeRouteNumber()
         return;
     }
     const QString name = m_routeProxy->index(current.row(), RouteNameColumn).data().toString();
-    const int named = routeNumberFrom(name);
+    const int named = Gtfs::routeNumberFrom(name);
     const bool folderKnown = !fareFolder().isEmpty() && QFileInfo(fareFolder()).isDir();
-    const int number =
-        folderKnown ? freeRouteNumber(fareFolder(), named > 0 ? named : 1) : std::max(named, 1);
+    const QString folder = fareFolder();
+    const int number = Gtfs::proposedRouteNumber(
+        name, [&](int n) { return folderKnown && Gtfs::fareFileExists(folder, n); });
     m_routeNumber->setValue(number);
     QString note;
     if (named > 0 && folderKnown && number != named)

@@ -21,6 +21,7 @@ const QString StopTimesTxt = QStringLiteral("stop_times.txt");
 const QString FareAttributesTxt = QStringLiteral("fare_attributes.txt");
 const QString FareRulesTxt = QStringLiteral("fare_rules.txt");
 const QString TranslationsTxt = QStringLiteral("translations.txt");
+const QString RoutesJpTxt = QStringLiteral("routes_jp.txt");
 constexpr int RequiredFileCount = 6;
 
 // One data row of a table, its fields in the order of the columns asked for.
@@ -226,7 +227,7 @@ bool readRoutes(TableReader& table, FeedTables& t)
             if (t.routeIndex.contains(row[0]))
                 return QStringLiteral("route_id \"%1\" appears twice").arg(row[0]);
             t.routeIndex.insert(row[0], int(t.routes.size()));
-            t.routes.push_back(FeedRoute{row[0], row[1], row[2], {}});
+            t.routes.push_back(FeedRoute{row[0], row[1], row[2], {}, {}});
             return QString();
         });
 }
@@ -245,7 +246,7 @@ bool readTrips(TableReader& table, FeedTables& t)
                 return QStringLiteral("trip_id \"%1\" appears twice").arg(row[1]);
             t.tripIndex.insert(row[1], int(t.trips.size()));
             t.routes[std::size_t(route)].trips.push_back(int(t.trips.size()));
-            t.trips.push_back(FeedTrip{row[1], row[2], route});
+            t.trips.push_back(FeedTrip{row[1], row[2], {}, route});
             return QString();
         });
 }
@@ -254,7 +255,8 @@ const QStringList& stopTimeColumns()
 {
     static const QStringList columns{QStringLiteral("trip_id"),        QStringLiteral("stop_id"),
                                      QStringLiteral("stop_sequence"),  QStringLiteral("arrival_time"),
-                                     QStringLiteral("departure_time"), QStringLiteral("shape_dist_traveled")};
+                                     QStringLiteral("departure_time"), QStringLiteral("shape_dist_traveled"),
+                                     QStringLiteral("stop_headsign")};
     return columns;
 }
 
@@ -310,6 +312,10 @@ bool readStopTimes(TableReader& table, const FeedArchive& archive, qint64 keptBy
         if (feedTrip.stopCount > 0 && feedTrip.lastSequence == time.sequence)
             return sequenceTwice(time.sequence, feedTrip.id);
         feedTrip.lastSequence = time.sequence;
+        if (feedTrip.stopCount == 0 || time.sequence < feedTrip.firstSequence) {
+            feedTrip.firstSequence = time.sequence;
+            feedTrip.stopHeadsign = row[6];
+        }
         ++feedTrip.stopCount;
         if (t.stopTimesKept)
             t.stopTimes[std::size_t(trip)].push_back(time);
@@ -356,6 +362,32 @@ bool readFares(TableReader& table, FeedTables& t)
                                                                  t.key(row[3]), row.line()});
                           return QString();
                       });
+}
+
+// The route's origin, via and destination stops, for a route without a name of its own. Only names
+// come of it, so a file that cannot be read gives none and the feed is read all the same.
+bool readRoutesJp(TableReader& table, const FeedArchive& archive, FeedTables& t, QString* error)
+{
+    if (!archive.contains(RoutesJpTxt))
+        return true;
+    const bool ok = table.read(RoutesJpTxt,
+                      {QStringLiteral("route_id"), QStringLiteral("origin_stop"), QStringLiteral("via_stop"),
+                       QStringLiteral("destination_stop")},
+                      1, [&](const Row& row) {
+                          const int route = t.routeIndex.value(row[0], -1);
+                          if (route < 0 || row[1].isEmpty() || row[3].isEmpty())
+                              return QString();
+                          t.routes[std::size_t(route)].jpName =
+                              row[2].isEmpty() ? QStringLiteral("%1〜%2").arg(row[1], row[3])
+                                               : QStringLiteral("%1〜%2〜%3").arg(row[1], row[2], row[3]);
+                          return QString();
+                      });
+    if (ok || *error == cancelledText())
+        return ok;
+    for (FeedRoute& route : t.routes)
+        route.jpName.clear();
+    error->clear();
+    return true;
 }
 
 bool isReadingLanguage(const QString& language)
@@ -454,8 +486,8 @@ readStopTimes(const FeedArchive& archive, const FeedTables& t, const QSet<int>& 
 
 const QStringList& feedFileNames()
 {
-    static const QStringList names{StopsTxt,          RoutesTxt,    TripsTxt,       StopTimesTxt,
-                                   FareAttributesTxt, FareRulesTxt, TranslationsTxt};
+    static const QStringList names{StopsTxt,          RoutesTxt,    TripsTxt,        StopTimesTxt,
+                                   FareAttributesTxt, FareRulesTxt, TranslationsTxt, RoutesJpTxt};
     return names;
 }
 
@@ -477,7 +509,7 @@ std::unique_ptr<FeedTables> parseFeedTables(const FeedArchive& archive, const Fe
         }
     if (!readStops(table, *tables) || !readRoutes(table, *tables) || !readTrips(table, *tables) ||
         !readStopTimes(table, archive, keptStopTimesBytes, *tables) || !readFares(table, *tables) ||
-        !readTranslations(table, archive, *tables))
+        !readTranslations(table, archive, *tables) || !readRoutesJp(table, archive, *tables, error))
         return nullptr;
     return tables;
 }

@@ -29,6 +29,7 @@ struct FeedRoute
     QString id;
     QString shortName;
     QString longName;
+    QString jpName;         // routes_jp.txt: origin, via and destination stops
     std::vector<int> trips; // trips.txt order
 };
 
@@ -46,9 +47,11 @@ struct FeedTrip
 {
     QString id;
     QString headsign;
+    QString stopHeadsign; // stop_headsign of the trip's first row
     int route = 0;
     int stopCount = 0;        // rows in stop_times.txt
     qint64 lastSequence = -1; // of the trip's last row read
+    qint64 firstSequence = 0; // the lowest read
 };
 
 struct FeedFare

@@ -6,6 +6,7 @@
 #include <QByteArray>
 #include <QHash>
 #include <QList>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 
@@ -21,7 +22,7 @@ namespace Gtfs {
 struct RouteSummary
 {
     QString routeId;
-    QString name; // route_short_name and route_long_name as present
+    QString name; // route_short_name and route_long_name as present, else routes_jp.txt's stops
     int tripCount = 0;
     int longestTripStops = 0;
 };
@@ -64,6 +65,10 @@ class Feed
     QList<TripSummary> trips(const QString& routeId) const; // trips.txt order
     QString defaultTrip(const QString& routeId) const;      // most stop_times rows, first among equals
     bool hasRoute(const QString& routeId) const;
+    QString routeName(const QString& routeId) const; // RouteSummary::name
+    // Reads the stop times of every route at once when they are not all kept, so that importing
+    // every route reads stop_times.txt no more than once again.
+    bool keepAllStopTimes(QString* error) const;
 
     const FeedTables& tables() const { return *m_tables; }
     // The rows of the trip (an index of the tables' trips) in stop_sequence order.
@@ -71,6 +76,7 @@ class Feed
 
   private:
     struct StopTimeCache;
+    bool cacheStopTimes(const QSet<int>& routes, QString* error) const;
     Feed(std::unique_ptr<FeedArchive> archive, std::unique_ptr<FeedTables> tables);
     static std::optional<Feed> read(std::unique_ptr<FeedArchive> archive, QString* error,
                                     const FeedProgress& progress, qint64 keptStopTimesBytes);
@@ -102,6 +108,8 @@ struct ImportedRoute
     QList<FareCell> fareCellsByRide; // fares of zone pairs with several prices, chosen by the ride's length
     QStringList warnings;
     QList<std::pair<QString, QString>> readings; // written form, ja-Hrkt reading, in stop order
+    QString routeName;                           // RouteSummary::name
+    QString headsign;                            // the trip's trip_headsign, else its first stop_headsign
     QString error;                               // empty on success
 };
 

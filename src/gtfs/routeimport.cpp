@@ -376,6 +376,8 @@ ImportedRoute importRoute(const Feed& feed, const ImportOptions& options)
         return failure(error);
 
     ImportedRoute route;
+    route.routeName = feed.routeName(options.routeId);
+    route.headsign = trip.headsign.isEmpty() ? trip.stopHeadsign : trip.headsign;
     std::vector<RouteStop> stops;
     if (!collectStops(t, *times, &stops, &route))
         return failure(route.error);

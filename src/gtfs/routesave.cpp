@@ -2,6 +2,7 @@
 
 #include "core/routedatafiles.h"
 #include "core/routefile.h"
+#include "core/routename.h"
 #include "core/timetable.h"
 
 #include <QDir>
@@ -19,13 +20,14 @@ RouteFilePaths routeFilePaths(const QString& fareFolder, const QString& announce
         announcements.filePath(RouteDataFiles::announcementFileName(routeNumber)),
         announcements.filePath(RouteDataFiles::readingsFileName()),
         withTimetable ? fares.filePath(RouteDataFiles::timetableFileName(routeNumber)) : QString(),
+        fares.filePath(RouteDataFiles::routeNameFileName(routeNumber)),
     };
 }
 
 QStringList existingFiles(const RouteFilePaths& paths)
 {
     QStringList existing;
-    for (const QString& path : {paths.route, paths.announcements, paths.timetable})
+    for (const QString& path : {paths.route, paths.routeName, paths.announcements, paths.timetable})
         if (!path.isEmpty() && QFileInfo::exists(path))
             existing.append(path);
     return existing;
@@ -45,8 +47,10 @@ SavedFiles saveImportedRoute(const ImportedRoute& route, const RouteFilePaths& p
     }
     QList<std::pair<QString, QByteArray>> outputs{
         {paths.route, RouteFile::write(route.stops)},
-        {paths.announcements, announcementFile(route)},
     };
+    if (!paths.routeName.isEmpty())
+        outputs.append({paths.routeName, RouteNameFile::write(RouteName{route.routeName, route.headsign})});
+    outputs.append({paths.announcements, announcementFile(route)});
     if (!readings.isEmpty())
         outputs.append({paths.readings, readings});
     if (!paths.timetable.isEmpty())

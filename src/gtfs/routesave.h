@@ -10,14 +10,15 @@
 
 namespace Gtfs {
 
-// Where an imported route is saved: <n>.hy3 (and <n>dia.csv beside it) in the fare folder, <n>tp.csv
-// and readings.csv in the announcement folder.
+// Where an imported route is saved: <n>.hy3 with <n>name.csv (and <n>dia.csv) beside it in the fare
+// folder, <n>tp.csv and readings.csv in the announcement folder.
 struct RouteFilePaths
 {
     QString route;
     QString announcements;
     QString readings;
     QString timetable; // empty: no timetable is written
+    QString routeName;
 };
 RouteFilePaths routeFilePaths(const QString& fareFolder, const QString& announcementFolder, int routeNumber,
                               bool withTimetable);
@@ -38,7 +39,7 @@ struct SavedFiles
     QString error;       // empty when all were written
 };
 
-// Writes the route, its announcements, its readings merged into readings.csv and its timetable.
+// Writes the route, its name, its announcements, its readings merged into readings.csv and its timetable.
 SavedFiles saveImportedRoute(const ImportedRoute& route, const RouteFilePaths& paths,
                              const FileAccess& files);
 

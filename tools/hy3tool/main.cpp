@@ -1,13 +1,16 @@
 // hy3tool: route fare files for route-data authors; usageText() says how to call it.
 
 #include "core/routecsv.h"
+#include "core/routedatafiles.h"
 #include "core/routefile.h"
 #include "core/routetable.h"
 #include "core/timetable.h"
+#include "gtfs/allroutes.h"
 #include "gtfs/gtfsimport.h"
 #include "platform/uilanguage.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
@@ -106,10 +109,68 @@ int gtfsRoutes(const QString& path)
     return 0;
 }
 
+// Every route into one folder, as the single import numbers and writes them, with routes.csv.
+int gtfsAll(const QString& feedPath, const QString& folder, const QStringList& rest)
+{
+    Gtfs::AllRoutesOptions options;
+    options.fareFolder = folder;
+    options.announcementFolder = folder;
+    for (const QString& arg : rest) {
+        if (arg != QLatin1String("--share-numbers"))
+            return 2;
+        options.shareNumbers = true;
+    }
+    if (QFileInfo::exists(folder) && !QFileInfo(folder).isDir())
+        return fail(QStringLiteral("%1: not a folder").arg(folder));
+    if (!QDir().mkpath(folder))
+        return fail(QStringLiteral("%1: cannot be made").arg(folder));
+    QString error;
+    const auto feed = Gtfs::Feed::open(feedPath, &error);
+    if (!feed)
+        return fail(error);
+    const Gtfs::FileAccess files{
+        [](const QString& path, QString* why) {
+            QFile file(path);
+            if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly) || file.size() > MaxCsvBytes) {
+                *why = QStringLiteral("%1: cannot be read").arg(path);
+                return QByteArray();
+            }
+            return file.readAll();
+        },
+        [](const QString& path, const QByteArray& bytes) {
+            QString why;
+            writeFile(path, bytes, &why);
+            return why;
+        }};
+    const Gtfs::AllRoutesReport report = Gtfs::importAllRoutes(*feed, options, files);
+    QTextStream err(stderr);
+    for (const Gtfs::RouteReport& route : report.routes) {
+        if (route.warnings.isEmpty() && route.error.isEmpty())
+            continue;
+        const QString heading = QStringLiteral("route %1 (%2)").arg(oneLine(route.routeId), oneLine(route.name));
+        err << "hy3tool: "
+            << (route.number > 0 ? QStringLiteral("%1 -> %2:").arg(heading, RouteDataFiles::routeFileName(route.number))
+                                 : QStringLiteral("%1: not written: %2").arg(heading, route.error))
+            << '\n';
+        for (const QString& warning : route.warnings)
+            err << "hy3tool:   warning: " << warning << '\n';
+    }
+    err.flush();
+    if (!report.error.isEmpty())
+        return fail(report.error);
+    if (report.failedCount() > 0)
+        return fail(QStringLiteral("%1 of %2 routes were not written")
+                        .arg(report.failedCount())
+                        .arg(report.routes.size()));
+    return 0;
+}
+
 int gtfs(const QStringList& args)
 {
     if (args.size() < 3)
         return 2;
+    if (args[1] == QLatin1String("--all"))
+        return gtfsAll(args[0], args[2], args.mid(3));
     Gtfs::ImportOptions options;
     options.routeId = args[1];
     QString readingsPath;
@@ -183,6 +244,10 @@ QString usageText()
                    "            --readings        停留所名の読みをこの読みファイルに加える\n"
                    "            --announcements   放送用データをこのファイルに書く\n"
                    "            --timetable       便の時刻をこのファイルに書く\n"
+                   "        hy3tool gtfs FEED --all DIR [--share-numbers]\n"
+                   "            フィードのすべての系統を一度に読み、運賃ファイル、系統名、便の時刻、放送用データ、\n"
+                   "            読みを DIR に書きます。系統番号は系統名の数字（DIR で使われていれば次の空き番号）です。\n"
+                   "            系統の一覧を DIR/routes.csv（number,route_id,name,stops）に書きます。\n"
                    "        hy3tool --help\n"
                    "            この説明を表示します。\n"
                    "--lang ja または --lang en（どこに置いてもかまいません）で日本語か英語になります。\n");

@@ -1,0 +1,97 @@
+#include "allroutes.h"
+
+#include "routenumber.h"
+
+#include "platform/csvreader.h"
+
+#include <QDir>
+#include <QSet>
+
+#include <algorithm>
+
+namespace Gtfs {
+
+int AllRoutesReport::savedCount() const
+{
+    return int(std::count_if(routes.begin(), routes.end(), [](const RouteReport& r) { return r.number > 0; }));
+}
+
+int AllRoutesReport::failedCount() const
+{
+    return int(std::count_if(routes.begin(), routes.end(),
+                             [](const RouteReport& r) { return !r.error.isEmpty(); }));
+}
+
+QString routeIndexFileName()
+{
+    return QStringLiteral("routes.csv");
+}
+
+QByteArray routeIndex(const AllRoutesReport& report)
+{
+    const auto oneLine = [](QString text) { return text.replace(u'\r', u' ').replace(u'\n', u' '); };
+    QString out = QStringLiteral("number,route_id,name,stops\r\n");
+    for (const RouteReport& route : report.routes)
+        if (route.number > 0)
+            out += QStringLiteral("%1,%2,%3,%4\r\n")
+                       .arg(route.number)
+                       .arg(Csv::quoted(oneLine(route.routeId)), Csv::quoted(oneLine(route.name)))
+                       .arg(route.stops);
+    return out.toUtf8();
+}
+
+AllRoutesReport importAllRoutes(const Feed& feed, const AllRoutesOptions& options, const FileAccess& files,
+                                const RoutesProgress& progress)
+{
+    AllRoutesReport report;
+    if (!feed.keepAllStopTimes(&report.error))
+        return report;
+    const QList<RouteSummary> routes = feed.routes();
+    QSet<int> used;
+    const auto taken = [&](int number) {
+        return used.contains(number) || fareFileExists(options.fareFolder, number);
+    };
+    for (qsizetype k = 0; k < routes.size(); ++k) {
+        if (progress && !progress(int(k), int(routes.size()))) {
+            report.cancelled = true;
+            break;
+        }
+        const RouteSummary& summary = routes[k];
+        RouteReport entry{summary.routeId, summary.name, 0, 0, {}, {}};
+        const ImportedRoute route = importRoute(feed, {summary.routeId, {}, options.shareNumbers});
+        entry.warnings = route.warnings;
+        entry.error = route.error;
+        entry.stops = int(route.stops.size());
+        if (!route.error.isEmpty()) {
+            report.routes << entry;
+            continue;
+        }
+        const int number = proposedRouteNumber(summary.name, taken);
+        const SavedFiles saved = saveImportedRoute(
+            route, routeFilePaths(options.fareFolder, options.announcementFolder, number, options.withTimetable),
+            files);
+        report.written << saved.written;
+        if (!saved.written.isEmpty())
+            used.insert(number);
+        if (!saved.error.isEmpty()) {
+            report.error = saved.error;
+            report.routes << entry;
+            break;
+        }
+        entry.number = number;
+        report.routes << entry;
+    }
+    if (progress && !report.cancelled && report.error.isEmpty())
+        progress(int(routes.size()), int(routes.size()));
+    if (report.savedCount() > 0) {
+        const QString index = QDir(options.fareFolder).filePath(routeIndexFileName());
+        const QString error = files.write(index, routeIndex(report));
+        if (!error.isEmpty() && report.error.isEmpty())
+            report.error = error;
+        else if (error.isEmpty())
+            report.written << routeIndexFileName();
+    }
+    return report;
+}
+
+} // namespace Gtfs
