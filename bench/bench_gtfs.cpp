@@ -2,6 +2,9 @@
 // under 100 ms, reading the feed included.
 #include "gtfsfixture.h"
 
+#include "gtfs/csvstream.h"
+#include "gtfs/feedarchive.h"
+#include "gtfs/feedtables.h"
 #include "gtfs/gtfsimport.h"
 
 #include <QTemporaryDir>
@@ -141,4 +144,34 @@ static void BM_ImportRouteOfOpenFeed(benchmark::State& state)
 }
 BENCHMARK(BM_ImportRouteOfOpenFeed)->Unit(benchmark::kMillisecond);
 
+static void BM_Floor(benchmark::State& state)
+{
+    QTemporaryDir dir;
+    QString zip = dir.filePath(QStringLiteral("city.zip"));
+    writeZip(zip, feedFiles());
+    if (state.range(0)) zip = QStringLiteral(NUBARA_GTFS_SAMPLE);
+    for (auto _ : state) {
+        QString error;
+        auto archive = Gtfs::FeedArchive::open(zip, Gtfs::feedFileNames(), &error);
+        long records = 0;
+        for (const QString& name : Gtfs::feedFileNames()) {
+            if (!archive->contains(name)) continue;
+            Gtfs::CsvStream stream(Csv::Dialect{.multilineQuotes = true, .trimBlanks = true}, [&](const Csv::Record&) { ++records; return true; });
+            archive->read(name, [&](QByteArrayView piece) { return stream.add(piece); }, &error);
+            stream.finish();
+        }
+        benchmark::DoNotOptimize(records);
+    }
+}
+BENCHMARK(BM_Floor)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+static void BM_Sample(benchmark::State& state)
+{
+    for (auto _ : state) {
+        QString error;
+        const auto feed = Gtfs::Feed::open(QStringLiteral(NUBARA_GTFS_SAMPLE), &error);
+        const Gtfs::ImportedRoute route = Gtfs::importRoute(*feed, {QStringLiteral("21000-0"), {}, true});
+        benchmark::DoNotOptimize(route);
+    }
+}
+BENCHMARK(BM_Sample)->Unit(benchmark::kMillisecond);
 BENCHMARK_MAIN();

@@ -2,6 +2,7 @@
 
 #include "editorhooks.h"
 
+#include "gtfs/allroutes.h"
 #include "gtfs/gtfsimport.h"
 
 #include <QDialog>
@@ -38,6 +39,10 @@ class GtfsImportDialog : public QDialog
     bool selectRoute(const QString& routeId);
     // Writes the three files; false, with the reason shown, when not all were written.
     bool save();
+    // Imports and saves every route of the feed aside, with progress and a cancel; false, with the
+    // reason shown, when the folders are missing or a file could not be written.
+    bool saveAllRoutes();
+    const Gtfs::AllRoutesReport& allRoutesReport() const { return m_allRoutes; }
 
     void setFolders(const QString& fareFolder, const QString& announcementFolder);
     QString fareFolder() const;
@@ -62,11 +67,14 @@ class GtfsImportDialog : public QDialog
     void proposeRouteNumber();
     QString selectedRouteId() const;
     void showStatus(const QString& text, bool error);
+    bool foldersReady();
+    void showAllRoutesReport();
     QLineEdit* folderRow(class QGridLayout* grid, int row, const QString& caption, const QString& name);
 
     EditorHooks m_hooks;
     std::optional<Gtfs::Feed> m_feed;
     Gtfs::ImportedRoute m_imported;
+    Gtfs::AllRoutesReport m_allRoutes;
     QString m_savedRoutePath;
 
     QLineEdit* m_feedPath;
@@ -93,4 +101,5 @@ class GtfsImportDialog : public QDialog
     QLineEdit* m_fareFolder;
     QLineEdit* m_announcementFolder;
     QPushButton* m_save;
+    QPushButton* m_saveAll;
 };

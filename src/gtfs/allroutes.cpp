@@ -5,7 +5,6 @@
 #include "platform/csvreader.h"
 
 #include <QDir>
-#include <QSet>
 
 #include <algorithm>
 
@@ -47,10 +46,11 @@ AllRoutesReport importAllRoutes(const Feed& feed, const AllRoutesOptions& option
     if (!feed.keepAllStopTimes(&report.error))
         return report;
     const QList<RouteSummary> routes = feed.routes();
-    QSet<int> used;
-    const auto taken = [&](int number) {
-        return used.contains(number) || fareFileExists(options.fareFolder, number);
-    };
+    QStringList names;
+    for (const RouteSummary& route : routes)
+        names << route.name;
+    const QList<int> numbers = proposedRouteNumbers(
+        names, [&](int number) { return fareFileExists(options.fareFolder, number); });
     for (qsizetype k = 0; k < routes.size(); ++k) {
         if (progress && !progress(int(k), int(routes.size()))) {
             report.cancelled = true;
@@ -66,13 +66,11 @@ AllRoutesReport importAllRoutes(const Feed& feed, const AllRoutesOptions& option
             report.routes << entry;
             continue;
         }
-        const int number = proposedRouteNumber(summary.name, taken);
+        const int number = numbers[k];
         const SavedFiles saved = saveImportedRoute(
             route, routeFilePaths(options.fareFolder, options.announcementFolder, number, options.withTimetable),
             files);
         report.written << saved.written;
-        if (!saved.written.isEmpty())
-            used.insert(number);
         if (!saved.error.isEmpty()) {
             report.error = saved.error;
             report.routes << entry;

@@ -46,9 +46,9 @@ using RoutesProgress = std::function<bool(int done, int total)>;
 QString routeIndexFileName();
 QByteArray routeIndex(const AllRoutesReport& report);
 
-// Imports and saves every route of the feed, each as a single import would, into numbers free in the
-// fare folder (proposedRouteNumber): nothing there is replaced but readings.csv, merged into, and
-// routes.csv, written last.
+// Imports and saves every route of the feed, each as a single import would, under numbers free in the
+// fare folder (proposedRouteNumbers): nothing there is replaced but readings.csv, merged into, and
+// routes.csv, written last. A route that cannot be imported leaves its number unused.
 AllRoutesReport importAllRoutes(const Feed& feed, const AllRoutesOptions& options, const FileAccess& files,
                                 const RoutesProgress& progress = {});
 

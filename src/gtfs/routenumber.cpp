@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QSet>
 
 #include <algorithm>
 
@@ -31,6 +32,25 @@ int proposedRouteNumber(const QString& name, const std::function<bool(int number
         if (!taken(number))
             return number;
     return start;
+}
+
+QList<int> proposedRouteNumbers(const QStringList& names, const std::function<bool(int number)>& taken)
+{
+    QList<int> numbers(names.size(), 0);
+    QSet<int> given;
+    for (qsizetype k = 0; k < names.size(); ++k) {
+        const int named = routeNumberFrom(names[k]);
+        if (named > 0 && !given.contains(named) && !taken(named)) {
+            numbers[k] = named;
+            given.insert(named);
+        }
+    }
+    for (qsizetype k = 0; k < names.size(); ++k)
+        if (numbers[k] == 0) {
+            numbers[k] = proposedRouteNumber(names[k], [&](int n) { return given.contains(n) || taken(n); });
+            given.insert(numbers[k]);
+        }
+    return numbers;
 }
 
 bool fareFileExists(const QString& fareFolder, int number)

@@ -5,6 +5,7 @@
 #include "editor/wording.h"
 
 #include "fakeports.h"
+#include "operatorfeed.h"
 
 #include "core/routefile.h"
 #include "core/routerunner.h"
@@ -108,6 +109,7 @@ class TestGtfsImportDialog : public QObject
     void feedsLoadAsideAndCanBeCancelled();
     void faresChosenByTheRideAreMarked();
     void searchKeepsTheIdAndCountsInView();
+    void everyRouteIsSavedAsideAndCanBeCancelled();
 
   private:
     QTemporaryDir m_dir;
@@ -314,7 +316,10 @@ void TestGtfsImportDialog::saveWritesRouteAnnouncementsAndReadings()
     QVERIFY(readings.contains(QStringLiteral("川崎駅西口,かわさきえきにしぐち")));
     QVERIFY(!readings.contains(QStringLiteral("川崎駅西口,かわさき")));
     QVERIFY(QFileInfo::exists(routePath));
-    QCOMPARE(QDir(fares.path()).entryList(QDir::Files), QStringList{QStringLiteral("12.hy3")});
+    QCOMPARE(QDir(fares.path()).entryList(QDir::Files),
+             (QStringList{QStringLiteral("12.hy3"), QStringLiteral("12name.csv")}));
+    QCOMPARE(QString::fromUtf8(readAll(QDir(fares.path()).filePath(QStringLiteral("12name.csv")))),
+             QStringLiteral("route_name,headsign\r\n川57 末吉橋矢向循環,末吉橋矢向循環\r\n"));
 }
 
 void TestGtfsImportDialog::savedRouteRunsInTheSimulator()
@@ -671,4 +676,67 @@ void TestGtfsImportDialog::searchKeepsTheIdAndCountsInView()
                      qPrintable(QStringLiteral("column %1 after \"%2\"").arg(column).arg(search)));
         }
     }
+}
+
+void TestGtfsImportDialog::everyRouteIsSavedAsideAndCanBeCancelled()
+{
+    QTemporaryDir feed;
+    const QHash<QString, QByteArray> files = OperatorFeed::files();
+    for (auto it = files.begin(); it != files.end(); ++it)
+        QVERIFY(write(QDir(feed.path()).filePath(it.key()), it.value()));
+    QTemporaryDir fares;
+    QTemporaryDir announcements;
+    QVERIFY(write(QDir(fares.path()).filePath(QStringLiteral("1.hy3")), "mine"));
+
+    GtfsImportDialog dialog;
+    dialog.show();
+    auto* saveAll = child<QPushButton>(dialog, "saveAll");
+    QVERIFY(!saveAll->isEnabled());
+    QVERIFY(dialog.openFeed(feed.path()));
+    QVERIFY(saveAll->isEnabled());
+    QVERIFY(!dialog.saveAllRoutes()); // no folders yet
+    QCOMPARE(child<QLabel>(dialog, "status")->text(), QStringLiteral("保存先のフォルダーを選んでください。"));
+
+    dialog.setFolders(fares.path(), announcements.path());
+    auto* progress = child<QProgressBar>(dialog, "loadProgress");
+    auto* cancel = child<QPushButton>(dialog, "loadCancel");
+    bool shown = false;
+    QTimer tick;
+    connect(&tick, &QTimer::timeout, &dialog,
+            [&] { shown = shown || (progress->isVisible() && cancel->isVisible() && !saveAll->isEnabled()); });
+    tick.start(5);
+    QTest::mouseClick(saveAll, Qt::LeftButton);
+    QVERIFY(shown);
+    QVERIFY(!progress->isVisible());
+    const Gtfs::AllRoutesReport& report = dialog.allRoutesReport();
+    QCOMPARE(report.savedCount(), OperatorFeed::RouteCount - 1);
+    QCOMPARE(report.routes[0].number, 4); // 1.hy3 was there already, 2 and 3 are of other routes
+    QCOMPARE(report.routes[1].number, 2);
+    QCOMPARE(readAll(QDir(fares.path()).filePath(QStringLiteral("1.hy3"))), QByteArray("mine"));
+    QVERIFY(QFileInfo::exists(QDir(announcements.path()).filePath(QStringLiteral("20tp.csv"))));
+    QVERIFY(QFileInfo::exists(QDir(fares.path()).filePath(QStringLiteral("routes.csv"))));
+    QCOMPARE(child<QLabel>(dialog, "status")->text(),
+             QStringLiteral("73 系統を保存しました（系統の一覧は routes.csv）。 1 系統は取り込めませんでした。"));
+
+    // The report: each route with warnings under its heading, in the editor's words.
+    QStringList shownLines;
+    auto* warnings = child<QListWidget>(dialog, "warnings");
+    for (int row = 0; row < warnings->count(); ++row)
+        shownLines << warnings->item(row)->text();
+    const qsizetype loop = shownLines.indexOf(QStringLiteral("系統 R20（20系統） → 20.hy3"));
+    QVERIFY2(loop >= 0, qPrintable(shownLines.join(u'\n')));
+    QVERIFY2(shownLines[loop + 1].startsWith(QStringLiteral("　fare_rules.txt: ゾーン「AR20」からゾーン「BR20」への運賃が複数あります")),
+             qPrintable(shownLines[loop + 1]));
+    QVERIFY(shownLines.contains(
+        QStringLiteral("系統 R40（40系統）は取り込めません: 便「R40_T1」の停留所が 2 つ未満です")));
+
+    // Cancelled: what was saved stays, and is listed.
+    QTemporaryDir again;
+    dialog.setFolders(again.path(), again.path());
+    QTimer::singleShot(0, cancel, [cancel] { QTest::mouseClick(cancel, Qt::LeftButton); });
+    QVERIFY(!dialog.saveAllRoutes());
+    QVERIFY(dialog.allRoutesReport().cancelled);
+    QVERIFY(dialog.allRoutesReport().savedCount() < OperatorFeed::RouteCount - 1);
+    QVERIFY(child<QLabel>(dialog, "status")->text().startsWith(QStringLiteral("途中でやめました。")));
+    QVERIFY(dialog.isVisible());
 }

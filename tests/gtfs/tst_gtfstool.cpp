@@ -1,4 +1,5 @@
 #include "gtfsfixture.h"
+#include "operatorfeed.h"
 #include "toolrun.h"
 
 #include "core/routefile.h"
@@ -118,6 +119,53 @@ class TestGtfsTool : public QObject
             err.constData());
     }
 
+    void writesEveryRouteOfTheFeed()
+    {
+        const QString zip = path("operator.zip");
+        QVERIFY(writeZip(zip, OperatorFeed::files()));
+        const QString folder = path("operator");
+        QByteArray err;
+        QCOMPARE(run({QStringLiteral("gtfs"), zip, QStringLiteral("--all"), folder}, nullptr, &err), 1);
+        const QString report = QString::fromUtf8(err);
+        // One report, each route's warnings under it.
+        QVERIFY2(report.contains(QStringLiteral("hy3tool: route R20 (20系統) -> 20.hy3:\n"
+                                                "hy3tool:   warning: fare_rules.txt: zone \"AR20\" to zone \"BR20\"")),
+                 err.constData());
+        QVERIFY2(report.contains(QStringLiteral("hy3tool: route R31 (31系統) -> 31.hy3:\n"
+                                                "hy3tool:   warning: the route needs 80 ticket numbers")),
+                 err.constData());
+        QVERIFY2(report.contains(QStringLiteral("hy3tool: route R40 (40系統): not written: trip \"R40_T1\" has "
+                                                "fewer than two stops\n")),
+                 err.constData());
+        QVERIFY2(report.endsWith(QStringLiteral("hy3tool: 1 of 74 routes were not written\n")), err.constData());
+        QVERIFY(!report.contains(QStringLiteral("route R05")));
+
+        const QList<QByteArray> index = read(folder + QStringLiteral("/routes.csv")).split('\n');
+        QCOMPARE(index.size(), 75);
+        QCOMPARE(index[0], QByteArray("number,route_id,name,stops\r"));
+        QCOMPARE(index[30], QStringLiteral("30,R30,30系統,80\r").toUtf8());
+        QCOMPARE(int(readRoute(folder + QStringLiteral("/30.hy3")).size()), 80);
+        QCOMPARE(int(readRoute(folder + QStringLiteral("/20.hy3")).size()), 6);
+        for (const char* name : {"/74.hy3", "/74tp.csv", "/74dia.csv", "/74name.csv"})
+            QVERIFY2(QFileInfo::exists(folder + QString::fromUtf8(name)), name);
+        QVERIFY(!QFileInfo::exists(folder + QStringLiteral("/40.hy3")));
+
+        // The real feed, with a folder that is already there.
+        const QString sample = path("sample");
+        QVERIFY(QDir().mkpath(sample));
+        QCOMPARE(run({QStringLiteral("gtfs"), sampleFeed(), QStringLiteral("--all"), sample,
+                      QStringLiteral("--share-numbers")},
+                     nullptr, &err),
+                 0);
+        QCOMPARE(QString::fromUtf8(read(sample + QStringLiteral("/routes.csv"))),
+                 QStringLiteral("number,route_id,name,stops\r\n56,25000-1,川56 矢向末吉橋循環,22\r\n"
+                                "57,21000-0,川57 末吉橋矢向循環,21\r\n"));
+        QCOMPARE(readRoute(sample + QStringLiteral("/56.hy3"))[21].SeiriNum, int16_t(1)); // shared numbers
+        QVERIFY(read(sample + QStringLiteral("/readings.csv")).contains("かわさきえきにしぐち"));
+        QCOMPARE(QString::fromUtf8(read(sample + QStringLiteral("/57name.csv"))),
+                 QStringLiteral("route_name,headsign\r\n川57 末吉橋矢向循環,末吉橋矢向循環\r\n"));
+    }
+
     void refusals_data()
     {
         QTest::addColumn<QStringList>("args");
@@ -147,6 +195,13 @@ class TestGtfsTool : public QObject
         QTest::newRow("option without its value")
             << QStringList{QStringLiteral("gtfs"), sampleFeed(), QStringLiteral("21000-0"),
                            m_dir.filePath(QStringLiteral("x.hy3")), QStringLiteral("--readings")}
+            << QStringLiteral("使い方: hy3tool") << 2;
+        QTest::newRow("all routes into a file")
+            << QStringList{QStringLiteral("gtfs"), sampleFeed(), QStringLiteral("--all"), broken}
+            << QStringLiteral("hy3tool: %1: not a folder").arg(broken) << 1;
+        QTest::newRow("all routes with an unknown option")
+            << QStringList{QStringLiteral("gtfs"), sampleFeed(), QStringLiteral("--all"), m_dir.path(),
+                           QStringLiteral("--trip"), QStringLiteral("t")}
             << QStringLiteral("使い方: hy3tool") << 2;
         QTest::newRow("unknown option")
             << QStringList{QStringLiteral("gtfs"), sampleFeed(), QStringLiteral("21000-0"),

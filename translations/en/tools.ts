@@ -19,29 +19,15 @@
             --readings        停留所名の読みをこの読みファイルに加える
             --announcements   放送用データをこのファイルに書く
             --timetable       便の時刻をこのファイルに書く
+        hy3tool gtfs FEED --all DIR [--share-numbers]
+            フィードのすべての系統を一度に読み、運賃ファイル、系統名、便の時刻、放送用データ、
+            読みを DIR に書きます。系統番号は系統名の数字（DIR で使われていれば次の空き番号）です。
+            系統の一覧を DIR/routes.csv（number,route_id,name,stops）に書きます。
         hy3tool --help
             この説明を表示します。
 --lang ja または --lang en（どこに置いてもかまいません）で日本語か英語になります。
 </source>
-        <translation>usage: hy3tool dump FILE.hy3
-           Writes the fare table of a fare file to standard output as UTF-8 CSV.
-       hy3tool build IN.csv OUT.hy3
-           Writes a fare file from such a CSV.
-       hy3tool gtfs-routes FEED
-           Lists the routes of a GTFS-JP feed (a zip file or a folder), tab-separated:
-           route ID, route name, trips, and the stops of the longest trip.
-       hy3tool gtfs FEED ROUTE_ID OUT.hy3 [--trip TRIP_ID] [--share-numbers]
-                [--readings FILE] [--announcements FILE] [--timetable FILE]
-           Writes a fare file from a route of the feed.
-           --trip            the trip whose stops are taken (default: the one with the most stops)
-           --share-numbers   share a ticket number with the previous stop when the fares are the same
-           --readings        add the readings of the stop names to this readings file
-           --announcements   write the announcement data to this file
-           --timetable       write the trip&apos;s times to this file
-       hy3tool --help
-           Shows this help.
---lang ja or --lang en (anywhere on the command line) shows Japanese or English.
-</translation>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 </TS>
