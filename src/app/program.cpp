@@ -132,7 +132,12 @@ void Program::buildRun()
         m_config.runSettingsFile.isEmpty() ? RunSettings::defaultPath() : m_config.runSettingsFile;
     m_run = std::make_unique<RunControl>(std::move(parts), m_runSettings, file);
     RunControl* run = m_run.get();
-    m_runner->setEvents({[run](const QString& folder, qint64 route) { run->routeSet(folder, route); },
+    m_routeName = std::make_unique<RouteNameShown>(*m_panel);
+    RouteNameShown* routeName = m_routeName.get();
+    m_runner->setEvents({[run, routeName](const QString& folder, qint64 route) {
+                             routeName->routeSet(folder, route);
+                             run->routeSet(folder, route);
+                         },
                          [run](int row) { run->stepped(row); }, [run] { run->cleared(); }});
     for (auto clicked : {&frmCtl::tapeNextClicked, &frmCtl::tapeBackClicked})
         QObject::connect(

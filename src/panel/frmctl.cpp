@@ -81,12 +81,57 @@ frmCtl::frmCtl(QWidget* parent)
     m_runPanel = new RunPanel(this);
     m_runPanel->setGeometry(0, height(), twipsToPx(DesignWidthTwips), RunPanel::HeightPx);
     m_runPanel->hide();
+    m_routeName = new QLabel(this);
+    m_routeName->setObjectName(QStringLiteral("routeName"));
+    m_routeName->setContentsMargins(6, 0, 6, 0);
+    m_routeName->setTextFormat(Qt::PlainText);
+    setColors(m_routeName, 0x000000, 0x00FFFF);
+    m_routeName->hide();
 }
 
 void frmCtl::setRunPanelShown(bool shown)
 {
     m_runPanel->setVisible(shown);
-    setFixedHeight(twipsToPx(DesignHeightTwips) + (shown ? RunPanel::HeightPx : 0));
+    placeStrips();
+}
+
+// The route's line, then the run's strip, under the console's design height.
+void frmCtl::placeStrips()
+{
+    constexpr int RouteNameHeightPx = 20;
+    int y = twipsToPx(DesignHeightTwips);
+    if (!m_routeName->isHidden()) {
+        m_routeName->setGeometry(0, y, twipsToPx(DesignWidthTwips), RouteNameHeightPx);
+        y += RouteNameHeightPx;
+    }
+    m_runPanel->move(0, y);
+    setFixedHeight(y + (m_runPanel->isHidden() ? 0 : RunPanel::HeightPx));
+}
+
+void frmCtl::setRouteName(const QString& routeCode, const QString& name, const QString& headsign)
+{
+    QStringList parts{tr("系統 %1").arg(routeCode)};
+    if (!name.isEmpty())
+        parts << name;
+    if (!headsign.isEmpty())
+        parts << tr("行先 %1").arg(headsign);
+    m_routeName->setText(parts.join(QStringLiteral("　")));
+    m_routeName->setToolTip(m_routeName->text());
+    m_routeName->setVisible(!name.isEmpty() || !headsign.isEmpty());
+    placeStrips();
+}
+
+void frmCtl::setRouteNameProblem(const QString& text)
+{
+    m_routeName->setText(text);
+    m_routeName->setToolTip(text);
+    m_routeName->setVisible(!text.isEmpty());
+    placeStrips();
+}
+
+QString frmCtl::routeNameText() const
+{
+    return m_routeName->isHidden() ? QString() : m_routeName->text();
 }
 
 frmCtl::~frmCtl() = default;

@@ -82,6 +82,11 @@ class frmCtl : public QWidget
     // The timetable run's strip under the console, hidden until a route with a timetable is set.
     RunPanel* runPanel() const { return m_runPanel; }
     void setRunPanelShown(bool shown);
+    // The line under the console with the route set, its name and its headsign; hidden while both
+    // are empty. A problem with the route's name file shows in their place.
+    void setRouteName(const QString& routeCode, const QString& name, const QString& headsign);
+    void setRouteNameProblem(const QString& text);
+    QString routeNameText() const;
     int companyIndex() const;
 
   Q_SIGNALS:
@@ -117,6 +122,7 @@ class frmCtl : public QWidget
     void previewToggled();
     void applyPreviewWidth(bool open);
     int paneShift(const QPoint& place) const;
+    void placeStrips();
 
     std::function<bool()> m_closeGuard;
     int m_entryPanel = 0;
@@ -144,4 +150,5 @@ class frmCtl : public QWidget
     TicketPreview* m_preview = nullptr;               // picSeirikenPrev
     QComboBox* m_companyList = nullptr;               // Combo1
     RunPanel* m_runPanel = nullptr;
+    QLabel* m_routeName = nullptr;
 };

@@ -191,5 +191,13 @@ Developed by the Nubara developers 2007-%3<byte value="xd"/>
         <source>整理券プレビューを隠します</source>
         <translation>Hide the ticket preview</translation>
     </message>
+    <message>
+        <source>系統 %1</source>
+        <translation>Route %1</translation>
+    </message>
+    <message>
+        <source>行先 %1</source>
+        <translation>To %1</translation>
+    </message>
 </context>
 </TS>

@@ -1,0 +1,110 @@
+#include "findcontrol.h"
+#include "routefixture.h"
+
+#include "app/program.h"
+
+#include "board/form1.h"
+#include "controls/japanesefaces.h"
+#include "core/routefile.h"
+#include "core/routename.h"
+#include "panel/frmctl.h"
+#include "panel/runpanel.h"
+#include "settings/frmoption.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+struct QuietHost : HostPort
+{
+    QStringList messages;
+    void showMessage(const QString& text) override { messages << text; }
+    void yield() override { QCoreApplication::processEvents(); }
+    void sleep(int) override {}
+    QDateTime now() const override { return QDateTime(QDate(2026, 12, 20), QTime(7, 0, 0)); }
+};
+
+} // namespace
+
+// The route's name and headsign on the console's route line, read beside the fare file at each reset.
+class TestRouteName : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir m_dir;
+    QuietHost m_host;
+
+    std::unique_ptr<Program> makeProgram()
+    {
+        ProgramConfig config;
+        config.settingsFile = m_dir.filePath(QStringLiteral("482.in4"));
+        config.runSettingsFile = m_dir.filePath(QStringLiteral("run.ini"));
+        config.host = &m_host;
+        config.endProgram = [] {};
+        auto program = std::make_unique<Program>(config);
+        program->start();
+        control<QLineEdit>(&program->options(), "Text2", 0)->setText(m_dir.path());
+        return program;
+    }
+
+  private Q_SLOTS:
+    void initTestCase()
+    {
+        QStandardPaths::setTestModeEnabled(true);
+        installJapaneseFaceSubstitutes();
+        for (const char* route : {"56.hy3", "7.hy3", "8.hy3", "9.hy3"})
+            QVERIFY(writeBytes(m_dir.filePath(QString::fromLatin1(route)), RouteFile::write(sampleRoute(4))));
+        QVERIFY(writeBytes(m_dir.filePath(QStringLiteral("56name.csv")),
+                           RouteNameFile::write({QStringLiteral("川56 矢向末吉橋循環"), QStringLiteral("川崎駅西口")})));
+        QVERIFY(writeBytes(m_dir.filePath(QStringLiteral("8name.csv")), "not a name file\r\n"));
+        QVERIFY(writeBytes(m_dir.filePath(QStringLiteral("9name.csv")), RouteNameFile::write({QStringLiteral("9系統"), {}})));
+        QVERIFY(writeBytes(m_dir.filePath(QStringLiteral("9dia.csv")),
+                           "1,08:00:00,08:00:00\n2,08:03:00,08:03:00\n3,08:06:00,08:06:00\n4,08:09:00,08:09:00\n"));
+    }
+
+    void shownNextToTheRouteCode()
+    {
+        auto program = makeProgram();
+        frmCtl& panel = program->panel();
+        const int plainHeight = panel.height();
+        const QString consoleCaption = panel.windowTitle();
+        const QString boardCaption = program->board().windowTitle();
+        auto* line = control<QLabel>(&panel, "routeName");
+
+        program->runner().reset(QStringLiteral("56"), QStringLiteral("1"));
+        QCOMPARE(panel.routeNameText(), QStringLiteral("系統 56　川56 矢向末吉橋循環　行先 川崎駅西口"));
+        QVERIFY(line->isVisible());
+        QCOMPARE(line->y(), plainHeight);
+        QVERIFY(panel.height() > plainHeight);
+        QCOMPARE(program->routeName(), (RouteName{QStringLiteral("川56 矢向末吉橋循環"), QStringLiteral("川崎駅西口")}));
+        // Not in the captions.
+        QCOMPARE(panel.windowTitle(), consoleCaption);
+        QCOMPARE(program->board().windowTitle(), boardCaption);
+
+        // A route without a name file: the console as it was.
+        program->runner().reset(QStringLiteral("7"), QStringLiteral("1"));
+        QVERIFY(!line->isVisible());
+        QCOMPARE(panel.height(), plainHeight);
+        QCOMPARE(program->routeName(), RouteName{});
+
+        // A name file that is no such file says so in the line.
+        program->runner().reset(QStringLiteral("8"), QStringLiteral("1"));
+        QVERIFY2(panel.routeNameText().startsWith(QStringLiteral("系統名 8name.csv を読めません：8name.csv: line 1")),
+                 qPrintable(panel.routeNameText()));
+
+        // With a timetable the run's strip comes under the route line.
+        program->runner().reset(QStringLiteral("9"), QStringLiteral("1"));
+        QCOMPARE(panel.routeNameText(), QStringLiteral("系統 9　9系統"));
+        QVERIFY(panel.runPanel()->isVisible());
+        QCOMPARE(panel.runPanel()->y(), line->y() + line->height());
+        QCOMPARE(panel.height(), panel.runPanel()->y() + RunPanel::HeightPx);
+    }
+};
+
+QTEST_MAIN(TestRouteName)
+#include "tst_routename.moc"
