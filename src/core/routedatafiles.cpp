@@ -27,4 +27,9 @@ QString routeNameFileName(qint64 route)
     return QString::number(route) + QStringLiteral("name.csv");
 }
 
+QString fareSourceFileName(qint64 route)
+{
+    return QString::number(route) + QStringLiteral("rules.csv");
+}
+
 } // namespace RouteDataFiles

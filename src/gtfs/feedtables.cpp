@@ -456,8 +456,10 @@ int FeedTables::key(const QString& id)
     if (id.isEmpty())
         return -1;
     auto it = keyOf.constFind(id);
-    if (it == keyOf.constEnd())
-        it = keyOf.insert(id, int(keyOf.size()));
+    if (it == keyOf.constEnd()) {
+        it = keyOf.insert(id, int(idOfKey.size()));
+        idOfKey.push_back(id);
+    }
     return *it;
 }
 

@@ -84,7 +84,9 @@ struct FeedTables
     std::vector<FeedFareRule> fareRules; // file order; rules with a contains_id are left out
     // The zone and route ids of the stops and the fare rules, each as one number.
     QHash<QString, int> keyOf;
+    std::vector<QString> idOfKey;
     int key(const QString& id);
+    QString id(int key) const { return key >= 0 ? idOfKey[std::size_t(key)] : QString(); }
     // The rows of stop_times.txt by trip, in stop_sequence order, when the file is small enough.
     bool stopTimesKept = false;
     std::vector<std::vector<FeedStopTime>> stopTimes;

@@ -100,12 +100,31 @@ struct FareCell
     bool operator==(const FareCell&) const = default;
 };
 
+// How a fare came of the feed's fare rules: the most specific rule, the route's only fare for a pair
+// without a rule, one of several prices chosen by the ride's length, or no rule (fare 0).
+enum class FareBasis { Rule, Flat, Ride, None };
+
+// The fare rule a cell's fare came from (fare_rules.txt).
+struct FareSource
+{
+    FareCell cell;
+    FareBasis basis = FareBasis::None;
+    QString fareId;
+    double price = 0;
+    int line = 0;
+    QString routeId;
+    QString originId;
+    QString destinationId;
+    bool operator==(const FareSource&) const = default;
+};
+
 struct ImportedRoute
 {
     std::vector<StopRecord> stops;   // core/stoprecord.h
     Timetable timetable;             // the trip's times, rows of stops
     int ticketNumbers = 0;           // ticket numbers the route issues
     QList<FareCell> fareCellsByRide; // fares of zone pairs with several prices, chosen by the ride's length
+    QList<FareSource> fareSources;   // of every fare cell of a ride, row by row
     QStringList warnings;
     QList<std::pair<QString, QString>> readings; // written form, ja-Hrkt reading, in stop order
     QString routeName;                           // RouteSummary::name

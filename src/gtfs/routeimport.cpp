@@ -73,6 +73,7 @@ class FareMatrix
         }
         m_zoneCount = int(zones.size());
         m_cache.assign(std::size_t(m_zoneCount) * std::size_t(m_zoneCount), NotLookedUp);
+        m_sources.assign(m_cache.size(), Source{});
         m_byRide.assign(stops.size() * stops.size(), false);
     }
 
@@ -81,14 +82,34 @@ class FareMatrix
     {
         const int key = m_zoneOf[std::size_t(a)] * m_zoneCount + m_zoneOf[std::size_t(b)];
         int& cached = m_cache[std::size_t(key)];
-        if (cached == NotLookedUp)
+        if (cached == NotLookedUp) {
+            m_looked = Source{};
             cached = lookUp(a, b, key, route);
+            m_sources[std::size_t(key)] = m_looked;
+        }
         if (cached != ByRide)
             return cached;
         const RidePrices& pair = m_ridePrices[key];
         m_byRide[std::size_t(a) * m_stops.size() + std::size_t(b)] = true;
         const int rank = pair.rides.value(std::pair(m_visitOf[std::size_t(a)], m_visitOf[std::size_t(b)]));
         return pair.prices[std::size_t(std::min<qsizetype>(rank, pair.prices.size() - 1))];
+    }
+
+    struct Source
+    {
+        int rule = -1; // index into the fare rules; -1: none
+        FareBasis basis = FareBasis::None;
+    };
+    // Where the fare from a to b came from, once it is looked up.
+    Source source(int a, int b) const
+    {
+        const int key = m_zoneOf[std::size_t(a)] * m_zoneCount + m_zoneOf[std::size_t(b)];
+        if (m_cache[std::size_t(key)] != ByRide)
+            return m_sources[std::size_t(key)];
+        const RidePrices& pair = m_ridePrices[key];
+        const int rank = pair.rides.value(std::pair(m_visitOf[std::size_t(a)], m_visitOf[std::size_t(b)]));
+        return {pair.rules[std::size_t(std::min<qsizetype>(rank, qsizetype(pair.rules.size()) - 1))],
+                FareBasis::Ride};
     }
 
     // True when the fare from a to b came by the length of the ride.
@@ -123,6 +144,7 @@ class FareMatrix
     {
         QHash<std::pair<int, int>, int> rides;
         std::vector<int> prices;
+        std::vector<int> rules; // of the prices
     };
 
     int lookUp(int a, int b, int key, ImportedRoute* route)
@@ -136,6 +158,7 @@ class FareMatrix
         };
         if (match.rule < 0 && m_lookup.flatFareRule() >= 0) {
             ++m_flatPairs;
+            m_looked = {m_lookup.flatFareRule(), FareBasis::Flat};
             return price(m_lookup.flatFareRule(), route);
         }
         if (match.rule < 0) {
@@ -144,6 +167,7 @@ class FareMatrix
             return 0;
         }
         const FeedFareRule& rule = m_tables.fareRules[std::size_t(match.rule)];
+        m_looked = {match.rule, FareBasis::Rule};
         if (match.priced.size() > 1 && followRide(a, b, match, &m_ridePrices[key], route))
             return route->error.isEmpty() ? ByRide : NoFare;
         if (match.conflicting >= 0)
@@ -197,6 +221,7 @@ class FareMatrix
             if (value == NoFare)
                 return true;
             pair->prices.push_back(value);
+            pair->rules.push_back(ruleIndex);
             prices << QStringLiteral("%1 (line %2)")
                           .arg(value)
                           .arg(m_tables.fareRules[std::size_t(ruleIndex)].line);
@@ -260,11 +285,31 @@ class FareMatrix
     std::vector<Visit> m_visits;
     int m_zoneCount = 0;
     std::vector<int> m_cache; // by pair of zones: the fare, NotLookedUp or ByRide
+    std::vector<Source> m_sources; // by pair of zones
+    Source m_looked;               // of the pair being looked up
     QHash<int, RidePrices> m_ridePrices;
     std::vector<bool> m_byRide;
     int m_missingPairs = 0;
     int m_flatPairs = 0;
 };
+
+FareSource fareSource(const FeedTables& t, FareCell cell, FareMatrix::Source source)
+{
+    FareSource out;
+    out.cell = cell;
+    out.basis = source.basis;
+    if (source.rule < 0)
+        return out;
+    const FeedFareRule& rule = t.fareRules[std::size_t(source.rule)];
+    const FeedFare& fare = t.fares[std::size_t(rule.fare)];
+    out.fareId = fare.id;
+    out.price = fare.price;
+    out.line = rule.line;
+    out.routeId = t.id(rule.route);
+    out.originId = t.id(rule.origin);
+    out.destinationId = t.id(rule.destination);
+    return out;
+}
 
 // The stops of the trip with their names and zones; fills the readings and name warnings of route.
 bool collectStops(const FeedTables& t, const std::vector<FeedStopTime>& times, std::vector<RouteStop>* stops,
@@ -426,6 +471,7 @@ ImportedRoute importRoute(const Feed& feed, const ImportOptions& options)
                 record.Fare(i) = int16_t(fares[std::size_t(from)][std::size_t(n)]);
                 if (matrix.byRide(from, n))
                     route.fareCellsByRide.append(FareCell{n, i});
+                route.fareSources.append(fareSource(t, FareCell{n, i}, matrix.source(from, n)));
             }
         }
         route.stops.push_back(std::move(record));

@@ -1,5 +1,7 @@
 #include "routesave.h"
 
+#include "faresourcefile.h"
+
 #include "core/routedatafiles.h"
 #include "core/routefile.h"
 #include "core/routename.h"
@@ -21,13 +23,15 @@ RouteFilePaths routeFilePaths(const QString& fareFolder, const QString& announce
         announcements.filePath(RouteDataFiles::readingsFileName()),
         withTimetable ? fares.filePath(RouteDataFiles::timetableFileName(routeNumber)) : QString(),
         fares.filePath(RouteDataFiles::routeNameFileName(routeNumber)),
+        fares.filePath(RouteDataFiles::fareSourceFileName(routeNumber)),
     };
 }
 
 QStringList existingFiles(const RouteFilePaths& paths)
 {
     QStringList existing;
-    for (const QString& path : {paths.route, paths.routeName, paths.announcements, paths.timetable})
+    for (const QString& path :
+         {paths.route, paths.routeName, paths.fareSources, paths.announcements, paths.timetable})
         if (!path.isEmpty() && QFileInfo::exists(path))
             existing.append(path);
     return existing;
@@ -50,6 +54,8 @@ SavedFiles saveImportedRoute(const ImportedRoute& route, const RouteFilePaths& p
     };
     if (!paths.routeName.isEmpty())
         outputs.append({paths.routeName, RouteNameFile::write(RouteName{route.routeName, route.headsign})});
+    if (!paths.fareSources.isEmpty())
+        outputs.append({paths.fareSources, FareSourceFile::write(route.fareSources)});
     outputs.append({paths.announcements, announcementFile(route)});
     if (!readings.isEmpty())
         outputs.append({paths.readings, readings});

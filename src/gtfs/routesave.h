@@ -10,7 +10,7 @@
 
 namespace Gtfs {
 
-// Where an imported route is saved: <n>.hy3 with <n>name.csv (and <n>dia.csv) beside it in the fare
+// Where an imported route is saved: <n>.hy3 with <n>name.csv, <n>rules.csv (and <n>dia.csv) beside it in the fare
 // folder, <n>tp.csv and readings.csv in the announcement folder.
 struct RouteFilePaths
 {
@@ -19,6 +19,7 @@ struct RouteFilePaths
     QString readings;
     QString timetable; // empty: no timetable is written
     QString routeName;
+    QString fareSources; // the fare rule of each fare cell
 };
 RouteFilePaths routeFilePaths(const QString& fareFolder, const QString& announcementFolder, int routeNumber,
                               bool withTimetable);
@@ -39,7 +40,7 @@ struct SavedFiles
     QString error;       // empty when all were written
 };
 
-// Writes the route, its name, its announcements, its readings merged into readings.csv and its timetable.
+// Writes the route, its name, its fares' rules, its announcements, its readings merged into readings.csv and its timetable.
 SavedFiles saveImportedRoute(const ImportedRoute& route, const RouteFilePaths& paths,
                              const FileAccess& files);
 

@@ -317,7 +317,7 @@ void TestGtfsImportDialog::saveWritesRouteAnnouncementsAndReadings()
     QVERIFY(!readings.contains(QStringLiteral("川崎駅西口,かわさき")));
     QVERIFY(QFileInfo::exists(routePath));
     QCOMPARE(QDir(fares.path()).entryList(QDir::Files),
-             (QStringList{QStringLiteral("12.hy3"), QStringLiteral("12name.csv")}));
+             (QStringList{QStringLiteral("12.hy3"), QStringLiteral("12name.csv"), QStringLiteral("12rules.csv")}));
     QCOMPARE(QString::fromUtf8(readAll(QDir(fares.path()).filePath(QStringLiteral("12name.csv")))),
              QStringLiteral("route_name,headsign\r\n川57 末吉橋矢向循環,末吉橋矢向循環\r\n"));
 }

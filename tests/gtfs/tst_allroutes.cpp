@@ -3,6 +3,7 @@
 
 #include "core/routename.h"
 #include "gtfs/allroutes.h"
+#include "gtfs/faresourcefile.h"
 #include "gtfs/gtfsimport.h"
 #include "gtfs/routenumber.h"
 #include "gtfs/routesave.h"
@@ -171,6 +172,69 @@ class TestAllRoutes : public QObject
         QCOMPARE(named.headsign, QStringLiteral("終点町"));
     }
 
+    void eachFareKeepsTheRuleItCameFrom()
+    {
+        QString error;
+        const auto sample = Gtfs::Feed::open(sampleFeed(), &error);
+        QVERIFY2(sample, qPrintable(error));
+        const Gtfs::ImportedRoute distance = Gtfs::importRoute(*sample, {QStringLiteral("21000-0"), {}, false});
+        const auto cells = Gtfs::FareSourceFile::byCell(distance.fareSources);
+        QCOMPARE(cells.size(), 21 * 20 / 2); // every ride
+        QCOMPARE(cells.value(std::pair(21, 1)),
+                 (Gtfs::FareSource{{20, 1}, Gtfs::FareBasis::Rule, QStringLiteral("FA_280"), 280, 22,
+                                   QStringLiteral("21000-0"), QStringLiteral("1510-59"), QStringLiteral("1510-01")}));
+        QCOMPARE(cells.value(std::pair(21, 1)).price, double(distance.stops[20].Fare(1)));
+
+        const Gtfs::ImportedRoute flat = Gtfs::importRoute(*sample, {QStringLiteral("25000-1"), {}, true});
+        QVERIFY(!flat.fareSources.isEmpty());
+        for (const Gtfs::FareSource& source : flat.fareSources)
+            QVERIFY(source.basis == Gtfs::FareBasis::Flat && source.fareId == QLatin1String("F_210"));
+
+        const Gtfs::Feed operatorFeed = openFiles(OperatorFeed::files());
+        const Gtfs::ImportedRoute loop = Gtfs::importRoute(operatorFeed, {QStringLiteral("R20"), {}, false});
+        const auto loopCells = Gtfs::FareSourceFile::byCell(loop.fareSources);
+        for (const Gtfs::FareCell& cell : loop.fareCellsByRide) {
+            const Gtfs::FareSource source = loopCells.value(std::pair(cell.row + 1, cell.ticket));
+            QCOMPARE(source.basis, Gtfs::FareBasis::Ride);
+            QCOMPARE(source.price, double(loop.stops[std::size_t(cell.row)].Fare(cell.ticket)));
+        }
+        QCOMPARE(loopCells.value(std::pair(3, 1)).basis, Gtfs::FareBasis::Rule); // A to C: any route's 150
+        QVERIFY(loopCells.value(std::pair(3, 1)).routeId.isEmpty());
+
+        Files files = smallFeed();
+        files[QStringLiteral("fare_rules.txt")] = "fare_id,route_id,origin_id,destination_id\nF100,R,A,B\nF120,R,B,C\n";
+        const Gtfs::ImportedRoute missing = Gtfs::importRoute(openFiles(files), {QStringLiteral("R"), {}, false});
+        QCOMPARE(Gtfs::FareSourceFile::byCell(missing.fareSources).value(std::pair(3, 1)),
+                 (Gtfs::FareSource{{2, 1}, Gtfs::FareBasis::None, {}, 0, 0, {}, {}, {}}));
+
+        // The file gives back what was written.
+        for (const auto* route : {&distance, &flat, &loop, &missing}) {
+            const auto read = Gtfs::FareSourceFile::parse(Gtfs::FareSourceFile::write(route->fareSources), &error);
+            QVERIFY2(read, qPrintable(error));
+            QCOMPARE(*read, route->fareSources);
+        }
+    }
+
+    void fareSourceFileRefusals_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("error");
+        const QByteArray header = "stop,ticket,basis,fare_id,price,line,route_id,origin_id,destination_id\r\n";
+        QTest::newRow("no header") << QByteArray("2,1,rule,F,100,2,R,A,B\r\n") << QStringLiteral("line 1: no header");
+        QTest::newRow("unknown basis") << header + "2,1,guess,F,100,2,R,A,B\r\n"
+                                       << QStringLiteral("line 2: basis \"guess\"");
+        QTest::newRow("no stop") << header + "x,1,rule,F,100,2,R,A,B\r\n" << QStringLiteral("line 2: no stop");
+        QTest::newRow("too few fields") << header + "2,1,rule\r\n" << QStringLiteral("line 2: 3 fields");
+    }
+    void fareSourceFileRefusals()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, error);
+        QString why;
+        QVERIFY(!Gtfs::FareSourceFile::parse(bytes, &why));
+        QVERIFY2(why.startsWith(error), qPrintable(why));
+    }
+
     void everyRouteAsTheSingleImportWritesIt_data()
     {
         QTest::addColumn<qint64>("keptStopTimesBytes");
@@ -286,14 +350,15 @@ class TestAllRoutes : public QObject
     {
         QTemporaryDir dir;
         RecordingFiles files;
-        files.failAt = 6; // the second route's name file
+        files.failAt = 7; // the second route's name file
         const Gtfs::AllRoutesReport report =
             Gtfs::importAllRoutes(openFiles(OperatorFeed::files()), into(dir.path()), files.access());
         QCOMPARE(report.error, QStringLiteral("2name.csv: disk full"));
         QCOMPARE(report.routes.size(), 2);
         QCOMPARE(report.savedCount(), 1);
         QCOMPARE(report.written, (QStringList{QStringLiteral("1.hy3"), QStringLiteral("1name.csv"),
-                                              QStringLiteral("1tp.csv"), QStringLiteral("1dia.csv"),
+                                              QStringLiteral("1rules.csv"), QStringLiteral("1tp.csv"),
+                                              QStringLiteral("1dia.csv"),
                                               QStringLiteral("2.hy3")}));
         QVERIFY(!QFileInfo::exists(dir.filePath(QStringLiteral("routes.csv"))));
     }
