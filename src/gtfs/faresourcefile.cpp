@@ -2,6 +2,7 @@
 
 #include "platform/csvreader.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 
@@ -11,7 +12,8 @@ namespace Gtfs::FareSourceFile {
 
 namespace {
 
-const QString Header = QStringLiteral("stop,ticket,basis,fare_id,price,line,route_id,origin_id,destination_id");
+const QString Header =
+    QStringLiteral("stop,ticket,basis,fare_id,price,line,route_id,origin_id,destination_id");
 
 const std::array<std::pair<FareBasis, QLatin1String>, 4>& basisNames()
 {
@@ -88,7 +90,8 @@ std::optional<QList<FareSource>> parse(const QByteArray& bytes, QString* error)
                 known = true;
             }
         if (!known)
-            return fail(QStringLiteral("basis \"%1\" is none of rule, flat, ride, none").arg(record.fields[2]));
+            return fail(
+                QStringLiteral("basis \"%1\" is none of rule, flat, ride, none").arg(record.fields[2]));
         source.fareId = record.fields[3];
         source.price = record.fields[4].toDouble();
         source.line = record.fields[5].toInt();
@@ -104,6 +107,30 @@ QString pathBeside(const QString& routePath)
 {
     const QFileInfo info(routePath);
     return info.dir().filePath(info.completeBaseName() + QStringLiteral("rules.csv"));
+}
+
+QString describe(const FareSource& source)
+{
+    if (source.basis == FareBasis::None)
+        return QCoreApplication::translate("FareSourceFile", "フィードに運賃規則がありません（運賃 0）");
+    QStringList where;
+    for (const auto& [column, value] : {std::pair(QStringLiteral("route_id"), source.routeId),
+                                        std::pair(QStringLiteral("origin_id"), source.originId),
+                                        std::pair(QStringLiteral("destination_id"), source.destinationId)})
+        if (!value.isEmpty())
+            where << QStringLiteral("%1 %2").arg(column, value);
+    QString text = QCoreApplication::translate("FareSourceFile", "fare_rules.txt %1 行目 fare_id %2（%3 円）")
+                       .arg(source.line)
+                       .arg(source.fareId)
+                       .arg(source.price);
+    if (!where.isEmpty())
+        text += QStringLiteral(" ") + where.join(QStringLiteral(" "));
+    if (source.basis == FareBasis::Flat)
+        text +=
+            QCoreApplication::translate("FareSourceFile", "、この区間の規則がないため系統のただ一つの運賃");
+    else if (source.basis == FareBasis::Ride)
+        text += QCoreApplication::translate("FareSourceFile", "、複数の運賃から乗車の長さで選んだもの");
+    return text;
 }
 
 QHash<std::pair<int, int>, FareSource> byCell(const QList<FareSource>& sources)

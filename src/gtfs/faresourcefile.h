@@ -23,6 +23,9 @@ std::optional<QList<FareSource>> parse(const QByteArray& bytes, QString* error);
 // The file beside the fare file at routePath ("<n>.hy3" gives "<n>rules.csv").
 QString pathBeside(const QString& routePath);
 
+// The rule as the feed names it, in the user's language.
+QString describe(const FareSource& source);
+
 // The sources by 1-based stop and ticket number.
 QHash<std::pair<int, int>, FareSource> byCell(const QList<FareSource>& sources);
 

@@ -73,30 +73,6 @@ std::vector<StopRecord> readStops(const QString& path, QString* error)
     return records.stops;
 }
 
-// The fare rule a cell's fare came from, as the feed names it.
-QString describeSource(const Gtfs::FareSource& source)
-{
-    if (source.basis == Gtfs::FareBasis::None)
-        return QCoreApplication::translate("hy3tool", "フィードに運賃規則がありません（運賃 0）");
-    QStringList where;
-    for (const auto& [column, value] : {std::pair(QStringLiteral("route_id"), source.routeId),
-                                        std::pair(QStringLiteral("origin_id"), source.originId),
-                                        std::pair(QStringLiteral("destination_id"), source.destinationId)})
-        if (!value.isEmpty())
-            where << QStringLiteral("%1 %2").arg(column, value);
-    QString text = QCoreApplication::translate("hy3tool", "fare_rules.txt %1 行目 fare_id %2（%3 円）")
-                       .arg(source.line)
-                       .arg(source.fareId)
-                       .arg(source.price);
-    if (!where.isEmpty())
-        text += QStringLiteral(" ") + where.join(QStringLiteral(" "));
-    if (source.basis == Gtfs::FareBasis::Flat)
-        text += QCoreApplication::translate("hy3tool", "、この区間の規則がないため系統のただ一つの運賃");
-    else if (source.basis == Gtfs::FareBasis::Ride)
-        text += QCoreApplication::translate("hy3tool", "、複数の運賃から乗車の長さで選んだもの");
-    return text;
-}
-
 int fare(const QStringList& args)
 {
     int childUnit = 10;
@@ -149,7 +125,7 @@ int fare(const QStringList& args)
     const auto cell = cells.constFind(std::pair(to, answer.ticket));
     if (cell == cells.constEnd())
         return 0;
-    out << QCoreApplication::translate("hy3tool", "運賃規則: %1").arg(describeSource(*cell));
+    out << QCoreApplication::translate("hy3tool", "運賃規則: %1").arg(Gtfs::FareSourceFile::describe(*cell));
     if (cell->basis != Gtfs::FareBasis::None && cell->price != answer.fare)
         out << QCoreApplication::translate("hy3tool", "（取り込んだ後に %1 円に変えられています）")
                    .arg(answer.fare);

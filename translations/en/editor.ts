@@ -182,6 +182,37 @@
         <source>この説明を表示します。</source>
         <translation>Shows this help.</translation>
     </message>
+    <message>
+        <source>%1 の運賃規則を読めません: %2</source>
+        <translation>Cannot read the fare rules %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>FareLookupBar</name>
+    <message>
+        <source>運賃を調べる&#x3000;乗車：</source>
+        <translation>Fare from here to there.  Boarding:</translation>
+    </message>
+    <message>
+        <source>停留所名か番号</source>
+        <translation>stop name or number</translation>
+    </message>
+    <message>
+        <source>降車：</source>
+        <translation>Alighting:</translation>
+    </message>
+    <message>
+        <source>小児は %1 円単位</source>
+        <translation>child fare by %1 yen</translation>
+    </message>
+    <message>
+        <source>%1 → %2（整理券 %3）&#x3000;運賃 %4 円&#x3000;小児 %5 円</source>
+        <translation>%1 → %2 (ticket %3)  fare %4 yen  child %5 yen</translation>
+    </message>
+    <message>
+        <source>（取り込んだ後に %1 円に変えられています）</source>
+        <translation> (changed to %1 yen since the import)</translation>
+    </message>
 </context>
 <context>
     <name>FareTableModel</name>
@@ -815,6 +846,22 @@ The route opens without times.</translation>
     <message>
         <source>停留所 \1「\2」</source>
         <translation>stop \1 &quot;\2&quot;</translation>
+    </message>
+    <message>
+        <source>停留所 \2 より後に「\1」はありません</source>
+        <translation>no stop &quot;\1&quot; after stop \2</translation>
+    </message>
+    <message>
+        <source>停留所「\1」はありません</source>
+        <translation>no stop &quot;\1&quot;</translation>
+    </message>
+    <message>
+        <source>降車は乗車より後の停留所です</source>
+        <translation>the alighting stop must come after the boarding stop</translation>
+    </message>
+    <message>
+        <source>整理券番号 \1 には運賃の列がありません</source>
+        <translation>ticket number \1 has no fare column</translation>
     </message>
 </context>
 </TS>
