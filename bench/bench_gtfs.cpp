@@ -149,15 +149,22 @@ static void BM_Floor(benchmark::State& state)
     QTemporaryDir dir;
     QString zip = dir.filePath(QStringLiteral("city.zip"));
     writeZip(zip, feedFiles());
-    if (state.range(0)) zip = QStringLiteral(NUBARA_GTFS_SAMPLE);
+    if (state.range(0))
+        zip = QStringLiteral(NUBARA_GTFS_SAMPLE);
     for (auto _ : state) {
         QString error;
         auto archive = Gtfs::FeedArchive::open(zip, Gtfs::feedFileNames(), &error);
         long records = 0;
         for (const QString& name : Gtfs::feedFileNames()) {
-            if (!archive->contains(name)) continue;
-            Gtfs::CsvStream stream(Csv::Dialect{.multilineQuotes = true, .trimBlanks = true}, [&](const Csv::Record&) { ++records; return true; });
-            archive->read(name, [&](QByteArrayView piece) { return stream.add(piece); }, &error);
+            if (!archive->contains(name))
+                continue;
+            Gtfs::CsvStream stream(Csv::Dialect{.multilineQuotes = true, .trimBlanks = true},
+                                   [&](const Csv::Record&) {
+                                       ++records;
+                                       return true;
+                                   });
+            archive->read(
+                name, [&](QByteArrayView piece) { return stream.add(piece); }, &error);
             stream.finish();
         }
         benchmark::DoNotOptimize(records);

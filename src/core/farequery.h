@@ -20,10 +20,10 @@ int findStop(const std::vector<StopRecord>& stops, const QString& text, int afte
 
 struct Answer
 {
-    int ticket = 0;      // issued at the boarding stop
-    int16_t fare = 0;    // at the alighting stop, for that ticket
-    int16_t child = 0;   // childFare of it
-    QString error;       // empty when there is a fare
+    int ticket = 0;    // issued at the boarding stop
+    int16_t fare = 0;  // at the alighting stop, for that ticket
+    int16_t child = 0; // childFare of it
+    QString error;     // empty when there is a fare
 };
 // From row from to the later row to (1-based).
 Answer between(const std::vector<StopRecord>& stops, int from, int to, int childUnit);

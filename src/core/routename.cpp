@@ -30,7 +30,8 @@ std::optional<RouteName> parse(const QByteArray& bytes, QString* error)
     Csv::Reader reader(Csv::decodeText(bytes), Csv::Dialect{.multilineQuotes = false, .trimBlanks = true});
     Csv::Record record;
     if (!reader.next(&record) || !record.error.isEmpty() || record.fields.size() < 2 ||
-        record.fields.at(0) != QLatin1String("route_name") || record.fields.at(1) != QLatin1String("headsign")) {
+        record.fields.at(0) != QLatin1String("route_name") ||
+        record.fields.at(1) != QLatin1String("headsign")) {
         *error = QStringLiteral("line 1: no header \"route_name,headsign\"");
         return std::nullopt;
     }

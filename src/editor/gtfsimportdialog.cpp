@@ -51,7 +51,9 @@ QStandardItem* numberItem(int value)
 
 Gtfs::FileAccess fileAccess()
 {
-    return {[](const QString& path, QString* error) { return RouteFiles::readBytes(path, kMaxReadingsBytes, error); },
+    return {[](const QString& path, QString* error) {
+                return RouteFiles::readBytes(path, kMaxReadingsBytes, error);
+            },
             &RouteFiles::writeBytes};
 }
 
@@ -249,8 +251,9 @@ void GtfsImportDialog::buildLayout()
     m_save->setEnabled(false);
     m_saveAll = buttons->addButton(tr("すべての系統を取り込む"), QDialogButtonBox::ApplyRole);
     m_saveAll->setObjectName(QStringLiteral("saveAll"));
-    m_saveAll->setToolTip(tr("フィードのすべての系統を、系統名の数字（使われていれば次の空き番号）で保存します。"
-                             "保存先のファイルは置き換えません。系統の一覧を routes.csv に書きます。"));
+    m_saveAll->setToolTip(
+        tr("フィードのすべての系統を、系統名の数字（使われていれば次の空き番号）で保存します。"
+           "保存先のファイルは置き換えません。系統の一覧を routes.csv に書きます。"));
     m_saveAll->setEnabled(false);
     connect(m_saveAll, &QPushButton::clicked, this, &GtfsImportDialog::saveAllRoutes);
     QPushButton* close = buttons->addButton(tr("閉じる"), QDialogButtonBox::RejectRole);
@@ -579,7 +582,8 @@ void GtfsImportDialog::showAllRoutesReport()
             continue;
         auto* heading = new QListWidgetItem(
             route.number > 0
-                ? tr("系統 %1（%2） → %3").arg(route.routeId, route.name, RouteDataFiles::routeFileName(route.number))
+                ? tr("系統 %1（%2） → %3")
+                      .arg(route.routeId, route.name, RouteDataFiles::routeFileName(route.number))
                 : tr("系統 %1（%2）は取り込めません: %3")
                       .arg(route.routeId, route.name, Wording::translated(route.error)));
         QFont bold = heading->font();

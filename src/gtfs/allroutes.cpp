@@ -12,13 +12,14 @@ namespace Gtfs {
 
 int AllRoutesReport::savedCount() const
 {
-    return int(std::count_if(routes.begin(), routes.end(), [](const RouteReport& r) { return r.number > 0; }));
+    return int(
+        std::count_if(routes.begin(), routes.end(), [](const RouteReport& r) { return r.number > 0; }));
 }
 
 int AllRoutesReport::failedCount() const
 {
-    return int(std::count_if(routes.begin(), routes.end(),
-                             [](const RouteReport& r) { return !r.error.isEmpty(); }));
+    return int(
+        std::count_if(routes.begin(), routes.end(), [](const RouteReport& r) { return !r.error.isEmpty(); }));
 }
 
 QString routeIndexFileName()
@@ -49,8 +50,8 @@ AllRoutesReport importAllRoutes(const Feed& feed, const AllRoutesOptions& option
     QStringList names;
     for (const RouteSummary& route : routes)
         names << route.name;
-    const QList<int> numbers = proposedRouteNumbers(
-        names, [&](int number) { return fareFileExists(options.fareFolder, number); });
+    const QList<int> numbers =
+        proposedRouteNumbers(names, [&](int number) { return fareFileExists(options.fareFolder, number); });
     for (qsizetype k = 0; k < routes.size(); ++k) {
         if (progress && !progress(int(k), int(routes.size()))) {
             report.cancelled = true;
@@ -68,7 +69,8 @@ AllRoutesReport importAllRoutes(const Feed& feed, const AllRoutesOptions& option
         }
         const int number = numbers[k];
         const SavedFiles saved = saveImportedRoute(
-            route, routeFilePaths(options.fareFolder, options.announcementFolder, number, options.withTimetable),
+            route,
+            routeFilePaths(options.fareFolder, options.announcementFolder, number, options.withTimetable),
             files);
         report.written << saved.written;
         if (!saved.error.isEmpty()) {

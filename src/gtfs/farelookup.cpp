@@ -23,7 +23,8 @@ FareLookup::FareLookup(const FeedTables& tables, const QString& routeId) : m_tab
                 flat = false;
         }
         // An origin or a destination narrows a rule more than the route does.
-        const int score = (rule.route < 0 ? 0 : 1) + (rule.origin < 0 ? 0 : 2) + (rule.destination < 0 ? 0 : 2);
+        const int score =
+            (rule.route < 0 ? 0 : 1) + (rule.origin < 0 ? 0 : 2) + (rule.destination < 0 ? 0 : 2);
         const quint64 key = pairKey(rule.origin, rule.destination);
         Best& best = m_best[key];
         if (score > best.score) {

@@ -185,22 +185,21 @@ QString repeated(const QString& column, const QString& value, int firstLine)
 bool readStops(TableReader& table, FeedTables& t)
 {
     std::vector<QString> parents;
-    const bool ok = table.read(StopsTxt,
-                               {QStringLiteral("stop_id"), QStringLiteral("stop_name"),
-                                QStringLiteral("zone_id"), QStringLiteral("parent_station")},
-                               1, [&](const Row& row) {
-                                   if (row[0].isEmpty())
-                                       return emptyField(QStringLiteral("stop_id"));
-                                   const auto known = t.stopIndex.constFind(row[0]);
-                                   if (known != t.stopIndex.constEnd())
-                                       return repeated(QStringLiteral("stop_id"), row[0],
-                                                       t.stops[std::size_t(*known)].line);
-                                   t.stopIndex.insert(row[0], int(t.stops.size()));
-                                   t.stops.push_back(
-                                       FeedStop{row[0], row[1], row[2], t.key(row[2]), -1, row.line()});
-                                   parents.push_back(row[3]);
-                                   return QString();
-                               });
+    const bool ok = table.read(
+        StopsTxt,
+        {QStringLiteral("stop_id"), QStringLiteral("stop_name"), QStringLiteral("zone_id"),
+         QStringLiteral("parent_station")},
+        1, [&](const Row& row) {
+            if (row[0].isEmpty())
+                return emptyField(QStringLiteral("stop_id"));
+            const auto known = t.stopIndex.constFind(row[0]);
+            if (known != t.stopIndex.constEnd())
+                return repeated(QStringLiteral("stop_id"), row[0], t.stops[std::size_t(*known)].line);
+            t.stopIndex.insert(row[0], int(t.stops.size()));
+            t.stops.push_back(FeedStop{row[0], row[1], row[2], t.key(row[2]), -1, row.line()});
+            parents.push_back(row[3]);
+            return QString();
+        });
     if (!ok)
         return false;
     for (std::size_t i = 0; i < t.stops.size(); ++i) {
@@ -350,18 +349,19 @@ bool readFares(TableReader& table, FeedTables& t)
     // Rules of one fare or one route usually follow one another.
     LastKey fareOf([&](const QString& id) { return t.fareIndex.value(id, -1); });
     LastKey routeOf([&](const QString& id) { return t.key(id); });
-    return table.read(FareRulesTxt,
-                      {QStringLiteral("fare_id"), QStringLiteral("route_id"), QStringLiteral("origin_id"),
-                       QStringLiteral("destination_id"), QStringLiteral("contains_id")},
-                      1, [&](const Row& row) {
-                          const int fare = fareOf(row[0]);
-                          if (fare < 0)
-                              return QStringLiteral("fare_id \"%1\" is not in fare_attributes.txt").arg(row[0]);
-                          if (row[4].isEmpty())
-                              t.fareRules.push_back(FeedFareRule{fare, routeOf(row[1]), t.key(row[2]),
-                                                                 t.key(row[3]), row.line()});
-                          return QString();
-                      });
+    return table.read(
+        FareRulesTxt,
+        {QStringLiteral("fare_id"), QStringLiteral("route_id"), QStringLiteral("origin_id"),
+         QStringLiteral("destination_id"), QStringLiteral("contains_id")},
+        1, [&](const Row& row) {
+            const int fare = fareOf(row[0]);
+            if (fare < 0)
+                return QStringLiteral("fare_id \"%1\" is not in fare_attributes.txt").arg(row[0]);
+            if (row[4].isEmpty())
+                t.fareRules.push_back(
+                    FeedFareRule{fare, routeOf(row[1]), t.key(row[2]), t.key(row[3]), row.line()});
+            return QString();
+        });
 }
 
 // The route's origin, via and destination stops, for a route without a name of its own. Only names
@@ -371,17 +371,18 @@ bool readRoutesJp(TableReader& table, const FeedArchive& archive, FeedTables& t,
     if (!archive.contains(RoutesJpTxt))
         return true;
     const bool ok = table.read(RoutesJpTxt,
-                      {QStringLiteral("route_id"), QStringLiteral("origin_stop"), QStringLiteral("via_stop"),
-                       QStringLiteral("destination_stop")},
-                      1, [&](const Row& row) {
-                          const int route = t.routeIndex.value(row[0], -1);
-                          if (route < 0 || row[1].isEmpty() || row[3].isEmpty())
-                              return QString();
-                          t.routes[std::size_t(route)].jpName =
-                              row[2].isEmpty() ? QStringLiteral("%1〜%2").arg(row[1], row[3])
-                                               : QStringLiteral("%1〜%2〜%3").arg(row[1], row[2], row[3]);
-                          return QString();
-                      });
+                               {QStringLiteral("route_id"), QStringLiteral("origin_stop"),
+                                QStringLiteral("via_stop"), QStringLiteral("destination_stop")},
+                               1, [&](const Row& row) {
+                                   const int route = t.routeIndex.value(row[0], -1);
+                                   if (route < 0 || row[1].isEmpty() || row[3].isEmpty())
+                                       return QString();
+                                   t.routes[std::size_t(route)].jpName =
+                                       row[2].isEmpty()
+                                           ? QStringLiteral("%1〜%2").arg(row[1], row[3])
+                                           : QStringLiteral("%1〜%2〜%3").arg(row[1], row[2], row[3]);
+                                   return QString();
+                               });
     if (ok || *error == cancelledText())
         return ok;
     for (FeedRoute& route : t.routes)

@@ -284,7 +284,7 @@ class FareMatrix
     std::vector<int> m_visitOf;
     std::vector<Visit> m_visits;
     int m_zoneCount = 0;
-    std::vector<int> m_cache; // by pair of zones: the fare, NotLookedUp or ByRide
+    std::vector<int> m_cache;      // by pair of zones: the fare, NotLookedUp or ByRide
     std::vector<Source> m_sources; // by pair of zones
     Source m_looked;               // of the pair being looked up
     QHash<int, RidePrices> m_ridePrices;

@@ -10,8 +10,8 @@
 
 namespace Gtfs {
 
-// Where an imported route is saved: <n>.hy3 with <n>name.csv, <n>rules.csv (and <n>dia.csv) beside it in the fare
-// folder, <n>tp.csv and readings.csv in the announcement folder.
+// Where an imported route is saved: <n>.hy3 with <n>name.csv, <n>rules.csv (and <n>dia.csv) beside it in the
+// fare folder, <n>tp.csv and readings.csv in the announcement folder.
 struct RouteFilePaths
 {
     QString route;
@@ -40,7 +40,8 @@ struct SavedFiles
     QString error;       // empty when all were written
 };
 
-// Writes the route, its name, its fares' rules, its announcements, its readings merged into readings.csv and its timetable.
+// Writes the route, its name, its fares' rules, its announcements, its readings merged into readings.csv and
+// its timetable.
 SavedFiles saveImportedRoute(const ImportedRoute& route, const RouteFilePaths& paths,
                              const FileAccess& files);
 

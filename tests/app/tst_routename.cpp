@@ -59,12 +59,15 @@ class TestRouteName : public QObject
         installJapaneseFaceSubstitutes();
         for (const char* route : {"56.hy3", "7.hy3", "8.hy3", "9.hy3"})
             QVERIFY(writeBytes(m_dir.filePath(QString::fromLatin1(route)), RouteFile::write(sampleRoute(4))));
-        QVERIFY(writeBytes(m_dir.filePath(QStringLiteral("56name.csv")),
-                           RouteNameFile::write({QStringLiteral("川56 矢向末吉橋循環"), QStringLiteral("川崎駅西口")})));
+        QVERIFY(writeBytes(
+            m_dir.filePath(QStringLiteral("56name.csv")),
+            RouteNameFile::write({QStringLiteral("川56 矢向末吉橋循環"), QStringLiteral("川崎駅西口")})));
         QVERIFY(writeBytes(m_dir.filePath(QStringLiteral("8name.csv")), "not a name file\r\n"));
-        QVERIFY(writeBytes(m_dir.filePath(QStringLiteral("9name.csv")), RouteNameFile::write({QStringLiteral("9系統"), {}})));
-        QVERIFY(writeBytes(m_dir.filePath(QStringLiteral("9dia.csv")),
-                           "1,08:00:00,08:00:00\n2,08:03:00,08:03:00\n3,08:06:00,08:06:00\n4,08:09:00,08:09:00\n"));
+        QVERIFY(writeBytes(m_dir.filePath(QStringLiteral("9name.csv")),
+                           RouteNameFile::write({QStringLiteral("9系統"), {}})));
+        QVERIFY(writeBytes(
+            m_dir.filePath(QStringLiteral("9dia.csv")),
+            "1,08:00:00,08:00:00\n2,08:03:00,08:03:00\n3,08:06:00,08:06:00\n4,08:09:00,08:09:00\n"));
     }
 
     void shownNextToTheRouteCode()
@@ -81,7 +84,8 @@ class TestRouteName : public QObject
         QVERIFY(line->isVisible());
         QCOMPARE(line->y(), plainHeight);
         QVERIFY(panel.height() > plainHeight);
-        QCOMPARE(program->routeName(), (RouteName{QStringLiteral("川56 矢向末吉橋循環"), QStringLiteral("川崎駅西口")}));
+        QCOMPARE(program->routeName(),
+                 (RouteName{QStringLiteral("川56 矢向末吉橋循環"), QStringLiteral("川崎駅西口")}));
         // Not in the captions.
         QCOMPARE(panel.windowTitle(), consoleCaption);
         QCOMPARE(program->board().windowTitle(), boardCaption);
@@ -94,7 +98,8 @@ class TestRouteName : public QObject
 
         // A name file that is no such file says so in the line.
         program->runner().reset(QStringLiteral("8"), QStringLiteral("1"));
-        QVERIFY2(panel.routeNameText().startsWith(QStringLiteral("系統名 8name.csv を読めません：8name.csv: line 1")),
+        QVERIFY2(panel.routeNameText().startsWith(
+                     QStringLiteral("系統名 8name.csv を読めません：8name.csv: line 1")),
                  qPrintable(panel.routeNameText()));
 
         // With a timetable the run's strip comes under the route line.

@@ -46,7 +46,9 @@ inline QHash<QString, QByteArray> files()
     QString rules = QStringLiteral("fare_id,route_id,origin_id,destination_id\nF150,,,\n");
     for (int k = 1; k <= RouteCount; ++k) {
         const QString id = routeId(k);
-        const QString name = k == 74 ? QString() : k == 4 ? QStringLiteral("3系統") : QStringLiteral("%1系統").arg(k);
+        const QString name = k == 74  ? QString()
+                             : k == 4 ? QStringLiteral("3系統")
+                                      : QStringLiteral("%1系統").arg(k);
         routes += QStringLiteral("%1,%2,%3\n").arg(id, name, k == 74 ? QStringLiteral("循環線") : QString());
         const int count = stopCount(k);
         for (int s = 0; s < count; ++s) {

@@ -45,7 +45,8 @@ struct RecordingFiles
                     if (failAt > 0 && written.size() + 1 >= failAt)
                         return QStringLiteral("%1: disk full").arg(QFileInfo(path).fileName());
                     QSaveFile file(path);
-                    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
+                    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() ||
+                        !file.commit())
                         return QStringLiteral("%1: cannot be written").arg(path);
                     written << QFileInfo(path).fileName();
                     return QString();
@@ -122,8 +123,7 @@ class TestAllRoutes : public QObject
     {
         QTest::addColumn<RouteName>("route");
         QTest::newRow("plain") << RouteName{QStringLiteral("川56 矢向末吉橋循環"), QStringLiteral("矢向")};
-        QTest::newRow("commas and quotes")
-            << RouteName{QStringLiteral("A,\"B\""), QStringLiteral("C, D")};
+        QTest::newRow("commas and quotes") << RouteName{QStringLiteral("A,\"B\""), QStringLiteral("C, D")};
         QTest::newRow("empty") << RouteName{};
     }
     void routeNameFileRoundTrips()
@@ -153,7 +153,8 @@ class TestAllRoutes : public QObject
     {
         Files files = smallFeed();
         files[QStringLiteral("routes.txt")] = "route_id,route_short_name,route_long_name\nR,,\n";
-        files[QStringLiteral("routes_jp.txt")] = "route_id,origin_stop,via_stop,destination_stop\nR,駅前,市役所,終点町\n";
+        files[QStringLiteral("routes_jp.txt")] =
+            "route_id,origin_stop,via_stop,destination_stop\nR,駅前,市役所,終点町\n";
         files[QStringLiteral("trips.txt")] = "route_id,trip_id\nR,T1\nR,T2\n";
         files[QStringLiteral("stop_times.txt")] = "trip_id,stop_id,stop_sequence,stop_headsign\n"
                                                   "T1,S2,2,市役所経由\nT1,S1,1,終点町ゆき\nT1,S3,3,\n";
@@ -167,7 +168,8 @@ class TestAllRoutes : public QObject
         // The route's own name and the trip's headsign come first; a broken routes_jp.txt gives no names.
         files = smallFeed();
         files[QStringLiteral("routes_jp.txt")] = "route_id,origin_stop\n\"R,駅前\n";
-        const Gtfs::ImportedRoute named = Gtfs::importRoute(openFiles(files), {QStringLiteral("R"), {}, false});
+        const Gtfs::ImportedRoute named =
+            Gtfs::importRoute(openFiles(files), {QStringLiteral("R"), {}, false});
         QCOMPARE(named.routeName, QStringLiteral("1 本線"));
         QCOMPARE(named.headsign, QStringLiteral("終点町"));
     }
@@ -177,12 +179,18 @@ class TestAllRoutes : public QObject
         QString error;
         const auto sample = Gtfs::Feed::open(sampleFeed(), &error);
         QVERIFY2(sample, qPrintable(error));
-        const Gtfs::ImportedRoute distance = Gtfs::importRoute(*sample, {QStringLiteral("21000-0"), {}, false});
+        const Gtfs::ImportedRoute distance =
+            Gtfs::importRoute(*sample, {QStringLiteral("21000-0"), {}, false});
         const auto cells = Gtfs::FareSourceFile::byCell(distance.fareSources);
         QCOMPARE(cells.size(), 21 * 20 / 2); // every ride
-        QCOMPARE(cells.value(std::pair(21, 1)),
-                 (Gtfs::FareSource{{20, 1}, Gtfs::FareBasis::Rule, QStringLiteral("FA_280"), 280, 22,
-                                   QStringLiteral("21000-0"), QStringLiteral("1510-59"), QStringLiteral("1510-01")}));
+        QCOMPARE(cells.value(std::pair(21, 1)), (Gtfs::FareSource{{20, 1},
+                                                                  Gtfs::FareBasis::Rule,
+                                                                  QStringLiteral("FA_280"),
+                                                                  280,
+                                                                  22,
+                                                                  QStringLiteral("21000-0"),
+                                                                  QStringLiteral("1510-59"),
+                                                                  QStringLiteral("1510-01")}));
         QCOMPARE(cells.value(std::pair(21, 1)).price, double(distance.stops[20].Fare(1)));
 
         const Gtfs::ImportedRoute flat = Gtfs::importRoute(*sample, {QStringLiteral("25000-1"), {}, true});
@@ -202,14 +210,17 @@ class TestAllRoutes : public QObject
         QVERIFY(loopCells.value(std::pair(3, 1)).routeId.isEmpty());
 
         Files files = smallFeed();
-        files[QStringLiteral("fare_rules.txt")] = "fare_id,route_id,origin_id,destination_id\nF100,R,A,B\nF120,R,B,C\n";
-        const Gtfs::ImportedRoute missing = Gtfs::importRoute(openFiles(files), {QStringLiteral("R"), {}, false});
+        files[QStringLiteral("fare_rules.txt")] =
+            "fare_id,route_id,origin_id,destination_id\nF100,R,A,B\nF120,R,B,C\n";
+        const Gtfs::ImportedRoute missing =
+            Gtfs::importRoute(openFiles(files), {QStringLiteral("R"), {}, false});
         QCOMPARE(Gtfs::FareSourceFile::byCell(missing.fareSources).value(std::pair(3, 1)),
                  (Gtfs::FareSource{{2, 1}, Gtfs::FareBasis::None, {}, 0, 0, {}, {}, {}}));
 
         // The file gives back what was written.
         for (const auto* route : {&distance, &flat, &loop, &missing}) {
-            const auto read = Gtfs::FareSourceFile::parse(Gtfs::FareSourceFile::write(route->fareSources), &error);
+            const auto read =
+                Gtfs::FareSourceFile::parse(Gtfs::FareSourceFile::write(route->fareSources), &error);
             QVERIFY2(read, qPrintable(error));
             QCOMPARE(*read, route->fareSources);
         }
@@ -219,11 +230,14 @@ class TestAllRoutes : public QObject
     {
         QTest::addColumn<QByteArray>("bytes");
         QTest::addColumn<QString>("error");
-        const QByteArray header = "stop,ticket,basis,fare_id,price,line,route_id,origin_id,destination_id\r\n";
-        QTest::newRow("no header") << QByteArray("2,1,rule,F,100,2,R,A,B\r\n") << QStringLiteral("line 1: no header");
+        const QByteArray header =
+            "stop,ticket,basis,fare_id,price,line,route_id,origin_id,destination_id\r\n";
+        QTest::newRow("no header") << QByteArray("2,1,rule,F,100,2,R,A,B\r\n")
+                                   << QStringLiteral("line 1: no header");
         QTest::newRow("unknown basis") << header + "2,1,guess,F,100,2,R,A,B\r\n"
                                        << QStringLiteral("line 2: basis \"guess\"");
-        QTest::newRow("no stop") << header + "x,1,rule,F,100,2,R,A,B\r\n" << QStringLiteral("line 2: no stop");
+        QTest::newRow("no stop") << header + "x,1,rule,F,100,2,R,A,B\r\n"
+                                 << QStringLiteral("line 2: no stop");
         QTest::newRow("too few fields") << header + "2,1,rule\r\n" << QStringLiteral("line 2: 3 fields");
     }
     void fareSourceFileRefusals()
@@ -272,7 +286,8 @@ class TestAllRoutes : public QObject
         QCOMPARE(numbers.value(QStringLiteral("R05")), 5);
         QCOMPARE(numbers.value(QStringLiteral("R40")), 0);
         QCOMPARE(numbers.value(QStringLiteral("R74")), 74); // no digits: the lowest number left
-        QVERIFY(reportOf(report, QStringLiteral("R40"))->error.contains(QStringLiteral("fewer than two stops")));
+        QVERIFY(
+            reportOf(report, QStringLiteral("R40"))->error.contains(QStringLiteral("fewer than two stops")));
 
         // Each route's files are those a single import of it writes.
         for (const Gtfs::RouteReport& route : report.routes) {
@@ -283,11 +298,13 @@ class TestAllRoutes : public QObject
             QCOMPARE(route.stops, int(single.stops.size()));
             QTemporaryDir one;
             RecordingFiles oneFiles;
-            const Gtfs::RouteFilePaths paths = Gtfs::routeFilePaths(one.path(), one.path(), route.number, true);
+            const Gtfs::RouteFilePaths paths =
+                Gtfs::routeFilePaths(one.path(), one.path(), route.number, true);
             QVERIFY(Gtfs::saveImportedRoute(single, paths, oneFiles.access()).error.isEmpty());
             for (const QString& name : oneFiles.written)
                 if (name != QLatin1String("readings.csv"))
-                    QVERIFY2(readAll(QDir(all.path()).filePath(name)) == readAll(QDir(one.path()).filePath(name)),
+                    QVERIFY2(readAll(QDir(all.path()).filePath(name)) ==
+                                 readAll(QDir(one.path()).filePath(name)),
                              qPrintable(name));
         }
         QString error;
@@ -306,7 +323,8 @@ class TestAllRoutes : public QObject
         QVERIFY(reportOf(report, QStringLiteral("R05"))->warnings.isEmpty());
 
         // The index: a header, then the routes saved in the feed's order.
-        const QList<QByteArray> index = readAll(QDir(all.path()).filePath(QStringLiteral("routes.csv"))).split('\n');
+        const QList<QByteArray> index =
+            readAll(QDir(all.path()).filePath(QStringLiteral("routes.csv"))).split('\n');
         QCOMPARE(index.size(), OperatorFeed::RouteCount + 1);
         QCOMPARE(index[0], QByteArray("number,route_id,name,stops\r"));
         QCOMPARE(index[1], QByteArray("1,R01,1系統,6\r"));
@@ -325,7 +343,8 @@ class TestAllRoutes : public QObject
         Files feed = smallFeed();
         feed[QStringLiteral("translations.txt")] = "trans_id,lang,translation\n市役所,ja-Hrkt,しやくしょ\n";
         RecordingFiles files;
-        const Gtfs::AllRoutesReport report = Gtfs::importAllRoutes(openFiles(feed), into(dir.path()), files.access());
+        const Gtfs::AllRoutesReport report =
+            Gtfs::importAllRoutes(openFiles(feed), into(dir.path()), files.access());
         QCOMPARE(report.routes.size(), 1);
         QCOMPARE(report.routes[0].number, 2);
         QCOMPARE(readAll(dir.filePath(QStringLiteral("1.hy3"))), QByteArray("mine"));
@@ -337,8 +356,9 @@ class TestAllRoutes : public QObject
     {
         QTemporaryDir dir;
         RecordingFiles files;
-        const Gtfs::AllRoutesReport report = Gtfs::importAllRoutes(
-            openFiles(OperatorFeed::files()), into(dir.path()), files.access(), [](int done, int) { return done < 10; });
+        const Gtfs::AllRoutesReport report =
+            Gtfs::importAllRoutes(openFiles(OperatorFeed::files()), into(dir.path()), files.access(),
+                                  [](int done, int) { return done < 10; });
         QVERIFY(report.cancelled);
         QCOMPARE(report.routes.size(), 10);
         QCOMPARE(readAll(dir.filePath(QStringLiteral("routes.csv"))).count('\n'), 11);
@@ -358,8 +378,7 @@ class TestAllRoutes : public QObject
         QCOMPARE(report.savedCount(), 1);
         QCOMPARE(report.written, (QStringList{QStringLiteral("1.hy3"), QStringLiteral("1name.csv"),
                                               QStringLiteral("1rules.csv"), QStringLiteral("1tp.csv"),
-                                              QStringLiteral("1dia.csv"),
-                                              QStringLiteral("2.hy3")}));
+                                              QStringLiteral("1dia.csv"), QStringLiteral("2.hy3")}));
         QVERIFY(!QFileInfo::exists(dir.filePath(QStringLiteral("routes.csv"))));
     }
 };

@@ -128,16 +128,19 @@ class TestGtfsTool : public QObject
         QCOMPARE(run({QStringLiteral("gtfs"), zip, QStringLiteral("--all"), folder}, nullptr, &err), 1);
         const QString report = QString::fromUtf8(err);
         // One report, each route's warnings under it.
-        QVERIFY2(report.contains(QStringLiteral("hy3tool: route R20 (20系統) -> 20.hy3:\n"
-                                                "hy3tool:   warning: fare_rules.txt: zone \"AR20\" to zone \"BR20\"")),
+        QVERIFY2(report.contains(
+                     QStringLiteral("hy3tool: route R20 (20系統) -> 20.hy3:\n"
+                                    "hy3tool:   warning: fare_rules.txt: zone \"AR20\" to zone \"BR20\"")),
                  err.constData());
         QVERIFY2(report.contains(QStringLiteral("hy3tool: route R31 (31系統) -> 31.hy3:\n"
                                                 "hy3tool:   warning: the route needs 80 ticket numbers")),
                  err.constData());
-        QVERIFY2(report.contains(QStringLiteral("hy3tool: route R40 (40系統): not written: trip \"R40_T1\" has "
-                                                "fewer than two stops\n")),
+        QVERIFY2(
+            report.contains(QStringLiteral("hy3tool: route R40 (40系統): not written: trip \"R40_T1\" has "
+                                           "fewer than two stops\n")),
+            err.constData());
+        QVERIFY2(report.endsWith(QStringLiteral("hy3tool: 1 of 74 routes were not written\n")),
                  err.constData());
-        QVERIFY2(report.endsWith(QStringLiteral("hy3tool: 1 of 74 routes were not written\n")), err.constData());
         QVERIFY(!report.contains(QStringLiteral("route R05")));
 
         const QList<QByteArray> index = read(folder + QStringLiteral("/routes.csv")).split('\n');
@@ -179,10 +182,11 @@ class TestGtfsTool : public QObject
         QTest::newRow("by numbers, child fare by 5 yen")
             << QStringList{QStringLiteral("2"), QStringLiteral("17"), QStringLiteral("--child-unit"),
                            QStringLiteral("5")}
-            << QStringLiteral("乗車: 2 南幸町二丁目１番のりば（整理券 2）\n降車: 17 矢向駅前２番のりば\n運賃: 250\n"
-                              "小児運賃: 125（5 円単位に切り上げ）\n"
-                              "運賃規則: fare_rules.txt 37 行目 fare_id FA_250（250 円） route_id 21000-0 "
-                              "origin_id 1530-01 destination_id 2080-02\n");
+            << QStringLiteral(
+                   "乗車: 2 南幸町二丁目１番のりば（整理券 2）\n降車: 17 矢向駅前２番のりば\n運賃: 250\n"
+                   "小児運賃: 125（5 円単位に切り上げ）\n"
+                   "運賃規則: fare_rules.txt 37 行目 fare_id FA_250（250 円） route_id 21000-0 "
+                   "origin_id 1530-01 destination_id 2080-02\n");
     }
     void faresFromHereToThere()
     {
@@ -192,7 +196,9 @@ class TestGtfsTool : public QObject
         QCOMPARE(run({QStringLiteral("gtfs"), sampleFeed(), QStringLiteral("--all"), folder}), 0);
         QByteArray printed;
         QByteArray err;
-        QCOMPARE(run(QStringList{QStringLiteral("fare"), folder + QStringLiteral("/57.hy3")} + args, &printed, &err), 0);
+        QCOMPARE(run(QStringList{QStringLiteral("fare"), folder + QStringLiteral("/57.hy3")} + args, &printed,
+                     &err),
+                 0);
         QVERIFY2(err.isEmpty(), err.constData());
         QCOMPARE(QString::fromUtf8(printed), out);
     }
@@ -255,23 +261,28 @@ class TestGtfsTool : public QObject
             << QStringList{QStringLiteral("gtfs"), sampleFeed(), QStringLiteral("--all"), broken}
             << QStringLiteral("hy3tool: %1: not a folder").arg(broken) << 1;
         QTest::newRow("all routes with an unknown option")
-            << QStringList{QStringLiteral("gtfs"), sampleFeed(), QStringLiteral("--all"), m_dir.path(),
+            << QStringList{QStringLiteral("gtfs"),   sampleFeed(),
+                           QStringLiteral("--all"),  m_dir.path(),
                            QStringLiteral("--trip"), QStringLiteral("t")}
             << QStringLiteral("使い方: hy3tool") << 2;
         QTest::newRow("fare of a stop not on the route")
-            << QStringList{QStringLiteral("fare"), m_dir.filePath(QStringLiteral("fare.hy3")), QStringLiteral("港"),
-                           QStringLiteral("2")}
+            << QStringList{QStringLiteral("fare"), m_dir.filePath(QStringLiteral("fare.hy3")),
+                           QStringLiteral("港"), QStringLiteral("2")}
             << QStringLiteral("hy3tool: no stop \"港\"") << 1;
         QTest::newRow("fare backwards")
-            << QStringList{QStringLiteral("fare"), m_dir.filePath(QStringLiteral("fare.hy3")), QStringLiteral("3"),
-                           QStringLiteral("市役所")}
+            << QStringList{QStringLiteral("fare"), m_dir.filePath(QStringLiteral("fare.hy3")),
+                           QStringLiteral("3"), QStringLiteral("市役所")}
             << QStringLiteral("hy3tool: no stop \"市役所\" after stop 3") << 1;
         QTest::newRow("fare of a file that is no fare file")
             << QStringList{QStringLiteral("fare"), broken, QStringLiteral("1"), QStringLiteral("2")}
             << QStringLiteral("hy3tool: %1: stop count").arg(broken) << 1;
         QTest::newRow("fare with a child unit of 3")
-            << QStringList{QStringLiteral("fare"), m_dir.filePath(QStringLiteral("fare.hy3")), QStringLiteral("1"),
-                           QStringLiteral("2"), QStringLiteral("--child-unit"), QStringLiteral("3")}
+            << QStringList{QStringLiteral("fare"),
+                           m_dir.filePath(QStringLiteral("fare.hy3")),
+                           QStringLiteral("1"),
+                           QStringLiteral("2"),
+                           QStringLiteral("--child-unit"),
+                           QStringLiteral("3")}
             << QStringLiteral("使い方: hy3tool") << 2;
         QTest::newRow("unknown option")
             << QStringList{QStringLiteral("gtfs"), sampleFeed(), QStringLiteral("21000-0"),
