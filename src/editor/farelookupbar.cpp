@@ -122,7 +122,7 @@ void FareLookupBar::update()
         QString rule = Gtfs::FareSourceFile::describe(*source);
         if (source->basis != Gtfs::FareBasis::None && source->price != answer.fare)
             rule += tr("（取り込んだ後に %1 円に変えられています）").arg(answer.fare);
-        text += QStringLiteral("　") + rule;
+        text += QStringLiteral("  ") + rule;
     }
     m_answer->setText(text);
     m_answer->setToolTip(text);

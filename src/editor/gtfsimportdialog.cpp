@@ -10,6 +10,7 @@
 #include "core/routedatafiles.h"
 #include "gtfs/routenumber.h"
 #include "gtfs/routesave.h"
+#include "platform/savefile.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -54,7 +55,7 @@ Gtfs::FileAccess fileAccess()
     return {[](const QString& path, QString* error) {
                 return RouteFiles::readBytes(path, kMaxReadingsBytes, error);
             },
-            &RouteFiles::writeBytes};
+            &RouteFiles::writeBytes, &checkSavable};
 }
 
 QString chooseFolder(QWidget* owner, const QString& caption, const QString& start)
@@ -593,7 +594,7 @@ void GtfsImportDialog::showAllRoutesReport()
             heading->setForeground(QColor(0xc0, 0, 0));
         m_warnings->addItem(heading);
         for (const QString& warning : route.warnings)
-            m_warnings->addItem(QStringLiteral("　") + Wording::translated(warning));
+            m_warnings->addItem(QStringLiteral("    ") + Wording::translated(warning));
     }
     QString text = tr("%n 系統を保存しました（系統の一覧は routes.csv）。", nullptr, report.savedCount());
     if (report.failedCount() > 0)

@@ -731,8 +731,8 @@ void TestGtfsImportDialog::everyRouteIsSavedAsideAndCanBeCancelled()
         shownLines << warnings->item(row)->text();
     const qsizetype loop = shownLines.indexOf(QStringLiteral("系統 R20（20系統） → 20.hy3"));
     QVERIFY2(loop >= 0, qPrintable(shownLines.join(u'\n')));
-    QVERIFY2(shownLines[loop + 1].startsWith(
-                 QStringLiteral("　fare_rules.txt: ゾーン「AR20」からゾーン「BR20」への運賃が複数あります")),
+    QVERIFY2(shownLines[loop + 1].startsWith(QStringLiteral(
+                 "    fare_rules.txt: ゾーン「AR20」からゾーン「BR20」への運賃が複数あります")),
              qPrintable(shownLines[loop + 1]));
     QVERIFY(shownLines.contains(
         QStringLiteral("系統 R40（40系統）は取り込めません: 便「R40_T1」の停留所が 2 つ未満です")));
@@ -774,7 +774,7 @@ void TestGtfsImportDialog::faresFromHereToThereInTheEditor()
     QVERIFY(answer->text().isEmpty());
     to->setText(QStringLiteral("川崎駅西口")); // the first and the last stop share the name
     QCOMPARE(answer->text(),
-             QStringLiteral("1 → 21（整理券 1）　運賃 280 円　小児 140 円　fare_rules.txt 22 行目 "
+             QStringLiteral("1 → 21（整理券 1）　運賃 280 円　小児 140 円  fare_rules.txt 22 行目 "
                             "fare_id FA_280（280 円） route_id 21000-0 origin_id 1510-59 "
                             "destination_id 1510-01"));
     child<QComboBox>(window, "fareChildUnit")->setCurrentIndex(2); // 1 yen

@@ -50,7 +50,8 @@ struct RecordingFiles
                         return QStringLiteral("%1: cannot be written").arg(path);
                     written << QFileInfo(path).fileName();
                     return QString();
-                }};
+                },
+                {}};
     }
 };
 
