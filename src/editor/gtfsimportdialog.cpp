@@ -55,7 +55,9 @@ Gtfs::FileAccess fileAccess()
     return {[](const QString& path, QString* error) {
                 return RouteFiles::readBytes(path, kMaxReadingsBytes, error);
             },
-            &RouteFiles::writeBytes, &checkSavable};
+            &RouteFiles::writeBytes,
+            &checkSavable,
+            {}};
 }
 
 QString chooseFolder(QWidget* owner, const QString& caption, const QString& start)
@@ -563,7 +565,12 @@ bool GtfsImportDialog::saveAllRoutes()
     setLoading(true, true);
     showStatus(tr("すべての系統を取り込んでいます..."), false);
     m_allRoutes = runAside([&] {
-        return Gtfs::importAllRoutes(*m_feed, options, fileAccess(), [&](int routes, int of) {
+        // Every file put on the disk at once rather than one by one.
+        SaveBatch batch;
+        Gtfs::FileAccess files = fileAccess();
+        files.write = [&](const QString& path, const QByteArray& bytes) { return batch.add(path, bytes); };
+        files.commit = [&] { return batch.commit(); };
+        return Gtfs::importAllRoutes(*m_feed, options, files, [&](int routes, int of) {
             done = routes;
             total = of;
             return !m_cancelled;

@@ -5,6 +5,7 @@
 #include "platform/csvreader.h"
 
 #include <QDir>
+#include <QFileInfo>
 
 #include <algorithm>
 
@@ -40,6 +41,31 @@ QByteArray routeIndex(const AllRoutesReport& report)
     return out.toUtf8();
 }
 
+namespace {
+
+// readings.csv with the readings of every route merged in, as route after route would, and routes.csv.
+void saveReadingsAndIndex(AllRoutesReport& report, const ImportedRoute& readings, const QString& readingsPath,
+                          const QString& fareFolder, const FileAccess& files)
+{
+    QList<std::pair<QString, QByteArray>> outputs;
+    if (!readings.readings.isEmpty()) {
+        const QByteArray before =
+            QFileInfo::exists(readingsPath) ? files.read(readingsPath, &report.error) : QByteArray();
+        if (!report.error.isEmpty())
+            return;
+        outputs.append({readingsPath, mergeReadings(before, readings)});
+    }
+    outputs.append({QDir(fareFolder).filePath(routeIndexFileName()), routeIndex(report)});
+    for (const auto& [path, bytes] : outputs) {
+        report.error = files.write(path, bytes);
+        if (!report.error.isEmpty())
+            return;
+        report.written << QFileInfo(path).fileName();
+    }
+}
+
+} // namespace
+
 AllRoutesReport importAllRoutes(const Feed& feed, const AllRoutesOptions& options, const FileAccess& files,
                                 const RoutesProgress& progress)
 {
@@ -50,6 +76,8 @@ AllRoutesReport importAllRoutes(const Feed& feed, const AllRoutesOptions& option
     QStringList names;
     for (const RouteSummary& route : routes)
         names << route.name;
+    ImportedRoute readings; // of every route saved, in their order
+    QString readingsPath;
     const QList<int> numbers =
         proposedRouteNumbers(names, [&](int number) { return fareFileExists(options.fareFolder, number); });
     for (qsizetype k = 0; k < routes.size(); ++k) {
@@ -68,10 +96,14 @@ AllRoutesReport importAllRoutes(const Feed& feed, const AllRoutesOptions& option
             continue;
         }
         const int number = numbers[k];
-        const SavedFiles saved = saveImportedRoute(
-            route,
-            routeFilePaths(options.fareFolder, options.announcementFolder, number, options.withTimetable),
-            files);
+        // The readings of every route are merged into readings.csv once, after the routes.
+        RouteFilePaths paths =
+            routeFilePaths(options.fareFolder, options.announcementFolder, number, options.withTimetable);
+        readingsPath = paths.readings;
+        paths.readings.clear();
+        const SavedFiles saved = saveImportedRoute(route, paths, files);
+        if (saved.error.isEmpty())
+            readings.readings << route.readings;
         report.written << saved.written;
         if (!saved.error.isEmpty()) {
             report.error = saved.error;
@@ -83,14 +115,10 @@ AllRoutesReport importAllRoutes(const Feed& feed, const AllRoutesOptions& option
     }
     if (progress && !report.cancelled && report.error.isEmpty())
         progress(int(routes.size()), int(routes.size()));
-    if (report.savedCount() > 0) {
-        const QString index = QDir(options.fareFolder).filePath(routeIndexFileName());
-        const QString error = files.write(index, routeIndex(report));
-        if (!error.isEmpty() && report.error.isEmpty())
-            report.error = error;
-        else if (error.isEmpty())
-            report.written << routeIndexFileName();
-    }
+    if (report.savedCount() > 0 && report.error.isEmpty())
+        saveReadingsAndIndex(report, readings, readingsPath, options.fareFolder, files);
+    if (files.commit && report.error.isEmpty())
+        report.error = files.commit();
     return report;
 }
 

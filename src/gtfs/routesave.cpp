@@ -42,7 +42,7 @@ SavedFiles saveImportedRoute(const ImportedRoute& route, const RouteFilePaths& p
     SavedFiles saved;
     // The readings are merged into the existing file, which must be readable before anything is written.
     QByteArray readings;
-    if (!route.readings.isEmpty()) {
+    if (!route.readings.isEmpty() && !paths.readings.isEmpty()) {
         const QByteArray before =
             QFileInfo::exists(paths.readings) ? files.read(paths.readings, &saved.error) : QByteArray();
         if (!saved.error.isEmpty())

@@ -16,7 +16,7 @@ struct RouteFilePaths
 {
     QString route;
     QString announcements;
-    QString readings;
+    QString readings;  // empty: the readings are left to the caller
     QString timetable; // empty: no timetable is written
     QString routeName;
     QString fareSources; // the fare rule of each fare cell
@@ -34,6 +34,8 @@ struct FileAccess
     std::function<QString(const QString& path, const QByteArray& bytes)> write;
     // Whether write could replace the file; every output is checked before the first is written.
     std::function<QString(const QString& path)> check;
+    // When write only stages the files: puts them all in their places.
+    std::function<QString()> commit;
 };
 
 struct SavedFiles

@@ -51,6 +51,7 @@ struct RecordingFiles
                     written << QFileInfo(path).fileName();
                     return QString();
                 },
+                {},
                 {}};
     }
 };

@@ -4,6 +4,7 @@
 #include "core/routecsv.h"
 #include "core/routedatafiles.h"
 #include "core/routefile.h"
+#include "core/routename.h"
 #include "core/routetable.h"
 #include "core/timetable.h"
 #include "editor/wording.h"
@@ -226,13 +227,17 @@ int gtfsAll(const QString& feedPath, const QString& folder, const QStringList& r
     const auto feed = Gtfs::Feed::open(feedPath, &error);
     if (!feed)
         return fail(Wording::translated(error));
-    const Gtfs::FileAccess files{[](const QString& path, QString* why) {
-                                     FileRead read = readRegularFile(path, MaxReadingsBytes);
-                                     if (!read.ok())
-                                         *why = fileReadError(path, read, MaxReadingsBytes);
-                                     return std::move(read.bytes);
-                                 },
-                                 &saveFile, &checkSavable};
+    // Every file put on the disk at once rather than one by one.
+    SaveBatch batch;
+    const Gtfs::FileAccess files{
+        [](const QString& path, QString* why) {
+            FileRead read = readRegularFile(path, MaxReadingsBytes);
+            if (!read.ok())
+                *why = fileReadError(path, read, MaxReadingsBytes);
+            return std::move(read.bytes);
+        },
+        [&](const QString& path, const QByteArray& bytes) { return batch.add(path, bytes); }, &checkSavable,
+        [&] { return batch.commit(); }};
     const Gtfs::AllRoutesReport report = Gtfs::importAllRoutes(*feed, options, files);
     // One report: each route with its warnings under it.
     QTextStream err(stderr);
@@ -260,6 +265,13 @@ int gtfsAll(const QString& feedPath, const QString& folder, const QStringList& r
                         .arg(report.routes.size())
                         .arg(report.failedCount()));
     return 0;
+}
+
+// "<n>.hy3" gives "<n>" + suffix in its folder.
+QString besideRoute(const QString& routePath, const QString& suffix)
+{
+    const QFileInfo info(routePath);
+    return info.dir().filePath(info.completeBaseName() + suffix);
 }
 
 int gtfs(const QStringList& args)
@@ -317,6 +329,10 @@ int gtfs(const QStringList& args)
         {announcementsPath, announcementsPath.isEmpty() ? QByteArray() : Gtfs::announcementFile(route)},
         {readingsPath, readingsPath.isEmpty() ? QByteArray() : Gtfs::mergeReadings(existingReadings, route)},
         {timetablePath, timetablePath.isEmpty() ? QByteArray() : TimetableFile::write(route.timetable)},
+        // Beside the fare file: the route's name and headsign, and the fare rule of each fare.
+        {besideRoute(args[2], QStringLiteral("name.csv")),
+         RouteNameFile::write(RouteName{route.routeName, route.headsign})},
+        {Gtfs::FareSourceFile::pathBeside(args[2]), Gtfs::FareSourceFile::write(route.fareSources)},
     };
     // A path that cannot be written leaves every file as it was.
     for (const auto& output : outputs)
@@ -349,6 +365,9 @@ QString usageText()
         "            --readings        停留所名の読みをこの読みファイルに加える\n"
         "            --announcements   放送用データをこのファイルに書く\n"
         "            --timetable       便の時刻をこのファイルに書く\n"
+        "            "
+        "運賃ファイルの横に、系統名と行先（<名前>name.csv）と運賃のもとの運賃規則（<名前>rules."
+        "csv）も書きます。\n"
         "        hy3tool gtfs FEED --all DIR [--share-numbers]\n"
         "            フィードのすべての系統を一度に読み、運賃ファイル、系統名、便の時刻、放送用データ、\n"
         "            読みを DIR に書きます。系統番号は系統名の数字（DIR "

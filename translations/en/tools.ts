@@ -334,6 +334,7 @@
             --readings        停留所名の読みをこの読みファイルに加える
             --announcements   放送用データをこのファイルに書く
             --timetable       便の時刻をこのファイルに書く
+            運賃ファイルの横に、系統名と行先（&lt;名前&gt;name.csv）と運賃のもとの運賃規則（&lt;名前&gt;rules.csv）も書きます。
         hy3tool gtfs FEED --all DIR [--share-numbers]
             フィードのすべての系統を一度に読み、運賃ファイル、系統名、便の時刻、放送用データ、
             読みを DIR に書きます。系統番号は系統名の数字（DIR で使われていれば次の空き番号）です。
@@ -362,6 +363,8 @@
            --readings        add the readings of the stop names to this readings file
            --announcements   write the announcement data to this file
            --timetable       write the trip&apos;s times to this file
+           Beside the fare file it also writes the route&apos;s name and headsign (&lt;name&gt;name.csv) and the
+           fare rule of each fare (&lt;name&gt;rules.csv).
        hy3tool gtfs FEED --all DIR [--share-numbers]
            Reads the feed once and writes every route into DIR: the fare files, the route names,
            the trips&apos; times, the announcement data and the readings. A route&apos;s number is the number
