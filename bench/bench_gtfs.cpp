@@ -267,8 +267,13 @@ bool importAll(const BenchFeed& f)
     if (!opened)
         return false;
     QTemporaryDir out;
+    // As hy3tool gtfs FEED --all DIR writes them: all put on the disk at once.
+    SaveBatch batch;
+    Gtfs::FileAccess files = diskFiles();
+    files.write = [&](const QString& path, const QByteArray& bytes) { return batch.add(path, bytes); };
+    files.commit = [&] { return batch.commit(); };
     const Gtfs::AllRoutesReport report =
-        Gtfs::importAllRoutes(*opened, {out.path(), out.path(), false, true}, diskFiles());
+        Gtfs::importAllRoutes(*opened, {out.path(), out.path(), false, true}, files);
     return report.error.isEmpty() && report.savedCount() > 0;
 }
 
@@ -325,6 +330,7 @@ static void BM_Floor(benchmark::State& state)
 {
     const int which = int(state.range(0));
     state.SetLabel(feedName(which));
+    feed(which); // made before the clock runs
     for (auto _ : state)
         benchmark::DoNotOptimize(readFloor(feed(which).zip));
     state.counters["feed_MB"] = double(feed(which).uncompressed) / 1e6;
@@ -335,6 +341,7 @@ static void BM_OneRoute(benchmark::State& state)
 {
     const int which = int(state.range(0));
     state.SetLabel(feedName(which));
+    feed(which); // made before the clock runs
     for (auto _ : state)
         if (!importOne(feed(which))) {
             state.SkipWithError("the import failed");
@@ -344,6 +351,12 @@ static void BM_OneRoute(benchmark::State& state)
     const long long peak = peakHeap([&] { importOne(feed(which)); });
     state.counters["peak_MB"] = double(peak) / 1e6;
     state.counters["x_feed"] = double(peak) / double(feed(which).uncompressed);
+    state.counters["floor_peak_MB"] = double(peakHeap([&] { readFloor(feed(which).zip); })) / 1e6;
+    state.counters["open_peak_MB"] = double(peakHeap([&] {
+                                         QString error;
+                                         benchmark::DoNotOptimize(Gtfs::Feed::open(feed(which).zip, &error));
+                                     })) /
+                                     1e6;
 }
 BENCHMARK(BM_OneRoute)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
 
@@ -351,6 +364,7 @@ static void BM_OneRouteSaved(benchmark::State& state)
 {
     const int which = int(state.range(0));
     state.SetLabel(feedName(which));
+    feed(which); // made before the clock runs
     for (auto _ : state)
         if (!importOneSaved(feed(which))) {
             state.SkipWithError("the import failed");
@@ -363,6 +377,7 @@ static void BM_AllRoutes(benchmark::State& state)
 {
     const int which = int(state.range(0));
     state.SetLabel(feedName(which));
+    feed(which); // made before the clock runs
     for (auto _ : state)
         if (!importAll(feed(which))) {
             state.SkipWithError("the import failed");

@@ -12,6 +12,7 @@ FareLookup::FareLookup(const FeedTables& tables, const QString& routeId) : m_tab
     // A route no rule names matches only the rules for any route.
     const int route = routeId.isEmpty() ? -2 : tables.keyOf.value(routeId, -2);
     bool flat = true;
+    std::vector<std::pair<quint64, int>> rules; // the route's rules by zone pair, in file order
     for (std::size_t i = 0; i < tables.fareRules.size(); ++i) {
         const FeedFareRule& rule = tables.fareRules[i];
         if (rule.route >= 0 && rule.route != route)
@@ -22,28 +23,46 @@ FareLookup::FareLookup(const FeedTables& tables, const QString& routeId) : m_tab
             else if (price(int(i)) != price(m_flatRule))
                 flat = false;
         }
-        // An origin or a destination narrows a rule more than the route does.
-        const int score =
-            (rule.route < 0 ? 0 : 1) + (rule.origin < 0 ? 0 : 2) + (rule.destination < 0 ? 0 : 2);
-        const quint64 key = pairKey(rule.origin, rule.destination);
-        Best& best = m_best[key];
-        if (score > best.score) {
-            if (best.conflicting >= 0)
-                m_priced.remove(key);
-            best = Best{score, int(i), -1};
-        } else if (score == best.score && price(int(i)) != price(best.rule)) {
-            std::vector<int>& priced = m_priced[key];
-            if (priced.empty()) {
-                best.conflicting = int(i);
-                priced.push_back(best.rule);
-            }
-            if (std::none_of(priced.begin(), priced.end(),
-                             [&](int other) { return price(other) == price(int(i)); }))
-                priced.push_back(int(i));
-        }
+        rules.emplace_back(pairKey(rule.origin, rule.destination), int(i));
     }
     if (!flat)
         m_flatRule = -1;
+    std::stable_sort(rules.begin(), rules.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (std::size_t at = 0; at < rules.size();) {
+        const quint64 key = rules[at].first;
+        Best best;
+        for (; at < rules.size() && rules[at].first == key; ++at) {
+            const int i = rules[at].second;
+            const FeedFareRule& rule = tables.fareRules[std::size_t(i)];
+            // An origin or a destination narrows a rule more than the route does.
+            const int score =
+                (rule.route < 0 ? 0 : 1) + (rule.origin < 0 ? 0 : 2) + (rule.destination < 0 ? 0 : 2);
+            if (score > best.score) {
+                if (best.conflicting >= 0)
+                    m_priced.remove(key);
+                best = Best{score, i, -1};
+            } else if (score == best.score && price(i) != price(best.rule)) {
+                std::vector<int>& priced = m_priced[key];
+                if (priced.empty()) {
+                    best.conflicting = i;
+                    priced.push_back(best.rule);
+                }
+                if (std::none_of(priced.begin(), priced.end(),
+                                 [&](int other) { return price(other) == price(i); }))
+                    priced.push_back(i);
+            }
+        }
+        m_best.emplace_back(key, best);
+    }
+}
+
+const FareLookup::Best* FareLookup::bestOf(quint64 key) const
+{
+    const auto it =
+        std::lower_bound(m_best.begin(), m_best.end(), key,
+                         [](const std::pair<quint64, Best>& entry, quint64 k) { return entry.first < k; });
+    return it != m_best.end() && it->first == key ? &it->second : nullptr;
 }
 
 double FareLookup::price(int rule) const
@@ -58,11 +77,11 @@ FareLookup::Match FareLookup::find(int origin, int destination) const
     const Best* chosen = nullptr;
     const quint64* chosenKey = nullptr;
     for (const quint64& k : keys) {
-        const auto it = m_best.constFind(k);
-        if (it == m_best.constEnd())
+        const Best* it = bestOf(k);
+        if (!it)
             continue;
         if (!chosen || it->score > chosen->score || (it->score == chosen->score && it->rule < chosen->rule)) {
-            chosen = &*it;
+            chosen = it;
             chosenKey = &k;
         }
     }

@@ -3,6 +3,7 @@
 #include <QHash>
 #include <QString>
 
+#include <utility>
 #include <vector>
 
 namespace Gtfs {
@@ -41,10 +42,11 @@ class FareLookup
         return (quint64(quint32(origin)) << 32) | quint32(destination);
     }
     double price(int rule) const;
+    const Best* bestOf(quint64 key) const;
 
     const FeedTables& m_tables;
-    QHash<quint64, Best> m_best;               // by origin and destination
-    QHash<quint64, std::vector<int>> m_priced; // Match::priced of pairs with conflicts
+    std::vector<std::pair<quint64, Best>> m_best; // by origin and destination, in their order
+    QHash<quint64, std::vector<int>> m_priced;    // Match::priced of pairs with conflicts
     int m_flatRule = -1;
 };
 

@@ -33,10 +33,11 @@ QString oneLine(QString text)
 
 } // namespace
 
-QByteArray write(const QList<FareSource>& sources)
+QByteArray write(const FareSources& sources)
 {
     QString out = Header + QStringLiteral("\r\n");
-    for (const FareSource& source : sources) {
+    for (qsizetype k = 0; k < sources.size(); ++k) {
+        const FareSource source = sources.at(k);
         QLatin1String basis;
         for (const auto& [value, name] : basisNames())
             if (value == source.basis)

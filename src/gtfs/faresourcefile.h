@@ -17,7 +17,7 @@ namespace Gtfs::FareSourceFile {
 
 constexpr qint64 MaxBytes = 16 * 1024 * 1024;
 
-QByteArray write(const QList<FareSource>& sources);
+QByteArray write(const FareSources& sources);
 // nullopt with *error ("line N: reason") when the text is no such file.
 std::optional<QList<FareSource>> parse(const QByteArray& bytes, QString* error);
 // The file beside the fare file at routePath ("<n>.hy3" gives "<n>rules.csv").

@@ -322,9 +322,11 @@ bool readStopTimes(TableReader& table, const FeedArchive& archive, qint64 keptBy
     });
     if (!ok)
         return false;
-    for (std::size_t trip = 0; trip < t.stopTimes.size(); ++trip)
+    for (std::size_t trip = 0; trip < t.stopTimes.size(); ++trip) {
         if (!sortStopTimes(table, t.trips[trip], t.stopTimes[trip]))
             return false;
+        t.stopTimes[trip].shrink_to_fit();
+    }
     return true;
 }
 
@@ -514,6 +516,9 @@ std::unique_ptr<FeedTables> parseFeedTables(const FeedArchive& archive, const Fe
         !readStopTimes(table, archive, keptStopTimesBytes, *tables) || !readFares(table, *tables) ||
         !readTranslations(table, archive, *tables) || !readRoutesJp(table, archive, *tables, error))
         return nullptr;
+    // The tables are kept as long as the feed is open.
+    tables->stops.shrink_to_fit();
+    tables->trips.shrink_to_fit();
     return tables;
 }
 

@@ -7,6 +7,7 @@
 #include <QSet>
 #include <QString>
 
+#include <deque>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -81,7 +82,8 @@ struct FeedTables
     QHash<QString, int> tripIndex;
     std::vector<FeedFare> fares;
     QHash<QString, int> fareIndex;
-    std::vector<FeedFareRule> fareRules; // file order; rules with a contains_id are left out
+    // File order; rules with a contains_id are left out. Many: grown without copies.
+    std::deque<FeedFareRule> fareRules;
     // The zone and route ids of the stops and the fare rules, each as one number.
     QHash<QString, int> keyOf;
     std::vector<QString> idOfKey;

@@ -118,13 +118,50 @@ struct FareSource
     bool operator==(const FareSource&) const = default;
 };
 
+// The fare rules of every fare cell of a route, each rule held once.
+class FareSources
+{
+  public:
+    // rule: the cell's rule as addRule gave it, -1 for none.
+    void add(FareCell cell, FareBasis basis, int rule) { m_cells.append(Cell{cell, basis, rule}); }
+    // The fields of a rule (cell and basis left out); its number for add.
+    int addRule(const FareSource& rule);
+    bool isEmpty() const { return m_cells.isEmpty(); }
+    qsizetype size() const { return m_cells.size(); }
+    FareSource at(qsizetype k) const;
+    QList<FareSource> list() const;
+
+  private:
+    struct Cell
+    {
+        FareCell cell;
+        FareBasis basis = FareBasis::None;
+        int rule = -1;
+    };
+    // A rule's ids as numbers into m_ids: a route of many stops can use a rule a cell.
+    struct Rule
+    {
+        double price = 0;
+        int line = 0;
+        int fareId = 0;
+        int routeId = 0;
+        int originId = 0;
+        int destinationId = 0;
+    };
+    int idNumber(const QString& id);
+    QList<Cell> m_cells;
+    QList<Rule> m_rules;
+    QStringList m_ids;
+    QHash<QString, int> m_idNumbers;
+};
+
 struct ImportedRoute
 {
     std::vector<StopRecord> stops;   // core/stoprecord.h
     Timetable timetable;             // the trip's times, rows of stops
     int ticketNumbers = 0;           // ticket numbers the route issues
     QList<FareCell> fareCellsByRide; // fares of zone pairs with several prices, chosen by the ride's length
-    QList<FareSource> fareSources;   // of every fare cell of a ride, row by row
+    FareSources fareSources;         // of every fare cell of a ride, row by row
     QStringList warnings;
     QList<std::pair<QString, QString>> readings; // written form, ja-Hrkt reading, in stop order
     QString routeName;                           // RouteSummary::name

@@ -293,15 +293,12 @@ class FareMatrix
     int m_flatPairs = 0;
 };
 
-FareSource fareSource(const FeedTables& t, FareCell cell, FareMatrix::Source source)
+// The fields of a fare rule as the feed names them.
+FareSource ruleFields(const FeedTables& t, int index)
 {
-    FareSource out;
-    out.cell = cell;
-    out.basis = source.basis;
-    if (source.rule < 0)
-        return out;
-    const FeedFareRule& rule = t.fareRules[std::size_t(source.rule)];
+    const FeedFareRule& rule = t.fareRules[std::size_t(index)];
     const FeedFare& fare = t.fares[std::size_t(rule.fare)];
+    FareSource out;
     out.fareId = fare.id;
     out.price = fare.price;
     out.line = rule.line;
@@ -392,6 +389,50 @@ std::vector<int> ticketNumbers(const Fares& fares, bool share)
 
 } // namespace
 
+int FareSources::idNumber(const QString& id)
+{
+    auto it = m_idNumbers.constFind(id);
+    if (it == m_idNumbers.constEnd()) {
+        it = m_idNumbers.insert(id, int(m_ids.size()));
+        m_ids.append(id);
+    }
+    return *it;
+}
+
+int FareSources::addRule(const FareSource& rule)
+{
+    m_rules.append(Rule{rule.price, rule.line, idNumber(rule.fareId), idNumber(rule.routeId),
+                        idNumber(rule.originId), idNumber(rule.destinationId)});
+    return int(m_rules.size()) - 1;
+}
+
+FareSource FareSources::at(qsizetype k) const
+{
+    const Cell& cell = m_cells.at(k);
+    FareSource source;
+    source.cell = cell.cell;
+    source.basis = cell.basis;
+    if (cell.rule >= 0) {
+        const Rule& rule = m_rules.at(cell.rule);
+        source.fareId = m_ids.at(rule.fareId);
+        source.price = rule.price;
+        source.line = rule.line;
+        source.routeId = m_ids.at(rule.routeId);
+        source.originId = m_ids.at(rule.originId);
+        source.destinationId = m_ids.at(rule.destinationId);
+    }
+    return source;
+}
+
+QList<FareSource> FareSources::list() const
+{
+    QList<FareSource> out;
+    out.reserve(m_cells.size());
+    for (qsizetype k = 0; k < m_cells.size(); ++k)
+        out.append(at(k));
+    return out;
+}
+
 ImportedRoute importRoute(const Feed& feed, const ImportOptions& options)
 {
     const FeedTables& t = feed.tables();
@@ -461,6 +502,7 @@ ImportedRoute importRoute(const Feed& feed, const ImportOptions& options)
                                             stops[std::size_t(issuer[StopRecord::FareCount])]));
 
     const int columns = std::min(int(issuer.size()), StopRecord::FareCount);
+    QHash<int, int> ruleNumbers; // the feed's rule index: its number in the route's fare sources
     for (int n = 0; n < count; ++n) {
         StopRecord record;
         record.Chimei = stops[std::size_t(n)].name;
@@ -471,7 +513,16 @@ ImportedRoute importRoute(const Feed& feed, const ImportOptions& options)
                 record.Fare(i) = int16_t(fares[std::size_t(from)][std::size_t(n)]);
                 if (matrix.byRide(from, n))
                     route.fareCellsByRide.append(FareCell{n, i});
-                route.fareSources.append(fareSource(t, FareCell{n, i}, matrix.source(from, n)));
+                const FareMatrix::Source source = matrix.source(from, n);
+                int rule = -1;
+                if (source.rule >= 0) {
+                    auto known = ruleNumbers.constFind(source.rule);
+                    if (known == ruleNumbers.constEnd())
+                        known = ruleNumbers.insert(source.rule,
+                                                   route.fareSources.addRule(ruleFields(t, source.rule)));
+                    rule = *known;
+                }
+                route.fareSources.add(FareCell{n, i}, source.basis, rule);
             }
         }
         route.stops.push_back(std::move(record));

@@ -183,7 +183,7 @@ class TestAllRoutes : public QObject
         QVERIFY2(sample, qPrintable(error));
         const Gtfs::ImportedRoute distance =
             Gtfs::importRoute(*sample, {QStringLiteral("21000-0"), {}, false});
-        const auto cells = Gtfs::FareSourceFile::byCell(distance.fareSources);
+        const auto cells = Gtfs::FareSourceFile::byCell(distance.fareSources.list());
         QCOMPARE(cells.size(), 21 * 20 / 2); // every ride
         QCOMPARE(cells.value(std::pair(21, 1)), (Gtfs::FareSource{{20, 1},
                                                                   Gtfs::FareBasis::Rule,
@@ -197,12 +197,12 @@ class TestAllRoutes : public QObject
 
         const Gtfs::ImportedRoute flat = Gtfs::importRoute(*sample, {QStringLiteral("25000-1"), {}, true});
         QVERIFY(!flat.fareSources.isEmpty());
-        for (const Gtfs::FareSource& source : flat.fareSources)
+        for (const Gtfs::FareSource& source : flat.fareSources.list())
             QVERIFY(source.basis == Gtfs::FareBasis::Flat && source.fareId == QLatin1String("F_210"));
 
         const Gtfs::Feed operatorFeed = openFiles(OperatorFeed::files());
         const Gtfs::ImportedRoute loop = Gtfs::importRoute(operatorFeed, {QStringLiteral("R20"), {}, false});
-        const auto loopCells = Gtfs::FareSourceFile::byCell(loop.fareSources);
+        const auto loopCells = Gtfs::FareSourceFile::byCell(loop.fareSources.list());
         for (const Gtfs::FareCell& cell : loop.fareCellsByRide) {
             const Gtfs::FareSource source = loopCells.value(std::pair(cell.row + 1, cell.ticket));
             QCOMPARE(source.basis, Gtfs::FareBasis::Ride);
@@ -216,7 +216,7 @@ class TestAllRoutes : public QObject
             "fare_id,route_id,origin_id,destination_id\nF100,R,A,B\nF120,R,B,C\n";
         const Gtfs::ImportedRoute missing =
             Gtfs::importRoute(openFiles(files), {QStringLiteral("R"), {}, false});
-        QCOMPARE(Gtfs::FareSourceFile::byCell(missing.fareSources).value(std::pair(3, 1)),
+        QCOMPARE(Gtfs::FareSourceFile::byCell(missing.fareSources.list()).value(std::pair(3, 1)),
                  (Gtfs::FareSource{{2, 1}, Gtfs::FareBasis::None, {}, 0, 0, {}, {}, {}}));
 
         // The file gives back what was written.
@@ -224,7 +224,7 @@ class TestAllRoutes : public QObject
             const auto read =
                 Gtfs::FareSourceFile::parse(Gtfs::FareSourceFile::write(route->fareSources), &error);
             QVERIFY2(read, qPrintable(error));
-            QCOMPARE(*read, route->fareSources);
+            QCOMPARE(*read, route->fareSources.list());
         }
     }
 
