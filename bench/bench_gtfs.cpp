@@ -40,12 +40,14 @@ void __libc_free(void* block);
 
 namespace {
 
+// Counted only while a peak is measured, so that the timings run at the allocator's own speed.
+std::atomic<bool> counting = false;
 std::atomic<long long> heapInUse = 0;
 std::atomic<long long> heapPeak = 0;
 
 void counted(void* block, long long sign)
 {
-    if (!block)
+    if (!block || !counting.load(std::memory_order_relaxed))
         return;
     const long long now = heapInUse += sign * static_cast<long long>(malloc_usable_size(block));
     long long peak = heapPeak;
@@ -318,10 +320,12 @@ double oneRouteSavedSeconds(int which)
 // Runs work once and gives its peak heap above what was in use before, in bytes.
 long long peakHeap(const std::function<void()>& work)
 {
-    const long long before = heapInUse;
-    heapPeak = before;
+    heapInUse = 0;
+    heapPeak = 0;
+    counting = true;
     work();
-    return heapPeak - before;
+    counting = false;
+    return heapPeak;
 }
 
 } // namespace

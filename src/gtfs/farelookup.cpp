@@ -54,6 +54,8 @@ FareLookup::FareLookup(const FeedTables& tables, const QString& routeId) : m_tab
             }
         }
         m_best.emplace_back(key, best);
+        m_anyOrigin = m_anyOrigin || int(key >> 32) == -1;
+        m_anyDestination = m_anyDestination || int(quint32(key)) == -1;
     }
 }
 
@@ -76,7 +78,12 @@ FareLookup::Match FareLookup::find(int origin, int destination) const
                                       pairKey(-1, destination), pairKey(-1, -1)};
     const Best* chosen = nullptr;
     const quint64* chosenKey = nullptr;
-    for (const quint64& k : keys) {
+    // Most feeds give every rule an origin and a destination: the other keys need no search.
+    const std::array<bool, 4> searched{true, m_anyDestination, m_anyOrigin, m_anyOrigin && m_anyDestination};
+    for (std::size_t n = 0; n < keys.size(); ++n) {
+        if (!searched[n])
+            continue;
+        const quint64& k = keys[n];
         const Best* it = bestOf(k);
         if (!it)
             continue;

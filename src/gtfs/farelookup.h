@@ -48,6 +48,8 @@ class FareLookup
     std::vector<std::pair<quint64, Best>> m_best; // by origin and destination, in their order
     QHash<quint64, std::vector<int>> m_priced;    // Match::priced of pairs with conflicts
     int m_flatRule = -1;
+    bool m_anyOrigin = false;      // a rule without an origin
+    bool m_anyDestination = false; // a rule without a destination
 };
 
 } // namespace Gtfs

@@ -348,9 +348,10 @@ bool readFares(TableReader& table, FeedTables& t)
                                });
     if (!ok)
         return false;
-    // Rules of one fare or one route usually follow one another.
+    // Rules of one fare, one route or one origin usually follow one another.
     LastKey fareOf([&](const QString& id) { return t.fareIndex.value(id, -1); });
     LastKey routeOf([&](const QString& id) { return t.key(id); });
+    LastKey originOf([&](const QString& id) { return t.key(id); });
     return table.read(
         FareRulesTxt,
         {QStringLiteral("fare_id"), QStringLiteral("route_id"), QStringLiteral("origin_id"),
@@ -361,7 +362,7 @@ bool readFares(TableReader& table, FeedTables& t)
                 return QStringLiteral("fare_id \"%1\" is not in fare_attributes.txt").arg(row[0]);
             if (row[4].isEmpty())
                 t.fareRules.push_back(
-                    FeedFareRule{fare, routeOf(row[1]), t.key(row[2]), t.key(row[3]), row.line()});
+                    FeedFareRule{fare, routeOf(row[1]), originOf(row[2]), t.key(row[3]), row.line()});
             return QString();
         });
 }

@@ -124,8 +124,14 @@ class FareSources
   public:
     // rule: the cell's rule as addRule gave it, -1 for none.
     void add(FareCell cell, FareBasis basis, int rule) { m_cells.append(Cell{cell, basis, rule}); }
-    // The fields of a rule (cell and basis left out); its number for add.
-    int addRule(const FareSource& rule);
+    // An id of the feed (fare, route or zone), each kept once; its number for addRule.
+    int addId(const QString& id);
+    // A rule by its price, line in fare_rules.txt and ids; its number for add.
+    int addRule(double price, int line, int fareId, int routeId, int originId, int destinationId)
+    {
+        m_rules.append(Rule{price, line, fareId, routeId, originId, destinationId});
+        return int(m_rules.size()) - 1;
+    }
     bool isEmpty() const { return m_cells.isEmpty(); }
     qsizetype size() const { return m_cells.size(); }
     FareSource at(qsizetype k) const;
@@ -148,7 +154,6 @@ class FareSources
         int originId = 0;
         int destinationId = 0;
     };
-    int idNumber(const QString& id);
     QList<Cell> m_cells;
     QList<Rule> m_rules;
     QStringList m_ids;

@@ -293,20 +293,51 @@ class FareMatrix
     int m_flatPairs = 0;
 };
 
-// The fields of a fare rule as the feed names them.
-FareSource ruleFields(const FeedTables& t, int index)
+// The route's fare sources numbered from the feed's rules, each rule and id added once.
+class SourceNumbers
 {
-    const FeedFareRule& rule = t.fareRules[std::size_t(index)];
-    const FeedFare& fare = t.fares[std::size_t(rule.fare)];
-    FareSource out;
-    out.fareId = fare.id;
-    out.price = fare.price;
-    out.line = rule.line;
-    out.routeId = t.id(rule.route);
-    out.originId = t.id(rule.origin);
-    out.destinationId = t.id(rule.destination);
-    return out;
-}
+  public:
+    SourceNumbers(const FeedTables& t, FareSources& sources)
+        : m_tables(t), m_sources(sources), m_ruleNumbers(t.fareRules.size(), -1),
+          m_idNumbers(t.idOfKey.size(), -1), m_fareNumbers(t.fares.size(), -1)
+    {
+    }
+
+    // The number of the feed's rule (-1: none) in the route's fare sources.
+    int rule(int index)
+    {
+        if (index < 0)
+            return -1;
+        int& number = m_ruleNumbers[std::size_t(index)];
+        if (number < 0) {
+            const FeedFareRule& rule = m_tables.fareRules[std::size_t(index)];
+            const FeedFare& fare = m_tables.fares[std::size_t(rule.fare)];
+            int& fareId = m_fareNumbers[std::size_t(rule.fare)];
+            if (fareId < 0)
+                fareId = m_sources.addId(fare.id);
+            number = m_sources.addRule(fare.price, rule.line, fareId, id(rule.route), id(rule.origin),
+                                       id(rule.destination));
+        }
+        return number;
+    }
+
+  private:
+    int id(int key)
+    {
+        if (key < 0)
+            return m_sources.addId(QString());
+        int& number = m_idNumbers[std::size_t(key)];
+        if (number < 0)
+            number = m_sources.addId(m_tables.idOfKey[std::size_t(key)]);
+        return number;
+    }
+
+    const FeedTables& m_tables;
+    FareSources& m_sources;
+    std::vector<int> m_ruleNumbers; // by the feed's rule
+    std::vector<int> m_idNumbers;   // by the feed's key
+    std::vector<int> m_fareNumbers; // by the feed's fare
+};
 
 // The stops of the trip with their names and zones; fills the readings and name warnings of route.
 bool collectStops(const FeedTables& t, const std::vector<FeedStopTime>& times, std::vector<RouteStop>* stops,
@@ -389,7 +420,7 @@ std::vector<int> ticketNumbers(const Fares& fares, bool share)
 
 } // namespace
 
-int FareSources::idNumber(const QString& id)
+int FareSources::addId(const QString& id)
 {
     auto it = m_idNumbers.constFind(id);
     if (it == m_idNumbers.constEnd()) {
@@ -397,13 +428,6 @@ int FareSources::idNumber(const QString& id)
         m_ids.append(id);
     }
     return *it;
-}
-
-int FareSources::addRule(const FareSource& rule)
-{
-    m_rules.append(Rule{rule.price, rule.line, idNumber(rule.fareId), idNumber(rule.routeId),
-                        idNumber(rule.originId), idNumber(rule.destinationId)});
-    return int(m_rules.size()) - 1;
 }
 
 FareSource FareSources::at(qsizetype k) const
@@ -502,7 +526,7 @@ ImportedRoute importRoute(const Feed& feed, const ImportOptions& options)
                                             stops[std::size_t(issuer[StopRecord::FareCount])]));
 
     const int columns = std::min(int(issuer.size()), StopRecord::FareCount);
-    QHash<int, int> ruleNumbers; // the feed's rule index: its number in the route's fare sources
+    SourceNumbers numbers(t, route.fareSources);
     for (int n = 0; n < count; ++n) {
         StopRecord record;
         record.Chimei = stops[std::size_t(n)].name;
@@ -514,15 +538,7 @@ ImportedRoute importRoute(const Feed& feed, const ImportOptions& options)
                 if (matrix.byRide(from, n))
                     route.fareCellsByRide.append(FareCell{n, i});
                 const FareMatrix::Source source = matrix.source(from, n);
-                int rule = -1;
-                if (source.rule >= 0) {
-                    auto known = ruleNumbers.constFind(source.rule);
-                    if (known == ruleNumbers.constEnd())
-                        known = ruleNumbers.insert(source.rule,
-                                                   route.fareSources.addRule(ruleFields(t, source.rule)));
-                    rule = *known;
-                }
-                route.fareSources.add(FareCell{n, i}, source.basis, rule);
+                route.fareSources.add(FareCell{n, i}, source.basis, numbers.rule(source.rule));
             }
         }
         route.stops.push_back(std::move(record));
