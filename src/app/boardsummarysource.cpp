@@ -5,6 +5,7 @@
 #include "board/form1.h"
 #include "controls/chimeictl_dx.h"
 #include "core/dataio.h"
+#include "core/routename.h"
 #include "core/routerunner.h"
 #include "panel/frmctl.h"
 #include "platform/vbvalue.h"
@@ -13,11 +14,15 @@
 
 #include <cmath>
 
-BoardStateSummary captureSummary(const DataIo& data, const frmCtl& panel, const Form1& board, int page)
+BoardStateSummary captureSummary(const DataIo& data, const frmCtl& panel, const Form1& board, int page,
+                                 const RouteName& route)
 {
     BoardStateSummary s;
     s.page = page;
     s.lateNight = panel.lateNightValue() == 1;
+    s.child = panel.childFareOn();
+    s.routeName = route.name;
+    s.headsign = route.headsign;
     s.cleared = panel.displayClearOn();
     s.backlight = panel.backlightState();
     s.prefix = board.ChimeiCtl()->prefixShown();
@@ -40,11 +45,12 @@ BoardStateSummary captureSummary(const DataIo& data, const frmCtl& panel, const 
     s.name = row.Chimei;
     s.ticket = row.SeiriNum;
     for (int i = 1; i <= StopRecord::FareCount; ++i)
-        s.fares[size_t(i - 1)] = RouteRunner::shownFare(row.Fare(i), s.lateNight);
+        s.fares[size_t(i - 1)] = RouteRunner::shownFare(row.Fare(i), s.lateNight, panel.childFareUnit());
     return s;
 }
 
 BoardStateSummary captureSummary(Program& program)
 {
-    return captureSummary(program.data(), program.panel(), program.board(), program.pager().page());
+    return captureSummary(program.data(), program.panel(), program.board(), program.pager().page(),
+                          program.routeName());
 }

@@ -2,6 +2,7 @@
 
 #include "boardsummarysource.h"
 #include "commandline.h"
+#include "faresettings.h"
 #include "mdliniioex.h"
 #include "modalguard.h"
 #include "windowstacking.h"
@@ -133,6 +134,12 @@ void Program::buildRun()
     m_run = std::make_unique<RunControl>(std::move(parts), m_runSettings, file);
     RunControl* run = m_run.get();
     m_routeName = std::make_unique<RouteNameShown>(*m_panel);
+    m_panel->setChildFareUnit(FareSettings::load(FareSettings::defaultPath()).childUnit);
+    QObject::connect(m_panel.get(), &frmCtl::childFareUnitChosen, m_panel.get(), [this](int unit) {
+        FareSettings{unit}.save(FareSettings::defaultPath());
+        if (m_panel->childFareOn())
+            Q_EMIT m_panel->childFareToggled(true);
+    });
     RouteNameShown* routeName = m_routeName.get();
     m_runner->setEvents({[run, routeName](const QString& folder, qint64 route) {
                              routeName->routeSet(folder, route);

@@ -1,5 +1,6 @@
 #include "routerunner.h"
 
+#include "farequery.h"
 #include "routedatafiles.h"
 #include "routefile.h"
 
@@ -52,6 +53,12 @@ int16_t RouteRunner::shownFare(int16_t fare, bool lateNight)
     const int doubled = 2 * int(fare);
     return int16_t(std::clamp(doubled, int(std::numeric_limits<int16_t>::min()),
                               int(std::numeric_limits<int16_t>::max())));
+}
+
+int16_t RouteRunner::shownFare(int16_t fare, bool lateNight, int childUnit)
+{
+    const int16_t adult = shownFare(fare, lateNight);
+    return childUnit > 0 ? FareQuery::childFare(adult, childUnit) : adult;
 }
 
 QString RouteRunner::withTrailingSeparator(const QString& folder)
@@ -194,7 +201,7 @@ void RouteRunner::stopPaging()
         m_pager->stop();
 }
 
-void RouteRunner::startPaging(int n, bool lateNight)
+void RouteRunner::startPaging(int n, bool lateNight, int childUnit)
 {
     if (!m_pager)
         return;
@@ -205,9 +212,27 @@ void RouteRunner::startPaging(int n, bool lateNight)
     FarePager::Values values;
     for (int i = 1; i <= StopRecord::FareCount; ++i) {
         const int16_t fare = i < m_data.StartSection ? int16_t(0) : stop.Fare(i);
-        values[size_t(i)] = QVariant::fromValue(shownFare(fare, lateNight));
+        values[size_t(i)] = QVariant::fromValue(shownFare(fare, lateNight, childUnit));
     }
     m_pager->showRow(values, highest);
+}
+
+void RouteRunner::showFareCells(int n, bool lateNight, int childUnit)
+{
+    const StopRecord& stop = m_data.table(n);
+    for (int i = std::max<int>(m_data.StartSection, 1); i <= kFareCells; ++i)
+        m_ports.board->setFareValue(i, QVariant::fromValue(shownFare(stop.Fare(i), lateNight, childUnit)));
+}
+
+void RouteRunner::showFares()
+{
+    const int n = m_data.CurrentStop + 1;
+    if (m_data.StopCount <= 0 || n < 1 || n > m_data.StopCount)
+        return;
+    const PanelPort& panel = *m_ports.panel;
+    stopPaging();
+    showFareCells(n, panel.lateNight(), panel.childFareUnit());
+    startPaging(n, panel.lateNight(), panel.childFareUnit());
 }
 
 void RouteRunner::DispData(int n)
@@ -222,10 +247,8 @@ void RouteRunner::DispData(int n)
     stopPaging();
 
     const bool lateNight = panel.lateNight();
-    for (int i = std::max<int>(m_data.StartSection, 1); i <= kFareCells; ++i) {
-        const int16_t fare = stop.Fare(i);
-        board.setFareValue(i, QVariant::fromValue(shownFare(fare, lateNight)));
-    }
+    const int childUnit = panel.childFareUnit();
+    showFareCells(n, lateNight, childUnit);
 
     auto infoDigit = [&](InfoDigit digit, const QVariant& value) {
         const int cell = options.infoDigitCell(digit);
@@ -239,7 +262,7 @@ void RouteRunner::DispData(int n)
     const int column = options.infoDataColumn();
     if (column >= 1 && column <= StopRecord::FareCount)
         infoDigit(InfoDigit::DataColumn, QVariant::fromValue(stop.Fare(column)));
-    startPaging(n, lateNight);
+    startPaging(n, lateNight, childUnit);
 
     const QDateTime now = m_ports.host->now();
     QString date;

@@ -49,6 +49,9 @@ const Field fields[] = {
     {"page", &S::page, 1, 99},
     {"labels", &S::labels, 0, maxSummaryLabelLength},
     {"stopRequest", &S::stopRequest, 0, 0, true},
+    {"child", &S::child, 0, 0, true},
+    {"routeName", &S::routeName, 0, maxSummaryNameLength, true},
+    {"headsign", &S::headsign, 0, maxSummaryNameLength, true},
 };
 
 template <class T> constexpr bool isArray = std::is_same_v<T, Fares> || std::is_same_v<T, Labels>;

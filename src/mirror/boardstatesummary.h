@@ -22,13 +22,17 @@ struct BoardStateSummary
     QString name;
     bool prefix = false; // "次は" shows
     int ticket = 0;
-    std::array<int, fareCount> fares{}; // as the board would show them: late night doubled, -1 kept
+    // As the board would show them: late night doubled, halved for a child, -1 kept.
+    std::array<int, fareCount> fares{};
     bool lateNight = false;
+    bool child = false; // the child fare switch 小児
     bool cleared = false;
     int backlight = -1; // 0 OFF, 1 ON1, 2 ON2, -1 none chosen
     int page = 1;
     bool stopRequest = false;               // "つぎ とまります" lit
     std::array<QString, labelCount> labels; // the ticket-number labels as shown; empty when hidden
+    QString routeName;                      // of the route's name file; empty without one
+    QString headsign;
 
     bool operator==(const BoardStateSummary&) const = default;
 

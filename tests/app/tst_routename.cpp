@@ -1,10 +1,14 @@
 #include "findcontrol.h"
 #include "routefixture.h"
 
+#include "app/boardsummarysource.h"
+#include "app/commandline.h"
+#include "app/faresettings.h"
 #include "app/program.h"
 
 #include "board/form1.h"
 #include "controls/japanesefaces.h"
+#include "controls/m_degit.h"
 #include "core/routefile.h"
 #include "core/routename.h"
 #include "panel/frmctl.h"
@@ -12,11 +16,14 @@
 #include "settings/frmoption.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 namespace {
 
@@ -77,7 +84,7 @@ class TestRouteName : public QObject
         const int plainHeight = panel.height();
         const QString consoleCaption = panel.windowTitle();
         const QString boardCaption = program->board().windowTitle();
-        auto* line = control<QLabel>(&panel, "routeName");
+        auto* line = control<QWidget>(&panel, "routeLine");
 
         program->runner().reset(QStringLiteral("56"), QStringLiteral("1"));
         QCOMPARE(panel.routeNameText(), QStringLiteral("系統 56　川56 矢向末吉橋循環　行先 川崎駅西口"));
@@ -108,6 +115,79 @@ class TestRouteName : public QObject
         QVERIFY(panel.runPanel()->isVisible());
         QCOMPARE(panel.runPanel()->y(), line->y() + line->height());
         QCOMPARE(panel.height(), panel.runPanel()->y() + RunPanel::HeightPx);
+    }
+
+    // 小児 (key C): every fare at half, rounded up, at once on the board and in the state; the
+    // preview and the announcements as they were; off again, the adult's fares.
+    void childFareOnTheBoardAndTheState()
+    {
+        QFile::remove(FareSettings::defaultPath());
+        auto program = makeProgram();
+        program->arrangeScreens(StartOptions{});
+        frmCtl& panel = program->panel();
+        Form1& board = program->board();
+        const int plainHeight = panel.height();
+        program->runner().reset(QStringLiteral("7"), QStringLiteral("1"));
+        program->runner().step(StepDirection::Forward);
+        program->runner().step(StepDirection::Forward); // row 3: 210, 180, 150
+        const auto fares = [&] {
+            return QList<int>{board.Degit(1)->Value().toInt(), board.Degit(2)->Value().toInt(),
+                              board.Degit(3)->Value().toInt()};
+        };
+        QCOMPARE(fares(), (QList<int>{210, 180, 150}));
+        QVERIFY(!captureSummary(*program).child);
+        const int drawn = program->data().CurrentStop; // the row, unchanged by the switch
+
+        QTest::keyClick(&panel, Qt::Key_C);
+        QVERIFY(panel.childFareOn());
+        QCOMPARE(fares(), (QList<int>{110, 90, 80}));
+        QCOMPARE(panel.routeNameText(), QString()); // no name: the line shows the switch alone
+        QVERIFY(control<QWidget>(&panel, "routeLine")->isVisible());
+        QVERIFY(panel.height() > plainHeight);
+        BoardStateSummary state = captureSummary(*program);
+        QVERIFY(state.child);
+        QCOMPARE((QList<int>{state.fares[0], state.fares[1], state.fares[2], state.fares[3]}),
+                 (QList<int>{110, 90, 80, -1}));
+        QCOMPARE(program->data().CurrentStop, drawn);
+
+        // With late night: half of the doubled fare. A step keeps the child's fares.
+        control<QCheckBox>(&panel, "Check2")->setChecked(true);
+        program->runner().step(StepDirection::Back); // row 2: 180, 150
+        QCOMPARE(fares().mid(0, 2), (QList<int>{180, 150}));
+
+        // The unit from the switch's menu, kept in the program's own settings.
+        QTimer::singleShot(0, [] {
+            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            QVERIFY(menu);
+            menu->actions().at(2)->trigger(); // 1 yen
+            menu->close();
+        });
+        auto* child = control<QCheckBox>(&panel, "chkChild");
+        Q_EMIT child->customContextMenuRequested(QPoint(2, 2));
+        QCOMPARE(FareSettings::load(FareSettings::defaultPath()).childUnit, 1);
+        control<QCheckBox>(&panel, "Check2")->setChecked(false);
+        program->runner().step(StepDirection::Forward); // row 3 at 1 yen: 105, 90, 75
+        QCOMPARE(fares(), (QList<int>{105, 90, 75}));
+
+        QTest::keyClick(&board, Qt::Key_C); // from the board as well
+        QVERIFY(!panel.childFareOn());
+        QCOMPARE(fares(), (QList<int>{210, 180, 150}));
+        QVERIFY(!captureSummary(*program).child);
+        QCOMPARE(panel.height(), plainHeight);
+    }
+
+    void theStateCarriesTheRouteNameAndHeadsign()
+    {
+        auto program = makeProgram();
+        program->runner().reset(QStringLiteral("56"), QStringLiteral("1"));
+        const BoardStateSummary state = captureSummary(*program);
+        QCOMPARE(state.routeName, QStringLiteral("川56 矢向末吉橋循環"));
+        QCOMPARE(state.headsign, QStringLiteral("川崎駅西口"));
+        QString error;
+        const auto decoded = BoardStateSummary::decode(state.encode(), &error);
+        QVERIFY2(decoded, qPrintable(error));
+        QCOMPARE(decoded->routeName, state.routeName);
+        QCOMPARE(decoded->headsign, state.headsign);
     }
 };
 

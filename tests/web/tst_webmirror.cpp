@@ -58,6 +58,7 @@ const char* const shownOnPage = R"(JSON.stringify({
   name: document.getElementById("name-text").textContent,
   mark: document.getElementById("mark").textContent,
   lateNight: !document.getElementById("late-night").hidden,
+  child: !document.getElementById("child").hidden,
   backlightOn: document.getElementById("board").classList.contains("backlight-on"),
   stopRequest: (e => !!e && e.checkVisibility() && e.textContent)(document.getElementById("stop-request")),
   litDots: (() => { const c = document.getElementById("dots"), d = c.getContext("2d")
@@ -114,6 +115,7 @@ class TestWebMirror : public QObject
                 {QStringLiteral("name"),
                  QString((strip.prefixShown() ? QStringLiteral("次は") : QString()) + strip.shownText())},
                 {QStringLiteral("lateNight"), m_console->panel().lateNightValue() == 1},
+                {QStringLiteral("child"), m_console->panel().childFareOn()},
                 {QStringLiteral("backlightOn"), m_console->panel().backlightState() > 0},
                 {QStringLiteral("stopRequest"),
                  board.stopRequestLit() ? QJsonValue(QStringLiteral("つぎ とまります")) : QJsonValue(false)}};
@@ -236,6 +238,8 @@ class TestWebMirror : public QObject
                  control<QCheckBox>(&panel, "Check2")->setChecked(true);
                  click(control<QPushButton>(&panel, "Command2", 0));
              }},
+            // What key C does: the child's fares at once, on the page as on the board.
+            {"child fare", [&] { control<QCheckBox>(&panel, "chkChild")->click(); }},
             {"display clear", [&] { click(control<QPushButton>(&panel, "Check1")); }},
             {"display back", [&] { click(control<QPushButton>(&panel, "Check1")); }},
             {"stop request", [&] { control<QPushButton>(&panel, "cmdStopRequest")->click(); }},
@@ -255,6 +259,7 @@ class TestWebMirror : public QObject
         const QJsonObject shown = page();
         QVERIFY(shown.value(QStringLiteral("backlightOn")).toBool());
         QVERIFY(shown.value(QStringLiteral("lateNight")).toBool());
+        QVERIFY(shown.value(QStringLiteral("child")).toBool());
         QVERIFY(shown.value(QStringLiteral("litDots")).toInt() > 100);
         QVERIFY(m_console->board().stopRequestLit());
         const QString shot = QDir::temp().filePath(QStringLiteral("tst_webmirror.png"));
