@@ -27,8 +27,7 @@ FareLookup::FareLookup(const FeedTables& tables, const QString& routeId) : m_tab
     }
     if (!flat)
         m_flatRule = -1;
-    std::stable_sort(rules.begin(), rules.end(),
-                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::sort(rules.begin(), rules.end()); // by pair of zones, then in file order
     for (std::size_t at = 0; at < rules.size();) {
         const quint64 key = rules[at].first;
         Best best;

@@ -24,6 +24,12 @@ const QString TranslationsTxt = QStringLiteral("translations.txt");
 const QString RoutesJpTxt = QStringLiteral("routes_jp.txt");
 constexpr int RequiredFileCount = 6;
 
+const QString& noField()
+{
+    static const QString none;
+    return none;
+}
+
 // One data row of a table, its fields in the order of the columns asked for.
 class Row
 {
@@ -31,9 +37,8 @@ class Row
     Row(const Csv::Record& record, const std::vector<int>& columns) : m_record(record), m_columns(columns) {}
     const QString& operator[](int k) const
     {
-        static const QString none;
         const int at = m_columns[std::size_t(k)];
-        return at >= 0 && at < m_record.fields.size() ? m_record.fields.at(at) : none;
+        return at >= 0 && at < m_record.fields.size() ? m_record.fields.at(at) : noField();
     }
     int line() const { return m_record.line; }
 
