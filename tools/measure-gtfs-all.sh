@@ -48,13 +48,24 @@ awk 'BEGIN {
 (cd "$feed" && zip -q -9 ../operator.zip ./*.txt)
 du -b "$feed" | awk '{printf "generated feed: %.1f MB uncompressed\n", $1 / 1e6}'
 
+# The fastest of three runs, in milliseconds, and its peak memory.
 measure() {
-  /usr/bin/time -f "%e s, peak RSS %M KiB" "$tool" "$@" 2>&1 >/dev/null | grep -v '^hy3tool: ' | tail -1
+  local best="" rss=0
+  for _ in 1 2 3; do
+    local start end
+    # A fresh folder each run: into a folder that has them, the routes would take other numbers.
+    rm -rf "$all" "$one" && mkdir "$one"
+    start=$(date +%s%N)
+    /usr/bin/time -f "%M" -o "$work/rss" "$tool" "$@" >/dev/null 2>&1 || true
+    end=$(date +%s%N)
+    local ms=$(( (end - start) / 1000000 ))
+    if [ -z "$best" ] || (( ms < best )); then best=$ms; rss=$(cat "$work/rss"); fi
+  done
+  echo "$best ms, peak RSS $rss KiB"
 }
+one="$work/one"; all="$work/all"
 for zip in tests/data/gtfs-jp-sample.zip "$work/operator.zip"; do
   route=$("$tool" gtfs-routes "$zip" | head -1 | cut -f1)
-  one="$work/one"; all="$work/all"
-  rm -rf "$one" "$all"; mkdir "$one"
   echo "$(basename "$zip"): $("$tool" gtfs-routes "$zip" | wc -l) routes"
   echo "  one route ($route):   $(measure gtfs "$zip" "$route" "$one/1.hy3" --readings "$one/readings.csv" \
     --announcements "$one/1tp.csv" --timetable "$one/1dia.csv")"
