@@ -356,11 +356,15 @@ static void BM_OneRoute(benchmark::State& state)
     state.counters["peak_MB"] = double(peak) / 1e6;
     state.counters["x_feed"] = double(peak) / double(feed(which).uncompressed);
     state.counters["floor_peak_MB"] = double(peakHeap([&] { readFloor(feed(which).zip); })) / 1e6;
+    // The open feed: at its peak while read, and what it keeps.
+    long long kept = 0;
     state.counters["open_peak_MB"] = double(peakHeap([&] {
                                          QString error;
-                                         benchmark::DoNotOptimize(Gtfs::Feed::open(feed(which).zip, &error));
+                                         const auto opened = Gtfs::Feed::open(feed(which).zip, &error);
+                                         kept = heapInUse;
                                      })) /
                                      1e6;
+    state.counters["open_kept_MB"] = double(kept) / 1e6;
 }
 BENCHMARK(BM_OneRoute)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
 

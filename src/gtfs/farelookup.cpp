@@ -58,6 +58,12 @@ FareLookup::FareLookup(const FeedTables& tables, const QString& routeId) : m_tab
     }
 }
 
+void FareLookup::release()
+{
+    std::vector<std::pair<quint64, Best>>().swap(m_best);
+    m_priced.clear();
+}
+
 const FareLookup::Best* FareLookup::bestOf(quint64 key) const
 {
     const auto it =

@@ -29,6 +29,8 @@ class FareLookup
     Match find(int origin, int destination) const;
     // The first rule naming the route when all rules naming it give one price (a flat fare); else -1.
     int flatFareRule() const { return m_flatRule; }
+    // Gives back the memory of the rules once no more pairs are looked up; find finds none after it.
+    void release();
 
   private:
     struct Best

@@ -10,7 +10,7 @@ namespace Gtfs {
 
 namespace {
 
-constexpr qint64 PieceBytes = 256 * 1024;
+constexpr qint64 PieceBytes = 64 * 1024;
 
 struct ZipCloser
 {

@@ -124,6 +124,10 @@ class FareSources
   public:
     // rule: the cell's rule as addRule gave it, -1 for none.
     void add(FareCell cell, FareBasis basis, int rule) { m_cells.append(Cell{cell, basis, rule}); }
+    // Room for cells and as many rules, so that a large route is not copied as it grows; squeeze
+    // gives back what was not used.
+    void reserve(qsizetype cells);
+    void squeeze();
     // An id of the feed (fare, route or zone), each kept once; its number for addRule.
     int addId(const QString& id);
     // A rule by its price, line in fare_rules.txt and ids; its number for add.

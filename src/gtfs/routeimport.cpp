@@ -115,9 +115,10 @@ class FareMatrix
     // True when the fare from a to b came by the length of the ride.
     bool byRide(int a, int b) const { return m_byRide[std::size_t(a) * m_stops.size() + std::size_t(b)]; }
 
-    // Warnings that sum up pairs of zones after all fares are looked up.
-    void summarize(ImportedRoute* route) const
+    // Warnings that sum up pairs of zones after all fares are looked up; the rules are let go.
+    void summarize(ImportedRoute* route)
     {
+        m_lookup.release();
         if (m_missingPairs > MissingPairsNamed)
             route->warnings << QStringLiteral("no fare rule for %1 more pairs of zones: fare 0")
                                    .arg(m_missingPairs - MissingPairsNamed);
@@ -420,6 +421,18 @@ std::vector<int> ticketNumbers(const Fares& fares, bool share)
 
 } // namespace
 
+void FareSources::reserve(qsizetype cells)
+{
+    m_cells.reserve(cells);
+    m_rules.reserve(cells);
+}
+
+void FareSources::squeeze()
+{
+    m_cells.squeeze();
+    m_rules.squeeze();
+}
+
 int FareSources::addId(const QString& id)
 {
     auto it = m_idNumbers.constFind(id);
@@ -526,6 +539,15 @@ ImportedRoute importRoute(const Feed& feed, const ImportOptions& options)
                                             stops[std::size_t(issuer[StopRecord::FareCount])]));
 
     const int columns = std::min(int(issuer.size()), StopRecord::FareCount);
+    // A cell for each ticket number issued before a stop.
+    qsizetype cells = 0;
+    for (int n = 0, before = 0; n < count; ++n) {
+        while (before < int(issuer.size()) && issuer[std::size_t(before)] < n)
+            ++before;
+        cells += std::min(before, columns);
+    }
+    route.fareSources.reserve(cells);
+    route.stops.reserve(std::size_t(count));
     SourceNumbers numbers(t, route.fareSources);
     for (int n = 0; n < count; ++n) {
         StopRecord record;
@@ -543,6 +565,7 @@ ImportedRoute importRoute(const Feed& feed, const ImportOptions& options)
         }
         route.stops.push_back(std::move(record));
     }
+    route.fareSources.squeeze();
     return route;
 }
 
