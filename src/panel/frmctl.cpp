@@ -101,7 +101,10 @@ void frmCtl::buildRouteLine()
     layout->addWidget(m_routeName, 1);
     m_child = new QCheckBox(tr("小児"));
     m_child->setObjectName(QStringLiteral("chkChild"));
-    setColors(m_child, 0x000000, 0x00FFFF);
+    // As 深夜料金 looks.
+    setColors(m_child, 0x800000, 0xC0FFFF);
+    m_child->setBackgroundRole(QPalette::Window);
+    m_child->setAutoFillBackground(true);
     m_child->setContextMenuPolicy(Qt::CustomContextMenu);
     layout->addWidget(m_child);
     connect(m_child, &QCheckBox::toggled, this, [this](bool on) {
