@@ -24,8 +24,9 @@ class QSpinBox;
 class QStandardItemModel;
 class QTableView;
 
-// Turns one route of a GTFS-JP feed into a route of the simulator: the fare file <n>.hy3 in the fare
-// folder, its announcements <n>tp.csv and the readings merged into readings.csv in the announcement folder.
+// Turns one route of a GTFS-JP feed, or every route of it, into routes of the simulator: the fare file
+// <n>.hy3 with its name and fare rules beside it in the fare folder, its announcements <n>tp.csv and the
+// readings merged into readings.csv in the announcement folder.
 class GtfsImportDialog : public QDialog
 {
     Q_OBJECT

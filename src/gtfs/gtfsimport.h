@@ -41,8 +41,8 @@ class FeedArchive;
 // Told how many bytes of the feed's files are read out of how many; false cancels the reading.
 using FeedProgress = std::function<bool(qint64 done, qint64 total)>;
 
-// A feed's tables. Of stop_times.txt only the rows of one route at a time are kept, read again
-// from the feed when another route is imported.
+// A feed's tables. Of a large stop_times.txt only the rows of one route at a time are kept, read
+// again from the feed when another route is imported, or of every route after keepAllStopTimes.
 class Feed
 {
   public:

@@ -259,7 +259,7 @@ int gtfsAll(const QString& feedPath, const QString& folder, const QStringList& r
     }
     err.flush();
     if (!report.error.isEmpty())
-        return fail(report.error);
+        return fail(Wording::translated(report.error));
     if (report.failedCount() > 0)
         return fail(QCoreApplication::translate("hy3tool", "%1 系統のうち %2 系統は書いていません。")
                         .arg(report.routes.size())
