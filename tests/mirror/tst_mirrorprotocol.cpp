@@ -207,6 +207,17 @@ class TestMirrorProtocol : public QObject
                  QCOMPARE(s.fares[0], 420);
                  QCOMPARE(s.fares[3], -1);
              }},
+            {"child fare", [&] { control<QCheckBox>(&panel, "chkChild")->click(); },
+             [](const BoardStateSummary& s) {
+                 QVERIFY(s.child);
+                 QCOMPARE(s.fares[0], 210); // half the late night's 420
+                 QCOMPARE(s.fares[3], -1);
+             }},
+            {"child fare off", [&] { control<QCheckBox>(&panel, "chkChild")->click(); },
+             [](const BoardStateSummary& s) {
+                 QVERIFY(!s.child);
+                 QCOMPARE(s.fares[0], 420);
+             }},
             {"display clear", [&] { click(control<QPushButton>(&panel, "Check1")); },
              [](const BoardStateSummary& s) { QVERIFY(s.cleared); }},
             {"display back", [&] { click(control<QPushButton>(&panel, "Check1")); },
