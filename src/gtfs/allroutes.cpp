@@ -43,25 +43,27 @@ QByteArray routeIndex(const AllRoutesReport& report)
 
 namespace {
 
-// readings.csv with the readings of every route merged in, as route after route would, and routes.csv.
-void saveReadingsAndIndex(AllRoutesReport& report, const ImportedRoute& readings, const QString& readingsPath,
-                          const QString& fareFolder, const FileAccess& files)
+// readings.csv with the readings of every route merged in, as route after route would, and routes.csv
+// of the routes saved; the error of the first that could not be written.
+QString saveReadingsAndIndex(AllRoutesReport& report, const ImportedRoute& readings,
+                             const QString& readingsPath, const QString& fareFolder, const FileAccess& files)
 {
     QList<std::pair<QString, QByteArray>> outputs;
     if (!readings.readings.isEmpty()) {
+        QString error;
         const QByteArray before =
-            QFileInfo::exists(readingsPath) ? files.read(readingsPath, &report.error) : QByteArray();
-        if (!report.error.isEmpty())
-            return;
+            QFileInfo::exists(readingsPath) ? files.read(readingsPath, &error) : QByteArray();
+        if (!error.isEmpty())
+            return error;
         outputs.append({readingsPath, mergeReadings(before, readings)});
     }
     outputs.append({QDir(fareFolder).filePath(routeIndexFileName()), routeIndex(report)});
     for (const auto& [path, bytes] : outputs) {
-        report.error = files.write(path, bytes);
-        if (!report.error.isEmpty())
-            return;
+        if (const QString error = files.write(path, bytes); !error.isEmpty())
+            return error;
         report.written << QFileInfo(path).fileName();
     }
+    return {};
 }
 
 } // namespace
@@ -115,10 +117,15 @@ AllRoutesReport importAllRoutes(const Feed& feed, const AllRoutesOptions& option
     }
     if (progress && !report.cancelled && report.error.isEmpty())
         progress(int(routes.size()), int(routes.size()));
-    if (report.savedCount() > 0 && report.error.isEmpty())
-        saveReadingsAndIndex(report, readings, readingsPath, options.fareFolder, files);
-    if (files.commit && report.error.isEmpty())
-        report.error = files.commit();
+    // What was saved stays, also when a later route could not be: with its readings, listed, committed.
+    QString error;
+    if (report.savedCount() > 0)
+        error = saveReadingsAndIndex(report, readings, readingsPath, options.fareFolder, files);
+    if (files.commit)
+        if (const QString committed = files.commit(); error.isEmpty())
+            error = committed;
+    if (report.error.isEmpty())
+        report.error = error;
     return report;
 }
 

@@ -48,7 +48,8 @@ QByteArray routeIndex(const AllRoutesReport& report);
 
 // Imports and saves every route of the feed, each as a single import would, under numbers free in the
 // fare folder (proposedRouteNumbers): nothing there is replaced but readings.csv, merged into, and
-// routes.csv, written last. A route that cannot be imported leaves its number unused.
+// routes.csv, written last. A route that cannot be imported leaves its number unused. A file that
+// cannot be written stops the import; the routes saved before it stay, with their readings and index.
 AllRoutesReport importAllRoutes(const Feed& feed, const AllRoutesOptions& options, const FileAccess& files,
                                 const RoutesProgress& progress = {});
 

@@ -7,6 +7,7 @@
 #include "gtfs/gtfsimport.h"
 #include "gtfs/routenumber.h"
 #include "gtfs/routesave.h"
+#include "platform/savefile.h"
 
 #include <QDir>
 #include <QSaveFile>
@@ -382,6 +383,32 @@ class TestAllRoutes : public QObject
                                               QStringLiteral("1rules.csv"), QStringLiteral("1tp.csv"),
                                               QStringLiteral("1dia.csv"), QStringLiteral("2.hy3")}));
         QVERIFY(!QFileInfo::exists(dir.filePath(QStringLiteral("routes.csv"))));
+    }
+
+    // Saved at once as the tool and the editor do: a route that cannot be saved stops the import, the
+    // routes before it are put in place, listed.
+    void aBatchKeepsTheRoutesBeforeAFailure()
+    {
+        QTemporaryDir dir;
+        QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("3name.csv")));
+        SaveBatch batch;
+        const Gtfs::FileAccess files{
+            [](const QString& path, QString*) { return readAll(path); },
+            [&](const QString& path, const QByteArray& bytes) { return batch.add(path, bytes); },
+            &checkSavable, [&] { return batch.commit(); }};
+        const Gtfs::AllRoutesReport report =
+            Gtfs::importAllRoutes(openFiles(OperatorFeed::files()), into(dir.path()), files);
+        QVERIFY2(report.error.contains(QStringLiteral("3name.csv")), qPrintable(report.error));
+        QCOMPARE(report.savedCount(), 2);
+        for (const char* name : {"1.hy3", "2.hy3", "2tp.csv", "2dia.csv"})
+            QVERIFY2(QFileInfo::exists(dir.filePath(QString::fromLatin1(name))), name);
+        QVERIFY(!QFileInfo::exists(dir.filePath(QStringLiteral("3.hy3"))));
+        QCOMPARE(readAll(dir.filePath(QStringLiteral("routes.csv"))),
+                 QByteArray("number,route_id,name,stops\r\n1,R01,") + QStringLiteral("1系統").toUtf8() +
+                     ",6\r\n2,R02," + QStringLiteral("2系統").toUtf8() + ",6\r\n");
+        // No temporary file is left.
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Hidden | QDir::Files),
+                 QDir(dir.path()).entryList(QDir::Files));
     }
 };
 
