@@ -36,6 +36,19 @@ QString translated(const char* text)
 constexpr int kFareCells = 70;
 constexpr int kLampTestMs = 3000;
 
+// The board's readers see the changes of a scope as one.
+class Hold
+{
+  public:
+    explicit Hold(BoardPort& board) : m_board(board) { m_board.holdDisplay(true); }
+    ~Hold() { m_board.holdDisplay(false); }
+    Hold(const Hold&) = delete;
+    Hold& operator=(const Hold&) = delete;
+
+  private:
+    BoardPort& m_board;
+};
+
 // Thrown inside the reset for the refusals that carry a message of their own.
 struct Refusal
 {
@@ -102,6 +115,7 @@ void RouteRunner::reset(const QString& routeCodeText, const QString& sectionText
         m_events.routeSet(fareFolder, routeNumber);
 
     BoardPort& board = *m_ports.board;
+    const Hold hold(board);
     const int remembered = board.tsugiwaMode();
     board.setTsugiwaMode(0);
     board.setChimei(kSelectingRoute);
@@ -109,6 +123,7 @@ void RouteRunner::reset(const QString& routeCodeText, const QString& sectionText
 
     for (int i = 1; i <= kFareCells; ++i)
         board.resetFareCell(i, true);
+    board.setPhase(BoardPhase::LampTest);
     m_ports.host->yield();
     m_ports.host->sleep(kLampTestMs);
     for (int i = 1; i <= kFareCells; ++i)
@@ -220,36 +235,21 @@ void RouteRunner::startPaging(int n, bool lateNight, int childUnit)
 void RouteRunner::showFareCells(int n, bool lateNight, int childUnit)
 {
     const StopRecord& stop = m_data.table(n);
+    BoardPort& board = *m_ports.board;
+    std::array<int16_t, StopRecord::FareCount> shown{};
+    for (int i = std::max<int>(m_data.StartSection, 1); i <= StopRecord::FareCount; ++i)
+        shown[size_t(i - 1)] = shownFare(stop.Fare(i), lateNight, childUnit);
     for (int i = std::max<int>(m_data.StartSection, 1); i <= kFareCells; ++i)
-        m_ports.board->setFareValue(i, QVariant::fromValue(shownFare(stop.Fare(i), lateNight, childUnit)));
+        board.setFareValue(i, QVariant::fromValue(shown[size_t(i - 1)]));
+    board.setShownFares(shown);
 }
 
-void RouteRunner::showFares()
+// The information digits over the fare cells they take.
+void RouteRunner::showInfoDigits(int n)
 {
-    const int n = m_data.CurrentStop + 1;
-    if (m_data.StopCount <= 0 || n < 1 || n > m_data.StopCount)
-        return;
-    const PanelPort& panel = *m_ports.panel;
-    stopPaging();
-    showFareCells(n, panel.lateNight(), panel.childFareUnit());
-    startPaging(n, panel.lateNight(), panel.childFareUnit());
-}
-
-void RouteRunner::DispData(int n)
-{
-    if (n < 1 || n > RouteTable::RowCount)
-        return;
-    const unsigned generation = ++m_displayGeneration;
     const StopRecord& stop = m_data.table(n);
     const OptionsPort& options = *m_ports.options;
     BoardPort& board = *m_ports.board;
-    PanelPort& panel = *m_ports.panel;
-    stopPaging();
-
-    const bool lateNight = panel.lateNight();
-    const int childUnit = panel.childFareUnit();
-    showFareCells(n, lateNight, childUnit);
-
     auto infoDigit = [&](InfoDigit digit, const QVariant& value) {
         const int cell = options.infoDigitCell(digit);
         if (options.infoDigitShown(digit) && cell >= 0 && cell <= kFareCells)
@@ -262,6 +262,38 @@ void RouteRunner::DispData(int n)
     const int column = options.infoDataColumn();
     if (column >= 1 && column <= StopRecord::FareCount)
         infoDigit(InfoDigit::DataColumn, QVariant::fromValue(stop.Fare(column)));
+}
+
+void RouteRunner::showFares()
+{
+    const int n = m_data.CurrentStop + 1;
+    if (m_data.StopCount <= 0 || n < 1 || n > m_data.StopCount)
+        return;
+    const PanelPort& panel = *m_ports.panel;
+    const Hold hold(*m_ports.board);
+    stopPaging();
+    showFareCells(n, panel.lateNight(), panel.childFareUnit());
+    showInfoDigits(n);
+    startPaging(n, panel.lateNight(), panel.childFareUnit());
+}
+
+void RouteRunner::DispData(int n)
+{
+    if (n < 1 || n > RouteTable::RowCount)
+        return;
+    const unsigned generation = ++m_displayGeneration;
+    const StopRecord& stop = m_data.table(n);
+    const OptionsPort& options = *m_ports.options;
+    BoardPort& board = *m_ports.board;
+    PanelPort& panel = *m_ports.panel;
+    const Hold hold(board);
+    stopPaging();
+
+    const bool lateNight = panel.lateNight();
+    const int childUnit = panel.childFareUnit();
+    showFareCells(n, lateNight, childUnit);
+
+    showInfoDigits(n);
     startPaging(n, lateNight, childUnit);
 
     const QDateTime now = m_ports.host->now();
@@ -306,4 +338,5 @@ void RouteRunner::DispData(int n)
         board.setTsugiwaMode(options.tsugiwaOption());
         board.setChimei(stop.Chimei);
     }
+    board.setPhase(BoardPhase::Shown);
 }

@@ -52,6 +52,7 @@ class RouteRunner
     QString stepSoundFor(int row) const;
     void startPaging(int n, bool lateNight, int childUnit);
     void showFareCells(int n, bool lateNight, int childUnit);
+    void showInfoDigits(int n);
     void stopPaging();
 
     DataIo& m_data;

@@ -1,8 +1,8 @@
 #include "findcontrol.h"
 #include "routefixture.h"
 
-#include "app/boardsummarysource.h"
 #include "app/commandline.h"
+#include "app/consolestate.h"
 #include "app/faresettings.h"
 #include "app/program.h"
 
@@ -135,7 +135,7 @@ class TestRouteName : public QObject
                               board.Degit(3)->Value().toInt()};
         };
         QCOMPARE(fares(), (QList<int>{210, 180, 150}));
-        QVERIFY(!captureSummary(*program).child);
+        QVERIFY(!consoleState(*program).child);
         const int drawn = program->data().CurrentStop; // the row, unchanged by the switch
 
         QTest::keyClick(&panel, Qt::Key_C);
@@ -144,7 +144,7 @@ class TestRouteName : public QObject
         QCOMPARE(panel.routeNameText(), QString()); // no name: the line shows the switch alone
         QVERIFY(control<QWidget>(&panel, "routeLine")->isVisible());
         QVERIFY(panel.height() > plainHeight);
-        BoardStateSummary state = captureSummary(*program);
+        StateMessage state = consoleState(*program);
         QVERIFY(state.child);
         QCOMPARE((QList<int>{state.fares[0], state.fares[1], state.fares[2], state.fares[3]}),
                  (QList<int>{110, 90, 80, -1}));
@@ -172,7 +172,7 @@ class TestRouteName : public QObject
         QTest::keyClick(&board, Qt::Key_C); // from the board as well
         QVERIFY(!panel.childFareOn());
         QCOMPARE(fares(), (QList<int>{210, 180, 150}));
-        QVERIFY(!captureSummary(*program).child);
+        QVERIFY(!consoleState(*program).child);
         QCOMPARE(panel.height(), plainHeight);
     }
 
@@ -180,11 +180,11 @@ class TestRouteName : public QObject
     {
         auto program = makeProgram();
         program->runner().reset(QStringLiteral("56"), QStringLiteral("1"));
-        const BoardStateSummary state = captureSummary(*program);
+        const StateMessage state = consoleState(*program);
         QCOMPARE(state.routeName, QStringLiteral("川56 矢向末吉橋循環"));
         QCOMPARE(state.headsign, QStringLiteral("川崎駅西口"));
         QString error;
-        const auto decoded = BoardStateSummary::decode(state.encode(), &error);
+        const auto decoded = StateMessage::decode(state.encode(), &error);
         QVERIFY2(decoded, qPrintable(error));
         QCOMPARE(decoded->routeName, state.routeName);
         QCOMPARE(decoded->headsign, state.headsign);
