@@ -1,8 +1,8 @@
 #include "routename.h"
 
 #include "platform/csvreader.h"
+#include "platform/filereading.h"
 
-#include <QFile>
 #include <QFileInfo>
 
 namespace RouteNameFile {
@@ -50,22 +50,16 @@ std::optional<RouteName> parse(const QByteArray& bytes, QString* error)
 std::optional<RouteName> read(const QString& path, QString* error)
 {
     error->clear();
-    const QFileInfo info(path);
-    if (!info.exists())
+    const FileRead file = readRegularFile(path, MaxBytes);
+    if (file.status == FileRead::Missing)
         return std::nullopt;
-    QFile file(path);
-    if (!info.isFile() || !file.open(QIODevice::ReadOnly)) {
-        *error = QStringLiteral("%1: cannot be read").arg(info.fileName());
-        return std::nullopt;
-    }
-    if (file.size() > MaxBytes) {
-        *error = QStringLiteral("%1: larger than %2 bytes").arg(info.fileName()).arg(MaxBytes);
+    if (!file.ok()) {
+        *error = fileReadError(QFileInfo(path).fileName(), file, MaxBytes);
         return std::nullopt;
     }
-    const QByteArray bytes = file.read(MaxBytes + 1);
-    const std::optional<RouteName> route = parse(bytes, error);
+    const std::optional<RouteName> route = parse(file.bytes, error);
     if (!route)
-        *error = QStringLiteral("%1: %2").arg(info.fileName(), *error);
+        *error = QStringLiteral("%1: %2").arg(QFileInfo(path).fileName(), *error);
     return route;
 }
 

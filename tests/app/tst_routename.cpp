@@ -1,4 +1,5 @@
 #include "findcontrol.h"
+#include "oddfiles.h"
 #include "routefixture.h"
 
 #include "app/commandline.h"
@@ -17,6 +18,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -115,6 +117,27 @@ class TestRouteName : public QObject
         QVERIFY(panel.runPanel()->isVisible());
         QCOMPARE(panel.runPanel()->y(), line->y() + line->height());
         QCOMPARE(panel.height(), panel.runPanel()->y() + RunPanel::HeightPx);
+    }
+
+    // A name file that is no regular file is as none, at once; one in another letter case is found.
+    void oddNameFiles_data() { OddFiles::addRows(); }
+    void oddNameFiles()
+    {
+        QFETCH(int, kind);
+        QFETCH(bool, found);
+        QTemporaryDir dir;
+        QVERIFY(
+            writeBytes(QDir(dir.path()).filePath(QStringLiteral("5.hy3")), RouteFile::write(sampleRoute(4))));
+        const QString path = OddFiles::make(kind, QDir(dir.path()).filePath(QStringLiteral("5name.csv")),
+                                            RouteNameFile::write({QStringLiteral("5系統"), {}}));
+        if (path.isEmpty())
+            QSKIP("this system cannot make the file kind");
+        OddFiles::FifoGuard guard(kind, path);
+        auto program = makeProgram();
+        control<QLineEdit>(&program->options(), "Text2", 0)->setText(dir.path());
+        program->runner().reset(QStringLiteral("5"), QStringLiteral("1"));
+        QVERIFY2(!guard.finish(), "the name file's FIFO was opened");
+        QCOMPARE(program->panel().routeNameText(), found ? QStringLiteral("系統 5　5系統") : QString());
     }
 
     // 小児 (key C): every fare at half, rounded up, at once on the board and in the state; the
