@@ -2,6 +2,25 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="ja">
 <context>
+    <name>FareQuery</name>
+    <message>
+        <source>停留所 %2 より後に「%1」はありません</source>
+        <translation>no stop &quot;%1&quot; after stop %2</translation>
+    </message>
+    <message>
+        <source>停留所「%1」はありません</source>
+        <translation>no stop &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>降車は乗車より後の停留所です</source>
+        <translation>the alighting stop must come after the boarding stop</translation>
+    </message>
+    <message>
+        <source>整理券番号 %1 には運賃の列がありません</source>
+        <translation>ticket number %1 has no fare column</translation>
+    </message>
+</context>
+<context>
     <name>RouteCsv</name>
     <message>
         <source>停留所が %1 を超えます</source>
@@ -22,6 +41,13 @@
     <message>
         <source>%1 番目の欄「%2」は %3 から %4 までの整数ではありません</source>
         <translation>field %1 (&quot;%2&quot;) is no whole number from %3 to %4</translation>
+    </message>
+</context>
+<context>
+    <name>RouteName</name>
+    <message>
+        <source>見出し「%1」がありません</source>
+        <translation>no header &quot;%1&quot;</translation>
     </message>
 </context>
 <context>

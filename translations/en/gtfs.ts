@@ -13,35 +13,42 @@
     </message>
 </context>
 <context>
+    <name>FareSourceFile</name>
+    <message>
+        <source>フィードに運賃規則がありません（運賃 0）</source>
+        <translation>the feed has no fare rule for it (fare 0)</translation>
+    </message>
+    <message>
+        <source>fare_rules.txt %1 行目 fare_id %2（%3 円）</source>
+        <translation>fare_rules.txt line %1, fare_id %2 (%3 yen)</translation>
+    </message>
+    <message>
+        <source>、この区間の規則がないため系統のただ一つの運賃</source>
+        <translation>, the route&apos;s only fare, as there is no rule for this ride</translation>
+    </message>
+    <message>
+        <source>、複数の運賃から乗車の長さで選んだもの</source>
+        <translation>, one of several prices, chosen by the ride&apos;s length</translation>
+    </message>
+    <message>
+        <source>見出し「%1」がありません</source>
+        <translation>no header &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>欄が %1 あります（9 つのはずです）</source>
+        <translation>%1 fields where there are 9</translation>
+    </message>
+    <message>
+        <source>停留所と整理券番号がありません</source>
+        <translation>no stop and ticket number</translation>
+    </message>
+    <message>
+        <source>basis「%1」は rule, flat, ride, none のどれでもありません</source>
+        <translation>basis &quot;%1&quot; is none of rule, flat, ride, none</translation>
+    </message>
+</context>
+<context>
     <name>FeedArchive</name>
-    <message>
-        <source>%1: フィードにありません</source>
-        <translation>%1: missing from the feed</translation>
-    </message>
-    <message>
-        <source>%1: 通常のファイルではありません</source>
-        <translation>%1: not a regular file</translation>
-    </message>
-    <message>
-        <source>%1: %2: 読めません (%3)</source>
-        <translation>%1: %2: cannot be read (%3)</translation>
-    </message>
-    <message>
-        <source>%1: zip ファイルではありません (%2)</source>
-        <translation>%1: not a zip file (%2)</translation>
-    </message>
-    <message>
-        <source>%1: そのようなファイルもフォルダーもありません</source>
-        <translation>%1: no such file or folder</translation>
-    </message>
-    <message>
-        <source>%1: zip ファイルでもフォルダーでもありません</source>
-        <translation>%1: neither a zip file nor a folder</translation>
-    </message>
-    <message>
-        <source>zip ファイルではありません (%1)</source>
-        <translation>not a zip file (%1)</translation>
-    </message>
     <message>
         <source>zip の形式ではありません</source>
         <translation>Not a zip archive</translation>
@@ -73,6 +80,34 @@
     <message>
         <source>ファイルを読めません（エラー番号 %1）</source>
         <translation>the file cannot be read (error number %1)</translation>
+    </message>
+    <message>
+        <source>%1: フィードにありません</source>
+        <translation>%1: missing from the feed</translation>
+    </message>
+    <message>
+        <source>%1: 通常のファイルではありません</source>
+        <translation>%1: not a regular file</translation>
+    </message>
+    <message>
+        <source>%1: %2: 読めません (%3)</source>
+        <translation>%1: %2: cannot be read (%3)</translation>
+    </message>
+    <message>
+        <source>%1: zip ファイルではありません (%2)</source>
+        <translation>%1: not a zip file (%2)</translation>
+    </message>
+    <message>
+        <source>%1: そのようなファイルもフォルダーもありません</source>
+        <translation>%1: no such file or folder</translation>
+    </message>
+    <message>
+        <source>%1: zip ファイルでもフォルダーでもありません</source>
+        <translation>%1: neither a zip file nor a folder</translation>
+    </message>
+    <message>
+        <source>zip ファイルではありません (%1)</source>
+        <translation>not a zip file (%1)</translation>
     </message>
 </context>
 <context>
@@ -114,16 +149,16 @@
         <translation>%1 &quot;%2&quot; is not in %3</translation>
     </message>
     <message>
+        <source>price「%1」は金額ではありません</source>
+        <translation>price &quot;%1&quot; is no amount</translation>
+    </message>
+    <message>
         <source>parent_station「%1」はこのファイルのほかの停留所ではありません</source>
         <translation>parent_station &quot;%1&quot; is no other stop of the file</translation>
     </message>
     <message>
         <source>stop_sequence「%1」は 0 以上の整数ではありません</source>
         <translation>stop_sequence &quot;%1&quot; is no whole number of 0 or more</translation>
-    </message>
-    <message>
-        <source>price「%1」は金額ではありません</source>
-        <translation>price &quot;%1&quot; is no amount</translation>
     </message>
     <message>
         <source>record_id も field_value もありません</source>
