@@ -2,8 +2,11 @@
 
 #include "gtfsfixture.h"
 
+#include "core/farequery.h"
 #include "core/routecsv.h"
+#include "core/routename.h"
 #include "core/timetable.h"
+#include "gtfs/faresourcefile.h"
 #include "gtfs/gtfsimport.h"
 
 #include <QDir>
@@ -134,6 +137,31 @@ inline Files missingPairsFeed()
     return zonedFeed(zones, "fare_id,price\nF100,100\n", "fare_id,origin_id,destination_id\nF100,Z0,Z1\n");
 }
 
+// Two stops, 駅前 and 市役所, the first issuing ticket number ticket.
+inline std::vector<StopRecord> twoStops(int16_t ticket)
+{
+    std::vector<StopRecord> stops(2);
+    stops[0].Chimei = QStringLiteral("駅前");
+    stops[0].SeiriNum = ticket;
+    stops[1].Chimei = QStringLiteral("市役所");
+    stops[1].SeiriNum = 2;
+    return stops;
+}
+
+inline QString findStop(const QString& text, int after)
+{
+    QString error;
+    FareQuery::findStop(twoStops(1), text, after, &error);
+    return error;
+}
+
+inline QString fareSources(const QByteArray& bytes)
+{
+    QString error;
+    Gtfs::FareSourceFile::parse(bytes, &error);
+    return error;
+}
+
 inline QString openPath(const QString& path)
 {
     QString error;
@@ -254,6 +282,33 @@ inline QList<Case> all()
              QFile::remove(QDir(folder).filePath(QStringLiteral("stops.txt")));
              QDir(folder).mkdir(QStringLiteral("stops.txt"));
              return openPath(folder);
+         }},
+        // The fare from one stop to another, its sources and the route's name.
+        {"fare no stop", [] { return findStop(QStringLiteral("終点"), 0); }},
+        {"fare no stop after", [] { return findStop(QStringLiteral("駅前"), 1); }},
+        {"fare order", [] { return FareQuery::between(twoStops(1), 2, 1, 10).error; }},
+        {"fare no column", [] { return FareQuery::between(twoStops(0), 1, 2, 10).error; }},
+        {"fare sources header", [] { return fareSources("stop,ticket\n"); }},
+        {"fare sources fields",
+         [] {
+             return fareSources(
+                 "stop,ticket,basis,fare_id,price,line,route_id,origin_id,destination_id\n1,1,rule\n");
+         }},
+        {"fare sources stop",
+         [] {
+             return fareSources("stop,ticket,basis,fare_id,price,line,route_id,origin_id,destination_id\nx,1,"
+                                "rule,F,100,2,R,A,B\n");
+         }},
+        {"fare sources basis",
+         [] {
+             return fareSources("stop,ticket,basis,fare_id,price,line,route_id,origin_id,destination_id\n1,1,"
+                                "guess,F,100,2,R,A,B\n");
+         }},
+        {"route name header",
+         [] {
+             QString error;
+             RouteNameFile::parse("name\n", &error);
+             return error;
          }},
         // The import.
         {"import no route",

@@ -24,7 +24,7 @@ class TestMessages : public QObject
     Q_OBJECT
 
   private Q_SLOTS:
-    void everyCaseHasItsTexts() { QCOMPARE(MessageCases::all().size(), 60); }
+    void everyCaseHasItsTexts() { QCOMPARE(MessageCases::all().size(), 69); }
 
     void inJapanese_data()
     {
@@ -37,6 +37,17 @@ class TestMessages : public QObject
         QTest::newRow("csv long name") << QStringLiteral("1 行目: 停留所名が 65535 バイトを超えます");
         QTest::newRow("csv quote") << QStringLiteral("2 行目: 引用符で始まる欄が閉じていません");
         QTest::newRow("csv stops") << QStringLiteral("302 行目: 停留所が 301 を超えます");
+        QTest::newRow("fare no column") << QStringLiteral("整理券番号 0 には運賃の列がありません");
+        QTest::newRow("fare no stop") << QStringLiteral("停留所「終点」はありません");
+        QTest::newRow("fare no stop after") << QStringLiteral("停留所 1 より後に「駅前」はありません");
+        QTest::newRow("fare order") << QStringLiteral("降車は乗車より後の停留所です");
+        QTest::newRow("fare sources basis")
+            << QStringLiteral("2 行目: basis「guess」は rule, flat, ride, none のどれでもありません");
+        QTest::newRow("fare sources fields") << QStringLiteral("2 行目: 欄が 3 あります（9 つのはずです）");
+        QTest::newRow("fare sources header") << QStringLiteral(
+            "1 行目: "
+            "見出し「stop,ticket,basis,fare_id,price,line,route_id,origin_id,destination_id」がありません");
+        QTest::newRow("fare sources stop") << QStringLiteral("2 行目: 停留所と整理券番号がありません");
         QTest::newRow("feed after quote") << QStringLiteral("routes.txt:2: 閉じる引用符の後に文字があります");
         QTest::newRow("feed already")
             << QStringLiteral("stops.txt:4: stop_id「S1」はすでに 2 行目にあります");
@@ -151,6 +162,8 @@ class TestMessages : public QObject
             << QStringLiteral("この系統は整理券番号を 80 使います。運賃表示器に一度に出せるのは 70 までです");
         QTest::newRow("import too many stops")
             << QStringLiteral("便「T1」の停留所は 302 あります。運賃データに書けるのは 301 までです");
+        QTest::newRow("route name header")
+            << QStringLiteral("1 行目: 見出し「route_name,headsign」がありません");
         QTest::newRow("timetable departure")
             << QStringLiteral("1 行目: 出発 07:00:00 が到着 07:05:00 より前です");
         QTest::newRow("timetable fields")
@@ -183,6 +196,16 @@ class TestMessages : public QObject
         QTest::newRow("csv long name") << QStringLiteral("line 1: the stop name is longer than 65535 bytes");
         QTest::newRow("csv quote") << QStringLiteral("line 2: a quoted field is not closed");
         QTest::newRow("csv stops") << QStringLiteral("line 302: more than 301 stops");
+        QTest::newRow("fare no column") << QStringLiteral("ticket number 0 has no fare column");
+        QTest::newRow("fare no stop") << QStringLiteral("no stop \"終点\"");
+        QTest::newRow("fare no stop after") << QStringLiteral("no stop \"駅前\" after stop 1");
+        QTest::newRow("fare order") << QStringLiteral("the alighting stop must come after the boarding stop");
+        QTest::newRow("fare sources basis")
+            << QStringLiteral("line 2: basis \"guess\" is none of rule, flat, ride, none");
+        QTest::newRow("fare sources fields") << QStringLiteral("line 2: 3 fields where there are 9");
+        QTest::newRow("fare sources header") << QStringLiteral(
+            "line 1: no header \"stop,ticket,basis,fare_id,price,line,route_id,origin_id,destination_id\"");
+        QTest::newRow("fare sources stop") << QStringLiteral("line 2: no stop and ticket number");
         QTest::newRow("feed after quote") << QStringLiteral("routes.txt:2: text after a closing quote");
         QTest::newRow("feed already") << QStringLiteral("stops.txt:4: stop_id \"S1\" is already on line 2");
         QTest::newRow("feed cancelled") << QStringLiteral("cancelled");
@@ -281,6 +304,7 @@ class TestMessages : public QObject
             << QStringLiteral("the route needs 80 ticket numbers; the board shows 70 at once");
         QTest::newRow("import too many stops")
             << QStringLiteral("trip \"T1\" has 302 stops; a route fare file holds at most 301");
+        QTest::newRow("route name header") << QStringLiteral("line 1: no header \"route_name,headsign\"");
         QTest::newRow("timetable departure")
             << QStringLiteral("line 1: the departure 07:00:00 is before the arrival 07:05:00");
         QTest::newRow("timetable fields")
