@@ -50,7 +50,7 @@ SavedFiles saveImportedRoute(const ImportedRoute& route, const RouteFilePaths& p
     if (!readings.isEmpty())
         outputs.append({paths.readings, readings});
     if (!paths.timetable.isEmpty())
-        outputs.append({paths.timetable, TimetableFile::write(route.timetable)});
+        outputs.append({paths.timetable, timetableFile(route)});
     for (const auto& [path, bytes] : outputs) {
         saved.error = files.write(path, bytes);
         if (!saved.error.isEmpty())

@@ -535,8 +535,8 @@ void TestGtfsImportDialog::savesTheTripsTimes()
     QVERIFY(dialog.save());
     const TimetableFile::Parsed parsed = TimetableFile::parse(readAll(timetable));
     QVERIFY2(parsed.error.isEmpty(), qPrintable(parsed.error));
-    QCOMPARE(parsed.timetable.stops.size(), 21);
-    QCOMPARE(parsed.timetable.stops.first().arrival, 6 * 3600 + 27 * 60);
+    QCOMPARE(parsed.trips.first().timetable.stops.size(), 21);
+    QCOMPARE(parsed.trips.first().timetable.stops.first().arrival, 6 * 3600 + 27 * 60);
 }
 
 void TestGtfsImportDialog::returnInTheFeedFieldLoadsOnly()

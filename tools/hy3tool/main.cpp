@@ -160,7 +160,7 @@ int gtfs(const QStringList& args)
     if (!readingsPath.isEmpty() &&
         !writeFile(readingsPath, Gtfs::mergeReadings(existingReadings, route), &error))
         return fail(error);
-    if (!timetablePath.isEmpty() && !writeFile(timetablePath, TimetableFile::write(route.timetable), &error))
+    if (!timetablePath.isEmpty() && !writeFile(timetablePath, Gtfs::timetableFile(route), &error))
         return fail(error);
     return 0;
 }
