@@ -1,7 +1,5 @@
 #include "boardsummarysource.h"
 
-#include "program.h"
-
 #include "board/form1.h"
 #include "controls/chimeictl_dx.h"
 #include "core/dataio.h"
@@ -44,7 +42,3 @@ BoardStateSummary captureSummary(const DataIo& data, const frmCtl& panel, const 
     return s;
 }
 
-BoardStateSummary captureSummary(Program& program)
-{
-    return captureSummary(program.data(), program.panel(), program.board(), program.pager().page());
-}

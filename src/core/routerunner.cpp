@@ -91,8 +91,8 @@ void RouteRunner::reset(const QString& routeCodeText, const QString& sectionText
     }
     m_data.RouteCode = routeCodeText;
     stopPaging();
-    if (m_events.routeSet)
-        m_events.routeSet(fareFolder, routeNumber);
+    if (m_listener)
+        m_listener->routeSet(fareFolder, routeNumber);
 
     BoardPort& board = *m_ports.board;
     const int remembered = board.tsugiwaMode();
@@ -162,8 +162,8 @@ void RouteRunner::step(StepDirection direction)
         ++m_data.CurrentStop;
     }
     const int row = m_data.CurrentStop + 1;
-    if (m_events.stepped)
-        m_events.stepped(row);
+    if (m_listener)
+        m_listener->stepped(row);
     const QString sound = stepSoundFor(row);
     if (!sound.isNull())
         m_ports.sound->PlaySoundFile(sound, SoundSlot::Step, m_ports.options->stepSoundSync(), 0);
@@ -184,8 +184,8 @@ QString RouteRunner::stepSoundFor(int row) const
 void RouteRunner::displayCleared()
 {
     stopPaging();
-    if (m_events.cleared)
-        m_events.cleared();
+    if (m_listener)
+        m_listener->cleared();
 }
 
 void RouteRunner::stopPaging()

@@ -374,10 +374,12 @@ void frmCtl::displayClearClicked(bool on)
         for (QWidget* widget : locked)
             widget->setEnabled(false);
         m_tapeGroup->setEnabled(false);
+        m_runPanel->setLocked(true);
         return;
     }
     for (QWidget* widget : locked)
         widget->setEnabled(true);
+    m_runPanel->setLocked(false);
     Q_EMIT displayClearToggled(false);
 }
 
@@ -412,6 +414,16 @@ void frmCtl::setSteppingEnabled(bool enabled)
     for (QPushButton* button : m_stepButtons)
         button->setEnabled(enabled && !cleared);
     m_displayClear->setEnabled(enabled);
+}
+
+bool frmCtl::stepEnabled(StepDirection direction) const
+{
+    return m_stepButtons[direction == StepDirection::Back ? 0 : 1]->isEnabled();
+}
+
+bool frmCtl::tapeNextEnabled() const
+{
+    return m_tapeButtons[1]->isEnabled();
 }
 
 void frmCtl::setTapeGroupEnabled(bool enabled)

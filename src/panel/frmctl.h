@@ -65,6 +65,9 @@ class frmCtl : public QWidget
     int backlightState() const;
     // データ戻し, データ送り and 表示消去.
     void setSteppingEnabled(bool enabled);
+    // Whether a click on データ戻し or データ送り, or on 音合 送り, would be carried out.
+    bool stepEnabled(StepDirection direction) const;
+    bool tapeNextEnabled() const;
 
     // The announcement group grpM_Tape.
     void setTapeGroupEnabled(bool enabled);

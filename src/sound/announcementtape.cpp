@@ -9,6 +9,7 @@
 #include <QCoreApplication>
 #include <QFile>
 
+#include <algorithm>
 #include <chrono>
 #include <future>
 
@@ -120,6 +121,11 @@ const AnnouncementEntry* AnnouncementTape::entry(int i) const
     if (i < 1 || i > count())
         return nullptr;
     return &m_entries.at(i - 1);
+}
+
+void AnnouncementTape::setPosition(int position)
+{
+    m_position = std::clamp(position, 0, count());
 }
 
 int16_t AnnouncementTape::stepLink(int i) const

@@ -53,6 +53,8 @@ class AnnouncementTape : public AnnouncementPort
     bool available() const { return m_available; }
     int count() const { return int(m_entries.size()); }
     int position() const { return m_position; }
+    // Puts the tape at position (0..count) without announcing.
+    void setPosition(int position);
     // 0 for numbers outside 1..count.
     int16_t stepLink(int i) const;
     int16_t soundFlag(int i) const;

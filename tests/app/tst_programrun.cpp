@@ -1,3 +1,4 @@
+#include "fakeprogrampolicy.h"
 #include "findcontrol.h"
 #include "routefixture.h"
 
@@ -40,6 +41,8 @@ class TestProgramRun : public QObject
 {
     Q_OBJECT
 
+    FakeProgramPolicy m_policy{true};
+
     QTemporaryDir m_dir;
     ClockHost m_host;
 
@@ -49,7 +52,7 @@ class TestProgramRun : public QObject
         config.settingsFile = m_dir.filePath(QStringLiteral("482.in4"));
         config.runSettingsFile = m_dir.filePath(QStringLiteral("run.ini"));
         config.host = &m_host;
-        config.endProgram = [] {};
+        config.policy = &m_policy;
         auto program = std::make_unique<Program>(config);
         program->start();
         control<QLineEdit>(&program->options(), "Text2", 0)->setText(m_dir.path());
@@ -105,6 +108,8 @@ class TestProgramRun : public QObject
         later(*program, 3000);
         QCOMPARE(program->data().CurrentStop, int16_t(3));
         QVERIFY(!board.stopRequestLit());
+        QVERIFY(control<QPushButton>(&panel, "cmdRun")->isChecked());
+        later(*program, 3000); // 8:09, the terminus
         // The last row: the run is over and the clock cells go back to hidden.
         QVERIFY(!control<QPushButton>(&panel, "cmdRun")->isChecked());
         QVERIFY(!board.TimeDegit(0)->isVisibleTo(&board));

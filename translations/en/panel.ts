@@ -65,16 +65,12 @@ B: stop request</translation>
         <translation>Run</translation>
     </message>
     <message>
-        <source>時刻表のとおりに運行します（もう一度押すと一時停止）</source>
-        <translation>Runs by the timetable (press again to pause)</translation>
-    </message>
-    <message>
         <source>時刻表の時計</source>
         <translation>Timetable clock</translation>
     </message>
     <message>
         <source>盤に時計</source>
-        <translation>On board</translation>
+        <translation>Board clock</translation>
     </message>
     <message>
         <source>降車</source>
@@ -95,6 +91,14 @@ B: stop request</translation>
     <message>
         <source>－</source>
         <translation>–</translation>
+    </message>
+    <message>
+        <source>時刻表のとおりに運行します（もう一度押すと一時停止）（R）</source>
+        <translation>Runs the trip by its timetable; press again to pause (R)</translation>
+    </message>
+    <message>
+        <source>今日の便（始発の時刻）</source>
+        <translation>Today's trips (by first departure)</translation>
     </message>
 </context>
 <context>

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "runcontrol.h"
+
+class BoardAdapter;
+class ConsoleController;
+class Form1;
+class SoundPlayer;
+class frmCtl;
+
+// The console, the board and the sounds as the timetable run drives them.
+class RunConsoleAdapter : public RunConsole
+{
+  public:
+    RunConsoleAdapter(ConsoleController& console, frmCtl& panel, Form1& board, BoardAdapter& boardAdapter,
+                      SoundPlayer& sound)
+        : m_console(console), m_panel(panel), m_board(board), m_boardAdapter(boardAdapter), m_sound(sound)
+    {
+    }
+
+    bool pressStep() override;
+    bool pressTapeNext() override;
+    bool tapeNextEnabled() const override;
+    void endWaitingSound() override;
+    void showStrip(bool shown) override;
+    void lightStopRequest(bool lit) override;
+    void showBoardClock(bool shown, int hours, int minutes) override;
+    QString chooseChime() override;
+
+  private:
+    ConsoleController& m_console;
+    frmCtl& m_panel;
+    Form1& m_board;
+    BoardAdapter& m_boardAdapter;
+    SoundPlayer& m_sound;
+};
