@@ -85,8 +85,33 @@ frmCtl::frmCtl(QWidget* parent)
 
 void frmCtl::setRunPanelShown(bool shown)
 {
+    if (shown == m_runPanel->isVisibleTo(this))
+        return;
+    const QPoint place = outerTopLeft(*this);
+    const int frameHeight = frameGeometry().height() - height();
     m_runPanel->setVisible(shown);
     setFixedHeight(twipsToPx(DesignHeightTwips) + (shown ? RunPanel::HeightPx : 0));
+    if (!isVisible())
+        return;
+    // Grown, the console moves up as far as its screen needs, as the preview pane moves it left; shrunk,
+    // it goes back unless the user has moved it since.
+    if (shown) {
+        const QScreen* at = QGuiApplication::screenAt(place + QPoint(1, 1));
+        if (!at)
+            at = screen();
+        if (!at)
+            return;
+        const QRect area = at->availableGeometry();
+        const int over = place.y() + frameHeight + height() - (area.bottom() + 1);
+        m_stripShift = std::clamp(over, 0, std::max(0, place.y() - area.top()));
+        m_stripShiftedPlace = place - QPoint(0, m_stripShift);
+        if (m_stripShift > 0)
+            moveOuterTopLeft(*this, m_stripShiftedPlace);
+    } else {
+        if (m_stripShift > 0 && place == m_stripShiftedPlace)
+            moveOuterTopLeft(*this, place + QPoint(0, m_stripShift));
+        m_stripShift = 0;
+    }
 }
 
 frmCtl::~frmCtl() = default;

@@ -125,6 +125,8 @@ class frmCtl : public QWidget
     int m_entryPanel = 0;
     int m_paneShift = 0; // how far left the open pane moved the console, given back when it closes
     QPoint m_shiftedPlace;
+    int m_stripShift = 0; // how far up the run's strip moved the console, given back when it hides
+    QPoint m_stripShiftedPlace;
 
     ListEntryPanel* m_listPanel = nullptr;       // Frame1(0)
     KeypadPanel* m_keypadPanel = nullptr;        // Frame1(1)

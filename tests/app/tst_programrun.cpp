@@ -22,13 +22,23 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <functional>
+#include <utility>
+
 namespace {
 
 struct ClockHost : HostPort
 {
     QDateTime clock = QDateTime(QDate(2026, 12, 20), QTime(7, 0, 0));
+    // Done once in the next display's yield, as a batch of events that arrives while it waits.
+    std::function<void()> duringYield;
     void showMessage(const QString&) override {}
-    void yield() override { QCoreApplication::processEvents(); }
+    void yield() override
+    {
+        QCoreApplication::processEvents();
+        if (auto batch = std::exchange(duringYield, nullptr))
+            batch();
+    }
     void sleep(int) override {}
     QDateTime now() const override { return clock; }
 };
@@ -63,6 +73,19 @@ class TestProgramRun : public QObject
         m_host.clock = m_host.clock.addMSecs(ms);
         program.runControl().run().update();
         QCoreApplication::processEvents();
+    }
+
+    static void click(QAbstractButton* button) { QTest::mouseClick(button, Qt::LeftButton); }
+    static void press(QWidget& window, Qt::Key key) { QTest::keyClick(&window, key); }
+    // The keypad's route and section, then リセット.
+    static void resetByHand(frmCtl& panel, int route, int section)
+    {
+        click(control<QPushButton>(&panel, "CommandButton1", 10));
+        for (QChar digit : QString::number(route))
+            click(control<QPushButton>(&panel, "CommandButton1", digit.digitValue()));
+        click(control<QPushButton>(&panel, "CommandButton1", 11));
+        click(control<QPushButton>(&panel, "CommandButton1", section));
+        click(control<QPushButton>(&panel, "Command1", 1));
     }
 
   private Q_SLOTS:
@@ -113,6 +136,119 @@ class TestProgramRun : public QObject
         // The last row: the run is over and the clock cells go back to hidden.
         QVERIFY(!control<QPushButton>(&panel, "cmdRun")->isChecked());
         QVERIFY(!board.TimeDegit(0)->isVisibleTo(&board));
+    }
+
+    // Display clear by its key or its click pauses the run and locks 運行, the speed and 降車: neither
+    // a click, the key R nor the departures step the cleared board.
+    void displayClearMidRunKeepsTheBoardCleared_data()
+    {
+        QTest::addColumn<bool>("byKey");
+        QTest::newRow("click") << false;
+        QTest::newRow("key Delete") << true;
+    }
+    void displayClearMidRunKeepsTheBoardCleared()
+    {
+        QFETCH(bool, byKey);
+        auto program = makeProgram();
+        program->arrangeScreens(StartOptions{});
+        frmCtl& panel = program->panel();
+        Form1& board = program->board();
+        program->startRun(QStringLiteral("12"), 60);
+        later(*program, 20000 / 60 + 1);
+        QCOMPARE(program->data().CurrentStop, int16_t(1));
+        if (byKey)
+            press(board, Qt::Key_Delete);
+        else
+            click(control<QPushButton>(&panel, "Check1"));
+        QVERIFY(panel.displayClearOn());
+        QCOMPARE(program->runControl().run().state(), TimetableRun::State::Paused);
+        for (const char* locked : {"cmdRun", "cboRunSpeed", "cmdStopRequest"})
+            QVERIFY2(!control<QWidget>(&panel, locked)->isEnabled(), locked);
+        click(control<QPushButton>(&panel, "cmdRun"));
+        press(board, Qt::Key_R);
+        press(board, Qt::Key_B);
+        later(*program, 10000);
+        QCOMPARE(program->runControl().run().state(), TimetableRun::State::Paused);
+        QCOMPARE(program->data().CurrentStop, int16_t(1));
+        QCOMPARE(board.Degit(1)->Value().toString(), QString());
+        QVERIFY(!board.stopRequestLit());
+
+        // Turned off, the run stays paused until 運行 (here its key) starts it again.
+        press(board, Qt::Key_Delete);
+        QVERIFY(!panel.displayClearOn());
+        QCOMPARE(program->runControl().run().state(), TimetableRun::State::Paused);
+        QVERIFY(control<QPushButton>(&panel, "cmdRun")->isEnabled());
+        press(board, Qt::Key_R);
+        QCOMPARE(program->runControl().run().state(), TimetableRun::State::Running);
+        later(*program, 3000);
+        QCOMPARE(program->data().CurrentStop, int16_t(2));
+    }
+
+    // A departure that falls due while a display waits is queued as a click is; a display clear or a
+    // reset clicked in the same batch of events comes first, and the departure is never carried out.
+    void aQueuedDepartureNeverStepsAfterAClearOrAReset_data()
+    {
+        QTest::addColumn<bool>("reset");
+        QTest::addColumn<bool>("clickFirst");
+        QTest::newRow("display clear after the departure") << false << false;
+        QTest::newRow("display clear before the departure") << false << true;
+        QTest::newRow("reset after the departure") << true << false;
+        QTest::newRow("reset before the departure") << true << true;
+    }
+    void aQueuedDepartureNeverStepsAfterAClearOrAReset()
+    {
+        QFETCH(bool, reset);
+        QFETCH(bool, clickFirst);
+        auto program = makeProgram();
+        frmCtl& panel = program->panel();
+        program->startRun(QStringLiteral("12"), 60);
+        QCOMPARE(program->data().CurrentStop, int16_t(0));
+        // A hand's step; while its display yields, row 2's departure falls due and the operator clicks.
+        m_host.duringYield = [&] {
+            const auto departure = [&] {
+                m_host.clock = m_host.clock.addMSecs(4000);
+                program->runControl().run().update();
+            };
+            if (!clickFirst)
+                departure();
+            if (reset)
+                resetByHand(panel, 12, 1);
+            else
+                click(control<QPushButton>(&panel, "Check1"));
+            if (clickFirst)
+                departure();
+        };
+        click(control<QPushButton>(&panel, "Command2", 1));
+        QCoreApplication::processEvents();
+        QVERIFY(!m_host.duringYield);
+        QCOMPARE(program->data().CurrentStop, int16_t(reset ? 0 : 1));
+        if (!reset) {
+            QVERIFY(panel.displayClearOn());
+            QCOMPARE(program->board().Degit(1)->Value().toString(), QString());
+            QCOMPARE(program->runControl().run().state(), TimetableRun::State::Paused);
+        } else {
+            QCOMPARE(program->runControl().run().state(), TimetableRun::State::Stopped);
+            QCOMPARE(program->board().Degit(1)->Value().toInt(), 150);
+        }
+        later(*program, 60000);
+        QCOMPARE(program->data().CurrentStop, int16_t(reset ? 0 : 1));
+    }
+
+    // While the board shows the run's clock, Timer1 never writes the computer's time over it, also
+    // after display clear is turned on and off.
+    void theBoardShowsTheRunsClockAfterDisplayClear()
+    {
+        auto program = makeProgram();
+        frmCtl& panel = program->panel();
+        Form1& board = program->board();
+        program->startRun(QStringLiteral("12"), 60);
+        control<QCheckBox>(&panel, "chkRunClock")->setChecked(true);
+        click(control<QPushButton>(&panel, "Check1"));
+        click(control<QPushButton>(&panel, "Check1"));
+        QVERIFY(!board.Timer1()->isActive());
+        QCOMPARE(board.TimeDegit(0)->Value().toString(), QStringLiteral("7"));
+        QCOMPARE(board.TimeDegit(1)->Value().toString(), QStringLiteral("59"));
+        QVERIFY(board.TimeDegit(0)->isVisibleTo(&board));
     }
 
     void aRouteWithoutTimetableKeepsTheConsoleAsItWas()

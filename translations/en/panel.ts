@@ -11,7 +11,7 @@
 -, ←, PageUp: データ戻し
 Delete: 表示消去
 Space: 音合 送り&#x3000;Backspace: 音合 戻し&#x3000;Esc: 音合 ■ (全画面表示のときは終了)
-B: 降車ボタン</source>
+R: 運行&#x3000;B: 降車ボタン</source>
         <translation>Keys
 0–9: digit keys
 /: route   *: section   Enter: reset
@@ -21,6 +21,7 @@ Delete: clear display
 Space: next announcement
 Backspace: previous announcement
 Esc: stop the announcement (in full screen: leave full screen)
+R: run
 B: stop request</translation>
     </message>
 </context>
@@ -98,7 +99,7 @@ B: stop request</translation>
     </message>
     <message>
         <source>今日の便（始発の時刻）</source>
-        <translation>Today's trips (by first departure)</translation>
+        <translation>Today&apos;s trips (by first departure)</translation>
     </message>
 </context>
 <context>
