@@ -187,7 +187,10 @@ Program::~Program() = default;
 
 BoardStateSummary captureSummary(Program& program)
 {
-    return captureSummary(program.data(), program.panel(), program.board(), program.pager().page());
+    BoardStateSummary summary =
+        captureSummary(program.data(), program.panel(), program.board(), program.pager().page());
+    summary.run = program.runControl().summary();
+    return summary;
 }
 
 void Program::start()

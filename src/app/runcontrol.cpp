@@ -247,6 +247,15 @@ void RunControl::runChanged()
     m_boardMinute = minute;
 }
 
+std::optional<BoardStateSummary::Run> RunControl::summary() const
+{
+    if (!m_run.hasTimetable() || m_trip < 0)
+        return std::nullopt;
+    return BoardStateSummary::Run{TimetableFile::formatTime(int(m_run.clockMs() / 1000)),
+                                  m_run.state() == TimetableRun::State::Running, m_run.speed(),
+                                  TimetableFile::formatTripTime(m_trips[m_trip].firstDeparture())};
+}
+
 void RunControl::saveSettings()
 {
     if (!m_settingsFile.isEmpty())

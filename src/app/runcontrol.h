@@ -4,6 +4,7 @@
 
 #include "core/routerunner.h"
 #include "core/timetablerun.h"
+#include "mirror/boardstatesummary.h"
 
 #include <QList>
 #include <QString>
@@ -59,6 +60,9 @@ class RunControl : public RunnerListener, private TimetableRunPort
     int trip() const { return m_trip; }
     // The trip leaving at that minute (seconds of the service day), one of today's first; false for none.
     bool chooseTripAt(int minuteSeconds);
+
+    // The run for NAME/state; none without a timetable.
+    std::optional<BoardStateSummary::Run> summary() const;
 
     // The chime and "つぎ とまります" until the next step, display clear or reset.
     void requestStop();

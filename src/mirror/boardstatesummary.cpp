@@ -5,6 +5,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QRegularExpression>
 
 #include <limits>
 #include <variant>
@@ -116,8 +117,37 @@ QByteArray BoardStateSummary::encode() const
             },
             f.member);
     }
+    root.insert(QStringLiteral("run"), run ? QJsonObject{{QStringLiteral("clock"), run->clock},
+                                                         {QStringLiteral("running"), run->running},
+                                                         {QStringLiteral("speed"), run->speed},
+                                                         {QStringLiteral("trip"), run->trip}}
+                                           : QJsonValue(QJsonValue::Null));
     return QJsonDocument(root).toJson(QJsonDocument::Compact);
 }
+
+namespace {
+
+// The run object; a payload of an earlier console has none.
+bool readRun(const QJsonValue& j, std::optional<BoardStateSummary::Run>& out)
+{
+    out.reset();
+    if (j.isUndefined() || j.isNull())
+        return true;
+    const QJsonObject o = j.toObject();
+    static const QRegularExpression clock(QStringLiteral("^[0-9]{2}:[0-5][0-9]:[0-5][0-9]$"));
+    static const QRegularExpression trip(QStringLiteral("^[0-9]{2}:[0-5][0-9]$"));
+    const QJsonValue c = o.value(QStringLiteral("clock"));
+    const QJsonValue r = o.value(QStringLiteral("running"));
+    const QJsonValue t = o.value(QStringLiteral("trip"));
+    const std::optional<qint64> speed = BoardStateCodec::integerIn(o.value(QStringLiteral("speed")), 1, 60);
+    if (!j.isObject() || !c.isString() || !clock.match(c.toString()).hasMatch() || !r.isBool() ||
+        !t.isString() || !trip.match(t.toString()).hasMatch() || !speed || (*speed != 1 && *speed != 10 && *speed != 60))
+        return false;
+    out = BoardStateSummary::Run{c.toString(), r.toBool(), int(*speed), t.toString()};
+    return true;
+}
+
+} // namespace
 
 std::optional<BoardStateSummary> BoardStateSummary::decode(const QByteArray& bytes, QString* error,
                                                            int* version)
@@ -165,5 +195,7 @@ std::optional<BoardStateSummary> BoardStateSummary::decode(const QByteArray& byt
         if (!ok)
             return fail(QStringLiteral("state: bad field ") + QLatin1String(f.key));
     }
+    if (!readRun(root.value(QStringLiteral("run")), s.run))
+        return fail(QStringLiteral("state: bad field run"));
     return s;
 }

@@ -29,6 +29,16 @@ struct BoardStateSummary
     int page = 1;
     bool stopRequest = false;               // "つぎ とまります" lit
     std::array<QString, labelCount> labels; // the ticket-number labels as shown; empty when hidden
+    // The timetable run; none without a timetable.
+    struct Run
+    {
+        QString clock;        // the run's clock, "HH:MM:SS" (hours may pass 24)
+        bool running = false; // false while paused or stopped
+        int speed = 1;        // 1, 10 or 60
+        QString trip;         // the trip's first departure, "HH:MM"
+        bool operator==(const Run&) const = default;
+    };
+    std::optional<Run> run;
 
     bool operator==(const BoardStateSummary&) const = default;
 

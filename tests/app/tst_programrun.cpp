@@ -112,6 +112,10 @@ class TestProgramRun : public QObject
         QCOMPARE(panel.height(), plainHeight + RunPanel::HeightPx);
         QVERIFY(control<QPushButton>(&panel, "cmdRun")->isChecked());
         QCOMPARE(program->data().CurrentStop, int16_t(0));
+        // NAME/state carries the run.
+        const std::optional<BoardStateSummary::Run> run = captureSummary(*program).run;
+        QVERIFY(run);
+        QCOMPARE(*run, (BoardStateSummary::Run{QStringLiteral("07:59:40"), true, 60, QStringLiteral("08:00")}));
 
         control<QCheckBox>(&panel, "chkRunClock")->setChecked(true);
         QVERIFY(board.TimeDegit(0)->isVisibleTo(&board));
@@ -261,6 +265,7 @@ class TestProgramRun : public QObject
         QCOMPARE(panel.height(), plainHeight);
         later(*program, 600000);
         QCOMPARE(program->data().CurrentStop, int16_t(0));
+        QVERIFY(!captureSummary(*program).run);
         QVERIFY(!program->board().TimeDegit(0)->isVisibleTo(&program->board()));
     }
 };

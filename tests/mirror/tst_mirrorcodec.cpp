@@ -293,13 +293,16 @@ class TestMirrorCodec : public QObject
         for (int k = 0; k < BoardStateSummary::labelCount; ++k)
             s.labels[size_t(k)] = QString::number(k + 1);
         s.stopRequest = true;
+        s.run = BoardStateSummary::Run{QStringLiteral("24:06:12"), true, 10, QStringLiteral("23:58")};
         const std::optional<BoardStateSummary> back = BoardStateSummary::decode(s.encode());
         QVERIFY(back);
         QVERIFY(*back == s);
         // An earlier console of the same version has no stop request: unlit.
         QJsonObject earlier = QJsonDocument::fromJson(s.encode()).object();
         earlier.remove(QStringLiteral("stopRequest"));
+        earlier.remove(QStringLiteral("run"));
         s.stopRequest = false;
+        s.run.reset();
         QVERIFY(BoardStateSummary::decode(QJsonDocument(earlier).toJson()) == s);
         QVERIFY(BoardStateSummary::decode(BoardStateSummary().encode()) == BoardStateSummary());
     }
@@ -338,6 +341,22 @@ class TestMirrorCodec : public QObject
         QTest::newRow("stopRequest a text")
             << with(QStringLiteral("stopRequest"), QStringLiteral("true")) << "bad field stopRequest" << 2;
         QTest::newRow("too large") << QByteArray(BoardStateSummary::maxBytes + 1, ' ') << "too large" << 0;
+        const QJsonObject run{{QStringLiteral("clock"), QStringLiteral("08:00:00")},
+                              {QStringLiteral("running"), true},
+                              {QStringLiteral("speed"), 60},
+                              {QStringLiteral("trip"), QStringLiteral("08:00")}};
+        auto runWith = [&](const QString& key, const QJsonValue& value) {
+            QJsonObject o = run;
+            o.insert(key, value);
+            return with(QStringLiteral("run"), o);
+        };
+        QTest::newRow("run a text") << with(QStringLiteral("run"), QStringLiteral("08:00")) << "bad field run" << 2;
+        QTest::newRow("run clock 8:00") << runWith(QStringLiteral("clock"), QStringLiteral("8:00")) << "bad field run"
+                                        << 2;
+        QTest::newRow("run speed 2") << runWith(QStringLiteral("speed"), 2) << "bad field run" << 2;
+        QTest::newRow("run running 1") << runWith(QStringLiteral("running"), 1) << "bad field run" << 2;
+        QTest::newRow("run trip of a clock")
+            << runWith(QStringLiteral("trip"), QStringLiteral("08:00:00")) << "bad field run" << 2;
     }
 
     void badSummariesAreRefused()
