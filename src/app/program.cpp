@@ -116,6 +116,7 @@ void Program::buildRun()
 
 bool Program::startRun(const QString& route, int speed, const QString& trip)
 {
+    m_panel->showRouteEntry(route, QStringLiteral("1"));
     m_runner->reset(route, QStringLiteral("1"));
     if (!trip.isEmpty()) {
         const std::optional<int> minute = TimetableFile::parseTime(trip + QStringLiteral(":00"));

@@ -422,6 +422,11 @@ void frmCtl::closeEvent(QCloseEvent* event)
         event->accept();
 }
 
+void frmCtl::showRouteEntry(const QString& routeCode, const QString& section)
+{
+    m_keypadPanel->setEntry(routeCode, section);
+}
+
 bool frmCtl::displayClearOn() const
 {
     return m_displayClear->isChecked();

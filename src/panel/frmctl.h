@@ -60,6 +60,8 @@ class frmCtl : public QWidget
     void GetCtrlDataInfo(SettingsRecord& record) const;
     void SetCtrlDataInfo(const SettingsRecord& record);
 
+    // The keypad's route code and section, as if typed.
+    void showRouteEntry(const QString& routeCode, const QString& section);
     bool displayClearOn() const; // Check1
     // The backlight button that is down, 0..2, or -1.
     int backlightState() const;

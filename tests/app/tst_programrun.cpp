@@ -110,6 +110,8 @@ class TestProgramRun : public QObject
         program->startRun(QStringLiteral("12"), 60);
         QVERIFY(panel.runPanel()->isVisible());
         QCOMPARE(panel.height(), plainHeight + RunPanel::HeightPx);
+        QCOMPARE(control<QLabel>(&panel, "Label2", 0)->text(), QStringLiteral("12"));
+        QCOMPARE(control<QLabel>(&panel, "Label2", 2)->text(), QStringLiteral("1"));
         QVERIFY(control<QPushButton>(&panel, "cmdRun")->isChecked());
         QCOMPARE(program->data().CurrentStop, int16_t(0));
         // NAME/state carries the run.
