@@ -99,8 +99,8 @@ Program::Program(ProgramConfig config)
 
 void Program::buildRun()
 {
-    m_runConsole = std::make_unique<RunConsoleAdapter>(*m_console, *m_panel, *m_board, *m_boardAdapter,
-                                                       m_sound.player());
+    m_runConsole =
+        std::make_unique<RunConsoleAdapter>(*m_console, *m_panel, *m_board, *m_boardAdapter, m_sound, *m_tape);
     const QString file =
         m_config.runSettingsFile.isEmpty() ? RunSettings::defaultPath() : m_config.runSettingsFile;
     m_run = std::make_unique<RunControl>(m_data, *m_tape, m_sound.player(), *m_host, *m_panel->runPanel(),

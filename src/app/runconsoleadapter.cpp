@@ -5,7 +5,8 @@
 
 #include "board/form1.h"
 #include "panel/frmctl.h"
-#include "sound/soundplayer.h"
+#include "sound/announcementtape.h"
+#include "sound/soundsystem.h"
 
 #include <QCoreApplication>
 #include <QFileDialog>
@@ -27,7 +28,7 @@ bool RunConsoleAdapter::tapeNextEnabled() const
 
 void RunConsoleAdapter::endWaitingSound()
 {
-    m_sound.EndWaitingSound();
+    m_sound.player().EndWaitingSound();
 }
 
 void RunConsoleAdapter::showStrip(bool shown)
@@ -43,6 +44,16 @@ void RunConsoleAdapter::lightStopRequest(bool lit)
 void RunConsoleAdapter::showBoardClock(bool shown, int hours, int minutes)
 {
     m_boardAdapter.showRunClock(shown, hours, minutes);
+}
+
+bool RunConsoleAdapter::chimePlaying() const
+{
+    return m_sound.mixer().isPlaying(m_sound.player().alias(SoundSlot::StopRequest));
+}
+
+void RunConsoleAdapter::speak(const QString& text)
+{
+    m_tape.SpeakText(text);
 }
 
 QString RunConsoleAdapter::chooseChime()

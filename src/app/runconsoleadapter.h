@@ -5,7 +5,8 @@
 class BoardAdapter;
 class ConsoleController;
 class Form1;
-class SoundPlayer;
+class AnnouncementTape;
+class SoundSystem;
 class frmCtl;
 
 // The console, the board and the sounds as the timetable run drives them.
@@ -13,8 +14,9 @@ class RunConsoleAdapter : public RunConsole
 {
   public:
     RunConsoleAdapter(ConsoleController& console, frmCtl& panel, Form1& board, BoardAdapter& boardAdapter,
-                      SoundPlayer& sound)
-        : m_console(console), m_panel(panel), m_board(board), m_boardAdapter(boardAdapter), m_sound(sound)
+                      SoundSystem& sound, AnnouncementTape& tape)
+        : m_console(console), m_panel(panel), m_board(board), m_boardAdapter(boardAdapter), m_sound(sound),
+          m_tape(tape)
     {
     }
 
@@ -26,11 +28,14 @@ class RunConsoleAdapter : public RunConsole
     void lightStopRequest(bool lit) override;
     void showBoardClock(bool shown, int hours, int minutes) override;
     QString chooseChime() override;
+    bool chimePlaying() const override;
+    void speak(const QString& text) override;
 
   private:
     ConsoleController& m_console;
     frmCtl& m_panel;
     Form1& m_board;
     BoardAdapter& m_boardAdapter;
-    SoundPlayer& m_sound;
+    SoundSystem& m_sound;
+    AnnouncementTape& m_tape;
 };

@@ -18,6 +18,14 @@ RunControl::RunControl(DataIo& data, AnnouncementTape& tape, SoundPort& sound, H
 {
     m_timer.setSingleShot(true);
     QObject::connect(&m_timer, &QTimer::timeout, [this] { m_run.update(); });
+    m_chimeWait.setInterval(50);
+    QObject::connect(&m_chimeWait, &QTimer::timeout, [this] {
+        if (m_console.chimePlaying())
+            return;
+        m_chimeWait.stop();
+        if (m_stopRequested)
+            m_console.speak(QStringLiteral("つぎ、とまります"));
+    });
     m_run.setSpeed(m_settings.speed);
 
     m_panel.setSpeed(m_run.speed());
@@ -207,6 +215,8 @@ void RunControl::requestStop()
     m_sound.PlaySoundFile(m_settings.chimeSound, SoundSlot::StopRequest, false, 0);
     m_stopRequested = true;
     m_console.lightStopRequest(true);
+    if (m_settings.speakStopRequest)
+        m_chimeWait.start();
 }
 
 void RunControl::refreshTapeLine()

@@ -34,6 +34,10 @@ class RunConsole
     virtual void showBoardClock(bool shown, int hours, int minutes) = 0;
     // A file, or empty to keep the sound.
     virtual QString chooseChime() = 0;
+    // The stop request's chime still sounds.
+    virtual bool chimePlaying() const = 0;
+    // Says text with the announcements' voice.
+    virtual void speak(const QString& text) = 0;
 };
 
 // The timetable run wired to the console: the route's trips read at each reset, the run's strip, the
@@ -95,6 +99,7 @@ class RunControl : public RunnerListener, private TimetableRunPort
     QString m_settingsFile;
     TimetableRun m_run;
     QTimer m_timer;
+    QTimer m_chimeWait; // until the chime has sounded, then "つぎ、とまります"
     QList<TimetableTrip> m_trips;
     QList<int> m_offered; // the trips the strip offers, by index in m_trips
     int m_trip = -1;

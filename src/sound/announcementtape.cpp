@@ -182,6 +182,16 @@ void AnnouncementTape::SpeakAnnouncement(int i)
         m_engine->stop();
 }
 
+void AnnouncementTape::SpeakText(const QString& text)
+{
+    if (!m_engine)
+        return;
+    m_engine->stop();
+    m_engine->speak(m_readings.apply(SpeechEngine::spokenPart(text)));
+    if (m_engine->state() == SpeechEngine::Failed)
+        m_engine->stop();
+}
+
 void AnnouncementTape::StopAnnouncement()
 {
     if (m_engine)

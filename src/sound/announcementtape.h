@@ -39,6 +39,8 @@ class AnnouncementTape : public AnnouncementPort
     void AnnounceNext();
     void AnnounceBack();
     void SpeakAnnouncement(int i);
+    // Says a text of the program's own (not of the tape), with the readings applied.
+    void SpeakText(const QString& text);
     // The click handler of cmdTapeStop.
     void StopAnnouncement();
     // The click handler of cmdTapeSet.

@@ -83,6 +83,9 @@ class TestRunControl : public QObject
             test->m_boardClock << (shown ? QStringLiteral("%1:%2").arg(h).arg(m) : QString());
         }
         QString chooseChime() override { return QStringLiteral("chime.wav"); }
+        bool chiming = false;
+        bool chimePlaying() const override { return chiming; }
+        void speak(const QString& text) override { test->m_tape->SpeakText(text); }
     };
 
     QList<bool> m_lamp;
@@ -286,6 +289,16 @@ class TestRunControl : public QObject
         QCOMPARE(m_lamp, (QList<bool>{true, false}));
         m_runner->step(StepDirection::Forward);
         QCOMPARE(m_lamp, (QList<bool>{true, false}));
+
+        // "つぎ、とまります" is said once the chime has sounded.
+        m_spoken.clear();
+        m_console.chiming = true;
+        m_control->requestStop();
+        QTest::qWait(120);
+        QVERIFY(m_spoken.isEmpty());
+        m_console.chiming = false;
+        QTRY_COMPARE(m_spoken, QStringList{QStringLiteral("つぎ、とまります")});
+        m_runner->step(StepDirection::Back);
 
         // Display clear and a reset put it out as well.
         for (const auto& putOut : std::initializer_list<std::function<void()>>{
