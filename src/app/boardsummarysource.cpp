@@ -41,4 +41,3 @@ BoardStateSummary captureSummary(const DataIo& data, const frmCtl& panel, const 
         s.fares[size_t(i - 1)] = RouteRunner::shownFare(row.Fare(i), s.lateNight);
     return s;
 }
-

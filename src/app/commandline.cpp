@@ -110,7 +110,8 @@ std::optional<StartOptions> StartOptions::parse(const QStringList& arguments, QS
                                   tr("この説明を表示します。"));
     const QCommandLineOption trip(QStringLiteral("trip"), tr("運行する便: 始発の時刻 HH:MM。"),
                                   QStringLiteral("HH:MM"));
-    parser.addOptions({zoom, mirror, publish, webMirror, listen, ca, passwordFile, run, speed, trip, lang, help});
+    parser.addOptions(
+        {zoom, mirror, publish, webMirror, listen, ca, passwordFile, run, speed, trip, lang, help});
 
     // --fullscreen takes an optional value, which QCommandLineParser cannot say; it is taken out first.
     StartOptions options;

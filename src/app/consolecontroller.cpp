@@ -18,9 +18,8 @@ ConsoleController::ConsoleController(Parts parts, ConsoleServices& services)
     });
     connect(panel, &frmCtl::stepClicked, this,
             [this](StepDirection direction) { run([this, direction] { m_parts.runner.step(direction); }); });
-    connect(panel, &frmCtl::displayClearToggled, this, [this](bool on) {
-        runAlone([this, on] { displayClear(on); });
-    });
+    connect(panel, &frmCtl::displayClearToggled, this,
+            [this](bool on) { runAlone([this, on] { displayClear(on); }); });
     connect(panel, &frmCtl::scrollSettingsChanged, this, [this](int speed, int startWait) {
         m_parts.board.setScrollSpeed(speed);
         m_parts.board.setScrollStartWait(startWait);

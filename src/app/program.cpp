@@ -31,7 +31,6 @@
 #include <QMessageBox>
 #include <QScreen>
 
-
 Program::Program(ProgramConfig config)
     : m_config(std::move(config)), m_host(m_config.host ? m_config.host : &m_qtHost),
       m_policy(m_config.policy ? m_config.policy : &m_boxPolicy)
@@ -99,8 +98,8 @@ Program::Program(ProgramConfig config)
 
 void Program::buildRun()
 {
-    m_runConsole =
-        std::make_unique<RunConsoleAdapter>(*m_console, *m_panel, *m_board, *m_boardAdapter, m_sound, *m_tape);
+    m_runConsole = std::make_unique<RunConsoleAdapter>(*m_console, *m_panel, *m_board, *m_boardAdapter,
+                                                       m_sound, *m_tape);
     const QString file =
         m_config.runSettingsFile.isEmpty() ? RunSettings::defaultPath() : m_config.runSettingsFile;
     m_run = std::make_unique<RunControl>(m_data, *m_tape, m_sound.player(), *m_host, *m_panel->runPanel(),

@@ -12,8 +12,8 @@
 #include "runsettings.h"
 
 #include "core/dataio.h"
-#include "mirror/boardstatesummary.h"
 #include "core/routerunner.h"
+#include "mirror/boardstatesummary.h"
 #include "sound/soundsystem.h"
 
 #include <QList>
@@ -38,8 +38,8 @@ class Program;
 
 struct ProgramConfig
 {
-    QString settingsFile;     // empty: the program's settings location (mdlIniIoEx)
-    QString runSettingsFile;  // empty: RunSettings::defaultPath()
+    QString settingsFile;            // empty: the program's settings location (mdlIniIoEx)
+    QString runSettingsFile;         // empty: RunSettings::defaultPath()
     HostPort* host = nullptr;        // empty: message boxes, the message queue and the clock of Qt
     ProgramPolicy* policy = nullptr; // empty: a Yes/No box, and the process ends at once
 };

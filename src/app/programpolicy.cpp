@@ -6,8 +6,8 @@
 
 bool BoxProgramPolicy::ask(QWidget* owner, const QString& text, const QString& caption)
 {
-    return QMessageBox::question(owner, caption, text, QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes) ==
-           QMessageBox::Yes;
+    return QMessageBox::question(owner, caption, text, QMessageBox::Yes | QMessageBox::No,
+                                 QMessageBox::Yes) == QMessageBox::Yes;
 }
 
 void BoxProgramPolicy::endProgram()

@@ -59,6 +59,7 @@ void RunConsoleAdapter::speak(const QString& text)
 QString RunConsoleAdapter::chooseChime()
 {
     // Only what the sound slots play: WAV and a Standard MIDI File ending in .mid.
-    return QFileDialog::getOpenFileName(&m_panel, QCoreApplication::translate("Program", "降車ボタンのチャイム"),
-                                        QString(), QCoreApplication::translate("Program", "サウンド (*.wav *.mid)"));
+    return QFileDialog::getOpenFileName(
+        &m_panel, QCoreApplication::translate("Program", "降車ボタンのチャイム"), QString(),
+        QCoreApplication::translate("Program", "サウンド (*.wav *.mid)"));
 }

@@ -10,8 +10,8 @@
 #include <QCoreApplication>
 #include <QDateTime>
 
-RunControl::RunControl(DataIo& data, AnnouncementTape& tape, SoundPort& sound, HostPort& host, RunPanel& panel,
-                       RunConsole& console, RunSettings settings, QString settingsFile)
+RunControl::RunControl(DataIo& data, AnnouncementTape& tape, SoundPort& sound, HostPort& host,
+                       RunPanel& panel, RunConsole& console, RunSettings settings, QString settingsFile)
     : m_data(data), m_tape(tape), m_sound(sound), m_host(host), m_panel(panel), m_console(console),
       m_settings(std::move(settings)), m_settingsFile(std::move(settingsFile)),
       m_run(static_cast<TimetableRunPort&>(*this))
@@ -233,7 +233,7 @@ bool RunControl::depart()
 {
     const int next = std::min(m_tape.position() + 1, m_tape.count());
     const bool pressed = m_console.tapeNextEnabled() && m_tape.stepLink(next) == 1 ? m_console.pressTapeNext()
-                                                                                     : m_console.pressStep();
+                                                                                   : m_console.pressStep();
     refreshTapeLine();
     return pressed;
 }
@@ -249,7 +249,8 @@ void RunControl::runChanged()
     m_panel.setRunning(state == TimetableRun::State::Running);
     const bool active = m_run.hasTimetable() && state != TimetableRun::State::Stopped;
     const int seconds = int(m_run.clockMs() / 1000);
-    m_panel.setClockText(m_run.hasTimetable() ? TimetableFile::formatTime(seconds) : QStringLiteral("--:--:--"));
+    m_panel.setClockText(m_run.hasTimetable() ? TimetableFile::formatTime(seconds)
+                                              : QStringLiteral("--:--:--"));
     // The board's cells only change with the minute shown.
     const int minute = active && m_settings.boardClock ? seconds / 60 % (24 * 60) : -1;
     if (minute != m_boardMinute && (minute >= 0 || m_boardMinute != -1))

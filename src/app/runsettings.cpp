@@ -12,8 +12,8 @@ QString RunSettings::defaultPath()
 
 QString RunSettings::bundledChime()
 {
-    const QString installed =
-        QStandardPaths::locate(QStandardPaths::GenericDataLocation, QStringLiteral("nubara/samples/chime.wav"));
+    const QString installed = QStandardPaths::locate(QStandardPaths::GenericDataLocation,
+                                                     QStringLiteral("nubara/samples/chime.wav"));
     return installed.isEmpty() ? QStringLiteral("chime.wav") : installed;
 }
 

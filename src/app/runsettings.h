@@ -6,9 +6,9 @@
 // configuration folder (never in the settings file beside the executable).
 struct RunSettings
 {
-    int pageSeconds = 4;     // each page of ticket numbers above 70
-    int speed = 1;           // the run's speed: 1, 10 or 60
-    bool boardClock = false; // the run's clock on the board's clock cells
+    int pageSeconds = 4;                 // each page of ticket numbers above 70
+    int speed = 1;                       // the run's speed: 1, 10 or 60
+    bool boardClock = false;             // the run's clock on the board's clock cells
     QString chimeSound = bundledChime(); // the stop request's chime
     bool speakStopRequest = true;        // "つぎ、とまります" spoken after the chime
 

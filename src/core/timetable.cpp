@@ -113,8 +113,9 @@ class Parser
         if (!finish())
             return false;
         if (f.size() != 6)
-            return fail(QStringLiteral("%1 fields where trip,trip_id,service_id,days,start_date,end_date are 6")
-                            .arg(f.size()));
+            return fail(
+                QStringLiteral("%1 fields where trip,trip_id,service_id,days,start_date,end_date are 6")
+                    .arg(f.size()));
         TimetableTrip trip;
         trip.tripId = f[1];
         trip.serviceId = f[2];
@@ -139,9 +140,11 @@ class Parser
         const bool versioned = m_result->version >= 2;
         const int fields = versioned ? 5 : 3;
         if (f.size() != fields)
-            return fail(versioned ? QStringLiteral("%1 fields where row,arrival,departure,stop_sequence,stop_id are 5")
-                                        .arg(f.size())
-                                  : QStringLiteral("%1 fields where row,arrival,departure are 3").arg(f.size()));
+            return fail(
+                versioned
+                    ? QStringLiteral("%1 fields where row,arrival,departure,stop_sequence,stop_id are 5")
+                          .arg(f.size())
+                    : QStringLiteral("%1 fields where row,arrival,departure are 3").arg(f.size()));
         QList<TimetableStop>& stops = m_result->trips.last().timetable.stops;
         bool ok = false;
         const int row = f[0].toInt(&ok);
@@ -150,7 +153,8 @@ class Parser
                             .arg(f[0])
                             .arg(RouteTable::RowCount));
         if (!stops.isEmpty() && row <= stops.last().row)
-            return fail(QStringLiteral("the row %1 does not follow the row %2").arg(row).arg(stops.last().row));
+            return fail(
+                QStringLiteral("the row %1 does not follow the row %2").arg(row).arg(stops.last().row));
         const std::optional<int> arrival = parseTime(f[1]);
         const std::optional<int> departure = parseTime(f[2]);
         for (int k : {1, 2}) {
@@ -182,7 +186,6 @@ class Parser
 };
 
 } // namespace
-
 
 std::optional<int> parseTime(const QString& text)
 {

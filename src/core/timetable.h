@@ -11,9 +11,9 @@
 // The times of one trip of a route, one entry per stop it keeps to.
 struct TimetableStop
 {
-    int row = 0;       // 1-based row of the stop in the route's .hy3
-    int arrival = 0;   // seconds from the service day's 00:00:00, may pass 24:00:00
-    int departure = 0; // same; never before arrival
+    int row = 0;              // 1-based row of the stop in the route's .hy3
+    int arrival = 0;          // seconds from the service day's 00:00:00, may pass 24:00:00
+    int departure = 0;        // same; never before arrival
     qint64 stopSequence = -1; // GTFS stop_sequence of the stop in its trip, -1 when not known
     QString stopId;           // GTFS stop_id, empty when not known
 };
@@ -28,10 +28,10 @@ struct TimetableTrip
 {
     static constexpr uint8_t EveryDay = 0x7F;
 
-    QString tripId;               // GTFS trip_id, empty when not known
-    QString serviceId;            // GTFS service_id, empty when not known
-    uint8_t weekdays = EveryDay;  // bit 0 Monday .. bit 6 Sunday
-    QDate startDate, endDate;     // the service's calendar; invalid when not known
+    QString tripId;              // GTFS trip_id, empty when not known
+    QString serviceId;           // GTFS service_id, empty when not known
+    uint8_t weekdays = EveryDay; // bit 0 Monday .. bit 6 Sunday
+    QDate startDate, endDate;    // the service's calendar; invalid when not known
     Timetable timetable;
 
     // dayOfWeek as QDate gives it: 1 Monday .. 7 Sunday.

@@ -192,7 +192,7 @@ void TimetableRun::schedule()
         return;
     }
     const int row = m_port.currentRow();
-    const int64_t due = m_pendingRow != 0                ? departureMs(m_pendingRow)
+    const int64_t due = m_pendingRow != 0                 ? departureMs(m_pendingRow)
                         : row >= int(m_departures.size()) ? endMs()
                                                           : departureMs(row);
     if (due < 0) {

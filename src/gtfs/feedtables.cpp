@@ -211,24 +211,22 @@ bool readRoutes(TableReader& table, FeedTables& t)
 
 bool readTrips(TableReader& table, FeedTables& t)
 {
-    return table.read(
-        TripsTxt,
-        {QStringLiteral("route_id"), QStringLiteral("trip_id"), QStringLiteral("trip_headsign"),
-         QStringLiteral("service_id")},
-        2,
-        [&](const Row& row) {
-            const int route = t.routeIndex.value(row[0], -1);
-            if (route < 0)
-                return QStringLiteral("route_id \"%1\" is not in routes.txt").arg(row[0]);
-            if (row[1].isEmpty())
-                return emptyField(QStringLiteral("trip_id"));
-            if (t.tripIndex.contains(row[1]))
-                return QStringLiteral("trip_id \"%1\" appears twice").arg(row[1]);
-            t.tripIndex.insert(row[1], int(t.trips.size()));
-            t.routes[std::size_t(route)].trips.push_back(int(t.trips.size()));
-            t.trips.push_back(FeedTrip{row[1], row[2], route, row[3]});
-            return QString();
-        });
+    return table.read(TripsTxt,
+                      {QStringLiteral("route_id"), QStringLiteral("trip_id"), QStringLiteral("trip_headsign"),
+                       QStringLiteral("service_id")},
+                      2, [&](const Row& row) {
+                          const int route = t.routeIndex.value(row[0], -1);
+                          if (route < 0)
+                              return QStringLiteral("route_id \"%1\" is not in routes.txt").arg(row[0]);
+                          if (row[1].isEmpty())
+                              return emptyField(QStringLiteral("trip_id"));
+                          if (t.tripIndex.contains(row[1]))
+                              return QStringLiteral("trip_id \"%1\" appears twice").arg(row[1]);
+                          t.tripIndex.insert(row[1], int(t.trips.size()));
+                          t.routes[std::size_t(route)].trips.push_back(int(t.trips.size()));
+                          t.trips.push_back(FeedTrip{row[1], row[2], route, row[3]});
+                          return QString();
+                      });
 }
 
 const QStringList& stopTimeColumns()
@@ -364,24 +362,27 @@ bool readCalendar(TableReader& table, const FeedArchive& archive, FeedTables& t)
 {
     if (!archive.contains(CalendarTxt))
         return true;
-    static const QStringList days{QStringLiteral("monday"),   QStringLiteral("tuesday"), QStringLiteral("wednesday"),
-                                  QStringLiteral("thursday"), QStringLiteral("friday"),  QStringLiteral("saturday"),
+    static const QStringList days{QStringLiteral("monday"),    QStringLiteral("tuesday"),
+                                  QStringLiteral("wednesday"), QStringLiteral("thursday"),
+                                  QStringLiteral("friday"),    QStringLiteral("saturday"),
                                   QStringLiteral("sunday")};
-    return table.read(CalendarTxt, QStringList{QStringLiteral("service_id")} + days +
-                                       QStringList{QStringLiteral("start_date"), QStringLiteral("end_date")},
-                      8, [&](const Row& row) {
-                          FeedService service;
-                          for (int day = 0; day < 7; ++day) {
-                              if (row[day + 1] == QLatin1String("1"))
-                                  service.weekdays |= uint8_t(1 << day);
-                              else if (row[day + 1] != QLatin1String("0"))
-                                  return QStringLiteral("%1 \"%2\" is neither 0 nor 1").arg(days[day], row[day + 1]);
-                          }
-                          service.start = QDate::fromString(row[8], QStringLiteral("yyyyMMdd"));
-                          service.end = QDate::fromString(row[9], QStringLiteral("yyyyMMdd"));
-                          t.services.insert(row[0], service);
-                          return QString();
-                      });
+    return table.read(
+        CalendarTxt,
+        QStringList{QStringLiteral("service_id")} + days +
+            QStringList{QStringLiteral("start_date"), QStringLiteral("end_date")},
+        8, [&](const Row& row) {
+            FeedService service;
+            for (int day = 0; day < 7; ++day) {
+                if (row[day + 1] == QLatin1String("1"))
+                    service.weekdays |= uint8_t(1 << day);
+                else if (row[day + 1] != QLatin1String("0"))
+                    return QStringLiteral("%1 \"%2\" is neither 0 nor 1").arg(days[day], row[day + 1]);
+            }
+            service.start = QDate::fromString(row[8], QStringLiteral("yyyyMMdd"));
+            service.end = QDate::fromString(row[9], QStringLiteral("yyyyMMdd"));
+            t.services.insert(row[0], service);
+            return QString();
+        });
 }
 
 bool readTranslations(TableReader& table, const FeedArchive& archive, FeedTables& t)
@@ -445,7 +446,7 @@ readStopTimes(const FeedArchive& archive, const FeedTables& t, const QSet<int>& 
 
 const QStringList& feedFileNames()
 {
-    static const QStringList names{StopsTxt,          RoutesTxt,    TripsTxt,       StopTimesTxt,
+    static const QStringList names{StopsTxt,          RoutesTxt,    TripsTxt,        StopTimesTxt,
                                    FareAttributesTxt, FareRulesTxt, TranslationsTxt, CalendarTxt};
     return names;
 }

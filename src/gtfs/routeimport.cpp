@@ -302,7 +302,8 @@ bool collectStops(const FeedTables& t, const std::vector<FeedStopTime>& times, s
 
 // Rows with a time; a missing arrival or departure is taken from the other. rows[k] is the route's
 // row of times[k]; a time before the row before is left out.
-Timetable timetableOf(const FeedTables& t, const std::vector<FeedStopTime>& times, const std::vector<int>& rows)
+Timetable timetableOf(const FeedTables& t, const std::vector<FeedStopTime>& times,
+                      const std::vector<int>& rows)
 {
     Timetable timetable;
     for (std::size_t k = 0; k < times.size(); ++k) {
@@ -334,7 +335,8 @@ std::optional<std::vector<int>> rowsAlong(const std::vector<FeedStopTime>& route
 }
 
 // Every trip of the route that calls at its stops, with its service days.
-bool tripsOf(const Feed& feed, int routeIndex, const std::vector<FeedStopTime>& routeTimes, ImportedRoute* route)
+bool tripsOf(const Feed& feed, int routeIndex, const std::vector<FeedStopTime>& routeTimes,
+             ImportedRoute* route)
 {
     const FeedTables& t = feed.tables();
     int elsewhere = 0;
@@ -365,7 +367,8 @@ bool tripsOf(const Feed& feed, int routeIndex, const std::vector<FeedStopTime>& 
             route->trips.append(trip);
     }
     if (elsewhere > 0)
-        route->warnings << QStringLiteral("%1 trips of the route call at other stops and are left out of the timetable")
+        route->warnings << QStringLiteral(
+                               "%1 trips of the route call at other stops and are left out of the timetable")
                                .arg(elsewhere);
     return true;
 }

@@ -141,7 +141,8 @@ bool readRun(const QJsonValue& j, std::optional<BoardStateSummary::Run>& out)
     const QJsonValue t = o.value(QStringLiteral("trip"));
     const std::optional<qint64> speed = BoardStateCodec::integerIn(o.value(QStringLiteral("speed")), 1, 60);
     if (!j.isObject() || !c.isString() || !clock.match(c.toString()).hasMatch() || !r.isBool() ||
-        !t.isString() || !trip.match(t.toString()).hasMatch() || !speed || (*speed != 1 && *speed != 10 && *speed != 60))
+        !t.isString() || !trip.match(t.toString()).hasMatch() || !speed ||
+        (*speed != 1 && *speed != 10 && *speed != 60))
         return false;
     out = BoardStateSummary::Run{c.toString(), r.toBool(), int(*speed), t.toString()};
     return true;

@@ -5,8 +5,8 @@
 // With NUBARA_SHOTS set to a folder, the test also leaves there the pictures of the English interface
 // for the documentation: board-console-en.png (the board and the console), board-menu-en.png and
 // help-window-en.png.
-#include "fakeprogrampolicy.h"
 #include "desktopsession.h"
+#include "fakeprogrampolicy.h"
 #include "findcontrol.h"
 #include "japanesetext.h"
 

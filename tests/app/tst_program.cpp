@@ -195,7 +195,8 @@ class TestProgram : public QObject
         QCOMPARE(m_policy.ends, 0);
         QVERIFY(panel.isVisible());
         panel.close();
-        QCOMPARE(m_policy.questions, QStringList(2, QStringLiteral("ヌバラの終了確認|ヌバラを終了しますか？")));
+        QCOMPARE(m_policy.questions,
+                 QStringList(2, QStringLiteral("ヌバラの終了確認|ヌバラを終了しますか？")));
         QCOMPARE(m_policy.ends, 1);
         QVERIFY(QFile::exists(m_dir.filePath(QStringLiteral("482.in4"))));
     }

@@ -9,12 +9,14 @@
 #include "controls/japanesefaces.h"
 #include "controls/m_degit.h"
 #include "core/routefile.h"
+#include "core/timetable.h"
 #include "panel/frmctl.h"
 #include "panel/runpanel.h"
 #include "settings/frmoption.h"
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -117,7 +119,8 @@ class TestProgramRun : public QObject
         // NAME/state carries the run.
         const std::optional<BoardStateSummary::Run> run = captureSummary(*program).run;
         QVERIFY(run);
-        QCOMPARE(*run, (BoardStateSummary::Run{QStringLiteral("07:59:40"), true, 60, QStringLiteral("08:00")}));
+        QCOMPARE(*run,
+                 (BoardStateSummary::Run{QStringLiteral("07:59:40"), true, 60, QStringLiteral("08:00")}));
 
         control<QCheckBox>(&panel, "chkRunClock")->setChecked(true);
         QVERIFY(board.TimeDegit(0)->isVisibleTo(&board));
@@ -255,6 +258,44 @@ class TestProgramRun : public QObject
         QCOMPARE(board.TimeDegit(0)->Value().toString(), QStringLiteral("7"));
         QCOMPARE(board.TimeDegit(1)->Value().toString(), QStringLiteral("59"));
         QVERIFY(board.TimeDegit(0)->isVisibleTo(&board));
+    }
+
+    // 14 trips every day, half an hour apart, and a Saturday trip that leaves with the 5th: on this
+    // Sunday the strip offers the 14, and --trip 09:00 picks the 5th.
+    void theTripIsPickedByItsFirstDeparture()
+    {
+        QByteArray csv = "nubara-timetable,2\r\n";
+        auto trip = [&csv](const QByteArray& id, const QByteArray& days, int first) {
+            csv += "trip," + id + ",S," + days + ",,\r\n";
+            for (int row = 1; row <= 4; ++row)
+                csv += QByteArray::number(row) + ',' +
+                       TimetableFile::formatTime(first + 180 * (row - 1)).toLatin1() + ',' +
+                       TimetableFile::formatTime(first + 180 * (row - 1)).toLatin1() + ",,\r\n";
+        };
+        trip("saturday-0900", "0000010", 9 * 3600);
+        for (int k = 0; k < 14; ++k)
+            trip("daily-" + QByteArray::number(k + 1), "1111111", 7 * 3600 + 1800 * k);
+        QVERIFY(writeBytes(m_dir.filePath(QStringLiteral("13.hy3")), RouteFile::write(sampleRoute(4))));
+        QVERIFY(writeBytes(m_dir.filePath(QStringLiteral("13dia.csv")), csv));
+
+        auto program = makeProgram();
+        QVERIFY(program->startRun(QStringLiteral("13"), 60, QStringLiteral("09:00")));
+        RunControl& run = program->runControl();
+        QCOMPARE(run.trips().at(run.trip()).tripId, QStringLiteral("daily-5"));
+        auto* trips = control<QComboBox>(&program->panel(), "cboRunTrip");
+        QCOMPARE(trips->count(), 14);
+        QCOMPARE(trips->currentIndex(), 4);
+        QCOMPARE(trips->currentText(), QStringLiteral("09:00"));
+        QCOMPARE(captureSummary(*program).run->trip, QStringLiteral("09:00"));
+        QCOMPARE(run.run().clockMs(), int64_t(9 * 3600 - 20) * 1000);
+
+        // Another from the list, and a time no trip leaves at.
+        trips->activated(6);
+        QCOMPARE(run.trips().at(run.trip()).tripId, QStringLiteral("daily-7"));
+        QCOMPARE(run.run().state(), TimetableRun::State::Stopped);
+        QVERIFY(!program->startRun(QStringLiteral("13"), 60, QStringLiteral("09:10")));
+        QVERIFY(
+            control<QLabel>(&program->panel(), "lblTapeLine")->toolTip().contains(QStringLiteral("09:10")));
     }
 
     void aRouteWithoutTimetableKeepsTheConsoleAsItWas()

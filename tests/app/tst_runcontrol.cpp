@@ -147,8 +147,8 @@ class TestRunControl : public QObject
         m_console.test = this;
         RunSettings settings;
         settings.chimeSound = QStringLiteral("chime.wav");
-        m_control = std::make_unique<RunControl>(m_data, *m_tape, m_fake.sound, m_fake.host, *m_panel, m_console,
-                                                 settings, QString());
+        m_control = std::make_unique<RunControl>(m_data, *m_tape, m_fake.sound, m_fake.host, *m_panel,
+                                                 m_console, settings, QString());
         m_runner->setListener(m_control.get());
     }
 

@@ -109,7 +109,8 @@ class TestTimetable : public QObject
             TimetableTrip t;
             t.tripId = id;
             t.weekdays = days;
-            t.timetable.stops = {{1, departure, departure, -1, {}}, {2, departure + 60, departure + 60, -1, {}}};
+            t.timetable.stops = {{1, departure, departure, -1, {}},
+                                 {2, departure + 60, departure + 60, -1, {}}};
             return t;
         };
         const int h17 = 17 * 3600;
@@ -158,7 +159,8 @@ class TestTimetable : public QObject
             << "line 3: the arrival 07:02:00 is before the departure 07:06:00 of the row 2";
         const QByteArray head = "nubara-timetable,2\n";
         const QByteArray trip = "trip,T1,S,1111100,,\n";
-        QTest::newRow("newer version") << QByteArray("nubara-timetable,3\n") << "line 1: the file's version 3";
+        QTest::newRow("newer version")
+            << QByteArray("nubara-timetable,3\n") << "line 1: the file's version 3";
         QTest::newRow("no version") << QByteArray("nubara-timetable\n") << "line 1: the first line";
         QTest::newRow("row before a trip") << head + "1,07:00:00,07:00:00,1,A\n"
                                            << "line 2: a row before the first trip";

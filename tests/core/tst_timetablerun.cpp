@@ -176,7 +176,7 @@ class TestTimetableRun : public QObject, private TimetableRunPort
         wallPasses(500); // 8:01:00.04: row 2's departure is due, its row not up yet
         QCOMPARE(m_overdue, 1);
         QVERIFY(m_delay >= 50); // looked at again soon, never at once
-        consoleFrees(); // row 2 comes up late and leaves at once
+        consoleFrees();         // row 2 comes up late and leaves at once
         QCOMPARE(m_departed, (QList<int>{1, 2}));
         QCOMPARE(m_row, 3);
         wallPasses(999);

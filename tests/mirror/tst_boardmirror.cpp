@@ -1,6 +1,6 @@
-#include "fakeprogrampolicy.h"
 #include "boardpixels.h"
 #include "brokerfixture.h"
+#include "fakeprogrampolicy.h"
 #include "findcontrol.h"
 #include "routefixture.h"
 

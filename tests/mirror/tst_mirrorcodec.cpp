@@ -350,9 +350,10 @@ class TestMirrorCodec : public QObject
             o.insert(key, value);
             return with(QStringLiteral("run"), o);
         };
-        QTest::newRow("run a text") << with(QStringLiteral("run"), QStringLiteral("08:00")) << "bad field run" << 2;
-        QTest::newRow("run clock 8:00") << runWith(QStringLiteral("clock"), QStringLiteral("8:00")) << "bad field run"
-                                        << 2;
+        QTest::newRow("run a text") << with(QStringLiteral("run"), QStringLiteral("08:00")) << "bad field run"
+                                    << 2;
+        QTest::newRow("run clock 8:00")
+            << runWith(QStringLiteral("clock"), QStringLiteral("8:00")) << "bad field run" << 2;
         QTest::newRow("run speed 2") << runWith(QStringLiteral("speed"), 2) << "bad field run" << 2;
         QTest::newRow("run running 1") << runWith(QStringLiteral("running"), 1) << "bad field run" << 2;
         QTest::newRow("run trip of a clock")

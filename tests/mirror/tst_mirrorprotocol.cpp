@@ -1,7 +1,7 @@
-#include "fakeprogrampolicy.h"
 #include "boardpixels.h"
 #include "brokerfixture.h"
 #include "craftedpng.h"
+#include "fakeprogrampolicy.h"
 #include "findcontrol.h"
 #include "routefixture.h"
 

@@ -1,5 +1,5 @@
-#include "fakeprogrampolicy.h"
 #include "brokerfixture.h"
+#include "fakeprogrampolicy.h"
 #include "findcontrol.h"
 #include "headlessbrowser.h"
 #include "routefixture.h"
