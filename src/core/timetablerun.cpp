@@ -173,6 +173,8 @@ void TimetableRun::update()
             }
         } else if (now >= departure) {
             m_pendingRow = row + 1;
+            // The timer goes on while the console carries the press out (a synchronous sound).
+            schedule();
             if (!m_port.depart()) {
                 pause();
                 return;

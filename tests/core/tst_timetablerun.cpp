@@ -29,6 +29,7 @@ class TestTimetableRun : public QObject, private TimetableRunPort
     int m_pressesHeld = 0;
     int m_overdue = 0;
     int m_changes = 0;
+    int64_t m_delayAtPress = -2; // the timer when a press began: it must run while the press is carried out
     std::unique_ptr<TimetableRun> m_run;
 
     int64_t wallMs() const override { return m_wall; }
@@ -38,6 +39,7 @@ class TestTimetableRun : public QObject, private TimetableRunPort
     {
         if (m_refuse)
             return false;
+        m_delayAtPress = m_delay;
         m_departed << m_row;
         if (!m_consoleFree) {
             ++m_pressesHeld;
@@ -164,8 +166,10 @@ class TestTimetableRun : public QObject, private TimetableRunPort
         m_run->setSpeed(60);
         m_run->start();
         m_consoleFree = false;
+        m_delay = -2;
         wallPasses(334); // 8:00:00.04: row 1 leaves, the console holds the step
         QCOMPARE(m_departed, QList<int>{1});
+        QVERIFY(m_delayAtPress >= 50 && m_delayAtPress <= 250);
         QCOMPARE(m_row, 1);
         const int changes = m_changes;
         wallPasses(500);
