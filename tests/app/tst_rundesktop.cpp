@@ -239,6 +239,61 @@ class TestRunDesktop : public QObject
         }
         QVERIFY(last >= rows - 1);
     }
+
+    // Display clear mid-run by its key or its click: the board stays cleared at the stop it showed,
+    // whether 運行 is then pressed by its key or clicked, while the departures fall due.
+    void displayClearMidRunKeepsTheBoardCleared_data()
+    {
+        QTest::addColumn<bool>("byKey");
+        QTest::newRow("click") << false;
+        QTest::newRow("key") << true;
+    }
+    void displayClearMidRunKeepsTheBoardCleared()
+    {
+        QFETCH(bool, byKey);
+        Copy copy;
+        QVERIFY(prepare(copy, true));
+        const QString name = QStringLiteral("clear%1").arg(int(byKey));
+        MqttLink reader;
+        reader.setSubscriptions({(name + QStringLiteral("/state")).toUtf8()});
+        QJsonObject state;
+        connect(&reader, &MqttLink::messageReceived, this, [&](const QByteArray&, const QByteArray& payload) {
+            state = QJsonDocument::fromJson(payload).object();
+        });
+        reader.open(*MirrorAddress::parse(m_broker.url(name)));
+        QTRY_VERIFY(reader.isConnected());
+        auto app = start(copy, {QStringLiteral("--run"), QStringLiteral("31"), QStringLiteral("--speed"),
+                                QStringLiteral("60"), QStringLiteral("--publish"), m_broker.url(name)});
+        const auto console = m_desk->waitForWindow(kConsole, 20000);
+        QVERIFY(console);
+        QTRY_VERIFY_WITH_TIMEOUT(state.value(QStringLiteral("stop")).toInt() >= 3, 30000);
+
+        const QPoint displayClear(184, 17); // Check1, inside the client area
+        const QPoint run(24, 173 + 16);     // 運行 on the strip under the console
+        if (byKey)
+            QVERIFY(m_desk->key(console->id, QStringLiteral("Delete")));
+        else
+            QVERIFY(m_desk->click(console->id, displayClear));
+        QTRY_VERIFY_WITH_TIMEOUT(state.value(QStringLiteral("cleared")).toBool(), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(
+            !state.value(QStringLiteral("run")).toObject().value(QStringLiteral("running")).toBool(), 10000);
+        const int stop = state.value(QStringLiteral("stop")).toInt();
+        QVERIFY(m_desk->key(console->id, QStringLiteral("r")));
+        QVERIFY(m_desk->click(console->id, run));
+        // Six departures' worth at x60; the state comes each second with the clock.
+        QTest::qWait(3000);
+        const QJsonObject after = state;
+        // Display clear off: the same click on 運行 goes on with the run.
+        QVERIFY(m_desk->key(console->id, QStringLiteral("Delete")));
+        QTRY_VERIFY_WITH_TIMEOUT(!state.value(QStringLiteral("cleared")).toBool(), 10000);
+        QVERIFY(m_desk->click(console->id, run));
+        QTRY_VERIFY_WITH_TIMEOUT(
+            state.value(QStringLiteral("run")).toObject().value(QStringLiteral("running")).toBool(), 10000);
+        end(*app);
+        QVERIFY(after.value(QStringLiteral("cleared")).toBool());
+        QCOMPARE(after.value(QStringLiteral("stop")).toInt(), stop);
+        QVERIFY(!after.value(QStringLiteral("run")).toObject().value(QStringLiteral("running")).toBool());
+    }
 };
 
 QTEST_GUILESS_MAIN(TestRunDesktop)
