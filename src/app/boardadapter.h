@@ -32,6 +32,9 @@ class BoardAdapter : public BoardPort, public FarePageView, public OptionTargets
     void setClockValue(int index, const QString& value) override;
     void setBoardEnabled(bool enabled) override;
     void setBoardCaption(const QString& caption) override;
+    void holdDisplay(bool hold) override;
+    void setPhase(BoardPhase phase) override;
+    void setShownFares(const std::array<int16_t, 150>& fares) override;
     // The timetable run's clock on the clock cells (hours 0..23), or the cells hidden again: while it
     // shows, Timer1 never runs.
     void showRunClock(bool shown, int hours, int minutes);

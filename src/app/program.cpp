@@ -1,7 +1,7 @@
 #include "program.h"
 
-#include "boardsummarysource.h"
 #include "commandline.h"
+#include "consolestate.h"
 #include "mdliniioex.h"
 #include "modalguard.h"
 #include "windowstacking.h"
@@ -26,6 +26,7 @@
 
 #include <QCheckBox>
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QMessageBox>
@@ -130,6 +131,13 @@ bool Program::startRun(const QString& route, int speed, const QString& trip)
     return true;
 }
 
+StateExtras Program::stateExtras() const
+{
+    StateExtras extras = consoleExtras(m_data, *m_panel);
+    extras.run = m_run->summary();
+    return extras;
+}
+
 bool Program::speechAvailable() const
 {
     return m_tape->available();
@@ -185,12 +193,9 @@ void Program::tapeSet()
 
 Program::~Program() = default;
 
-BoardStateSummary captureSummary(Program& program)
+StateMessage consoleState(Program& program)
 {
-    BoardStateSummary summary =
-        captureSummary(program.data(), program.panel(), program.board(), program.pager().page());
-    summary.run = program.runControl().summary();
-    return summary;
+    return stateOf(program.board().display(), program.stateExtras(), 0, QDateTime::currentMSecsSinceEpoch());
 }
 
 void Program::start()
@@ -233,7 +238,12 @@ void Program::arrangeScreens(const StartOptions& options)
     QObject::connect(m_screens.get(), &BoardScreens::closeRequested, m_panel.get(),
                      [this] { m_panel->close(); });
     m_screens->start(options.zoom, options.fullScreenOn);
-    m_screens->setSummarySource([this] { return captureSummary(*this); });
+    m_screens->setExtrasSource([this] { return stateExtras(); });
+    m_runConsole->setScreens(m_screens.get());
+    QObject::connect(m_panel.get(), &frmCtl::lateNightToggled, m_screens.get(), &BoardScreens::extrasChanged);
+    // A refusal is said, never asked about: the console goes on, its board marked.
+    QObject::connect(m_screens.get(), &BoardScreens::publishRefused, m_screens.get(),
+                     [](const QString& reason) { qWarning("%s", qPrintable(reason)); });
     m_keys = std::make_unique<ConsoleKeys>(*m_panel);
     m_keys->addWindow(m_board.get());
     m_keys->addWindow(&m_screens->view());

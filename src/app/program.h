@@ -13,7 +13,7 @@
 
 #include "core/dataio.h"
 #include "core/routerunner.h"
-#include "mirror/boardstatesummary.h"
+#include "protocol/statemessage.h"
 #include "sound/soundsystem.h"
 
 #include <QList>
@@ -44,9 +44,6 @@ struct ProgramConfig
     ProgramPolicy* policy = nullptr; // empty: a Yes/No box, and the process ends at once
 };
 
-// The running state for NAME/state of a whole program.
-BoardStateSummary captureSummary(Program& program);
-
 // The whole program: the three windows, the route core, sound and speech, wired together.
 class Program : private ConsoleServices
 {
@@ -72,7 +69,11 @@ class Program : private ConsoleServices
     frmOption& options() { return *m_options; }
     DataIo& data() { return m_data; }
     AnnouncementTape& tape() { return *m_tape; }
+    // After arrangeScreens.
+    BoardScreens& screens() { return *m_screens; }
     SoundSystem& sound() { return m_sound; }
+    // What the console adds to its board's display in NAME/state: the route, the switches, the run.
+    StateExtras stateExtras() const;
 
   private:
     void SetModelDefaults();

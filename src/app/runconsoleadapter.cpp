@@ -4,6 +4,7 @@
 #include "consolecontroller.h"
 
 #include "board/form1.h"
+#include "mirror/boardscreens.h"
 #include "panel/frmctl.h"
 #include "sound/announcementtape.h"
 #include "sound/soundsystem.h"
@@ -54,6 +55,12 @@ bool RunConsoleAdapter::chimePlaying() const
 void RunConsoleAdapter::speak(const QString& text)
 {
     m_tape.SpeakText(text);
+}
+
+void RunConsoleAdapter::runStateChanged()
+{
+    if (m_screens)
+        m_screens->extrasChanged();
 }
 
 QString RunConsoleAdapter::chooseChime()

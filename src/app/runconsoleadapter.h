@@ -6,6 +6,7 @@ class BoardAdapter;
 class ConsoleController;
 class Form1;
 class AnnouncementTape;
+class BoardScreens;
 class SoundSystem;
 class frmCtl;
 
@@ -30,6 +31,9 @@ class RunConsoleAdapter : public RunConsole
     QString chooseChime() override;
     bool chimePlaying() const override;
     void speak(const QString& text) override;
+    void runStateChanged() override;
+    // Where NAME/state is published from, once the screens are arranged.
+    void setScreens(BoardScreens* screens) { m_screens = screens; }
 
   private:
     ConsoleController& m_console;
@@ -38,4 +42,5 @@ class RunConsoleAdapter : public RunConsole
     BoardAdapter& m_boardAdapter;
     SoundSystem& m_sound;
     AnnouncementTape& m_tape;
+    BoardScreens* m_screens = nullptr;
 };

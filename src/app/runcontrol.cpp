@@ -256,15 +256,23 @@ void RunControl::runChanged()
     if (minute != m_boardMinute && (minute >= 0 || m_boardMinute != -1))
         m_console.showBoardClock(minute >= 0, minute / 60, minute % 60);
     m_boardMinute = minute;
+    // NAME/state hears of the run when it changes, and of its clock each minute of the trip.
+    std::optional<StateRun> now = summary();
+    if (now)
+        now->clock = now->clock.left(5);
+    if (now != m_published) {
+        m_published = now;
+        m_console.runStateChanged();
+    }
 }
 
-std::optional<BoardStateSummary::Run> RunControl::summary() const
+std::optional<StateRun> RunControl::summary() const
 {
     if (!m_run.hasTimetable() || m_trip < 0)
         return std::nullopt;
-    return BoardStateSummary::Run{TimetableFile::formatTime(int(m_run.clockMs() / 1000)),
-                                  m_run.state() == TimetableRun::State::Running, m_run.speed(),
-                                  TimetableFile::formatTripTime(m_trips[m_trip].firstDeparture())};
+    return StateRun{TimetableFile::formatTime(int(m_run.clockMs() / 1000)),
+                    m_run.state() == TimetableRun::State::Running, m_run.speed(),
+                    TimetableFile::formatTripTime(m_trips[m_trip].firstDeparture())};
 }
 
 void RunControl::saveSettings()

@@ -4,7 +4,7 @@
 
 #include "core/routerunner.h"
 #include "core/timetablerun.h"
-#include "mirror/boardstatesummary.h"
+#include "protocol/statemessage.h"
 
 #include <QList>
 #include <QString>
@@ -38,6 +38,8 @@ class RunConsole
     virtual bool chimePlaying() const = 0;
     // Says text with the announcements' voice.
     virtual void speak(const QString& text) = 0;
+    // The run's state for NAME/state changed: started, paused, ended, another speed or trip.
+    virtual void runStateChanged() = 0;
 };
 
 // The timetable run wired to the console: the route's trips read at each reset, the run's strip, the
@@ -66,7 +68,7 @@ class RunControl : public RunnerListener, private TimetableRunPort
     bool chooseTripAt(int minuteSeconds);
 
     // The run for NAME/state; none without a timetable.
-    std::optional<BoardStateSummary::Run> summary() const;
+    std::optional<StateRun> summary() const;
 
     // The chime and "つぎ とまります" until the next step, display clear or reset.
     void requestStop();
@@ -103,6 +105,7 @@ class RunControl : public RunnerListener, private TimetableRunPort
     QList<TimetableTrip> m_trips;
     QList<int> m_offered; // the trips the strip offers, by index in m_trips
     int m_trip = -1;
-    int m_boardMinute = -1; // the minute of the day on the board's clock cells, -1 when hidden
+    int m_boardMinute = -1;              // the minute of the day on the board's clock cells, -1 when hidden
+    std::optional<StateRun> m_published; // the run as NAME/state said it last, its clock aside
     bool m_stopRequested = false;
 };

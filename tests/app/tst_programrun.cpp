@@ -3,6 +3,7 @@
 #include "routefixture.h"
 
 #include "app/commandline.h"
+#include "app/consolestate.h"
 #include "app/program.h"
 
 #include "board/form1.h"
@@ -117,10 +118,9 @@ class TestProgramRun : public QObject
         QVERIFY(control<QPushButton>(&panel, "cmdRun")->isChecked());
         QCOMPARE(program->data().CurrentStop, int16_t(0));
         // NAME/state carries the run.
-        const std::optional<BoardStateSummary::Run> run = captureSummary(*program).run;
+        const std::optional<StateRun> run = consoleState(*program).run;
         QVERIFY(run);
-        QCOMPARE(*run,
-                 (BoardStateSummary::Run{QStringLiteral("07:59:40"), true, 60, QStringLiteral("08:00")}));
+        QCOMPARE(*run, (StateRun{QStringLiteral("07:59:40"), true, 60, QStringLiteral("08:00")}));
 
         control<QCheckBox>(&panel, "chkRunClock")->setChecked(true);
         QVERIFY(board.TimeDegit(0)->isVisibleTo(&board));
@@ -286,7 +286,7 @@ class TestProgramRun : public QObject
         QCOMPARE(trips->count(), 14);
         QCOMPARE(trips->currentIndex(), 4);
         QCOMPARE(trips->currentText(), QStringLiteral("09:00"));
-        QCOMPARE(captureSummary(*program).run->trip, QStringLiteral("09:00"));
+        QCOMPARE(consoleState(*program).run->trip, QStringLiteral("09:00"));
         QCOMPARE(run.run().clockMs(), int64_t(9 * 3600 - 20) * 1000);
 
         // Another from the list, and a time no trip leaves at.
@@ -308,7 +308,7 @@ class TestProgramRun : public QObject
         QCOMPARE(panel.height(), plainHeight);
         later(*program, 600000);
         QCOMPARE(program->data().CurrentStop, int16_t(0));
-        QVERIFY(!captureSummary(*program).run);
+        QVERIFY(!consoleState(*program).run);
         QVERIFY(!program->board().TimeDegit(0)->isVisibleTo(&program->board()));
     }
 };

@@ -86,6 +86,8 @@ class TestRunControl : public QObject
         bool chiming = false;
         bool chimePlaying() const override { return chiming; }
         void speak(const QString& text) override { test->m_tape->SpeakText(text); }
+        int stateChanges = 0;
+        void runStateChanged() override { ++stateChanges; }
     };
 
     QList<bool> m_lamp;

@@ -3,9 +3,9 @@
 #include "routefixture.h"
 
 #include "core/timetable.h"
-#include "mirror/mirroraddress.h"
-#include "mirror/mqttlink.h"
 #include "platform/encoding.h"
+#include "protocol/mirroraddress.h"
+#include "protocol/mqttlink.h"
 #include "settings/record/settingscodec.h"
 #include "settings/record/settingsrecord.h"
 
