@@ -4,9 +4,10 @@
 
 namespace {
 constexpr int64_t kMinute = 60000;
-constexpr int64_t kLeadMs = 20000;  // the first stop before its departure
-constexpr int64_t kRefreshMs = 250; // the clock's display, in wall time
-constexpr int64_t kOverdueMs = 50;  // a step overdue on its way, in wall time
+constexpr int64_t kLeadMs = 20000;      // the first stop before its departure
+constexpr int64_t kRefreshMs = 250;     // the clock's display, in wall time
+constexpr int64_t kOverdueLeadMs = 150; // a step is overdue this long before the next departure, wall time
+constexpr int64_t kOverdueMs = 50;      // a step overdue on its way, in wall time
 } // namespace
 
 TimetableRun::TimetableRun(TimetableRunPort& port) : m_port(port) {}
@@ -163,7 +164,7 @@ void TimetableRun::update()
         const int64_t departure = departureMs(row);
         if (m_pendingRow != 0) {
             // The next departure is due and the step is still on its way: the console is held.
-            if (departureMs(m_pendingRow) >= 0 && now >= departureMs(m_pendingRow))
+            if (departureMs(m_pendingRow) >= 0 && now >= overdueMs())
                 m_port.overdue();
         } else if (row >= int(m_departures.size()) || departure < 0) {
             // The last row, or the rows left have no times: the trip is over at the terminus.
@@ -194,7 +195,7 @@ void TimetableRun::schedule()
         return;
     }
     const int row = m_port.currentRow();
-    const int64_t due = m_pendingRow != 0                 ? departureMs(m_pendingRow)
+    const int64_t due = m_pendingRow != 0                 ? (departureMs(m_pendingRow) < 0 ? -1 : overdueMs())
                         : row >= int(m_departures.size()) ? endMs()
                                                           : departureMs(row);
     if (due < 0) {
@@ -205,6 +206,11 @@ void TimetableRun::schedule()
     // An overdue step on its way is looked at again soon, not at once.
     const int64_t least = m_pendingRow != 0 ? kOverdueMs : 0;
     m_port.scheduleUpdate(std::clamp<int64_t>(wall, least, kRefreshMs));
+}
+
+int64_t TimetableRun::overdueMs() const
+{
+    return std::max<int64_t>(0, departureMs(m_pendingRow) - kOverdueLeadMs * m_speed);
 }
 
 void TimetableRun::notify()

@@ -17,7 +17,7 @@ class TimetableRunPort
     // Presses the step to the next row, now or once the console is free; rowShown() follows. False
     // when the console refuses the press (its button is disabled).
     virtual bool depart() = 0;
-    // The press is still on its way while the next departure is due (a synchronous sound holds the
+    // The press is still on its way as the next departure comes near (a synchronous sound holds the
     // console): the port ends what holds it.
     virtual void overdue() = 0;
     virtual void runChanged() = 0; // state or clock changed
@@ -66,6 +66,9 @@ class TimetableRun
   private:
     void setClockMs(int64_t ms);
     int64_t endMs() const; // the last row's arrival
+    // When the step on its way is overdue: a little before the next departure, so that its row is up
+    // by then.
+    int64_t overdueMs() const;
     void schedule();
     void notify();
 

@@ -155,7 +155,8 @@ class TestTimetableRun : public QObject, private TimetableRunPort
     }
 
     // Trip time is absolute: while the console holds a step (a synchronous sound), the clock goes on,
-    // the port is told once the next departure is due, and the departures after it keep their times.
+    // the port is told 150 ms of wall time before the next departure, so that the row is up by then,
+    // and the departures after it keep their times.
     void theClockGoesOnWhileTheConsoleHoldsAStep()
     {
         make(timetable({{1, kHour8, kHour8},
@@ -177,10 +178,16 @@ class TestTimetableRun : public QObject, private TimetableRunPort
         QCOMPARE(m_run->clockMs(), int64_t(kHour8) * 1000 + 30040);
         QVERIFY(m_delay > 0 && m_delay <= 250);
         QCOMPARE(m_overdue, 0);
-        wallPasses(500); // 8:01:00.04: row 2's departure is due, its row not up yet
+        wallPasses(340); // 8:00:50.44
+        QCOMPARE(m_overdue, 0);
+        wallPasses(20); // 8:00:51.64: row 2 leaves at 8:01:00, its row not up yet
         QCOMPARE(m_overdue, 1);
         QVERIFY(m_delay >= 50); // looked at again soon, never at once
-        consoleFrees();         // row 2 comes up late and leaves at once
+        consoleFrees();         // row 2 comes up before its departure
+        QCOMPARE(m_departed, QList<int>{1});
+        wallPasses(139);
+        QCOMPARE(m_row, 2);
+        wallPasses(1); // 8:01:00.04
         QCOMPARE(m_departed, (QList<int>{1, 2}));
         QCOMPARE(m_row, 3);
         wallPasses(999);
