@@ -5,7 +5,8 @@
 namespace {
 constexpr int64_t kMinute = 60000;
 constexpr int64_t kLeadMs = 20000;      // the first stop before its departure
-constexpr int64_t kRefreshMs = 250;     // the clock's display, in wall time
+constexpr int64_t kRefreshMs = 250;     // the clock's display at x1, in wall time
+constexpr int64_t kFastRefreshMs = 500; // faster, where its seconds could not be read anyway
 constexpr int64_t kOverdueLeadMs = 150; // a step is overdue this long before the next departure, wall time
 constexpr int64_t kOverdueMs = 50;      // a step overdue on its way, in wall time
 } // namespace
@@ -198,14 +199,15 @@ void TimetableRun::schedule()
     const int64_t due = m_pendingRow != 0                 ? (departureMs(m_pendingRow) < 0 ? -1 : overdueMs())
                         : row >= int(m_departures.size()) ? endMs()
                                                           : departureMs(row);
+    const int64_t refresh = m_speed > 1 ? kFastRefreshMs : kRefreshMs;
     if (due < 0) {
-        m_port.scheduleUpdate(kRefreshMs);
+        m_port.scheduleUpdate(refresh);
         return;
     }
     const int64_t wall = (due - clockMs() + m_speed - 1) / m_speed;
     // An overdue step on its way is looked at again soon, not at once.
     const int64_t least = m_pendingRow != 0 ? kOverdueMs : 0;
-    m_port.scheduleUpdate(std::clamp<int64_t>(wall, least, kRefreshMs));
+    m_port.scheduleUpdate(std::clamp<int64_t>(wall, least, refresh));
 }
 
 int64_t TimetableRun::overdueMs() const

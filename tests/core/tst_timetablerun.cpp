@@ -170,13 +170,13 @@ class TestTimetableRun : public QObject, private TimetableRunPort
         m_delay = -2;
         wallPasses(334); // 8:00:00.04: row 1 leaves, the console holds the step
         QCOMPARE(m_departed, QList<int>{1});
-        QVERIFY(m_delayAtPress >= 50 && m_delayAtPress <= 250);
+        QVERIFY(m_delayAtPress >= 50 && m_delayAtPress <= 500);
         QCOMPARE(m_row, 1);
         const int changes = m_changes;
         wallPasses(500);
         QVERIFY(m_changes > changes); // the clock's display is not frozen
         QCOMPARE(m_run->clockMs(), int64_t(kHour8) * 1000 + 30040);
-        QVERIFY(m_delay > 0 && m_delay <= 250);
+        QVERIFY(m_delay > 0 && m_delay <= 500);
         QCOMPARE(m_overdue, 0);
         wallPasses(340); // 8:00:50.44
         QCOMPARE(m_overdue, 0);
@@ -269,7 +269,7 @@ class TestTimetableRun : public QObject, private TimetableRunPort
         QCOMPARE(m_departed, QList<int>{1});
     }
 
-    void theSchedulerWaitsAtMostAQuarterSecond_data()
+    void theSchedulerWaitsAQuarterSecondAtX1AndHalfOneFaster_data()
     {
         QTest::addColumn<int>("speed");
         QTest::addColumn<int>("untilMs");
@@ -277,8 +277,10 @@ class TestTimetableRun : public QObject, private TimetableRunPort
         QTest::newRow("far off") << 1 << 20000 << int64_t(250);
         QTest::newRow("close") << 1 << 100 << int64_t(100);
         QTest::newRow("close at x10") << 10 << 500 << int64_t(50);
+        QTest::newRow("far off at x60") << 60 << 19000 << int64_t(318);
+        QTest::newRow("far off at x10") << 10 << 19000 << int64_t(500);
     }
-    void theSchedulerWaitsAtMostAQuarterSecond()
+    void theSchedulerWaitsAQuarterSecondAtX1AndHalfOneFaster()
     {
         QFETCH(int, speed);
         QFETCH(int, untilMs);
