@@ -6,10 +6,13 @@
 
 #include <cmath>
 
-StateExtras consoleExtras(const DataIo& data, const frmCtl& panel)
+StateExtras consoleExtras(const DataIo& data, const frmCtl& panel, const RouteName& route)
 {
     StateExtras x;
     x.lateNight = panel.lateNightValue() == 1;
+    x.child = panel.childFareOn();
+    x.routeName = route.name;
+    x.headsign = route.headsign;
     if (data.StopCount <= 0)
         return x;
     // The route's file number, as the reset read it.

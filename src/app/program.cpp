@@ -2,6 +2,7 @@
 
 #include "commandline.h"
 #include "consolestate.h"
+#include "faresettings.h"
 #include "mdliniioex.h"
 #include "modalguard.h"
 #include "windowstacking.h"
@@ -71,6 +72,7 @@ Program::Program(ProgramConfig config)
                                  *m_host},
         static_cast<ConsoleServices&>(*this));
 
+    buildRouteLine();
     buildRun();
 
     m_options->setTargets(m_boardAdapter.get());
@@ -97,6 +99,18 @@ Program::Program(ProgramConfig config)
     m_settings = std::make_unique<mdlIniIoEx>(*m_board, *m_panel, *m_options, *m_host, m_config.settingsFile);
 }
 
+void Program::buildRouteLine()
+{
+    m_routeName = std::make_unique<RouteNameShown>(*m_panel);
+    m_runner->addListener(m_routeName.get());
+    m_panel->setChildFareUnit(FareSettings::load(FareSettings::defaultPath()).childUnit);
+    QObject::connect(m_panel.get(), &frmCtl::childFareUnitChosen, m_panel.get(), [this](int unit) {
+        FareSettings{unit}.save(FareSettings::defaultPath());
+        if (m_panel->childFareOn())
+            Q_EMIT m_panel->childFareToggled(true);
+    });
+}
+
 void Program::buildRun()
 {
     m_runConsole = std::make_unique<RunConsoleAdapter>(*m_console, *m_panel, *m_board, *m_boardAdapter,
@@ -106,7 +120,7 @@ void Program::buildRun()
     m_run = std::make_unique<RunControl>(m_data, *m_tape, m_sound.player(), *m_host, *m_panel->runPanel(),
                                          *m_runConsole, m_runSettings, file);
     RunControl* run = m_run.get();
-    m_runner->setListener(run);
+    m_runner->addListener(run);
     QObject::connect(m_console.get(), &ConsoleController::pressDropped, m_panel.get(),
                      [run] { run->pressDropped(); });
     for (auto clicked : {&frmCtl::tapeNextClicked, &frmCtl::tapeBackClicked})
@@ -133,7 +147,7 @@ bool Program::startRun(const QString& route, int speed, const QString& trip)
 
 StateExtras Program::stateExtras() const
 {
-    StateExtras extras = consoleExtras(m_data, *m_panel);
+    StateExtras extras = consoleExtras(m_data, *m_panel, routeName());
     extras.run = m_run->summary();
     return extras;
 }
@@ -241,6 +255,7 @@ void Program::arrangeScreens(const StartOptions& options)
     m_screens->setExtrasSource([this] { return stateExtras(); });
     m_runConsole->setScreens(m_screens.get());
     QObject::connect(m_panel.get(), &frmCtl::lateNightToggled, m_screens.get(), &BoardScreens::extrasChanged);
+    QObject::connect(m_panel.get(), &frmCtl::childFareToggled, m_screens.get(), &BoardScreens::extrasChanged);
     // A refusal is said, never asked about: the console goes on, its board marked.
     QObject::connect(m_screens.get(), &BoardScreens::publishRefused, m_screens.get(),
                      [](const QString& reason) { qWarning("%s", qPrintable(reason)); });

@@ -7,6 +7,7 @@
 #include "paneladapter.h"
 #include "programpolicy.h"
 #include "qthost.h"
+#include "routenameshown.h"
 #include "runconsoleadapter.h"
 #include "runcontrol.h"
 #include "runsettings.h"
@@ -62,6 +63,7 @@ class Program : private ConsoleServices
     RouteRunner& runner() { return *m_runner; }
     FarePager& pager() { return m_pages->pager(); }
     RunControl& runControl() { return *m_run; }
+    const RouteName& routeName() const { return m_routeName->current(); }
     // Resets route at section 1 and starts its timetable run; speed 0 keeps the chosen speed, trip
     // "HH:MM" picks the trip leaving then. False when the route has no such trip.
     bool startRun(const QString& route, int speed, const QString& trip = {});
@@ -93,6 +95,7 @@ class Program : private ConsoleServices
     void tapeBack() override;
     void tapeStop() override;
     void tapeSet() override;
+    void buildRouteLine();
     void buildRun();
     void showBoardError(const std::pair<QString, QString>& box);
 
@@ -118,6 +121,7 @@ class Program : private ConsoleServices
     std::unique_ptr<ConsoleController> m_console;
     std::unique_ptr<RunConsoleAdapter> m_runConsole;
     std::unique_ptr<RunControl> m_run;
+    std::unique_ptr<RouteNameShown> m_routeName;
     std::unique_ptr<PluginPanelAdapter> m_pluginPanel;
     std::unique_ptr<mdlIniIoEx> m_settings;
     std::unique_ptr<BoardScreens> m_screens;

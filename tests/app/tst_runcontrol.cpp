@@ -151,7 +151,7 @@ class TestRunControl : public QObject
         settings.chimeSound = QStringLiteral("chime.wav");
         m_control = std::make_unique<RunControl>(m_data, *m_tape, m_fake.sound, m_fake.host, *m_panel,
                                                  m_console, settings, QString());
-        m_runner->setListener(m_control.get());
+        m_runner->addListener(m_control.get());
     }
 
     // Departures at 8:00, 8:02, 8:02:30 (two at 8:02 share the minute) and 8:05:30; the run starts
