@@ -172,7 +172,7 @@ class TestMessages : public QObject
         QTest::newRow("timetable quote") << QStringLiteral("1 行目: 引用符で始まる欄が閉じていません");
         QTest::newRow("timetable row")
             << QStringLiteral("1 行目: 行「x」は 1 から 301 までの整数ではありません");
-        QTest::newRow("timetable size") << QStringLiteral("ファイルが 1048576 バイトを超えます");
+        QTest::newRow("timetable size") << QStringLiteral("ファイルが 8388608 バイトを超えます");
         QTest::newRow("timetable time")
             << QStringLiteral("2 行目: 時刻「8:61:00」が HH:MM:SS ではありません");
     }
@@ -313,7 +313,7 @@ class TestMessages : public QObject
         QTest::newRow("timetable quote") << QStringLiteral("line 1: a quoted field is not closed");
         QTest::newRow("timetable row")
             << QStringLiteral("line 1: the row \"x\" is no whole number from 1 to 301");
-        QTest::newRow("timetable size") << QStringLiteral("the file is larger than 1048576 bytes");
+        QTest::newRow("timetable size") << QStringLiteral("the file is larger than 8388608 bytes");
         QTest::newRow("timetable time") << QStringLiteral("line 2: the time \"8:61:00\" is not HH:MM:SS");
     }
     void inEnglish()

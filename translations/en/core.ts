@@ -104,5 +104,49 @@
         <source>出発 %1 が到着 %2 より前です</source>
         <translation>the departure %1 is before the arrival %2</translation>
     </message>
+    <message>
+        <source>最初の行が「%1,%2」ではありません</source>
+        <translation>the first line is not &quot;%1,%2&quot;</translation>
+    </message>
+    <message>
+        <source>ファイルの版 %1 はこのプログラムが読める版（%2）より新しいです</source>
+        <translation>the file&apos;s version %1 is newer than this program reads (%2)</translation>
+    </message>
+    <message>
+        <source>最初の trip の行より前に行があります</source>
+        <translation>a row before the first trip line</translation>
+    </message>
+    <message>
+        <source>便「%1」に行がありません</source>
+        <translation>the trip &quot;%1&quot; has no rows</translation>
+    </message>
+    <message>
+        <source>欄が %1 あります（trip,trip_id,service_id,days,start_date,end_date の 6 つのはずです）</source>
+        <translation>%1 fields where trip,trip_id,service_id,days,start_date,end_date are 6</translation>
+    </message>
+    <message>
+        <source>曜日「%1」が 0 か 1 の 7 桁ではありません</source>
+        <translation>the days &quot;%1&quot; are not seven digits 0 or 1</translation>
+    </message>
+    <message>
+        <source>日付「%1」が YYYYMMDD ではありません</source>
+        <translation>the date &quot;%1&quot; is not YYYYMMDD</translation>
+    </message>
+    <message>
+        <source>欄が %1 あります（行,到着,出発,stop_sequence,stop_id の 5 つのはずです）</source>
+        <translation>%1 fields where row,arrival,departure,stop_sequence,stop_id are 5</translation>
+    </message>
+    <message>
+        <source>到着 %1 が行 %3 の出発 %2 より前です</source>
+        <translation>the arrival %1 is before the departure %2 of the row %3</translation>
+    </message>
+    <message>
+        <source>stop_sequence「%1」は整数ではありません</source>
+        <translation>the stop_sequence &quot;%1&quot; is no whole number</translation>
+    </message>
+    <message>
+        <source>普通のファイルではありません</source>
+        <translation>it is no regular file</translation>
+    </message>
 </context>
 </TS>

@@ -255,5 +255,9 @@
         <source>整理券番号 %1 を超える番号（%2 から）には運賃の列がありません</source>
         <translation>ticket numbers above %1 (from %2 on) have no fare column</translation>
     </message>
+    <message>
+        <source>この系統の %1 便はほかの停留所に止まるため、時刻表に入れません</source>
+        <translation>%1 trips of the route call at other stops and are left out of the timetable</translation>
+    </message>
 </context>
 </TS>
