@@ -202,6 +202,34 @@ inline QList<Case> all()
          [] { return TimetableFile::parse("1,07:00:00,07:00:00\n2,8:61:00,08:02:00\n").error; }},
         {"timetable departure", [] { return TimetableFile::parse("1,07:05:00,07:00:00\n").error; }},
         {"timetable quote", [] { return TimetableFile::parse("1,\"07:00:00,07:00:00\n").error; }},
+        {"timetable version", [] { return TimetableFile::parse("nubara-timetable,x\n").error; }},
+        {"timetable newer", [] { return TimetableFile::parse("nubara-timetable,9\n").error; }},
+        {"timetable row before trip",
+         [] { return TimetableFile::parse("nubara-timetable,2\n1,08:00:00,08:00:00,1,S1\n").error; }},
+        {"timetable trip without rows",
+         [] {
+             return TimetableFile::parse(
+                        "nubara-timetable,2\ntrip,T1,平日,1111100,,\ntrip,T2,平日,1111100,,\n")
+                 .error;
+         }},
+        {"timetable trip fields", [] { return TimetableFile::parse("nubara-timetable,2\ntrip,T1\n").error; }},
+        {"timetable days",
+         [] { return TimetableFile::parse("nubara-timetable,2\ntrip,T1,平日,11x,,\n").error; }},
+        {"timetable date",
+         [] { return TimetableFile::parse("nubara-timetable,2\ntrip,T1,平日,1111100,2024-04-01,\n").error; }},
+        {"timetable row fields",
+         [] {
+             return TimetableFile::parse("nubara-timetable,2\ntrip,T1,平日,1111100,,\n1,08:00:00,08:00:00\n")
+                 .error;
+         }},
+        {"timetable arrival",
+         [] { return TimetableFile::parse("1,08:00:00,08:05:00\n2,08:03:00,08:06:00\n").error; }},
+        {"timetable stop_sequence",
+         [] {
+             return TimetableFile::parse(
+                        "nubara-timetable,2\ntrip,T1,平日,1111100,,\n1,08:00:00,08:00:00,x,S1\n")
+                 .error;
+         }},
         // The feed's files.
         {"feed missing file", [=] { return feedError(without(stops)); }},
         {"feed missing fare rules", [=] { return feedError(without(rules)); }},

@@ -24,7 +24,7 @@ class TestMessages : public QObject
     Q_OBJECT
 
   private Q_SLOTS:
-    void everyCaseHasItsTexts() { QCOMPARE(MessageCases::all().size(), 69); }
+    void everyCaseHasItsTexts() { QCOMPARE(MessageCases::all().size(), 79); }
 
     void inJapanese_data()
     {
@@ -164,17 +164,36 @@ class TestMessages : public QObject
             << QStringLiteral("便「T1」の停留所は 302 あります。運賃データに書けるのは 301 までです");
         QTest::newRow("route name header")
             << QStringLiteral("1 行目: 見出し「route_name,headsign」がありません");
+        QTest::newRow("timetable arrival")
+            << QStringLiteral("2 行目: 到着 08:03:00 が行 1 の出発 08:05:00 より前です");
+        QTest::newRow("timetable date")
+            << QStringLiteral("2 行目: 日付「2024-04-01」が YYYYMMDD ではありません");
+        QTest::newRow("timetable days")
+            << QStringLiteral("2 行目: 曜日「11x」が 0 か 1 の 7 桁ではありません");
         QTest::newRow("timetable departure")
             << QStringLiteral("1 行目: 出発 07:00:00 が到着 07:05:00 より前です");
         QTest::newRow("timetable fields")
             << QStringLiteral("1 行目: 欄が 2 あります（行,到着,出発の 3 つのはずです）");
+        QTest::newRow("timetable newer")
+            << QStringLiteral("1 行目: ファイルの版 9 はこのプログラムが読める版（2）より新しいです");
         QTest::newRow("timetable order") << QStringLiteral("2 行目: 行 2 が行 3 の後に来ていません");
         QTest::newRow("timetable quote") << QStringLiteral("1 行目: 引用符で始まる欄が閉じていません");
         QTest::newRow("timetable row")
             << QStringLiteral("1 行目: 行「x」は 1 から 301 までの整数ではありません");
+        QTest::newRow("timetable row before trip")
+            << QStringLiteral("2 行目: 最初の trip の行より前に行があります");
+        QTest::newRow("timetable row fields") << QStringLiteral(
+            "3 行目: 欄が 3 あります（行,到着,出発,stop_sequence,stop_id の 5 つのはずです）");
         QTest::newRow("timetable size") << QStringLiteral("ファイルが 8388608 バイトを超えます");
+        QTest::newRow("timetable stop_sequence")
+            << QStringLiteral("3 行目: stop_sequence「x」は整数ではありません");
         QTest::newRow("timetable time")
             << QStringLiteral("2 行目: 時刻「8:61:00」が HH:MM:SS ではありません");
+        QTest::newRow("timetable trip fields") << QStringLiteral(
+            "2 行目: 欄が 2 あります（trip,trip_id,service_id,days,start_date,end_date の 6 つのはずです）");
+        QTest::newRow("timetable trip without rows") << QStringLiteral("2 行目: 便「T1」に行がありません");
+        QTest::newRow("timetable version")
+            << QStringLiteral("1 行目: 最初の行が「nubara-timetable,2」ではありません");
     }
     void inJapanese()
     {
@@ -305,16 +324,34 @@ class TestMessages : public QObject
         QTest::newRow("import too many stops")
             << QStringLiteral("trip \"T1\" has 302 stops; a route fare file holds at most 301");
         QTest::newRow("route name header") << QStringLiteral("line 1: no header \"route_name,headsign\"");
+        QTest::newRow("timetable arrival")
+            << QStringLiteral("line 2: the arrival 08:03:00 is before the departure 08:05:00 of the row 1");
+        QTest::newRow("timetable date") << QStringLiteral("line 2: the date \"2024-04-01\" is not YYYYMMDD");
+        QTest::newRow("timetable days")
+            << QStringLiteral("line 2: the days \"11x\" are not seven digits 0 or 1");
         QTest::newRow("timetable departure")
             << QStringLiteral("line 1: the departure 07:00:00 is before the arrival 07:05:00");
         QTest::newRow("timetable fields")
             << QStringLiteral("line 1: 2 fields where row,arrival,departure are 3");
+        QTest::newRow("timetable newer")
+            << QStringLiteral("line 1: the file's version 9 is newer than this program reads (2)");
         QTest::newRow("timetable order") << QStringLiteral("line 2: the row 2 does not follow the row 3");
         QTest::newRow("timetable quote") << QStringLiteral("line 1: a quoted field is not closed");
         QTest::newRow("timetable row")
             << QStringLiteral("line 1: the row \"x\" is no whole number from 1 to 301");
+        QTest::newRow("timetable row before trip")
+            << QStringLiteral("line 2: a row before the first trip line");
+        QTest::newRow("timetable row fields")
+            << QStringLiteral("line 3: 3 fields where row,arrival,departure,stop_sequence,stop_id are 5");
         QTest::newRow("timetable size") << QStringLiteral("the file is larger than 8388608 bytes");
+        QTest::newRow("timetable stop_sequence")
+            << QStringLiteral("line 3: the stop_sequence \"x\" is no whole number");
         QTest::newRow("timetable time") << QStringLiteral("line 2: the time \"8:61:00\" is not HH:MM:SS");
+        QTest::newRow("timetable trip fields") << QStringLiteral(
+            "line 2: 2 fields where trip,trip_id,service_id,days,start_date,end_date are 6");
+        QTest::newRow("timetable trip without rows") << QStringLiteral("line 2: the trip \"T1\" has no rows");
+        QTest::newRow("timetable version")
+            << QStringLiteral("line 1: the first line is not \"nubara-timetable,2\"");
     }
     void inEnglish()
     {
