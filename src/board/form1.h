@@ -40,7 +40,8 @@ class Form1 : public QWidget
     ChimeiCtl_DX* ChimeiCtl() const { return m_stopName; }
     QTimer* Timer1() { return &m_clockTimer; }
 
-    // What the board shows, kept current with every drawing of its cells, labels and strip.
+    // What the board shows: its cells, labels, lamp and strip write their drawings here and paint what
+    // it holds.
     const BoardDisplay& display() const { return m_display; }
     BoardDisplay& display() { return m_display; }
 
@@ -109,8 +110,9 @@ class Form1 : public QWidget
   private:
     void cellDoubleClicked(int index);
     void applyRoundedMask();
-    void showCell(int k);
-    void showClockCell(int i);
+    void showCellVisible(int k);
+    void showClockCellVisible(int i);
+    void repaintFromDisplay();
     void showLabel(int k);
     void showStrip();
 
