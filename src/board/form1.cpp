@@ -189,12 +189,9 @@ Form1::Form1(QWidget* parent) : QWidget(parent, Qt::Window | Qt::FramelessWindow
         showLabel(k);
     }
     m_stopRequest->installEventFilter(this);
-    connect(m_stopName, &ChimeiCtl_DX::shown, this, &Form1::showStrip);
-    connect(m_stopName, &ChimeiCtl_DX::propertyChanged, this, [this] {
-        showStrip();
-        m_display.touch();
-    });
-    showStrip();
+    m_stopName->setShownStore({[this] { return m_display.strip(); },
+                               [this](const DisplayStrip& shown) { m_display.setStrip(shown); }});
+    connect(m_stopName, &ChimeiCtl_DX::propertyChanged, &m_display, &BoardDisplay::touch);
     // A change made to the display itself is drawn too.
     connect(&m_display, &BoardDisplay::changed, this, &Form1::repaintFromDisplay);
 
@@ -231,6 +228,7 @@ void Form1::setStopRequestLit(bool lit)
 {
     m_display.setStopRequest(lit);
     m_stopRequest->setVisible(m_display.stopRequest());
+    m_stopName->followShown();
 }
 
 void Form1::repaintFromDisplay()
@@ -242,6 +240,7 @@ void Form1::repaintFromDisplay()
     for (int k = 1; k <= fareCells; ++k)
         m_ticketLabels[size_t(k)]->update();
     m_stopRequest->setVisible(m_display.stopRequest());
+    m_stopName->followShown();
 }
 
 void Form1::setMark(const QString& mark)
@@ -291,20 +290,6 @@ void Form1::showLabel(int k)
 {
     const QLabel* label = m_ticketLabels[size_t(k)];
     m_display.setLabel(k, label->isHidden() ? QString() : label->text());
-}
-
-void Form1::showStrip()
-{
-    const ChimeiCtl_DX& c = *m_stopName;
-    DisplayStrip strip;
-    strip.text = c.shownText();
-    strip.prefix = c.prefixShown();
-    strip.speed = c.Speed();
-    strip.pause = c.ScrollStartWait();
-    strip.fore = c.ForeColor();
-    strip.back = c.BackColor();
-    strip.prefixColor = c.TsugiwaColor();
-    m_display.setStrip(strip);
 }
 
 bool Form1::eventFilter(QObject* watched, QEvent* event)

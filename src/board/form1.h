@@ -114,7 +114,6 @@ class Form1 : public QWidget
     void showClockCellVisible(int i);
     void repaintFromDisplay();
     void showLabel(int k);
-    void showStrip();
 
     std::array<M_Degit*, fareCells + 1> m_fareCells{};   // Degit(0..70)
     std::array<M_Degit*, 2> m_clockCells{};              // TimeDegit(0..1)
