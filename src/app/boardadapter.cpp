@@ -63,7 +63,7 @@ void BoardAdapter::setClockRunning(bool running)
 
 bool BoardAdapter::clockVisible() const
 {
-    return m_board.TimeDegit(0)->isVisibleTo(&m_board);
+    return m_board.display().clockCell(0).visible;
 }
 
 void BoardAdapter::setClockValue(int index, const QString& value)

@@ -119,7 +119,6 @@ void ChimeiCtl_DX::eraseStrip()
     m_keptFrom = 0;
     update();
     scheduleTick();
-    Q_EMIT shown();
 }
 
 void ChimeiCtl_DX::setBackColor(int32_t color)
@@ -224,7 +223,6 @@ void ChimeiCtl_DX::SetChimei(const QString& strText)
     drawKept(0);
     update();
     scheduleTick();
-    Q_EMIT shown();
 }
 
 void ChimeiCtl_DX::Refresh()

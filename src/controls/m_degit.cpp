@@ -226,7 +226,6 @@ void M_Degit::drawText(const QString& text)
     m_pictureSize = size().expandedTo(QSize(1, 1));
     storeShown(text);
     update();
-    Q_EMIT shown();
 }
 
 void M_Degit::drawPicture(QImage& picture, const DisplayCell& shown) const
@@ -284,7 +283,6 @@ void M_Degit::readProperties(const QVariantMap& p)
     m_plain = true;
     storeShown(QString());
     update();
-    Q_EMIT shown();
 }
 
 QVariantMap M_Degit::writeProperties() const
