@@ -228,17 +228,16 @@ void Form1::setStopRequestLit(bool lit)
 {
     m_display.setStopRequest(lit);
     m_stopRequest->setVisible(m_display.stopRequest());
-    m_stopName->followShown();
 }
 
 void Form1::repaintFromDisplay()
 {
     for (M_Degit* cell : m_fareCells)
-        cell->update();
+        cell->followShown();
     for (M_Degit* cell : m_clockCells)
-        cell->update();
+        cell->followShown();
     for (int k = 1; k <= fareCells; ++k)
-        m_ticketLabels[size_t(k)]->update();
+        m_ticketLabels[size_t(k)]->followShown();
     m_stopRequest->setVisible(m_display.stopRequest());
     m_stopName->followShown();
 }

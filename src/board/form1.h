@@ -15,6 +15,7 @@
 class ChimeiCtl_DX;
 class M_Degit;
 class QLabel;
+class TicketLabel;
 class QTime;
 
 // The fare board: a borderless window cut to a rounded rectangle, with the panel picture behind 70 fare
@@ -115,10 +116,10 @@ class Form1 : public QWidget
     void repaintFromDisplay();
     void showLabel(int k);
 
-    std::array<M_Degit*, fareCells + 1> m_fareCells{};   // Degit(0..70)
-    std::array<M_Degit*, 2> m_clockCells{};              // TimeDegit(0..1)
-    std::array<QLabel*, fareCells + 1> m_ticketLabels{}; // lblSeiriNum(1..70)
-    ChimeiCtl_DX* m_stopName = nullptr;                  // ChimeiCtl
+    std::array<M_Degit*, fareCells + 1> m_fareCells{};        // Degit(0..70)
+    std::array<M_Degit*, 2> m_clockCells{};                   // TimeDegit(0..1)
+    std::array<TicketLabel*, fareCells + 1> m_ticketLabels{}; // lblSeiriNum(1..70)
+    ChimeiCtl_DX* m_stopName = nullptr;                       // ChimeiCtl
     QLabel* m_stopRequest = nullptr;
     QLabel* m_mark = nullptr;
     QTimer m_clockTimer; // Timer1

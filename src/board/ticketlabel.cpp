@@ -12,9 +12,17 @@ TicketLabel::TicketLabel(const BoardDisplay& display, int k, QWidget* parent)
 {
 }
 
+void TicketLabel::followShown()
+{
+    if (m_display.label(m_k) != m_paintedText || m_display.labelColor() != m_paintedColor)
+        update();
+}
+
 void TicketLabel::paintEvent(QPaintEvent*)
 {
     const QString text = m_display.label(m_k);
+    m_paintedText = text;
+    m_paintedColor = m_display.labelColor();
     if (text.isEmpty())
         return;
     // As a plain-text label draws itself.

@@ -12,6 +12,8 @@ class TicketLabel : public QLabel
 
   public:
     TicketLabel(const BoardDisplay& display, int k, QWidget* parent = nullptr);
+    // Repaints when the display holds another text or colour than painted last.
+    void followShown();
 
   protected:
     void paintEvent(QPaintEvent* event) override;
@@ -19,4 +21,6 @@ class TicketLabel : public QLabel
   private:
     const BoardDisplay& m_display;
     int m_k;
+    QString m_paintedText;
+    int32_t m_paintedColor = -1;
 };

@@ -109,9 +109,16 @@ DisplayCell M_Degit::shownCell() const
     return own;
 }
 
+void M_Degit::followShown()
+{
+    if (m_store.read && m_store.read() != m_written)
+        update();
+}
+
 void M_Degit::storeShown(const QString& text)
 {
     const DisplayCell shown{text, !isHidden(), m_backColor, m_unlitColor, m_litColor};
+    m_written = shown;
     if (m_store.write)
         m_store.write(shown);
     else
@@ -293,6 +300,7 @@ QVariantMap M_Degit::writeProperties() const
 void M_Degit::paintEvent(QPaintEvent*)
 {
     const DisplayCell shown = shownCell();
+    m_written = shown;
     QPainter painter(this);
     painter.fillRect(rect(), colorFromRef(shown.back));
     if (m_plain)

@@ -67,6 +67,8 @@ class M_Degit : public QWidget
     };
     void setShownStore(ShownStore store);
     DisplayCell shownCell() const;
+    // Repaints when the store holds another than the cell wrote (a change made to the store itself).
+    void followShown();
 
     // What the paint draws, from the store.
     QImage picture() const;
@@ -108,6 +110,7 @@ class M_Degit : public QWidget
     int32_t m_backColor;
     QSize m_pictureSize; // of the last drawing
     ShownStore m_store;
-    DisplayCell m_own; // the store of a cell without one
+    DisplayCell m_own;     // the store of a cell without one
+    DisplayCell m_written; // the last written to the store or painted from it
     bool m_plain = true;
 };
