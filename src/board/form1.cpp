@@ -321,6 +321,16 @@ void Form1::showClock(const QTime& time)
     m_clockCells[1]->setValue(QVariant::fromValue<qint16>(qint16(time.minute())));
 }
 
+void Form1::setClockShown(bool shown)
+{
+    for (int i = 0; i < 2; ++i) {
+        DisplayCell cell = m_display.clockCell(i);
+        cell.visible = shown;
+        m_display.setClockCell(i, cell);
+        m_clockCells[size_t(i)]->setVisible(shown);
+    }
+}
+
 void Form1::GetFormInfo(int32_t& left, int32_t& top) const
 {
     const QPoint place = outerTopLeft(*this);

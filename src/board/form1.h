@@ -67,6 +67,8 @@ class Form1 : public QWidget
 
     // The clock: hour and minute of time into the two clock cells.
     void showClock(const QTime& time);
+    // Shows or hides both clock cells.
+    void setClockShown(bool shown);
 
     // Left and top edge of the window in twips; a saved place from which the board could not be
     // reached on any screen present is moved onto the nearest one.

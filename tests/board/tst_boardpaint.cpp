@@ -200,6 +200,13 @@ void TestBoardPaint::lampFollowsTheDisplay()
     board.setStopRequestLit(false);
     QVERIFY(!board.display().stopRequest());
     QVERIFY(lamp->isHidden());
+
+    // The clock cells likewise, shown by the board or by a cell's own show.
+    board.setClockShown(true);
+    for (int i = 0; i < 2; ++i)
+        QVERIFY(board.display().clockCell(i).visible && !board.TimeDegit(i)->isHidden());
+    board.TimeDegit(1)->hide();
+    QVERIFY(!board.display().clockCell(1).visible);
 }
 
 QTEST_MAIN(TestBoardPaint)
