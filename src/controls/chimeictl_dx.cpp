@@ -78,7 +78,15 @@ DisplayStrip ChimeiCtl_DX::shownStrip() const
 
 void ChimeiCtl_DX::storeStrip(const QString& text, bool prefix)
 {
-    m_written = {text, prefix, m_speed, m_scrollStartWait, m_foreColor, m_backColor, m_tsugiwaColor};
+    // A name shown keeps the colours it was drawn with until the next.
+    const bool named = !text.isEmpty();
+    m_written = {text,
+                 prefix,
+                 m_speed,
+                 m_scrollStartWait,
+                 named ? m_drawnFore : m_foreColor,
+                 m_backColor,
+                 named ? m_drawnTsugiwa : m_tsugiwaColor};
     if (m_store.write)
         m_store.write(m_written);
     else
@@ -198,6 +206,8 @@ void ChimeiCtl_DX::SetChimei(const QString& strText)
         return;
 
     m_pieces = ChimeiPieces(strText); // the one encoding of the name
+    m_drawnFore = m_foreColor;
+    m_drawnTsugiwa = m_tsugiwaColor;
     storeStrip(strText, m_tsugiwaMode != 0);
     m_layout = chimeiLayoutOfPieces(m_pieces.count(), m_pieces.bytes(), m_written.prefix);
     m_look.fore = colorFromRef(m_foreColor).rgb();

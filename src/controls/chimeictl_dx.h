@@ -164,7 +164,8 @@ class ChimeiCtl_DX : public QWidget
     ShownStore m_store;
     DisplayStrip m_own;     // the store of a control without one
     DisplayStrip m_written; // the strip last written to the store, the one the kept picture shows
-    ChimeiPieces m_pieces;  // of the name shown, none while blank
+    int32_t m_drawnFore = 0, m_drawnTsugiwa = 0; // of the name shown
+    ChimeiPieces m_pieces;                       // of the name shown, none while blank
     ChimeiLayout m_layout;
     Look m_look;
     int m_stripWidth = chimeiWidth;

@@ -173,6 +173,15 @@ void TestBoardPaint::stripPaintsTheDisplay()
     QVERIFY(board.display().strip().prefix);
     QCOMPARE(strip.grab().toImage(), drawnAs(strip, board.display().strip()));
 
+    // A new dot colour shows with the next name; until then the display keeps the one shown.
+    const int32_t drawn = board.display().strip().fore;
+    strip.setForeColor(0x000080FF);
+    QCOMPARE(board.display().strip().fore, drawn);
+    QCOMPARE(strip.grab().toImage(), drawnAs(strip, board.display().strip()));
+    strip.SetChimei(QStringLiteral("中央公園"));
+    QCOMPARE(board.display().strip().fore, 0x000080FF);
+    QCOMPARE(strip.grab().toImage(), drawnAs(strip, board.display().strip()));
+
     DisplayStrip other = board.display().strip();
     other.text = QStringLiteral("車庫");
     other.prefix = false;
