@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QPointer>
+#include <QTcpServer>
+#include <QTimer>
+
+#include <deque>
+
+class QTcpSocket;
+
+// The listening side of the web mirror, in front of Qt HTTP Server: it sees every request head
+// before the server does and closes at once a connection that would make the server hold what a
+// client sends. The page needs nothing from its clients, so a request with a body is refused; a head
+// may hold headHeaderBytes, must arrive within headSeconds, and a WebSocket upgrade is taken on
+// upgradePath only, from a page of this server (its Origin, when sent, names the Host it asked).
+// Connections are capped in all and per address: the oldest that has not finished its request
+// makes room for a new one, so a flood of idle connections cannot keep a page out.
+class HttpGate : public QTcpServer
+{
+    Q_OBJECT
+
+  public:
+    static constexpr qsizetype headBytes = 16 * 1024;
+    static constexpr int headSeconds = 5;
+    static constexpr int maxConnections = 256;
+    static constexpr int maxConnectionsPerAddress = 32;
+
+    explicit HttpGate(QByteArray upgradePath, QObject* parent = nullptr);
+
+    // Connections that have not become WebSockets.
+    int openConnections() const;
+
+  protected:
+    void incomingConnection(qintptr descriptor) override;
+
+  private:
+    void makeRoom(const QTcpSocket* arriving);
+    void forget(QTcpSocket* socket);
+    void retryAccepting();
+
+    QByteArray m_upgradePath;
+    std::deque<QPointer<QTcpSocket>> m_open; // oldest first
+    QTimer m_acceptRetry;
+};
