@@ -1,5 +1,7 @@
 #include "runsettings.h"
 
+#include "platform/inifile.h"
+
 #include <QSettings>
 #include <QStandardPaths>
 
@@ -12,8 +14,10 @@ QString RunSettings::defaultPath()
 
 RunSettings RunSettings::load(const QString& path)
 {
-    QSettings file(path, QSettings::IniFormat);
     RunSettings s;
+    if (!IniFile::isUsable(path))
+        return s;
+    QSettings file(path, QSettings::IniFormat);
     s.pageSeconds = std::clamp(file.value(QStringLiteral("pages/seconds"), s.pageSeconds).toInt(), 1, 60);
     const int speed = file.value(QStringLiteral("run/speed"), s.speed).toInt();
     s.speed = speed == 10 || speed == 60 ? speed : 1;
@@ -24,6 +28,8 @@ RunSettings RunSettings::load(const QString& path)
 
 void RunSettings::save(const QString& path) const
 {
+    if (!IniFile::isUsable(path))
+        return;
     QSettings file(path, QSettings::IniFormat);
     file.setValue(QStringLiteral("pages/seconds"), pageSeconds);
     file.setValue(QStringLiteral("run/speed"), speed);

@@ -29,6 +29,6 @@ struct MirrorAddress
     }
 };
 
-// The first line of a password file, without its line end; nothing and a message when it cannot be read
-// or the line is empty.
-std::optional<QByteArray> readPasswordFile(const QString& path, QString* error);
+// The first line of a password file, without its line end and a UTF-8 byte order mark; nothing and a
+// message when it cannot be read or the line is empty. *warning says when others may read the file.
+std::optional<QByteArray> readPasswordFile(const QString& path, QString* error, QString* warning = nullptr);

@@ -1,5 +1,7 @@
 #include "mqttlink.h"
 
+#include "platform/filereading.h"
+
 #include <QFile>
 #include <QHostAddress>
 #include <QHostInfo>
@@ -96,6 +98,13 @@ bool MqttLink::start(const QString& connectHost)
 bool MqttLink::setUpSecurity()
 {
     int rc = MOSQ_ERR_SUCCESS;
+    // libmosquitto opens the file itself: nothing but a regular file of a sane size is handed to it.
+    if (const FileRead::Status status = checkRegularFile(m_address.caFile, maxCaBytes);
+        !m_address.caFile.isEmpty() && (status == FileRead::NotRegular || status == FileRead::TooLarge)) {
+        report(tr("MQTT: 認証局 (CA) %1 を使えません: %2")
+                   .arg(m_address.caFile, fileReadError(m_address.caFile, status, maxCaBytes)));
+        return false;
+    }
     if (m_address.caFile.isEmpty())
         rc = mosquitto_int_option(m_mosq, MOSQ_OPT_TLS_USE_OS_CERTS, 1);
     else

@@ -21,6 +21,9 @@ class MqttLink : public QObject
     Q_OBJECT
 
   public:
+    // The largest CA file taken: a bundle of every public authority is about 200 KB.
+    static constexpr qint64 maxCaBytes = 4 * 1024 * 1024;
+
     struct Will
     {
         QByteArray topic;

@@ -1,11 +1,14 @@
 #include "uilanguage.h"
 
+#include "inifile.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QSettings>
+#include <QStandardPaths>
 #include <QTranslator>
 
 #include <cstring>
@@ -20,6 +23,13 @@ QList<QTranslator*> g_installedTranslators;
 QSettings storedSettings()
 {
     return {QSettings::IniFormat, QSettings::UserScope, QStringLiteral("nubara"), QStringLiteral("language")};
+}
+
+// Where storedSettings() reads, found without opening it: a QSettings reads its file when made.
+QString storedFile()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
+           QStringLiteral("/nubara/language.ini");
 }
 
 // The installed catalogs first; the build's own folder lets an uninstalled build and its tests run.
@@ -89,11 +99,15 @@ QString UiLanguage::chosen(int argc, char** argv)
 
 QString UiLanguage::stored()
 {
+    if (!IniFile::isUsable(storedFile()))
+        return {};
     return storedSettings().value(QStringLiteral("language")).toString();
 }
 
 bool UiLanguage::store(const QString& language)
 {
+    if (!IniFile::isUsable(storedFile()))
+        return false;
     QSettings settings = storedSettings();
     settings.setValue(QStringLiteral("language"), language);
     settings.sync();

@@ -1,5 +1,7 @@
 #include "voicesettings.h"
 
+#include "platform/inifile.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QSettings>
@@ -30,7 +32,7 @@ QString VoiceSettings::defaultFile()
 VoiceSettings VoiceSettings::load(const QString& file)
 {
     VoiceSettings v;
-    if (file.isEmpty() || !QFileInfo::exists(file))
+    if (file.isEmpty() || !QFileInfo::exists(file) || !IniFile::isUsable(file))
         return v;
     QSettings ini(file, QSettings::IniFormat);
     v.variant = ini.value(QStringLiteral("voice/variant"), v.variant).toString();
@@ -42,7 +44,7 @@ VoiceSettings VoiceSettings::load(const QString& file)
 
 bool VoiceSettings::save(const QString& file) const
 {
-    if (file.isEmpty() || !QDir().mkpath(QFileInfo(file).absolutePath()))
+    if (file.isEmpty() || !IniFile::isUsable(file) || !QDir().mkpath(QFileInfo(file).absolutePath()))
         return false;
     const VoiceSettings v = clamped();
     QSettings ini(file, QSettings::IniFormat);

@@ -165,5 +165,9 @@
         <source>この説明を表示します。</source>
         <translation>Shows this help.</translation>
     </message>
+    <message>
+        <source>認証局 (CA) のファイル: %1</source>
+        <translation>The certificate authority (CA) file: %1</translation>
+    </message>
 </context>
 </TS>
