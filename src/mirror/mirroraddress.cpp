@@ -67,9 +67,23 @@ QString MirrorAddress::toString() const
     return url.toString();
 }
 
+QByteArray passwordLine(const QByteArray& bytes)
+{
+    constexpr qsizetype maxLine = 4096;
+    QByteArray line = bytes.left(maxLine + 4);
+    // Editors on Windows begin a UTF-8 file with a byte order mark, which is no part of the password.
+    if (line.startsWith("\xEF\xBB\xBF"))
+        line.remove(0, 3);
+    const qsizetype end = line.indexOf('\n');
+    if (end >= 0)
+        line.truncate(end);
+    if (line.endsWith('\r'))
+        line.chop(1);
+    return line.size() > maxLine ? QByteArray() : line;
+}
+
 std::optional<QByteArray> readPasswordFile(const QString& path, QString* error, QString* warning)
 {
-    constexpr qint64 maxLine = 4096;
     constexpr qint64 maxFile = 64 * 1024;
     FileRead read = readRegularFile(path, maxFile);
     if (!read.ok()) {
@@ -77,17 +91,7 @@ std::optional<QByteArray> readPasswordFile(const QString& path, QString* error, 
                      .arg(fileReadError(path, read, maxFile));
         return std::nullopt;
     }
-    QByteArray line = read.bytes.left(maxLine + 1);
-    // Editors on Windows begin a UTF-8 file with a byte order mark, which is no part of the password.
-    if (line.startsWith("\xEF\xBB\xBF"))
-        line.remove(0, 3);
-    const qsizetype end = line.indexOf('\n');
-    if (end >= 0)
-        line.truncate(end);
-    else if (line.size() > maxLine)
-        line.clear();
-    if (line.endsWith('\r'))
-        line.chop(1);
+    const QByteArray line = passwordLine(read.bytes);
     if (line.isEmpty()) {
         *error = QCoreApplication::translate("MirrorAddress",
                                              "パスワードファイル %1 の 1 行目にパスワードがありません。")

@@ -1,5 +1,7 @@
 #include "httpgate.h"
 
+#include "requesthead.h"
+
 #include <QHostAddress>
 #include <QTcpSocket>
 
@@ -10,30 +12,12 @@ namespace {
 constexpr qint64 readBufferBytes = 64 * 1024;
 constexpr int acceptRetryMs = 200;
 
-QByteArray headerValue(const QList<QByteArray>& lines, const QByteArray& name)
-{
-    for (const QByteArray& line : lines) {
-        const qsizetype colon = line.indexOf(':');
-        if (colon > 0 && line.left(colon).trimmed().compare(name, Qt::CaseInsensitive) == 0)
-            return line.mid(colon + 1).trimmed();
-    }
-    return {};
-}
-
-bool hasHeader(const QList<QByteArray>& lines, const QByteArray& name)
-{
-    return std::any_of(lines.begin(), lines.end(), [&name](const QByteArray& line) {
-        const qsizetype colon = line.indexOf(':');
-        return colon > 0 && line.left(colon).trimmed().compare(name, Qt::CaseInsensitive) == 0;
-    });
-}
-
-// One connection's watch: the head of the request it is sending, and the time it may take.
+// One connection's watch: the heads of the requests it sends, and the time each may take.
 class HeadWatch : public QObject
 {
   public:
     HeadWatch(QTcpSocket* socket, const QByteArray& upgradePath)
-        : QObject(socket), m_socket(socket), m_upgradePath(upgradePath)
+        : QObject(socket), m_socket(socket), m_heads(upgradePath)
     {
         m_timer.setSingleShot(true);
         m_timer.setInterval(HttpGate::headSeconds * 1000);
@@ -42,98 +26,65 @@ class HeadWatch : public QObject
         m_timer.start();
     }
 
-    bool isUpgraded() const { return m_upgraded; }
-    bool isBetweenRequests() const { return m_head.isEmpty() && !m_refused; }
+    bool isUpgraded() const { return m_heads.verdict() == RequestHeads::Verdict::Upgraded; }
 
   private:
     // Runs before the server reads: it sees the new bytes without taking them.
     void look()
     {
-        if (m_refused) {
+        if (m_closing) {
             m_socket->readAll();
             return;
         }
-        if (m_upgraded)
+        if (m_heads.verdict() != RequestHeads::Verdict::Waiting)
             return;
-        const QByteArray fresh = m_socket->peek(m_socket->bytesAvailable());
-        qsizetype pos = 0;
-        while (pos < fresh.size() && !m_refused && !m_upgraded) {
-            const qsizetype before = m_head.size();
-            const qsizetype take = std::min(fresh.size() - pos, HttpGate::headBytes + 4 - before);
-            m_head.append(fresh.constData() + pos, take);
-            const qsizetype end = m_head.indexOf("\r\n\r\n", std::max<qsizetype>(0, before - 3));
-            if (end < 0) {
-                if (m_head.size() > HttpGate::headBytes)
-                    refuse("431 Request Header Fields Too Large");
-                return;
-            }
-            pos += end + 4 - before;
-            const QByteArray head = m_head.left(end);
-            m_head.clear();
-            judge(head);
+        const int allowed = m_heads.headsAllowed();
+        switch (m_heads.add(m_socket->peek(m_socket->bytesAvailable()))) {
+        case RequestHeads::Verdict::Waiting:
+            // Each request has the time again from the end of the one before.
+            if (m_heads.headsAllowed() != allowed)
+                m_timer.start();
+            break;
+        case RequestHeads::Verdict::Upgraded:
+            // From here on the WebSocket bounds what it reads.
+            m_timer.stop();
+            break;
+        case RequestHeads::Verdict::Refused:
+            refuse(m_heads.status());
+            break;
         }
     }
 
     // A head not finished in time is refused; a connection idle between requests is closed.
     void timedOut()
     {
-        if (!m_head.isEmpty())
+        if (m_heads.pending() > 0)
             return refuse("408 Request Timeout");
-        m_refused = true;
-        m_socket->disconnectFromHost();
-        QTimer::singleShot(1000, m_socket, [socket = m_socket] { socket->abort(); });
-    }
-
-    void judge(const QByteArray& head)
-    {
-        const QList<QByteArray> lines = head.split('\n');
-        const QList<QByteArray> request = lines.value(0).trimmed().split(' ');
-        const QByteArray method = request.value(0);
-        const QByteArray path = request.value(1);
-        if (request.size() != 3 || !request[2].startsWith("HTTP/1."))
-            return refuse("400 Bad Request");
-        const QByteArray length = headerValue(lines, "content-length");
-        if (hasHeader(lines, "transfer-encoding") || (!length.isEmpty() && length != "0"))
-            return refuse("413 Content Too Large");
-        if (method != "GET" && method != "HEAD")
-            return refuse("405 Method Not Allowed");
-        if (hasHeader(lines, "upgrade")) {
-            if (path != m_upgradePath ||
-                headerValue(lines, "upgrade").compare("websocket", Qt::CaseInsensitive) != 0)
-                return refuse("400 Bad Request");
-            const QByteArray origin = headerValue(lines, "origin");
-            const QByteArray host = headerValue(lines, "host");
-            if (!origin.isEmpty() && origin != "http://" + host && origin != "https://" + host)
-                return refuse("403 Forbidden");
-            // From here on the WebSocket bounds what it reads.
-            m_upgraded = true;
-            m_timer.stop();
-            return;
-        }
-        m_timer.start();
+        close();
     }
 
     void refuse(const char* status)
     {
-        if (m_refused)
-            return;
-        m_refused = true;
-        m_timer.stop();
         // Taken before the server reads, so it sees nothing of this request.
         m_socket->readAll();
         m_socket->write(QByteArray("HTTP/1.1 ") + status +
                         "\r\nContent-Length: 0\r\nConnection: close\r\n\r\n");
+        close();
+    }
+
+    void close()
+    {
+        m_closing = true;
+        m_timer.stop();
         m_socket->disconnectFromHost();
         // A client that reads nothing back is not waited for.
         QTimer::singleShot(1000, m_socket, [socket = m_socket] { socket->abort(); });
     }
 
     QTcpSocket* m_socket;
-    QByteArray m_upgradePath;
-    QByteArray m_head;
+    RequestHeads m_heads;
     QTimer m_timer;
-    bool m_upgraded = false;
-    bool m_refused = false;
+    bool m_closing = false;
 };
 
 HeadWatch* watchOf(const QTcpSocket* socket)

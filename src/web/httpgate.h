@@ -9,10 +9,9 @@
 class QTcpSocket;
 
 // The listening side of the web mirror, in front of Qt HTTP Server: it sees every request head
-// before the server does and closes at once a connection that would make the server hold what a
-// client sends. The page needs nothing from its clients, so a request with a body is refused; a head
-// may hold headHeaderBytes, must arrive within headSeconds, and a WebSocket upgrade is taken on
-// upgradePath only, from a page of this server (its Origin, when sent, names the Host it asked).
+// before the server does (RequestHeads judges them) and closes at once a connection that would make the
+// server hold what a client sends. A head must arrive within headSeconds of the connection or of the
+// request before.
 // Connections are capped in all and per address: the oldest that has not finished its request
 // makes room for a new one, so a flood of idle connections cannot keep a page out.
 class HttpGate : public QTcpServer
@@ -20,7 +19,6 @@ class HttpGate : public QTcpServer
     Q_OBJECT
 
   public:
-    static constexpr qsizetype headBytes = 16 * 1024;
     static constexpr int headSeconds = 5;
     static constexpr int maxConnections = 256;
     static constexpr int maxConnectionsPerAddress = 32;
