@@ -1,5 +1,7 @@
 #include "mqttlink.h"
 
+#include "certificateprobe.h"
+
 #include "platform/filereading.h"
 
 #include <QFile>
@@ -129,10 +131,25 @@ bool MqttLink::setUpSecurity()
 
 void MqttLink::report(const QString& reason)
 {
-    if (reason == m_lastError)
+    if (reason == m_lastError || (!m_certificateHint.isEmpty() && reason == m_lastError.left(reason.size())))
         return;
     m_lastError = reason;
     Q_EMIT failed(reason);
+    if (!m_address.secure || !reason.contains(QLatin1String("certificate verify failed")) || m_probing)
+        return;
+    // The probe's hint is added to the same reason once it is known.
+    m_probing = true;
+    auto* probe = new CertificateProbe(this);
+    connect(probe, &CertificateProbe::finished, this, [this, probe, reason](const QString& hint) {
+        probe->deleteLater();
+        m_probing = false;
+        if (hint.isEmpty() || m_lastError != reason)
+            return;
+        m_certificateHint = hint;
+        m_lastError = reason + QStringLiteral(" (") + hint + QLatin1Char(')');
+        Q_EMIT failed(m_lastError);
+    });
+    probe->start(m_address.host, quint16(m_address.port), m_address.caFile);
 }
 
 void MqttLink::publish(const QByteArray& topic, const QByteArray& payload, bool retain)
@@ -162,6 +179,7 @@ void MqttLink::onConnect(mosquitto* mosq, void* self, int rc)
         link,
         [link] {
             link->m_lastError.clear();
+            link->m_certificateHint.clear();
             Q_EMIT link->connected();
         },
         Qt::QueuedConnection);

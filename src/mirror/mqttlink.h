@@ -73,6 +73,8 @@ class MqttLink : public QObject
     mosquitto* m_mosq = nullptr;
     MirrorAddress m_address;
     QString m_lastError;
+    QString m_certificateHint; // why the certificate was refused, once a probe found it
+    bool m_probing = false;
     QList<QByteArray> m_subscriptions;
     Will m_will;
     bool m_running = false;

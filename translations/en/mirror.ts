@@ -77,6 +77,13 @@
     </message>
 </context>
 <context>
+    <name>CertificateProbe</name>
+    <message>
+        <source>証明書「%1」の有効期限は %2 に切れています</source>
+        <translation>the certificate “%1” expired on %2</translation>
+    </message>
+</context>
+<context>
     <name>MirrorAddress</name>
     <message>
         <source>「%1」は mqtt://HOST[:PORT]/NAME か mqtts://[USER@]HOST[:PORT]/NAME の形ではありません。</source>
