@@ -28,12 +28,10 @@ RunSettings RunSettings::load(const QString& path)
 
 void RunSettings::save(const QString& path) const
 {
-    if (!IniFile::isUsable(path))
-        return;
-    QSettings file(path, QSettings::IniFormat);
-    file.setValue(QStringLiteral("pages/seconds"), pageSeconds);
-    file.setValue(QStringLiteral("run/speed"), speed);
-    file.setValue(QStringLiteral("run/boardClock"), boardClock);
-    file.setValue(QStringLiteral("run/chimeSound"), chimeSound);
-    file.sync();
+    IniFile::save(path, [this](QSettings& file) {
+        file.setValue(QStringLiteral("pages/seconds"), pageSeconds);
+        file.setValue(QStringLiteral("run/speed"), speed);
+        file.setValue(QStringLiteral("run/boardClock"), boardClock);
+        file.setValue(QStringLiteral("run/chimeSound"), chimeSound);
+    });
 }

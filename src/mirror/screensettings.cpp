@@ -31,13 +31,11 @@ ScreenSettings ScreenSettings::load(const QString& path, const QString& group)
 
 void ScreenSettings::save(const QString& path, const QString& group) const
 {
-    if (!IniFile::isUsable(path))
-        return;
-    QSettings file(path, QSettings::IniFormat);
-    file.beginGroup(group);
-    file.setValue(QStringLiteral("zoom"), zoom);
-    file.setValue(QStringLiteral("fullScreen"), fullScreen);
-    file.setValue(QStringLiteral("screen"), screen);
-    file.setValue(QStringLiteral("publishAddress"), publishAddress);
-    file.sync();
+    IniFile::save(path, [this, &group](QSettings& file) {
+        file.beginGroup(group);
+        file.setValue(QStringLiteral("zoom"), zoom);
+        file.setValue(QStringLiteral("fullScreen"), fullScreen);
+        file.setValue(QStringLiteral("screen"), screen);
+        file.setValue(QStringLiteral("publishAddress"), publishAddress);
+    });
 }

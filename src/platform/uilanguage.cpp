@@ -8,7 +8,6 @@
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QSettings>
-#include <QStandardPaths>
 #include <QTranslator>
 
 #include <cstring>
@@ -25,11 +24,13 @@ QSettings storedSettings()
     return {QSettings::IniFormat, QSettings::UserScope, QStringLiteral("nubara"), QStringLiteral("language")};
 }
 
-// Where storedSettings() reads, found without opening it: a QSettings reads its file when made.
 QString storedFile()
 {
-    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
-           QStringLiteral("/nubara/language.ini");
+    // Where storedSettings() reads: a QSettings reads its file when made, so one of a name no file
+    // has gives the folder unopened.
+    const QSettings probe(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("nubara"),
+                          QStringLiteral("language-location"));
+    return QFileInfo(probe.fileName()).dir().filePath(QStringLiteral("language.ini"));
 }
 
 // The installed catalogs first; the build's own folder lets an uninstalled build and its tests run.
@@ -106,12 +107,9 @@ QString UiLanguage::stored()
 
 bool UiLanguage::store(const QString& language)
 {
-    if (!IniFile::isUsable(storedFile()))
-        return false;
-    QSettings settings = storedSettings();
-    settings.setValue(QStringLiteral("language"), language);
-    settings.sync();
-    return settings.status() == QSettings::NoError;
+    return IniFile::save(storedFile(), [&language](QSettings& settings) {
+        settings.setValue(QStringLiteral("language"), language);
+    });
 }
 
 QStringList UiLanguage::available()

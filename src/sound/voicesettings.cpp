@@ -44,14 +44,13 @@ VoiceSettings VoiceSettings::load(const QString& file)
 
 bool VoiceSettings::save(const QString& file) const
 {
-    if (file.isEmpty() || !IniFile::isUsable(file) || !QDir().mkpath(QFileInfo(file).absolutePath()))
+    if (file.isEmpty() || !QDir().mkpath(QFileInfo(file).absolutePath()))
         return false;
     const VoiceSettings v = clamped();
-    QSettings ini(file, QSettings::IniFormat);
-    ini.setValue(QStringLiteral("voice/variant"), v.variant);
-    ini.setValue(QStringLiteral("voice/rate"), v.rate);
-    ini.setValue(QStringLiteral("voice/pitch"), v.pitch);
-    ini.setValue(QStringLiteral("voice/volume"), v.volume);
-    ini.sync();
-    return ini.status() == QSettings::NoError;
+    return IniFile::save(file, [&v](QSettings& ini) {
+        ini.setValue(QStringLiteral("voice/variant"), v.variant);
+        ini.setValue(QStringLiteral("voice/rate"), v.rate);
+        ini.setValue(QStringLiteral("voice/pitch"), v.pitch);
+        ini.setValue(QStringLiteral("voice/volume"), v.volume);
+    });
 }
