@@ -105,14 +105,6 @@ HttpGate::HttpGate(QByteArray upgradePath, QObject* parent)
     connect(this, &QTcpServer::acceptError, this, &HttpGate::retryAccepting);
 }
 
-int HttpGate::openConnections() const
-{
-    return int(std::count_if(m_open.begin(), m_open.end(), [](const QPointer<QTcpSocket>& socket) {
-        const HeadWatch* watch = watchOf(socket);
-        return watch && !watch->isUpgraded();
-    }));
-}
-
 void HttpGate::retryAccepting()
 {
     makeRoom(nullptr);

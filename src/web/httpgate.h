@@ -8,11 +8,10 @@
 
 class QTcpSocket;
 
-// The listening side of the web mirror, in front of Qt HTTP Server: it sees every request head
-// before the server does (RequestHeads judges them) and closes at once a connection that would make the
+// The listening side of the web mirror, in front of Qt HTTP Server: it sees every request head before
+// the server does (RequestHeads judges them) and closes at once a connection that would make the
 // server hold what a client sends. A head must arrive within headSeconds of the connection or of the
-// request before.
-// Connections are capped in all and per address: the oldest that has not finished its request
+// request before. Connections are capped in all and per address: the oldest that is no WebSocket
 // makes room for a new one, so a flood of idle connections cannot keep a page out.
 class HttpGate : public QTcpServer
 {
@@ -24,9 +23,6 @@ class HttpGate : public QTcpServer
     static constexpr int maxConnectionsPerAddress = 32;
 
     explicit HttpGate(QByteArray upgradePath, QObject* parent = nullptr);
-
-    // Connections that have not become WebSockets.
-    int openConnections() const;
 
   protected:
     void incomingConnection(qintptr descriptor) override;
