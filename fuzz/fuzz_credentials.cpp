@@ -1,5 +1,5 @@
-#include "mirror/mirroraddress.h"
 #include "platform/filereading.h"
+#include "protocol/mirroraddress.h"
 
 #include <QString>
 

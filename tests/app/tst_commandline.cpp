@@ -2,7 +2,7 @@
 
 #include "platform/uilanguage.h"
 
-#include "mirror/mirroraddress.h"
+#include "protocol/mirroraddress.h"
 
 #include <QFile>
 #include <QFileInfo>
