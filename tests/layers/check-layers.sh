@@ -18,6 +18,7 @@ core                  | Core                      | platform
 settings/record       | Core                      | platform
 gtfs                  | Core                      | core platform
 sound                 | Core                      | core platform
+realtime              | Core Network              | core platform
 sound/ui              | Core Gui Widgets          | sound core platform/*
 help                  | Core Gui Widgets          | -
 controls              | Core Gui Widgets          | core platform/*

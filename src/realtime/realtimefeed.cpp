@@ -1,0 +1,8 @@
+#include "realtimefeed.h"
+
+#include <QDateTime>
+
+RealtimeClock systemClock()
+{
+    return [] { return QDateTime::currentSecsSinceEpoch(); };
+}

@@ -1,0 +1,232 @@
+#include "realtimeserver.h"
+
+#include "feedcodec.h"
+#include "platform/datafile.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QSslConfiguration>
+#include <QSslKey>
+#include <QSslServer>
+#include <QSslSocket>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QTimer>
+
+namespace {
+
+std::optional<QByteArray> readPem(const QString& path, QString* error)
+{
+    constexpr qint64 maxBytes = 1 << 20;
+    QFile file(path);
+    if (!isRegularFile(path) || !file.open(QIODevice::ReadOnly)) {
+        *error = QCoreApplication::translate("RealtimeServer", "%1 を読めません。").arg(path);
+        return std::nullopt;
+    }
+    QByteArray bytes = file.read(maxBytes + 1);
+    if (bytes.size() > maxBytes) {
+        *error = QCoreApplication::translate("RealtimeServer", "%1 が大きすぎます。").arg(path);
+        return std::nullopt;
+    }
+    return bytes;
+}
+
+QByteArray reasonPhrase(int status)
+{
+    switch (status) {
+    case 200:
+        return "OK";
+    case 400:
+        return "Bad Request";
+    case 404:
+        return "Not Found";
+    case 405:
+        return "Method Not Allowed";
+    case 413:
+        return "Content Too Large";
+    case 431:
+        return "Request Header Fields Too Large";
+    default:
+        return "Error";
+    }
+}
+
+} // namespace
+
+RealtimeServer::RealtimeServer(RealtimeClock clock, QObject* parent)
+    : QObject(parent), m_clock(std::move(clock))
+{
+}
+
+RealtimeServer::~RealtimeServer() = default;
+
+bool RealtimeServer::setUpTls(const ServerTls& tls, QString* error)
+{
+    if (tls.certificateFile.isEmpty() || tls.keyFile.isEmpty()) {
+        *error =
+            QCoreApplication::translate("RealtimeServer", "TLS には証明書と鍵の両方のファイルが要ります。");
+        return false;
+    }
+    const std::optional<QByteArray> certificate = readPem(tls.certificateFile, error);
+    if (!certificate)
+        return false;
+    const std::optional<QByteArray> keyPem = readPem(tls.keyFile, error);
+    if (!keyPem)
+        return false;
+    const QList<QSslCertificate> chain = QSslCertificate::fromData(*certificate, QSsl::Pem);
+    QSslKey key(*keyPem, QSsl::Rsa, QSsl::Pem);
+    if (key.isNull())
+        key = QSslKey(*keyPem, QSsl::Ec, QSsl::Pem);
+    if (chain.isEmpty() || key.isNull()) {
+        *error = QCoreApplication::translate("RealtimeServer", "証明書 %1 か鍵 %2 を PEM として読めません。")
+                     .arg(tls.certificateFile, tls.keyFile);
+        return false;
+    }
+    QSslConfiguration configuration = QSslConfiguration::defaultConfiguration();
+    configuration.setLocalCertificateChain(chain);
+    configuration.setPrivateKey(key);
+    configuration.setPeerVerifyMode(QSslSocket::VerifyNone);
+    auto* server = new QSslServer(this);
+    server->setSslConfiguration(configuration);
+    server->setHandshakeTimeout(requestTimeoutMs);
+    m_server = server;
+    return true;
+}
+
+quint16 RealtimeServer::listen(const QHostAddress& address, quint16 port, const ServerTls& tls,
+                               QString* error)
+{
+    delete m_server;
+    m_server = nullptr;
+    m_secure = tls.enabled();
+    if (!m_secure && !address.isLoopback()) {
+        *error =
+            QCoreApplication::translate(
+                "RealtimeServer",
+                "%1 は TLS なしでは待ち受けません: ループバック (127.0.0.1) か、証明書と鍵を与えてください。")
+                .arg(address.toString());
+        return 0;
+    }
+    if (m_secure && !setUpTls(tls, error))
+        return 0;
+    if (!m_server)
+        m_server = new QTcpServer(this);
+    m_server->setMaxPendingConnections(maxConnections);
+    connect(m_server, &QTcpServer::pendingConnectionAvailable, this, &RealtimeServer::accept);
+    if (!m_server->listen(address, port)) {
+        *error = QCoreApplication::translate("RealtimeServer", "%1:%2 で待ち受けられません: %3")
+                     .arg(address.toString())
+                     .arg(port)
+                     .arg(m_server->errorString());
+        return 0;
+    }
+    return m_server->serverPort();
+}
+
+void RealtimeServer::accept()
+{
+    while (QTcpSocket* socket = m_server->nextPendingConnection()) {
+        const QString peer = socket->peerAddress().toString();
+        if (m_requests.size() >= maxConnections || m_perAddress.value(peer) >= maxPerAddress) {
+            socket->abort();
+            socket->deleteLater();
+            continue;
+        }
+        m_requests.insert(socket, {});
+        ++m_perAddress[peer];
+        auto* timeout = new QTimer(socket);
+        timeout->setSingleShot(true);
+        connect(timeout, &QTimer::timeout, this, [this, socket] { drop(socket); });
+        timeout->start(requestTimeoutMs);
+        connect(socket, &QTcpSocket::readyRead, this, [this, socket] { read(socket); });
+        connect(socket, &QTcpSocket::disconnected, this, [this, socket] { drop(socket); });
+        read(socket);
+    }
+}
+
+void RealtimeServer::drop(QTcpSocket* socket)
+{
+    const auto found = m_requests.find(socket);
+    if (found == m_requests.end())
+        return;
+    m_requests.erase(found);
+    const QString peer = socket->peerAddress().toString();
+    if (--m_perAddress[peer] <= 0)
+        m_perAddress.remove(peer);
+    socket->disconnect(this);
+    socket->abort();
+    socket->deleteLater();
+}
+
+void RealtimeServer::read(QTcpSocket* socket)
+{
+    const auto found = m_requests.find(socket);
+    if (found == m_requests.end())
+        return;
+    QByteArray& request = *found;
+    request += socket->read(maxRequestBytes + 1 - request.size());
+    const qsizetype end = request.indexOf("\r\n\r\n");
+    if (end < 0) {
+        if (request.size() > maxRequestBytes)
+            reply(socket, {}, 431, "text/plain", "request head too large\n");
+        return;
+    }
+    const QList<QByteArray> lines = request.left(end).split('\n');
+    const QList<QByteArray> words = lines.first().trimmed().split(' ');
+    if (words.size() != 3 || !words[2].startsWith("HTTP/1.")) {
+        reply(socket, {}, 400, "text/plain", "bad request\n");
+        return;
+    }
+    for (qsizetype i = 1; i < lines.size(); ++i) {
+        const QByteArray line = lines[i].trimmed().toLower();
+        const bool body = line.startsWith("transfer-encoding:") ||
+                          (line.startsWith("content-length:") && line.mid(15).trimmed() != "0");
+        if (body) {
+            reply(socket, {}, 413, "text/plain", "no request body is taken\n");
+            return;
+        }
+    }
+    QByteArray path = words[1];
+    path.truncate(path.indexOf('?') < 0 ? path.size() : path.indexOf('?'));
+    answer(socket, words[0], path);
+}
+
+void RealtimeServer::answer(QTcpSocket* socket, const QByteArray& method, const QByteArray& path)
+{
+    const bool head = method == "HEAD";
+    if (method != "GET" && !head) {
+        reply(socket, path, 405, "text/plain", "GET only\n");
+        return;
+    }
+    const quint64 now = quint64(std::max<qint64>(0, m_clock()));
+    if (path == vehiclePositionsPath)
+        reply(socket, path, 200, "application/x-protobuf",
+              FeedCodec::encode(m_snapshot.vehiclePositions(now)), head);
+    else if (path == tripUpdatesPath)
+        reply(socket, path, 200, "application/x-protobuf", FeedCodec::encode(m_snapshot.tripUpdates(now)),
+              head);
+    else
+        reply(socket, path, 404, "text/plain", "GTFS-Realtime: /vehicle-positions, /trip-updates\n", head);
+}
+
+void RealtimeServer::reply(QTcpSocket* socket, const QByteArray& path, int status, const QByteArray& type,
+                           const QByteArray& body, bool headOnly)
+{
+    m_requests.remove(socket); // nothing more is read from it
+    const QString peer = socket->peerAddress().toString();
+    if (--m_perAddress[peer] <= 0)
+        m_perAddress.remove(peer);
+    socket->disconnect(this);
+    QByteArray response = "HTTP/1.1 " + QByteArray::number(status) + ' ' + reasonPhrase(status) + "\r\n";
+    response += "Content-Type: " + type + "\r\n";
+    response += "Content-Length: " + QByteArray::number(body.size()) + "\r\n";
+    response += "Cache-Control: no-cache\r\nConnection: close\r\n\r\n";
+    if (!headOnly)
+        response += body;
+    socket->write(response);
+    connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
+    socket->disconnectFromHost(); // after what is written has gone
+    // A client that never reads its answer is not kept.
+    QTimer::singleShot(requestTimeoutMs, socket, [socket] { socket->abort(); });
+    Q_EMIT answered(path, status);
+}
