@@ -1,5 +1,7 @@
 #include "bussnapshot.h"
 
+#include <algorithm>
+
 namespace {
 
 RealtimeFeed header(quint64 now)
@@ -55,3 +57,23 @@ RealtimeFeed BusSnapshot::tripUpdates(quint64 now) const
     feed.trips.push_back(std::move(update));
     return feed;
 }
+
+namespace BusTimes {
+
+qint32 delaySeconds(qint64 cameUpAtMs, qint64 scheduledCameUpMs, qint64 clockMs, qint64 departureMs)
+{
+    qint64 lateMs = scheduledCameUpMs >= 0 && cameUpAtMs >= 0 ? cameUpAtMs - scheduledCameUpMs : 0;
+    if (departureMs >= 0 && clockMs > departureMs)
+        lateMs = std::max(lateMs, clockMs - departureMs);
+    // Whole seconds toward zero, as a timetable counts them.
+    return qint32(std::clamp<qint64>(lateMs / 1000, -86400, 86400));
+}
+
+VehicleStopStatus status(int row, qint64 clockMs, qint64 arrivalMs)
+{
+    if (row <= 1 || (arrivalMs >= 0 && clockMs >= arrivalMs))
+        return VehicleStopStatus::StoppedAt;
+    return VehicleStopStatus::InTransitTo;
+}
+
+} // namespace BusTimes

@@ -26,3 +26,18 @@ struct BusSnapshot
     RealtimeFeed vehiclePositions(quint64 now) const;
     RealtimeFeed tripUpdates(quint64 now) const;
 };
+
+// The rules that turn the console's run into a snapshot. Times are milliseconds of the service day;
+// -1 stands for "not in the timetable".
+namespace BusTimes {
+
+// How late the bus is, in seconds (negative: early): how late the row shown came up against the
+// timetable, or, once the row's departure has passed with the row still shown, how far past it the
+// run's clock is, whichever is later.
+qint32 delaySeconds(qint64 cameUpAtMs, qint64 scheduledCameUpMs, qint64 clockMs, qint64 departureMs);
+
+// At the first row, or once the run's clock has reached the row's arrival, the bus stands at the stop;
+// otherwise it is on its way to it.
+VehicleStopStatus status(int row, qint64 clockMs, qint64 arrivalMs);
+
+} // namespace BusTimes

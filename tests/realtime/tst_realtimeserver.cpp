@@ -67,6 +67,8 @@ class RealtimeServerTest : public QObject
     void independentDecoderNamesTripAndStop();
     void beforeTheFirstReset();
     void handStepWithoutTrip();
+    void delayAndStatus_data();
+    void delayAndStatus();
     void badRequests_data();
     void badRequests();
     void plainOnlyOnLoopback();
@@ -154,6 +156,37 @@ void RealtimeServerTest::handStepWithoutTrip()
     // A trip update without a delay says so rather than inventing one.
     bus.trip.tripId = u"12_0800"_s;
     QCOMPARE(bus.tripUpdates(1).trips.at(0).stops.at(0).relationship, StopTimeReport::Relationship::NoData);
+}
+
+void RealtimeServerTest::delayAndStatus_data()
+{
+    QTest::addColumn<qint64>("cameUpAt");
+    QTest::addColumn<qint64>("scheduled");
+    QTest::addColumn<qint64>("clock");
+    QTest::addColumn<qint64>("departure");
+    QTest::addColumn<int>("delay");
+    const qint64 m = 60000; // a minute
+    QTest::newRow("on time") << 10 * m << 10 * m << 11 * m << 13 * m << 0;
+    QTest::newRow("came up late") << 12 * m << 10 * m << 12 * m << 13 * m << 120;
+    QTest::newRow("came up early") << 9 * m << 10 * m << 9 * m << 13 * m << -60;
+    QTest::newRow("held past the departure") << 10 * m << 10 * m << 15 * m + 500 << 13 * m << 120;
+    QTest::newRow("late, held less than that") << 13 * m << 10 * m << 14 * m << 13 * m << 180;
+    QTest::newRow("no departure in the timetable") << 10 * m << 10 * m << 99 * m << qint64(-1) << 0;
+    QTest::newRow("row not in the timetable") << 10 * m << qint64(-1) << 11 * m << qint64(-1) << 0;
+}
+
+void RealtimeServerTest::delayAndStatus()
+{
+    QFETCH(qint64, cameUpAt);
+    QFETCH(qint64, scheduled);
+    QFETCH(qint64, clock);
+    QFETCH(qint64, departure);
+    QFETCH(int, delay);
+    QCOMPARE(BusTimes::delaySeconds(cameUpAt, scheduled, clock, departure), delay);
+    QCOMPARE(BusTimes::status(1, 0, -1), VehicleStopStatus::StoppedAt);
+    QCOMPARE(BusTimes::status(3, 999, 1000), VehicleStopStatus::InTransitTo);
+    QCOMPARE(BusTimes::status(3, 1000, 1000), VehicleStopStatus::StoppedAt);
+    QCOMPARE(BusTimes::status(3, 5000, -1), VehicleStopStatus::InTransitTo);
 }
 
 void RealtimeServerTest::badRequests_data()
