@@ -88,7 +88,7 @@ class Run
 
     bool ended()
     {
-        return m_process.waitForFinished(20000) && m_process.exitStatus() == QProcess::NormalExit &&
+        return m_process.waitForFinished(60000) && m_process.exitStatus() == QProcess::NormalExit &&
                m_process.exitCode() == 0;
     }
 
@@ -115,6 +115,19 @@ bool stackedAbove(const DesktopSession& desk, qulonglong above, qulonglong below
 {
     const QList<qulonglong> order = desk.stacking();
     return order.contains(above) && order.contains(below) && order.indexOf(above) > order.indexOf(below);
+}
+
+// How long a step of the program may take on a busy machine; a ready program answers at once.
+constexpr int kBound = 30000;
+
+bool shownAgain(const DesktopSession& desk, qulonglong id)
+{
+    return QTest::qWaitFor(
+        [&] {
+            const auto w = desk.settled(id);
+            return w && w->viewable;
+        },
+        kBound);
 }
 
 int savedZoom(const Installation& copy)
@@ -343,8 +356,10 @@ class TestDesktop : public QObject
         }
         QVERIFY(stackedAbove(*desk, before->console.id, before->board.id));
         QVERIFY(desk->click(before->board.id, QPoint(300, 300)));
-        QTest::qWait(300);
-        QVERIFY2(stackedAbove(*desk, before->console.id, before->board.id), "a click on the board");
+        QTest::qWait(300); // the click raises the board first, if anything
+        QVERIFY2(QTest::qWaitFor([&] { return stackedAbove(*desk, before->console.id, before->board.id); },
+                                 kBound),
+                 "a click on the board");
 
         QVERIFY(run.close(before->board, QStringLiteral("n")));
         QVERIFY2(!run.process().waitForFinished(500), run.process().readAllStandardError().constData());
@@ -407,19 +422,15 @@ class TestDesktop : public QObject
 
         QVERIFY(desk->run(QStringLiteral("xdotool"),
                           {QStringLiteral("windowminimize"), QString::number(dialog->id)}));
-        QTest::qWait(500);
-        const auto back = desk->settled(dialog->id);
-        QVERIFY(back);
-        QVERIFY2(back->viewable, "the minimised dialog came back");
+        QTest::qWait(500); // the minimising first
+        QVERIFY2(shownAgain(*desk, dialog->id), "the minimised dialog came back");
         QVERIFY(desk->key(dialog->id, QStringLiteral("Return"))); // OK
         QVERIFY(desk->gone(QStringLiteral("オプション")));
         // Nor does the console, which no taskbar would bring back, stay minimised.
         QVERIFY(desk->run(QStringLiteral("xdotool"),
                           {QStringLiteral("windowminimize"), QString::number(placed->console.id)}));
         QTest::qWait(500);
-        const auto console = desk->settled(placed->console.id);
-        QVERIFY(console);
-        QVERIFY2(console->viewable, "the minimised console came back");
+        QVERIFY2(shownAgain(*desk, placed->console.id), "the minimised console came back");
         QVERIFY(run.close(placed->console, QStringLiteral("y")));
         QVERIFY(run.ended());
     }

@@ -166,7 +166,7 @@ class Untranslated
 // Runs handle on the first modal dialog or pop-up menu that opens while trigger runs (or after it,
 // up to timeoutMs), then closes it; whether one opened.
 bool whileOpen(const std::function<void()>& trigger, const std::function<void(QWidget*)>& handle,
-               int timeoutMs = 10000)
+               int timeoutMs = 60000)
 {
     bool handled = false;
     QTimer poll;

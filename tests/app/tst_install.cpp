@@ -189,7 +189,7 @@ class TestInstall : public QObject
         };
         const auto exitWithYes = [&](QProcess& app, const DesktopSession::Window& console) {
             return desk.closeAndAnswer(console.id, kQuestion, QStringLiteral("y")) &&
-                   app.waitForFinished(20000) && app.exitCode() == 0;
+                   app.waitForFinished(60000) && app.exitCode() == 0;
         };
         const QString settings = QDir(home.path()).filePath(QStringLiteral(".config/nubara/482.in4"));
 
@@ -213,13 +213,18 @@ class TestInstall : public QObject
                  {keypad(810, 1815, 450, 390), keypad(330, 1395, 450, 390), keypad(810, 1395, 450, 390),
                   keypad(1290, 1815, 450, 390), keypad(330, 1395, 450, 390), keypad(330, 2250, 1380, 315)})
                 QVERIFY(desk.click(console->id, key));
-            QTest::qWait(4500); // the lamp test, then the first stop
-            QVERIFY2(desk.gone(QStringLiteral("ヌバラ"), 100), "the reset reported an error");
-            const QString after = home.filePath(QStringLiteral("after.png"));
-            QVERIFY(desk.screenshot(after));
-            // Fare cell 1 at 735, 1905 twips (780 x 300) shows the first stop's fare.
+            // The lamp test ends as データ送り at 2730, 495 twips (690 x 750) comes on; then fare cell 1
+            // at 735, 1905 twips (780 x 300) shows the first stop's fare.
             const QRect cell = QRect(49, 127, 52, 20).translated(board->outer.topLeft());
-            QVERIFY(QImage(before).copy(cell) != QImage(after).copy(cell));
+            const QRect forward = QRect(182, 33, 46, 50).translated(console->client.topLeft());
+            const QString after = home.filePath(QStringLiteral("after.png"));
+            const auto changed = [&](const QRect& area) {
+                return QImage(before).copy(area) != QImage(after).copy(area);
+            };
+            QVERIFY2(QTest::qWaitFor(
+                         [&] { return desk.screenshot(after) && changed(forward) && changed(cell); }, 120000),
+                     "the first stop's fare after the lamp test");
+            QVERIFY2(desk.gone(QStringLiteral("ヌバラ"), 100), "the reset reported an error");
 
             QVERIFY(exitWithYes(app, *console));
         }

@@ -59,7 +59,7 @@ void TestEditorProcess::startEditor(QProcess& editor, const QStringList& options
     env.insert(QStringLiteral("XDG_CONFIG_HOME"), m_dir.filePath(QStringLiteral("config")));
     editor.setProcessEnvironment(env);
     editor.start(QStringLiteral(NUBARA_EDITOR_PATH), options + QStringList{routePath()});
-    QVERIFY(editor.waitForStarted(5000));
+    QVERIFY(editor.waitForStarted(60000));
 }
 
 void TestEditorProcess::opensTheFileGivenAndQuits()
@@ -70,7 +70,7 @@ void TestEditorProcess::opensTheFileGivenAndQuits()
     QVERIFY2(window, "the editor's window with the route's name in its caption");
     QVERIFY(window->viewable);
     QVERIFY(m_desktop->key(window->id, QStringLiteral("ctrl+q")));
-    QVERIFY(editor.waitForFinished(5000));
+    QVERIFY(editor.waitForFinished(60000));
     QCOMPARE(editor.exitStatus(), QProcess::NormalExit);
     QCOMPARE(editor.exitCode(), 0);
 }
@@ -92,7 +92,7 @@ void TestEditorProcess::asksBeforeQuittingWithChanges()
     QVERIFY(!editor.waitForFinished(500)); // cancelled: still running, still changed
     QVERIFY(m_desktop->waitForWindow(kRoute + QLatin1Char('*')));
     editor.kill();
-    QVERIFY(editor.waitForFinished(5000));
+    QVERIFY(editor.waitForFinished(60000));
     QFile file(routePath());
     QVERIFY(file.open(QIODevice::ReadOnly));
     QCOMPARE(file.readAll(), RouteFile::write(makeStops(15, distanceFare)));
@@ -124,7 +124,7 @@ void TestEditorProcess::startsInTheChosenLanguage()
         m_desktop->waitForWindow(caption + QStringLiteral(" - 12.hy3"));
     QVERIFY2(window, qPrintable(caption));
     QVERIFY(m_desktop->key(window->id, QStringLiteral("ctrl+q")));
-    QVERIFY(editor.waitForFinished(5000));
+    QVERIFY(editor.waitForFinished(60000));
     QCOMPARE(editor.exitCode(), 0);
     QVERIFY(UiLanguage::store(QString()));
 }
@@ -149,7 +149,7 @@ void TestEditorProcess::helpInTheChosenLanguage()
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     editor.setProcessEnvironment(env);
     editor.start(QStringLiteral(NUBARA_EDITOR_PATH), options);
-    QVERIFY(editor.waitForFinished(10000));
+    QVERIFY(editor.waitForFinished(60000));
     QCOMPARE(editor.exitCode(), 0);
     const QString help = QString::fromUtf8(editor.readAllStandardOutput());
     QVERIFY2(help.contains(argument) && help.contains(QStringLiteral("--lang <LANG>")), qPrintable(help));

@@ -7,6 +7,13 @@
 
 namespace {
 
+// Far beyond what a loaded machine needs: it only ends a wait on something that hangs.
+constexpr int kReadyBound = 300000;
+// How often a part that ends before it is ready is started again.
+constexpr int kStarts = 3;
+// An X tool answers at once; a busy machine may keep it from running for a while.
+constexpr int kToolBound = 60000;
+
 void pause(int ms)
 {
     QThread::msleep(ulong(ms));
@@ -50,45 +57,88 @@ DesktopSession::~DesktopSession()
 
 bool DesktopSession::start(QString* error)
 {
-    // Xvfb picks a free display number itself and writes it to its standard output.
+    // Each part is waited for until it says it is ready; the bound only ends a session that hangs.
+    const QDeadlineTimer deadline(kReadyBound);
+    for (int attempt = 0; attempt < kStarts; ++attempt) {
+        if (startXvfb(deadline, error) && startOpenbox(deadline, error))
+            return true;
+        end(m_openbox);
+        end(m_xvfb);
+        if (deadline.hasExpired())
+            break;
+    }
+    return false;
+}
+
+bool DesktopSession::startXvfb(const QDeadlineTimer& deadline, QString* error)
+{
+    // Xvfb picks a free display number itself and writes it to its standard output once it takes
+    // connections.
     const QString size = QStringLiteral("%1x%2x24").arg(m_screen.width()).arg(m_screen.height());
     m_xvfb.setProcessChannelMode(QProcess::SeparateChannels);
     m_xvfb.setStandardErrorFile(QProcess::nullDevice());
     m_xvfb.start(QStringLiteral("Xvfb"),
                  {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
                   QStringLiteral("0"), size, QStringLiteral("-nolisten"), QStringLiteral("tcp")});
-    if (!m_xvfb.waitForStarted(5000)) {
+    if (!m_xvfb.waitForStarted(int(deadline.remainingTime()))) {
         *error = QStringLiteral("Xvfb does not start");
         return false;
     }
-    // Generous for a machine busy with builds beside the tests; a ready session returns at once.
-    const QDeadlineTimer deadline(30000);
     QByteArray number;
     while (!number.endsWith('\n') && !deadline.hasExpired() && m_xvfb.state() == QProcess::Running) {
-        m_xvfb.waitForReadyRead(100);
+        m_xvfb.waitForReadyRead(1000);
         number += m_xvfb.readAllStandardOutput();
     }
     if (!number.endsWith('\n')) {
-        *error = QStringLiteral("Xvfb gives no display number");
+        *error = m_xvfb.state() == QProcess::Running ? QStringLiteral("Xvfb gives no display number")
+                                                     : QStringLiteral("Xvfb ends before it gives a display");
         return false;
     }
     m_display = QLatin1Char(':') + QString::fromLatin1(number.trimmed());
+    return true;
+}
 
-    m_openbox.setProcessEnvironment(environment());
-    m_openbox.setStandardOutputFile(QProcess::nullDevice());
-    m_openbox.setStandardErrorFile(QProcess::nullDevice());
-    m_openbox.start(QStringLiteral("openbox"), {QStringLiteral("--sm-disable")});
-    if (!m_openbox.waitForStarted(5000)) {
-        *error = QStringLiteral("openbox does not start");
-        return false;
+bool DesktopSession::startOpenbox(const QDeadlineTimer& deadline, QString* error)
+{
+    // openbox runs its startup command once it manages the screen; that command's line on openbox's
+    // own output is the sign. An openbox that ends before it is ready is started again.
+    const QByteArray ready = "nubara-desktop-ready";
+    for (int attempt = 0; attempt < kStarts; ++attempt) {
+        m_openbox.setProcessEnvironment(environment());
+        m_openbox.setProcessChannelMode(QProcess::SeparateChannels);
+        m_openbox.setStandardErrorFile(QProcess::nullDevice());
+        m_openbox.start(QStringLiteral("openbox"),
+                        {QStringLiteral("--sm-disable"), QStringLiteral("--startup"),
+                         QStringLiteral("echo ") + QString::fromLatin1(ready)});
+        if (!m_openbox.waitForStarted(int(deadline.remainingTime()))) {
+            *error = QStringLiteral("openbox does not start");
+            return false;
+        }
+        QByteArray output;
+        while (!deadline.hasExpired() && m_openbox.state() == QProcess::Running) {
+            m_openbox.waitForReadyRead(1000);
+            output += m_openbox.readAllStandardOutput();
+            if (output.split('\n').contains(ready))
+                return managed(deadline, error);
+        }
+        if (deadline.hasExpired() || m_xvfb.state() != QProcess::Running)
+            break;
+        m_openbox.waitForFinished(1000);
     }
-    while (!deadline.hasExpired()) {
+    *error = QStringLiteral("openbox does not manage the screen");
+    return false;
+}
+
+bool DesktopSession::managed(const QDeadlineTimer& deadline, QString* error) const
+{
+    // Set before the startup command runs; checked once more as the tests rely on it.
+    do {
         const auto check = run(QStringLiteral("xprop"),
                                {QStringLiteral("-root"), QStringLiteral("_NET_SUPPORTING_WM_CHECK")});
         if (check && check->contains(QStringLiteral("window id")))
             return true;
-        pause(50);
-    }
+        pause(100);
+    } while (!deadline.hasExpired() && m_openbox.state() == QProcess::Running);
     *error = QStringLiteral("openbox does not manage the screen");
     return false;
 }
@@ -108,7 +158,7 @@ std::optional<QString> DesktopSession::run(const QString& tool, const QStringLis
     QProcess process;
     process.setProcessEnvironment(environment());
     process.start(tool, args);
-    if (!process.waitForFinished(10000) || process.exitStatus() != QProcess::NormalExit ||
+    if (!process.waitForFinished(kToolBound) || process.exitStatus() != QProcess::NormalExit ||
         process.exitCode() != 0)
         return std::nullopt;
     return QString::fromUtf8(process.readAllStandardOutput());
@@ -131,6 +181,8 @@ std::optional<DesktopSession::Window> DesktopSession::state(qulonglong id) const
         run(QStringLiteral("xprop"), {QStringLiteral("-id"), hex, QStringLiteral("_NET_FRAME_EXTENTS")});
     const QRegularExpressionMatch m = QRegularExpression(QStringLiteral("= (\\d+), (\\d+), (\\d+), (\\d+)"))
                                           .match(extents.value_or(QString()));
+    w.client = client;
+    w.framed = m.hasMatch();
     if (m.hasMatch())
         client.adjust(-m.captured(1).toInt(), -m.captured(3).toInt(), m.captured(2).toInt(),
                       m.captured(4).toInt());
@@ -165,7 +217,10 @@ std::optional<DesktopSession::Window> DesktopSession::settled(qulonglong id, int
     while (last && same < 4 && !deadline.hasExpired()) {
         pause(100);
         const std::optional<Window> now = state(id);
-        same = now && now->outer == last->outer && now->viewable == last->viewable ? same + 1 : 0;
+        same = now && now->outer == last->outer && now->viewable == last->viewable &&
+                       (now->framed || !now->viewable)
+                   ? same + 1
+                   : 0;
         last = now;
     }
     return last;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDeadlineTimer>
 #include <QList>
 #include <QProcess>
 #include <QProcessEnvironment>
@@ -24,7 +25,8 @@ class DesktopSession
     DesktopSession(const DesktopSession&) = delete;
     DesktopSession& operator=(const DesktopSession&) = delete;
 
-    // Starts Xvfb and openbox and waits until openbox manages the screen; false with error set.
+    // Starts Xvfb and openbox and waits until openbox says it manages the screen, starting a part
+    // that ends early again; false with error set.
     bool start(QString* error);
     QString display() const { return m_display; }
     // The environment for a program on this desktop: DISPLAY set, silent audio, no offscreen platform.
@@ -33,17 +35,20 @@ class DesktopSession
     struct Window
     {
         qulonglong id = 0;
-        QRect outer; // the client area with the window manager's frame (_NET_FRAME_EXTENTS)
+        QRect outer;  // the client area with the window manager's frame (_NET_FRAME_EXTENTS)
+        QRect client; // the program's own area, in screen coordinates
         bool viewable = false;
+        bool framed = false; // the window manager has set its frame extents: it manages the window
     };
     // The first shown top-level window with exactly this name, once settled, waiting up to timeoutMs
     // for it.
-    std::optional<Window> waitForWindow(const QString& name, int timeoutMs = 10000) const;
-    // Window id's current state, once its outer rectangle has stayed the same for a moment.
-    std::optional<Window> settled(qulonglong id, int timeoutMs = 10000) const;
+    std::optional<Window> waitForWindow(const QString& name, int timeoutMs = 60000) const;
+    // Window id's current state, once the window manager manages it and its outer rectangle has
+    // stayed the same for a moment.
+    std::optional<Window> settled(qulonglong id, int timeoutMs = 20000) const;
     std::optional<Window> state(qulonglong id) const;
     // Whether a window of this name exists, after waiting up to timeoutMs for the answer to be no.
-    bool gone(const QString& name, int timeoutMs = 5000) const;
+    bool gone(const QString& name, int timeoutMs = 30000) const;
 
     // Keys as xdotool names them ("alt+F4", "y"): to the window after activating it, or to whatever
     // has the focus.
@@ -67,6 +72,10 @@ class DesktopSession
     std::optional<QString> run(const QString& tool, const QStringList& args) const;
 
   private:
+    bool startXvfb(const QDeadlineTimer& deadline, QString* error);
+    bool startOpenbox(const QDeadlineTimer& deadline, QString* error);
+    bool managed(const QDeadlineTimer& deadline, QString* error) const;
+
     QSize m_screen;
     QString m_display;
     QProcess m_xvfb;
