@@ -53,8 +53,8 @@ QByteArray reasonPhrase(int status)
 
 } // namespace
 
-RealtimeServer::RealtimeServer(RealtimeClock clock, QObject* parent)
-    : QObject(parent), m_clock(std::move(clock))
+RealtimeServer::RealtimeServer(const BusSource& bus, RealtimeClock clock, QObject* parent)
+    : QObject(parent), m_bus(bus), m_clock(std::move(clock))
 {
 }
 
@@ -201,9 +201,9 @@ void RealtimeServer::answer(QTcpSocket* socket, const QByteArray& method, const 
     const quint64 now = quint64(std::max<qint64>(0, m_clock()));
     if (path == vehiclePositionsPath)
         reply(socket, path, 200, "application/x-protobuf",
-              FeedCodec::encode(m_snapshot.vehiclePositions(now)), head);
+              FeedCodec::encode(m_bus.busNow().vehiclePositions(now)), head);
     else if (path == tripUpdatesPath)
-        reply(socket, path, 200, "application/x-protobuf", FeedCodec::encode(m_snapshot.tripUpdates(now)),
+        reply(socket, path, 200, "application/x-protobuf", FeedCodec::encode(m_bus.busNow().tripUpdates(now)),
               head);
     else
         reply(socket, path, 404, "text/plain", "GTFS-Realtime: /vehicle-positions, /trip-updates\n", head);

@@ -20,8 +20,16 @@ struct ServerTls
     bool enabled() const { return !certificateFile.isEmpty() || !keyFile.isEmpty(); }
 };
 
+// Where the bus is at the moment it is asked for.
+class BusSource
+{
+  public:
+    virtual ~BusSource() = default;
+    virtual BusSnapshot busNow() const = 0;
+};
+
 // Serves the console's bus as GTFS-Realtime: GET /vehicle-positions and /trip-updates, each a whole
-// FeedMessage made from the latest snapshot at the moment it is asked for. Requests are small and
+// FeedMessage made from the bus's snapshot at the moment it is asked for. Requests are small and
 // bounded: a GET or HEAD without a body, its head within maxRequestBytes and requestTimeoutMs, then the
 // connection closes; at most maxConnections at once, maxPerAddress from one address.
 class RealtimeServer : public QObject
@@ -36,16 +44,14 @@ class RealtimeServer : public QObject
     static constexpr const char* vehiclePositionsPath = "/vehicle-positions";
     static constexpr const char* tripUpdatesPath = "/trip-updates";
 
-    explicit RealtimeServer(RealtimeClock clock = systemClock(), QObject* parent = nullptr);
+    explicit RealtimeServer(const BusSource& bus, RealtimeClock clock = systemClock(),
+                            QObject* parent = nullptr);
     ~RealtimeServer() override;
 
     // Plain HTTP listens only on a loopback address; any other address needs TLS. The port bound (a free
     // one for port 0), or 0 and a message.
     quint16 listen(const QHostAddress& address, quint16 port, const ServerTls& tls, QString* error);
     bool secure() const { return m_secure; }
-
-    void setSnapshot(const BusSnapshot& snapshot) { m_snapshot = snapshot; }
-    const BusSnapshot& snapshot() const { return m_snapshot; }
 
   Q_SIGNALS:
     // After each answer written, with its status.
@@ -60,10 +66,10 @@ class RealtimeServer : public QObject
                const QByteArray& body, bool headOnly = false);
     void drop(QTcpSocket* socket);
 
+    const BusSource& m_bus;
     RealtimeClock m_clock;
     QTcpServer* m_server = nullptr;
     bool m_secure = false;
-    BusSnapshot m_snapshot;
     QHash<QTcpSocket*, QByteArray> m_requests;
     QHash<QString, int> m_perAddress;
 };

@@ -32,6 +32,12 @@ BusSnapshot busAtRow4()
     return bus;
 }
 
+struct FixedBus : BusSource
+{
+    BusSnapshot bus;
+    BusSnapshot busNow() const override { return bus; }
+};
+
 // The whole answer of one raw request: head and body, after the server closed.
 QByteArray ask(quint16 port, const QByteArray& request)
 {
@@ -78,11 +84,12 @@ class RealtimeServerTest : public QObject
 
 void RealtimeServerTest::servesTheBus()
 {
-    RealtimeServer server([] { return qint64(1767571200); });
+    FixedBus bus;
+    RealtimeServer server(bus, [] { return qint64(1767571200); });
     QString error;
     const quint16 port = server.listen(QHostAddress::LocalHost, 0, {}, &error);
     QVERIFY2(port != 0, qPrintable(error));
-    server.setSnapshot(busAtRow4());
+    bus.bus = busAtRow4();
 
     const QByteArray positions = ask(port, "GET /vehicle-positions HTTP/1.1\r\nHost: x\r\n\r\n");
     QVERIFY2(positions.startsWith("HTTP/1.1 200 OK\r\n"), positions.left(80));
@@ -118,11 +125,12 @@ void RealtimeServerTest::servesTheBus()
 
 void RealtimeServerTest::independentDecoderNamesTripAndStop()
 {
-    RealtimeServer server([] { return qint64(1767571200); });
+    FixedBus bus;
+    RealtimeServer server(bus, [] { return qint64(1767571200); });
     QString error;
     const quint16 port = server.listen(QHostAddress::LocalHost, 0, {}, &error);
     QVERIFY(port != 0);
-    server.setSnapshot(busAtRow4());
+    bus.bus = busAtRow4();
     const QString positions = decodedByProtoc(bodyOf(ask(port, "GET /vehicle-positions HTTP/1.1\r\n\r\n")));
     for (const char* line : {"trip_id: \"12_0800\"", "route_id: \"12\"", "current_stop_sequence: 4",
                              "stop_id: \"S4\"", "current_status: IN_TRANSIT_TO", "id: \"nubara-1\""})
@@ -211,18 +219,20 @@ void RealtimeServerTest::badRequests()
 {
     QFETCH(QByteArray, request);
     QFETCH(QByteArray, status);
-    RealtimeServer server;
+    FixedBus bus;
+    RealtimeServer server(bus);
     QString error;
     const quint16 port = server.listen(QHostAddress::LocalHost, 0, {}, &error);
     QVERIFY(port != 0);
-    server.setSnapshot(busAtRow4());
+    bus.bus = busAtRow4();
     const QByteArray answer = ask(port, request);
     QVERIFY2(answer.startsWith(QByteArray("HTTP/1.1 " + status)), answer.left(60));
 }
 
 void RealtimeServerTest::plainOnlyOnLoopback()
 {
-    RealtimeServer server;
+    FixedBus bus;
+    RealtimeServer server(bus);
     QString error;
     QCOMPARE(server.listen(QHostAddress::Any, 0, {}, &error), 0);
     QCOMPARE(
@@ -242,13 +252,14 @@ void RealtimeServerTest::tlsServedToOurPoller()
     FeedHttpFixture certificates;
     QVERIFY(certificates.startSecure());
     const QString dir = certificates.caFile().left(certificates.caFile().lastIndexOf(u'/'));
-    RealtimeServer server;
+    FixedBus bus;
+    RealtimeServer server(bus);
     QString error;
     const quint16 port =
         server.listen(QHostAddress::LocalHost, 0, {dir + u"/server.pem"_s, dir + u"/server.key"_s}, &error);
     QVERIFY2(port != 0, qPrintable(error));
     QVERIFY(server.secure());
-    server.setSnapshot(busAtRow4());
+    bus.bus = busAtRow4();
     FeedSource source;
     source.url = QUrl(u"https://127.0.0.1:%1/vehicle-positions"_s.arg(port));
     source.caFile = certificates.caFile();
@@ -270,7 +281,8 @@ void RealtimeServerTest::tlsServedToOurPoller()
 // one is closed at once, and a normal request is answered again once they are gone.
 void RealtimeServerTest::idleConnectionsClosed()
 {
-    RealtimeServer server;
+    FixedBus bus;
+    RealtimeServer server(bus);
     QString error;
     const quint16 port = server.listen(QHostAddress::LocalHost, 0, {}, &error);
     QVERIFY(port != 0);
