@@ -179,7 +179,7 @@ std::optional<RealtimeFeed> decode(QByteArrayView bytes, QString* error, qsizety
     feed.version = text(message.header().gtfs_realtime_version());
     if (!knownVersion(feed.version)) {
         fail(error, QCoreApplication::translate("FeedCodec", "GTFS-Realtime の版 %1 は読めません。")
-                        .arg(feed.version.left(40)));
+                        .arg(printableText(feed.version, 40)));
         return std::nullopt;
     }
     feed.differential = message.header().incrementality() == rt::FeedHeader::DIFFERENTIAL;

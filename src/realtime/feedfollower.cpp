@@ -66,7 +66,7 @@ void FeedFollower::take(const QByteArray& body)
     case FeedMatch::Outcome::NoRow:
         setStatus(LiveStatus::Cause::NoRow,
                   QCoreApplication::translate("FeedFollower", "便 %1 の停留所が系統の行にありません。")
-                      .arg(match.tripId));
+                      .arg(printableText(match.tripId)));
         return;
     case FeedMatch::Outcome::Older:
         return;

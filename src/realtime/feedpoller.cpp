@@ -1,5 +1,7 @@
 #include "feedpoller.h"
 
+#include "realtimefeed.h"
+
 #include "platform/datafile.h"
 
 #include <QCoreApplication>
@@ -9,6 +11,7 @@
 #include <QNetworkRequest>
 #include <QRegularExpression>
 #include <QSslConfiguration>
+#include <QTimer>
 
 #include <utility>
 
@@ -51,9 +54,21 @@ bool FeedSource::checkUrl(const QUrl& url, QString* error)
 }
 
 FeedPoller::FeedPoller(FeedSource source, QObject* parent)
-    : QObject(parent), m_source(std::move(source)), m_network(new QNetworkAccessManager(this))
+    : QObject(parent), m_source(std::move(source)), m_network(new QNetworkAccessManager(this)),
+      m_deadline(new QTimer(this))
 {
     m_network->setRedirectPolicy(QNetworkRequest::NoLessSafeRedirectPolicy);
+    m_deadline->setSingleShot(true);
+    connect(m_deadline, &QTimer::timeout, this, [this] {
+        if (m_reply)
+            cutOff(timeoutText());
+    });
+}
+
+QString FeedPoller::timeoutText() const
+{
+    return QCoreApplication::translate("FeedPoller", "%1 秒で応答がありません。")
+        .arg(m_source.timeoutMs / 1000.0);
 }
 
 FeedPoller::~FeedPoller()
@@ -120,6 +135,7 @@ void FeedPoller::fetch()
     m_body.clear();
     m_cutOff.clear();
     m_reply = m_network->get(request);
+    m_deadline->start(m_source.timeoutMs);
     connect(m_reply, &QNetworkReply::metaDataChanged, this, &FeedPoller::checkLength);
     connect(m_reply, &QNetworkReply::readyRead, this, &FeedPoller::readBody);
     connect(m_reply, &QNetworkReply::finished, this, &FeedPoller::finish);
@@ -159,6 +175,7 @@ void FeedPoller::finish()
         readBody();
     QNetworkReply* reply = m_reply;
     m_reply = nullptr;
+    m_deadline->stop();
     reply->deleteLater();
     const QByteArray body = std::exchange(m_body, {});
     if (!m_cutOff.isEmpty()) {
@@ -167,17 +184,20 @@ void FeedPoller::finish()
     }
     const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     if (reply->error() == QNetworkReply::OperationCanceledError) {
-        Q_EMIT failed(QCoreApplication::translate("FeedPoller", "%1 秒で応答がありません。")
-                          .arg(m_source.timeoutMs / 1000.0));
+        Q_EMIT failed(timeoutText());
         return;
     }
     if (status >= 300) {
         const QString phrase = reply->attribute(QNetworkRequest::HttpReasonPhraseAttribute).toString();
-        Q_EMIT failed(QStringLiteral("HTTP %1 %2").arg(status).arg(phrase).trimmed());
+        Q_EMIT failed(QStringLiteral("HTTP %1 %2").arg(status).arg(printableText(phrase)).trimmed());
         return;
     }
     if (reply->error() != QNetworkReply::NoError) {
-        Q_EMIT failed(reply->errorString());
+        // Qt's wording names the URL; a key in its query stays out of what is shown and printed.
+        QString reason = reply->errorString();
+        reason.replace(m_source.url.toString(),
+                       m_source.url.adjusted(QUrl::RemoveQuery | QUrl::RemoveUserInfo).toString());
+        Q_EMIT failed(printableText(reason, 200));
         return;
     }
     if (status != 200) {

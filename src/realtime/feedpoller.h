@@ -9,6 +9,7 @@
 
 class QNetworkAccessManager;
 class QNetworkReply;
+class QTimer;
 
 // Where a feed is fetched from. The certificate authorities are the system's unless caFile names a PEM
 // file; headerFile's first line, "Name: value", is sent with every request (an operator's API key, kept
@@ -28,7 +29,8 @@ struct FeedSource
 };
 
 // Fetches a feed over HTTP(S) with Qt Network, one request at a time, never blocking: each fetch() ends in
-// fetched() or failed(). A body over maxBytes (announced or arriving) is cut off at once.
+// fetched() or failed(). A body over maxBytes (announced or arriving) is cut off at once, and so is a
+// request still unfinished after timeoutMs, however slowly its bytes keep coming.
 class FeedPoller : public QObject
 {
     Q_OBJECT
@@ -52,10 +54,12 @@ class FeedPoller : public QObject
     void checkLength();
     void finish();
     void cutOff(const QString& reason);
+    QString timeoutText() const;
 
     FeedSource m_source;
     QNetworkAccessManager* m_network;
     QNetworkReply* m_reply = nullptr;
+    QTimer* m_deadline;
     QList<QSslCertificate> m_authorities;
     QByteArray m_headerName;
     QByteArray m_headerValue;

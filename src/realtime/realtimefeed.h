@@ -85,3 +85,7 @@ struct RealtimeFeed
 // Now, in POSIX seconds; injected where a time is read, so that tests set it.
 using RealtimeClock = std::function<qint64()>;
 RealtimeClock systemClock();
+
+// A text from a feed or a server, fit to be shown and printed: control and format characters (escapes,
+// bidirectional overrides) dropped, at most maxChars characters, "…" where it was cut.
+QString printableText(const QString& text, int maxChars = 80);

@@ -8,6 +8,7 @@
 #include <QSslSocket>
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <QTimer>
 
 namespace {
 
@@ -121,8 +122,10 @@ void FeedHttpFixture::read(QTcpSocket* socket)
     Q_EMIT requested(request);
     if (answer.silent)
         return;
-    QByteArray out = "HTTP/1.1 " + QByteArray::number(answer.status) +
-                     (answer.status < 400 ? " OK" : " Refused") +
+    QByteArray phrase = answer.phrase;
+    if (phrase.isEmpty())
+        phrase = answer.status < 400 ? "OK" : "Refused";
+    QByteArray out = "HTTP/1.1 " + QByteArray::number(answer.status) + ' ' + phrase +
                      "\r\nContent-Type: application/x-protobuf\r\nConnection: close\r\n";
     if (answer.chunked) {
         out += "Transfer-Encoding: chunked\r\n\r\n";
@@ -133,8 +136,25 @@ void FeedHttpFixture::read(QTcpSocket* socket)
         out += "0\r\n\r\n";
     } else {
         out += "Content-Length: " + QByteArray::number(answer.declaredLength.value_or(answer.body.size())) +
-               "\r\n\r\n" + answer.body;
+               "\r\n\r\n";
+        if (answer.dripMs > 0) {
+            socket->write(out);
+            drip(socket, answer.body, answer.dripMs);
+            return;
+        }
+        out += answer.body;
     }
     socket->write(out);
     socket->disconnectFromHost();
+}
+
+void FeedHttpFixture::drip(QTcpSocket* socket, QByteArray rest, int everyMs)
+{
+    if (rest.isEmpty()) {
+        socket->disconnectFromHost();
+        return;
+    }
+    socket->write(rest.left(1));
+    QTimer::singleShot(everyMs, socket,
+                       [this, socket, rest = rest.mid(1), everyMs] { drip(socket, rest, everyMs); });
 }

@@ -33,6 +33,8 @@ class FeedHttpFixture : public QObject
         std::optional<qint64> declaredLength; // the Content-Length sent, when it is to lie
         bool chunked = false;                 // no Content-Length: the body in chunks, then the end
         bool silent = false;                  // never answer
+        QByteArray phrase;                    // the status line's reason; empty: OK or Refused
+        int dripMs = 0;                       // the body a byte at a time, this far apart
     };
 
     // Plain HTTP on a free port; false when it cannot listen.
@@ -54,6 +56,7 @@ class FeedHttpFixture : public QObject
     bool makeCertificates();
     void accept();
     void read(QTcpSocket* socket);
+    void drip(QTcpSocket* socket, QByteArray rest, int everyMs);
 
     QTcpServer* m_server = nullptr;
     bool m_secure = false;

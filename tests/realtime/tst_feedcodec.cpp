@@ -141,6 +141,9 @@ void FeedCodecTest::refused_data()
     feed.version = QStringLiteral("3.0");
     QTest::newRow("version 3.0") << FeedCodec::encode(feed)
                                  << QStringLiteral("GTFS-Realtime の版 3.0 は読めません。");
+    feed.version = u"2\x1b[2J\u202e"_s;
+    QTest::newRow("version with escapes")
+        << FeedCodec::encode(feed) << QStringLiteral("GTFS-Realtime の版 2[2J は読めません。");
     feed.version.clear();
     QTest::newRow("no version") << FeedCodec::encode(feed)
                                 << QStringLiteral("GTFS-Realtime の版  は読めません。");

@@ -5,6 +5,7 @@
 #include "realtime/feedpoller.h"
 #include "realtime/livefollower.h"
 
+#include <QElapsedTimer>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QThread>
@@ -54,6 +55,8 @@ class FeedPollerTest : public QObject
     void answers_data();
     void answers();
     void timeout();
+    void slowDripTimesOut();
+    void serversWordsMadePrintable();
     void apiKeyHeader();
     void httpsWithGivenCa();
     void httpsRefusedWithoutItsCa();
@@ -122,6 +125,50 @@ void FeedPollerTest::timeout()
     QString error;
     QVERIFY(poller.prepare(&error));
     QCOMPARE(fetchOnce(poller), u"failed: 0.5 秒で応答がありません。"_s);
+}
+
+void FeedPollerTest::slowDripTimesOut()
+{
+    FeedHttpFixture server;
+    QVERIFY(server.start());
+    FeedHttpFixture::Answer drip{200, QByteArray(200, 'x')};
+    drip.dripMs = 50; // 10 s in all, a byte never far behind the one before
+    server.answer(u"/feed"_s, drip);
+    FeedSource source;
+    source.url = server.url(u"/feed"_s);
+    source.timeoutMs = 500;
+    FeedPoller poller(source);
+    QString error;
+    QVERIFY(poller.prepare(&error));
+    QElapsedTimer elapsed;
+    elapsed.start();
+    QCOMPARE(fetchOnce(poller), u"failed: 0.5 秒で応答がありません。"_s);
+    QVERIFY2(elapsed.elapsed() < 5000, qPrintable(QString::number(elapsed.elapsed())));
+}
+
+void FeedPollerTest::serversWordsMadePrintable()
+{
+    FeedHttpFixture server;
+    QVERIFY(server.start());
+    FeedHttpFixture::Answer answer{502, "x"};
+    answer.phrase = "Bad\x1b]0;owned\x07 Gateway\xe2\x80\xae" + QByteArray(200, 'y');
+    server.answer(u"/feed"_s, answer);
+    FeedSource source;
+    source.url = server.url(u"/feed"_s);
+    FeedPoller poller(source);
+    QString error;
+    QVERIFY(poller.prepare(&error));
+    const QString got = fetchOnce(poller);
+    QVERIFY2(got.startsWith(u"failed: HTTP 502 Bad]0;owned Gateway"_s), qPrintable(got));
+    QVERIFY(!got.contains(QChar(0x1b)) && !got.contains(QChar(0x07)) && !got.contains(QChar(0x202e)));
+    QVERIFY(got.size() < 120);
+
+    // Nothing listens there; the key in the query is not shown.
+    source.url = QUrl(u"http://127.0.0.1:1/feed?key=s3cret"_s);
+    FeedPoller refused(source);
+    QVERIFY(refused.prepare(&error));
+    const QString why = fetchOnce(refused);
+    QVERIFY2(why.startsWith(u"failed: "_s) && !why.contains(u"s3cret"_s), qPrintable(why));
 }
 
 void FeedPollerTest::apiKeyHeader()
