@@ -105,7 +105,7 @@ bool FeedPoller::prepare(QString* error)
         static const QRegularExpression header(
             QStringLiteral("^([!#$%&'*+.^_`|~0-9A-Za-z-]+):[ \\t]*(\\S.*)$"));
         const QRegularExpressionMatch match = header.match(QString::fromLatin1(line));
-        if (!match.hasMatch() || line.contains('\0')) {
+        if (!match.hasMatch() || line.contains('\0') || line.contains('\r')) {
             *error = QCoreApplication::translate(
                          "FeedPoller", "ヘッダーのファイル %1 の 1 行目が「名前: 値」ではありません。")
                          .arg(m_source.headerFile);
