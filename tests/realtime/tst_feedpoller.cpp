@@ -241,6 +241,9 @@ void FeedPollerTest::refusedSetUp_data()
     QTest::newRow("header without a colon")
         << ok << QString() << QByteArray("just-a-key\n")
         << u"ヘッダーのファイル header の 1 行目が「名前: 値」ではありません。"_s;
+    QTest::newRow("header with a CR inside")
+        << ok << QString() << QByteArray("X-Key: a\rX-Other: b\n")
+        << u"ヘッダーのファイル header の 1 行目が「名前: 値」ではありません。"_s;
     QTest::newRow("header without a value")
         << ok << QString() << QByteArray("X-Key:   \n")
         << u"ヘッダーのファイル header の 1 行目が「名前: 値」ではありません。"_s;
