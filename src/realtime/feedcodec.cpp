@@ -171,7 +171,8 @@ std::optional<RealtimeFeed> decode(QByteArrayView bytes, QString* error, qsizety
         return std::nullopt;
     }
     rt::FeedMessage message;
-    if (!message.ParseFromArray(bytes.data(), int(bytes.size()))) {
+    // The partial parse, then the check of required fields: the whole parse logs each refusal on stderr.
+    if (!message.ParsePartialFromArray(bytes.data(), int(bytes.size())) || !message.IsInitialized()) {
         fail(error, QCoreApplication::translate("FeedCodec", "GTFS-Realtime のフィードではありません。"));
         return std::nullopt;
     }
