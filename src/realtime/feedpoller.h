@@ -1,5 +1,7 @@
 #pragma once
 
+#include "realtime/feedcodec.h"
+
 #include <QByteArray>
 #include <QList>
 #include <QObject>
@@ -22,7 +24,7 @@ struct FeedSource
     QString caFile;
     QString headerFile;
     int timeoutMs = defaultTimeoutMs;
-    qsizetype maxBytes = 8 * 1024 * 1024;
+    qsizetype maxBytes = FeedCodec::defaultMaxBytes;
 
     // An http or https URL with a host; else false and a message.
     static bool checkUrl(const QUrl& url, QString* error);
