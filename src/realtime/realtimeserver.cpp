@@ -13,6 +13,8 @@
 #include <QTcpSocket>
 #include <QTimer>
 
+#include <algorithm>
+
 namespace {
 
 std::optional<QByteArray> readPem(const QString& path, QString* error)
@@ -113,6 +115,10 @@ quint16 RealtimeServer::listen(const QHostAddress& address, quint16 port, const 
         m_server = new QTcpServer(this);
     m_server->setMaxPendingConnections(maxConnections);
     connect(m_server, &QTcpServer::pendingConnectionAvailable, this, &RealtimeServer::accept);
+    // Qt stops accepting when accept fails (out of descriptors); it tries again a little later.
+    connect(m_server, &QTcpServer::acceptError, this, [server = m_server] {
+        QTimer::singleShot(200, server, [server] { server->resumeAccepting(); });
+    });
     if (!m_server->listen(address, port)) {
         *error = QCoreApplication::translate("RealtimeServer", "%1:%2 で待ち受けられません: %3")
                      .arg(address.toString())
@@ -127,43 +133,54 @@ void RealtimeServer::accept()
 {
     while (QTcpSocket* socket = m_server->nextPendingConnection()) {
         const QString peer = socket->peerAddress().toString();
-        if (m_requests.size() >= maxConnections || m_perAddress.value(peer) >= maxPerAddress) {
-            socket->abort();
-            socket->deleteLater();
-            continue;
-        }
-        m_requests.insert(socket, {});
-        ++m_perAddress[peer];
+        makeRoom(peer);
+        m_waiting.push_back({socket, peer, {}});
         auto* timeout = new QTimer(socket);
         timeout->setSingleShot(true);
         connect(timeout, &QTimer::timeout, this, [this, socket] { drop(socket); });
-        timeout->start(requestTimeoutMs);
+        timeout->start(m_requestTimeoutMs);
         connect(socket, &QTcpSocket::readyRead, this, [this, socket] { read(socket); });
         connect(socket, &QTcpSocket::disconnected, this, [this, socket] { drop(socket); });
         read(socket);
     }
 }
 
+void RealtimeServer::makeRoom(const QString& peer)
+{
+    const auto fromPeer = [&peer](const Waiting& waiting) { return waiting.peer == peer; };
+    if (std::count_if(m_waiting.begin(), m_waiting.end(), fromPeer) >= maxPerAddress)
+        drop(std::find_if(m_waiting.begin(), m_waiting.end(), fromPeer)->socket);
+    if (int(m_waiting.size()) >= maxConnections)
+        drop(m_waiting.front().socket);
+}
+
+void RealtimeServer::forget(QTcpSocket* socket)
+{
+    const auto found = std::find_if(m_waiting.begin(), m_waiting.end(),
+                                    [socket](const Waiting& w) { return w.socket == socket; });
+    if (found != m_waiting.end())
+        m_waiting.erase(found);
+    socket->disconnect(this);
+}
+
 void RealtimeServer::drop(QTcpSocket* socket)
 {
-    const auto found = m_requests.find(socket);
-    if (found == m_requests.end())
+    const bool waiting = std::any_of(m_waiting.begin(), m_waiting.end(),
+                                     [socket](const Waiting& w) { return w.socket == socket; });
+    if (!waiting)
         return;
-    m_requests.erase(found);
-    const QString peer = socket->peerAddress().toString();
-    if (--m_perAddress[peer] <= 0)
-        m_perAddress.remove(peer);
-    socket->disconnect(this);
+    forget(socket);
     socket->abort();
     socket->deleteLater();
 }
 
 void RealtimeServer::read(QTcpSocket* socket)
 {
-    const auto found = m_requests.find(socket);
-    if (found == m_requests.end())
+    const auto found = std::find_if(m_waiting.begin(), m_waiting.end(),
+                                    [socket](const Waiting& w) { return w.socket == socket; });
+    if (found == m_waiting.end())
         return;
-    QByteArray& request = *found;
+    QByteArray& request = found->head;
     request += socket->read(maxRequestBytes + 1 - request.size());
     const qsizetype end = request.indexOf("\r\n\r\n");
     if (end < 0) {
@@ -212,11 +229,7 @@ void RealtimeServer::answer(QTcpSocket* socket, const QByteArray& method, const 
 void RealtimeServer::reply(QTcpSocket* socket, const QByteArray& path, int status, const QByteArray& type,
                            const QByteArray& body, bool headOnly)
 {
-    m_requests.remove(socket); // nothing more is read from it
-    const QString peer = socket->peerAddress().toString();
-    if (--m_perAddress[peer] <= 0)
-        m_perAddress.remove(peer);
-    socket->disconnect(this);
+    forget(socket); // nothing more is read from it
     QByteArray response = "HTTP/1.1 " + QByteArray::number(status) + ' ' + reasonPhrase(status) + "\r\n";
     response += "Content-Type: " + type + "\r\n";
     response += "Content-Length: " + QByteArray::number(body.size()) + "\r\n";
@@ -227,6 +240,6 @@ void RealtimeServer::reply(QTcpSocket* socket, const QByteArray& path, int statu
     connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
     socket->disconnectFromHost(); // after what is written has gone
     // A client that never reads its answer is not kept.
-    QTimer::singleShot(requestTimeoutMs, socket, [socket] { socket->abort(); });
+    QTimer::singleShot(m_requestTimeoutMs, socket, [socket] { socket->abort(); });
     Q_EMIT answered(path, status);
 }

@@ -3,10 +3,11 @@
 #include "realtime/bussnapshot.h"
 
 #include <QByteArray>
-#include <QHash>
 #include <QHostAddress>
 #include <QObject>
 #include <QString>
+
+#include <deque>
 
 class QTcpServer;
 class QTcpSocket;
@@ -31,7 +32,8 @@ class BusSource
 // Serves the console's bus as GTFS-Realtime: GET /vehicle-positions and /trip-updates, each a whole
 // FeedMessage made from the bus's snapshot at the moment it is asked for. Requests are small and
 // bounded: a GET or HEAD without a body, its head within maxRequestBytes and requestTimeoutMs, then the
-// connection closes; at most maxConnections at once, maxPerAddress from one address.
+// connection closes. At most maxConnections wait for their heads, maxPerAddress from one address: the
+// oldest of them makes room for a new one, so idle connections cannot keep a client out.
 class RealtimeServer : public QObject
 {
     Q_OBJECT
@@ -52,6 +54,8 @@ class RealtimeServer : public QObject
     // one for port 0), or 0 and a message.
     quint16 listen(const QHostAddress& address, quint16 port, const ServerTls& tls, QString* error);
     bool secure() const { return m_secure; }
+    // How long a connection may take to send its head (requestTimeoutMs unless set).
+    void setRequestTimeout(int ms) { m_requestTimeoutMs = ms; }
 
   Q_SIGNALS:
     // After each answer written, with its status.
@@ -65,11 +69,20 @@ class RealtimeServer : public QObject
     void reply(QTcpSocket* socket, const QByteArray& path, int status, const QByteArray& type,
                const QByteArray& body, bool headOnly = false);
     void drop(QTcpSocket* socket);
+    void forget(QTcpSocket* socket);
+    void makeRoom(const QString& peer);
+
+    struct Waiting
+    {
+        QTcpSocket* socket;
+        QString peer;
+        QByteArray head;
+    };
 
     const BusSource& m_bus;
     RealtimeClock m_clock;
     QTcpServer* m_server = nullptr;
     bool m_secure = false;
-    QHash<QTcpSocket*, QByteArray> m_requests;
-    QHash<QString, int> m_perAddress;
+    int m_requestTimeoutMs = requestTimeoutMs;
+    std::deque<Waiting> m_waiting; // oldest first
 };

@@ -277,30 +277,42 @@ void RealtimeServerTest::tlsServedToOurPoller()
     QVERIFY(!ask(port, "GET /vehicle-positions HTTP/1.1\r\n\r\n").startsWith("HTTP/1.1 200"));
 }
 
-// Connections that send nothing are closed after the request time-out; beyond the cap per address a new
-// one is closed at once, and a normal request is answered again once they are gone.
+// Beyond the cap per address the oldest idle connection is closed at once, so a normal request is
+// answered while the others still wait; idle connections are closed after the request time-out.
 void RealtimeServerTest::idleConnectionsClosed()
 {
     FixedBus bus;
     RealtimeServer server(bus);
+    server.setRequestTimeout(60000);
     QString error;
     const quint16 port = server.listen(QHostAddress::LocalHost, 0, {}, &error);
     QVERIFY(port != 0);
+    const auto openIdle = [port](std::vector<std::unique_ptr<QTcpSocket>>& idle, int count) {
+        for (int i = 0; i < count; ++i) {
+            idle.push_back(std::make_unique<QTcpSocket>());
+            idle.back()->connectToHost(QHostAddress::LocalHost, port);
+            if (!idle.back()->waitForConnected(10000))
+                return false;
+        }
+        return true;
+    };
     std::vector<std::unique_ptr<QTcpSocket>> idle;
-    for (int i = 0; i < RealtimeServer::maxPerAddress + 1; ++i) {
-        idle.push_back(std::make_unique<QTcpSocket>());
-        idle.back()->connectToHost(QHostAddress::LocalHost, port);
-        QVERIFY(idle.back()->waitForConnected(10000));
-    }
+    QVERIFY(openIdle(idle, RealtimeServer::maxPerAddress));
+    QVERIFY(ask(port, "GET /vehicle-positions HTTP/1.1\r\n\r\n").startsWith("HTTP/1.1 200 OK"));
     QVERIFY(
-        QTest::qWaitFor([&] { return idle.back()->state() == QAbstractSocket::UnconnectedState; }, 10000));
+        QTest::qWaitFor([&] { return idle.front()->state() == QAbstractSocket::UnconnectedState; }, 10000));
+    for (size_t k = 1; k < idle.size(); ++k)
+        QCOMPARE(idle[k]->state(), QAbstractSocket::ConnectedState);
+
+    server.setRequestTimeout(300);
+    std::vector<std::unique_ptr<QTcpSocket>> late;
+    QVERIFY(openIdle(late, 2));
     QVERIFY(QTest::qWaitFor(
         [&] {
-            return std::all_of(idle.begin(), idle.end(),
+            return std::all_of(late.begin(), late.end(),
                                [](const auto& s) { return s->state() == QAbstractSocket::UnconnectedState; });
         },
-        RealtimeServer::requestTimeoutMs * 4));
-    QVERIFY(ask(port, "GET /vehicle-positions HTTP/1.1\r\n\r\n").startsWith("HTTP/1.1 200 OK"));
+        20000));
 }
 
 QTEST_GUILESS_MAIN(RealtimeServerTest)
