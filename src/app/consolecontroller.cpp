@@ -33,6 +33,13 @@ ConsoleController::ConsoleController(Parts parts, ConsoleServices& services)
     connect(panel, &frmCtl::tapeStopClicked, this, [this] { m_services.tapeStop(); });
     connect(panel, &frmCtl::optionsClicked, this, [this] { run([this] { showOptions(); }); });
     connect(panel, &frmCtl::versionClicked, this, [this] { run([this] { showVersion(); }); });
+    // 小児 applies at once to the row shown; the ticket preview and the announcements stay.
+    connect(panel, &frmCtl::childFareToggled, this, [this] {
+        run([this] {
+            if (!m_parts.panel.displayClearOn())
+                m_parts.runner.showFares();
+        });
+    });
     panel->setCloseGuard([this] { return askToExit(); });
 }
 

@@ -11,10 +11,13 @@
 
 #include <cmath>
 
-StateExtras consoleExtras(const DataIo& data, const frmCtl& panel)
+StateExtras consoleExtras(const DataIo& data, const frmCtl& panel, const RouteName& route)
 {
     StateExtras x;
     x.lateNight = panel.lateNightValue() == 1;
+    x.child = panel.childFareOn();
+    x.routeName = route.name;
+    x.headsign = route.headsign;
     if (data.StopCount <= 0)
         return x;
     // The route's file number, as the reset read it.
@@ -32,6 +35,7 @@ StateExtras consoleExtras(const DataIo& data, const frmCtl& panel)
 
 StateMessage consoleState(Program& program)
 {
-    return stateOf(program.board().display(), consoleExtras(program.data(), program.panel()), 0,
+    return stateOf(program.board().display(),
+                   consoleExtras(program.data(), program.panel(), program.routeName()), 0,
                    QDateTime::currentMSecsSinceEpoch());
 }

@@ -12,6 +12,7 @@ class PanelAdapter : public PanelPort
     explicit PanelAdapter(frmCtl& panel);
 
     bool lateNight() const override; // Check2 ticked, not greyed
+    int childFareUnit() const override;
     int companyIndex() const override;
     void setSteppingEnabled(bool enabled) override;
     // In the console's caption.

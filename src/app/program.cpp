@@ -2,6 +2,7 @@
 
 #include "commandline.h"
 #include "consolestate.h"
+#include "faresettings.h"
 #include "mdliniioex.h"
 #include "modalguard.h"
 #include "windowstacking.h"
@@ -132,7 +133,18 @@ void Program::buildRun()
         m_config.runSettingsFile.isEmpty() ? RunSettings::defaultPath() : m_config.runSettingsFile;
     m_run = std::make_unique<RunControl>(std::move(parts), m_runSettings, file);
     RunControl* run = m_run.get();
-    m_runner->setEvents({[run](const QString& folder, qint64 route) { run->routeSet(folder, route); },
+    m_routeName = std::make_unique<RouteNameShown>(*m_panel);
+    m_panel->setChildFareUnit(FareSettings::load(FareSettings::defaultPath()).childUnit);
+    QObject::connect(m_panel.get(), &frmCtl::childFareUnitChosen, m_panel.get(), [this](int unit) {
+        FareSettings{unit}.save(FareSettings::defaultPath());
+        if (m_panel->childFareOn())
+            Q_EMIT m_panel->childFareToggled(true);
+    });
+    RouteNameShown* routeName = m_routeName.get();
+    m_runner->setEvents({[run, routeName](const QString& folder, qint64 route) {
+                             routeName->routeSet(folder, route);
+                             run->routeSet(folder, route);
+                         },
                          [run](int row) { run->stepped(row); }, [run] { run->cleared(); }});
     for (auto clicked : {&frmCtl::tapeNextClicked, &frmCtl::tapeBackClicked})
         QObject::connect(
@@ -250,8 +262,9 @@ void Program::arrangeScreens(const StartOptions& options)
     QObject::connect(m_screens.get(), &BoardScreens::closeRequested, m_panel.get(),
                      [this] { m_panel->close(); });
     m_screens->start(options.zoom, options.fullScreenOn);
-    m_screens->setExtrasSource([this] { return consoleExtras(m_data, *m_panel); });
+    m_screens->setExtrasSource([this] { return consoleExtras(m_data, *m_panel, routeName()); });
     QObject::connect(m_panel.get(), &frmCtl::lateNightToggled, m_screens.get(), &BoardScreens::extrasChanged);
+    QObject::connect(m_panel.get(), &frmCtl::childFareToggled, m_screens.get(), &BoardScreens::extrasChanged);
     // A refusal is said, never asked about: the console goes on, its board marked.
     QObject::connect(m_screens.get(), &BoardScreens::publishRefused, m_screens.get(),
                      [](const QString& reason) { qWarning("%s", qPrintable(reason)); });

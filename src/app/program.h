@@ -6,6 +6,7 @@
 #include "consolecontroller.h"
 #include "paneladapter.h"
 #include "qthost.h"
+#include "routenameshown.h"
 #include "runcontrol.h"
 #include "runsettings.h"
 
@@ -59,6 +60,7 @@ class Program : private ConsoleServices
     RouteRunner& runner() { return *m_runner; }
     FarePager& pager() { return m_pages->pager(); }
     RunControl& runControl() { return *m_run; }
+    const RouteName& routeName() const { return m_routeName->current(); }
     // Resets route at section 1 and starts its timetable run; speed 0 keeps the chosen speed.
     void startRun(const QString& route, int speed);
     ConsoleController& console() { return *m_console; }
@@ -109,6 +111,7 @@ class Program : private ConsoleServices
     std::unique_ptr<RouteRunner> m_runner;
     std::unique_ptr<ConsoleController> m_console;
     std::unique_ptr<RunControl> m_run;
+    std::unique_ptr<RouteNameShown> m_routeName;
     std::unique_ptr<PluginPanelAdapter> m_pluginPanel;
     std::unique_ptr<mdlIniIoEx> m_settings;
     std::unique_ptr<BoardScreens> m_screens;

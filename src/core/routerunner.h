@@ -39,6 +39,10 @@ class RouteRunner
 
     // A fare as the board shows it: doubled at late night, except -1.
     static int16_t shownFare(int16_t fare, bool lateNight);
+    // The same for a child: half of that, rounded up to childUnit; 0 is the adult's fare.
+    static int16_t shownFare(int16_t fare, bool lateNight, int childUnit);
+    // The child switch changed: the fares of the row shown again, nothing else.
+    void showFares();
     static QString withTrailingSeparator(const QString& folder);
     static QString systemDateText(const QDate& date); // mm-dd-yyyy
 
@@ -46,7 +50,9 @@ class RouteRunner
     // Fills the table and the running state only when the whole file is good.
     void loadRoute(const QString& fileName, int16_t startSection);
     QString stepSoundFor(int row) const;
-    void startPaging(int n, bool lateNight);
+    void startPaging(int n, bool lateNight, int childUnit);
+    void showFareCells(int n, bool lateNight, int childUnit);
+    void showInfoDigits(int n);
     void stopPaging();
 
     DataIo& m_data;

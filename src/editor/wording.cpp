@@ -45,6 +45,14 @@ const QList<std::pair<QRegularExpression, const char*>>& rules()
                  "この系統は整理券番号を \\1 使います。運賃表示器に一度に出せるのは \\2 までです")},
             {R"re(ticket numbers above (\d+) \(from (.*) on\) have no fare column)re",
              QT_TRANSLATE_NOOP("Wording", "整理券番号 \\1 を超える番号（\\2 から）には運賃の列がありません")},
+            // Fares from here to there.
+            {R"re(no stop "(.*)" after stop (\d+))re",
+             QT_TRANSLATE_NOOP("Wording", "停留所 \\2 より後に「\\1」はありません")},
+            {R"re(no stop "(.*)")re", QT_TRANSLATE_NOOP("Wording", "停留所「\\1」はありません")},
+            {R"re(the alighting stop must come after the boarding stop)re",
+             QT_TRANSLATE_NOOP("Wording", "降車は乗車より後の停留所です")},
+            {R"re(ticket number (-?\d+) has no fare column)re",
+             QT_TRANSLATE_NOOP("Wording", "整理券番号 \\1 には運賃の列がありません")},
             // Import errors.
             {R"re(route "(.*)" is not in the feed)re",
              QT_TRANSLATE_NOOP("Wording", "系統「\\1」はフィードにありません")},

@@ -7,6 +7,7 @@
 #include <QSet>
 #include <QString>
 
+#include <deque>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -19,7 +20,8 @@ struct FeedStop
     QString id;
     QString name;
     QString zone;
-    int parent = -1; // index of the parent station
+    int zoneKey = -1; // zone in FeedTables::keyOf; -1: none
+    int parent = -1;  // index of the parent station
     int line = 0;
 };
 
@@ -28,6 +30,7 @@ struct FeedRoute
     QString id;
     QString shortName;
     QString longName;
+    QString jpName;         // routes_jp.txt: origin, via and destination stops
     std::vector<int> trips; // trips.txt order
 };
 
@@ -45,9 +48,11 @@ struct FeedTrip
 {
     QString id;
     QString headsign;
+    QString stopHeadsign; // stop_headsign of the trip's first row
     int route = 0;
     int stopCount = 0;        // rows in stop_times.txt
     qint64 lastSequence = -1; // of the trip's last row read
+    qint64 firstSequence = 0; // the lowest read
 };
 
 struct FeedFare
@@ -57,12 +62,13 @@ struct FeedFare
     int line = 0;
 };
 
+// Route, origin and destination as keys of FeedTables::keyOf; -1: not given.
 struct FeedFareRule
 {
     int fare = 0;
-    QString route;
-    QString origin;
-    QString destination;
+    int route = -1;
+    int origin = -1;
+    int destination = -1;
     int line = 0;
 };
 
@@ -76,7 +82,13 @@ struct FeedTables
     QHash<QString, int> tripIndex;
     std::vector<FeedFare> fares;
     QHash<QString, int> fareIndex;
-    std::vector<FeedFareRule> fareRules; // file order; rules with a contains_id are left out
+    // File order; rules with a contains_id are left out. Many: grown without copies.
+    std::deque<FeedFareRule> fareRules;
+    // The zone and route ids of the stops and the fare rules, each as one number.
+    QHash<QString, int> keyOf;
+    std::vector<QString> idOfKey;
+    int key(const QString& id);
+    QString id(int key) const { return key >= 0 ? idOfKey[std::size_t(key)] : QString(); }
     // The rows of stop_times.txt by trip, in stop_sequence order, when the file is small enough.
     bool stopTimesKept = false;
     std::vector<std::vector<FeedStopTime>> stopTimes;

@@ -82,6 +82,16 @@ class frmCtl : public QWidget
     // The timetable run's strip under the console, hidden until a route with a timetable is set.
     RunPanel* runPanel() const { return m_runPanel; }
     void setRunPanelShown(bool shown);
+    // The line under the console with the route set, its name and its headsign, and the child fare
+    // switch 小児; hidden while there is no name, no headsign and the switch is off. A problem with the
+    // route's name file shows in place of the name.
+    void setRouteName(const QString& routeCode, const QString& name, const QString& headsign);
+    void setRouteNameProblem(const QString& text);
+    QString routeNameText() const;
+    // 0 when 小児 is off, else the unit its fares are rounded up to.
+    int childFareUnit() const;
+    bool childFareOn() const;
+    void setChildFareUnit(int unit); // 1, 5 or 10
     int companyIndex() const;
 
   Q_SIGNALS:
@@ -100,6 +110,9 @@ class frmCtl : public QWidget
     void tapeSetClicked();
     void optionsClicked();
     void versionClicked();
+    void childFareToggled(bool on);
+    // The unit chosen from the switch's menu.
+    void childFareUnitChosen(int unit);
 
   protected:
     void closeEvent(QCloseEvent* event) override;
@@ -118,6 +131,9 @@ class frmCtl : public QWidget
     void previewToggled();
     void applyPreviewWidth(bool open);
     int paneShift(const QPoint& place) const;
+    void placeStrips();
+    void buildRouteLine();
+    void showRouteLine();
 
     std::function<bool()> m_closeGuard;
     int m_entryPanel = 0;
@@ -145,4 +161,8 @@ class frmCtl : public QWidget
     TicketPreview* m_preview = nullptr;               // picSeirikenPrev
     QComboBox* m_companyList = nullptr;               // Combo1
     RunPanel* m_runPanel = nullptr;
+    QWidget* m_routeLine = nullptr;
+    QLabel* m_routeName = nullptr;
+    QCheckBox* m_child = nullptr;
+    int m_childUnit = 10;
 };

@@ -22,7 +22,8 @@ constexpr qint64 int32High = std::numeric_limits<int32_t>::max();
 constexpr qint64 exactInJson = qint64(1) << 53;
 
 // One field of the payload; a field added to the state is one row here. Integers and arrays of
-// integers take low..high, texts and arrays of texts up to high characters.
+// integers take low..high, texts and arrays of texts up to high characters. A field added after the
+// first consoles of version 3 may be missing and then keeps its default.
 struct Field
 {
     const char* key;
@@ -31,6 +32,7 @@ struct Field
         member;
     qint64 low = 0;
     qint64 high = 0;
+    bool added = false;
 };
 
 const Field fields[] = {
@@ -54,6 +56,9 @@ const Field fields[] = {
     {"cells", &S::cells, 0, S::maxCellLength},
     {"clock", &S::clock, 0, S::maxCellLength},
     {"stopRequest", &S::stopRequest},
+    {"child", &S::child, 0, 0, true},
+    {"routeName", &S::routeName, 0, S::maxRouteNameLength, true},
+    {"headsign", &S::headsign, 0, S::maxRouteNameLength, true},
 };
 
 // The strip's fields, an object of its own.
@@ -184,6 +189,9 @@ StateMessage stateOf(const BoardDisplay& display, const StateExtras& extras, qin
     s.name = cutText(extras.name, StateMessage::maxNameLength, &nameCut);
     s.ticket = extras.ticket;
     s.lateNight = extras.lateNight;
+    s.child = extras.child;
+    s.routeName = cutText(extras.routeName, StateMessage::maxRouteNameLength);
+    s.headsign = cutText(extras.headsign, StateMessage::maxRouteNameLength);
     for (int i = 0; i < StateMessage::fareCount; ++i)
         s.fares[size_t(i)] = display.fares()[size_t(i)];
     s.cleared = display.phase() == DisplayPhase::Cleared;
@@ -271,6 +279,8 @@ std::optional<StateMessage> StateMessage::decode(const QByteArray& bytes, QStrin
     StateMessage s;
     for (const Field& f : fields) {
         const QJsonValue j = root.value(QLatin1String(f.key));
+        if (f.added && j.isUndefined())
+            continue;
         const bool ok = std::visit(
             [&](auto member) {
                 auto& out = s.*member;

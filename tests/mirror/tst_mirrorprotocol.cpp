@@ -277,6 +277,20 @@ class TestMirrorProtocol : public QObject
                  QCOMPARE(s.fares[0], 420);
                  QCOMPARE(s.fares[3], -1);
              }},
+            // 小児 shows at once, on the cells too.
+            {"child fare", [&] { control<QCheckBox>(&panel, "chkChild")->click(); },
+             [](const StateMessage& s) {
+                 QVERIFY(s.child);
+                 QCOMPARE(s.fares[0], 210); // half the late night's 420
+                 QCOMPARE(s.cells[0], QStringLiteral("210"));
+                 QCOMPARE(s.fares[3], -1);
+             }},
+            {"child fare off", [&] { control<QCheckBox>(&panel, "chkChild")->click(); },
+             [](const StateMessage& s) {
+                 QVERIFY(!s.child);
+                 QCOMPARE(s.fares[0], 420);
+                 QCOMPARE(s.cells[0], QStringLiteral("420"));
+             }},
             {"display clear", [&] { click(control<QPushButton>(&panel, "Check1")); },
              [](const StateMessage& s) {
                  QVERIFY(s.cleared);

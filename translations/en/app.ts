@@ -57,6 +57,13 @@
     </message>
 </context>
 <context>
+    <name>RouteNameShown</name>
+    <message>
+        <source>系統名 %1 を読めません：%2</source>
+        <translation>Cannot read the route name %1: %2</translation>
+    </message>
+</context>
+<context>
     <name>RunControl</name>
     <message>
         <source>時刻表 %1 を読めません：%2</source>

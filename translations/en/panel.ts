@@ -11,7 +11,7 @@
 -, ←, PageUp: データ戻し
 Delete: 表示消去
 Space: 音合 送り&#x3000;Backspace: 音合 戻し&#x3000;Esc: 音合 ■ (全画面表示のときは終了)
-B: 降車ボタン</source>
+B: 降車ボタン&#x3000;C: 小児運賃</source>
         <translation>Keys
 0–9: digit keys
 /: route   *: section   Enter: reset
@@ -21,7 +21,7 @@ Delete: clear display
 Space: next announcement
 Backspace: previous announcement
 Esc: stop the announcement (in full screen: leave full screen)
-B: stop request</translation>
+B: stop request   C: child fare</translation>
     </message>
 </context>
 <context>
@@ -190,6 +190,26 @@ Developed by the Nubara developers 2007-%3<byte value="xd"/>
     <message>
         <source>整理券プレビューを隠します</source>
         <translation>Hide the ticket preview</translation>
+    </message>
+    <message>
+        <source>系統 %1</source>
+        <translation>Route %1</translation>
+    </message>
+    <message>
+        <source>行先 %1</source>
+        <translation>To %1</translation>
+    </message>
+    <message>
+        <source>小児</source>
+        <translation>Child</translation>
+    </message>
+    <message>
+        <source>%1 円単位に切り上げ</source>
+        <translation>rounded up to %1 yen</translation>
+    </message>
+    <message>
+        <source>小児運賃: 半額を %1 円単位に切り上げ（C キー。右クリックで単位を選ぶ）</source>
+        <translation>Child fare: half, rounded up to %1 yen (key C; right-click to choose the unit)</translation>
     </message>
 </context>
 </TS>
