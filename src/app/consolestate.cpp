@@ -1,13 +1,8 @@
 #include "consolestate.h"
 
-#include "program.h"
-
-#include "board/form1.h"
 #include "core/dataio.h"
 #include "panel/frmctl.h"
 #include "platform/vbvalue.h"
-
-#include <QDateTime>
 
 #include <cmath>
 
@@ -31,11 +26,4 @@ StateExtras consoleExtras(const DataIo& data, const frmCtl& panel, const RouteNa
     x.name = row.Chimei;
     x.ticket = row.SeiriNum;
     return x;
-}
-
-StateMessage consoleState(Program& program)
-{
-    return stateOf(program.board().display(),
-                   consoleExtras(program.data(), program.panel(), program.routeName()), 0,
-                   QDateTime::currentMSecsSinceEpoch());
 }

@@ -111,8 +111,8 @@ void RouteRunner::reset(const QString& routeCodeText, const QString& sectionText
     }
     m_data.RouteCode = routeCodeText;
     stopPaging();
-    if (m_events.routeSet)
-        m_events.routeSet(fareFolder, routeNumber);
+    for (RunnerListener* listener : m_listeners)
+        listener->routeSet(fareFolder, routeNumber);
 
     BoardPort& board = *m_ports.board;
     const Hold hold(board);
@@ -184,8 +184,8 @@ void RouteRunner::step(StepDirection direction)
         ++m_data.CurrentStop;
     }
     const int row = m_data.CurrentStop + 1;
-    if (m_events.stepped)
-        m_events.stepped(row);
+    for (RunnerListener* listener : m_listeners)
+        listener->stepped(row);
     const QString sound = stepSoundFor(row);
     if (!sound.isNull())
         m_ports.sound->PlaySoundFile(sound, SoundSlot::Step, m_ports.options->stepSoundSync(), 0);
@@ -206,8 +206,8 @@ QString RouteRunner::stepSoundFor(int row) const
 void RouteRunner::displayCleared()
 {
     stopPaging();
-    if (m_events.cleared)
-        m_events.cleared();
+    for (RunnerListener* listener : m_listeners)
+        listener->cleared();
 }
 
 void RouteRunner::stopPaging()

@@ -206,6 +206,7 @@ void GtfsImportDialog::buildLayout()
     m_ticketWarning->hide();
     m_withTimetable = new QCheckBox(tr("便の時刻も保存する（*****dia.csv）"));
     m_withTimetable->setObjectName(QStringLiteral("withTimetable"));
+    connect(m_withTimetable, &QCheckBox::toggled, this, [this] { showPreview(); });
     m_routeNumberNote = new QLabel;
     m_routeNumberNote->setObjectName(QStringLiteral("routeNumberNote"));
     m_routeNumberNote->setWordWrap(true);
@@ -423,6 +424,24 @@ void GtfsImportDialog::proposeRouteNumber()
         tr("%1（系統 ID は 6 桁以上のことがあり、系統番号は 5 桁までです。）").arg(note));
 }
 
+void GtfsImportDialog::showPreview()
+{
+    // The times show as they will be saved: with the trip's times ticked.
+    std::vector<StopTimes> times;
+    if (m_withTimetable->isChecked() && !m_imported.stops.empty()) {
+        times.resize(m_imported.stops.size());
+        for (const TimetableStop& stop : m_imported.timetable.stops)
+            if (stop.row >= 1 && std::size_t(stop.row) <= times.size())
+                times[std::size_t(stop.row - 1)] = {stop.arrival, stop.departure};
+    }
+    m_previewModel->setStops(m_imported.stops, std::move(times));
+    QSet<std::pair<int, int>> byRide;
+    for (const Gtfs::FareCell& cell : m_imported.fareCellsByRide)
+        byRide.insert(std::pair(cell.row, cell.ticket));
+    m_previewModel->setMarkedCells(
+        byRide, tr("この区間には運賃が複数あり、乗車の長さで選びました。確かめてください。"));
+}
+
 void GtfsImportDialog::reimport()
 {
     m_warnings->clear();
@@ -449,12 +468,7 @@ void GtfsImportDialog::reimport()
         reimport();
         return;
     }
-    m_previewModel->setStops(m_imported.stops);
-    QSet<std::pair<int, int>> byRide;
-    for (const Gtfs::FareCell& cell : m_imported.fareCellsByRide)
-        byRide.insert(std::pair(cell.row, cell.ticket));
-    m_previewModel->setMarkedCells(
-        byRide, tr("この区間には運賃が複数あり、乗車の長さで選びました。確かめてください。"));
+    showPreview();
     if (!m_imported.error.isEmpty()) {
         auto* item = new QListWidgetItem(tr("取り込めません: %1").arg(Wording::translated(m_imported.error)));
         item->setForeground(QColor(0xc0, 0, 0));

@@ -65,6 +65,7 @@ class GtfsImportDialog : public QDialog
     void fillRoutes();
     void routeChanged();
     void reimport();
+    void showPreview();
     void proposeRouteNumber();
     QString selectedRouteId() const;
     void showStatus(const QString& text, bool error);

@@ -21,6 +21,7 @@ const QString StopTimesTxt = QStringLiteral("stop_times.txt");
 const QString FareAttributesTxt = QStringLiteral("fare_attributes.txt");
 const QString FareRulesTxt = QStringLiteral("fare_rules.txt");
 const QString TranslationsTxt = QStringLiteral("translations.txt");
+const QString CalendarTxt = QStringLiteral("calendar.txt");
 const QString RoutesJpTxt = QStringLiteral("routes_jp.txt");
 constexpr int RequiredFileCount = 6;
 
@@ -238,21 +239,22 @@ bool readRoutes(TableReader& table, FeedTables& t)
 
 bool readTrips(TableReader& table, FeedTables& t)
 {
-    return table.read(
-        TripsTxt, {QStringLiteral("route_id"), QStringLiteral("trip_id"), QStringLiteral("trip_headsign")}, 2,
-        [&](const Row& row) {
-            const int route = t.routeIndex.value(row[0], -1);
-            if (route < 0)
-                return QStringLiteral("route_id \"%1\" is not in routes.txt").arg(row[0]);
-            if (row[1].isEmpty())
-                return emptyField(QStringLiteral("trip_id"));
-            if (t.tripIndex.contains(row[1]))
-                return QStringLiteral("trip_id \"%1\" appears twice").arg(row[1]);
-            t.tripIndex.insert(row[1], int(t.trips.size()));
-            t.routes[std::size_t(route)].trips.push_back(int(t.trips.size()));
-            t.trips.push_back(FeedTrip{row[1], row[2], {}, route});
-            return QString();
-        });
+    return table.read(TripsTxt,
+                      {QStringLiteral("route_id"), QStringLiteral("trip_id"), QStringLiteral("trip_headsign"),
+                       QStringLiteral("service_id")},
+                      2, [&](const Row& row) {
+                          const int route = t.routeIndex.value(row[0], -1);
+                          if (route < 0)
+                              return QStringLiteral("route_id \"%1\" is not in routes.txt").arg(row[0]);
+                          if (row[1].isEmpty())
+                              return emptyField(QStringLiteral("trip_id"));
+                          if (t.tripIndex.contains(row[1]))
+                              return QStringLiteral("trip_id \"%1\" appears twice").arg(row[1]);
+                          t.tripIndex.insert(row[1], int(t.trips.size()));
+                          t.routes[std::size_t(route)].trips.push_back(int(t.trips.size()));
+                          t.trips.push_back(FeedTrip{row[1], row[2], {}, route, row[3]});
+                          return QString();
+                      });
 }
 
 const QStringList& stopTimeColumns()
@@ -424,6 +426,34 @@ QStringList headerOf(const FeedArchive& archive, const QString& name)
     return header.fields;
 }
 
+// The weekdays and dates of each service; a feed without calendar.txt runs its trips every day.
+bool readCalendar(TableReader& table, const FeedArchive& archive, FeedTables& t)
+{
+    if (!archive.contains(CalendarTxt))
+        return true;
+    static const QStringList days{QStringLiteral("monday"),    QStringLiteral("tuesday"),
+                                  QStringLiteral("wednesday"), QStringLiteral("thursday"),
+                                  QStringLiteral("friday"),    QStringLiteral("saturday"),
+                                  QStringLiteral("sunday")};
+    return table.read(
+        CalendarTxt,
+        QStringList{QStringLiteral("service_id")} + days +
+            QStringList{QStringLiteral("start_date"), QStringLiteral("end_date")},
+        8, [&](const Row& row) {
+            FeedService service;
+            for (int day = 0; day < 7; ++day) {
+                if (row[day + 1] == QLatin1String("1"))
+                    service.weekdays |= uint8_t(1 << day);
+                else if (row[day + 1] != QLatin1String("0"))
+                    return QStringLiteral("%1 \"%2\" is neither 0 nor 1").arg(days[day], row[day + 1]);
+            }
+            service.start = QDate::fromString(row[8], QStringLiteral("yyyyMMdd"));
+            service.end = QDate::fromString(row[9], QStringLiteral("yyyyMMdd"));
+            t.services.insert(row[0], service);
+            return QString();
+        });
+}
+
 bool readTranslations(TableReader& table, const FeedArchive& archive, FeedTables& t)
 {
     if (!archive.contains(TranslationsTxt))
@@ -497,8 +527,9 @@ readStopTimes(const FeedArchive& archive, const FeedTables& t, const QSet<int>& 
 
 const QStringList& feedFileNames()
 {
-    static const QStringList names{StopsTxt,          RoutesTxt,    TripsTxt,        StopTimesTxt,
-                                   FareAttributesTxt, FareRulesTxt, TranslationsTxt, RoutesJpTxt};
+    static const QStringList names{StopsTxt,        RoutesTxt,         TripsTxt,
+                                   StopTimesTxt,    FareAttributesTxt, FareRulesTxt,
+                                   TranslationsTxt, RoutesJpTxt,       CalendarTxt};
     return names;
 }
 
@@ -520,7 +551,8 @@ std::unique_ptr<FeedTables> parseFeedTables(const FeedArchive& archive, const Fe
         }
     if (!readStops(table, *tables) || !readRoutes(table, *tables) || !readTrips(table, *tables) ||
         !readStopTimes(table, archive, keptStopTimesBytes, *tables) || !readFares(table, *tables) ||
-        !readTranslations(table, archive, *tables) || !readRoutesJp(table, archive, *tables, error))
+        !readTranslations(table, archive, *tables) || !readRoutesJp(table, archive, *tables, error) ||
+        !readCalendar(table, archive, *tables))
         return nullptr;
     // The tables are kept as long as the feed is open.
     tables->stops.shrink_to_fit();

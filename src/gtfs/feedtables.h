@@ -3,6 +3,7 @@
 #include "feedarchive.h"
 #include "gtfsimport.h"
 
+#include <QDate>
 #include <QHash>
 #include <QSet>
 #include <QString>
@@ -50,9 +51,17 @@ struct FeedTrip
     QString headsign;
     QString stopHeadsign; // stop_headsign of the trip's first row
     int route = 0;
+    QString service;          // service_id
     int stopCount = 0;        // rows in stop_times.txt
     qint64 lastSequence = -1; // of the trip's last row read
     qint64 firstSequence = 0; // the lowest read
+};
+
+// A service of calendar.txt.
+struct FeedService
+{
+    uint8_t weekdays = 0; // bit 0 Monday .. bit 6 Sunday
+    QDate start, end;
 };
 
 struct FeedFare
@@ -80,6 +89,7 @@ struct FeedTables
     QHash<QString, int> routeIndex;
     std::vector<FeedTrip> trips;
     QHash<QString, int> tripIndex;
+    QHash<QString, FeedService> services; // calendar.txt, when the feed has it
     std::vector<FeedFare> fares;
     QHash<QString, int> fareIndex;
     // File order; rules with a contains_id are left out. Many: grown without copies.

@@ -168,6 +168,7 @@ struct ImportedRoute
 {
     std::vector<StopRecord> stops;   // core/stoprecord.h
     Timetable timetable;             // the trip's times, rows of stops
+    QList<TimetableTrip> trips;      // every trip of the route that calls at its stops, trips.txt order
     int ticketNumbers = 0;           // ticket numbers the route issues
     QList<FareCell> fareCellsByRide; // fares of zone pairs with several prices, chosen by the ride's length
     FareSources fareSources;         // of every fare cell of a ride, row by row
@@ -180,6 +181,8 @@ struct ImportedRoute
 
 ImportedRoute importRoute(const Feed& feed, const ImportOptions& options);
 
+// The <route>dia.csv bytes: every trip, in the versioned form.
+QByteArray timetableFile(const ImportedRoute& route);
 // The <route>tp.csv bytes (CP932, CR LF).
 QByteArray announcementFile(const ImportedRoute& route);
 // readings.csv bytes: the existing entries with the route's readings merged in (same written form: new wins).

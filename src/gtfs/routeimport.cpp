@@ -377,17 +377,77 @@ bool collectStops(const FeedTables& t, const std::vector<FeedStopTime>& times, s
     return true;
 }
 
-// Rows with a time; a missing arrival or departure is taken from the other.
-Timetable timetableOf(const std::vector<FeedStopTime>& times)
+// Rows with a time; a missing arrival or departure is taken from the other. rows[k] is the route's
+// row of times[k]; a time before the row before is left out.
+Timetable timetableOf(const FeedTables& t, const std::vector<FeedStopTime>& times,
+                      const std::vector<int>& rows)
 {
     Timetable timetable;
     for (std::size_t k = 0; k < times.size(); ++k) {
         const int arrival = times[k].arrival >= 0 ? times[k].arrival : times[k].departure;
         const int departure = times[k].departure >= 0 ? times[k].departure : times[k].arrival;
-        if (arrival >= 0 && departure >= arrival)
-            timetable.stops.append(TimetableStop{int(k) + 1, arrival, departure});
+        const bool inOrder = timetable.stops.isEmpty() || arrival >= timetable.stops.last().departure;
+        if (arrival >= 0 && departure >= arrival && inOrder)
+            timetable.stops.append(TimetableStop{rows[k], arrival, departure, times[k].sequence,
+                                                 t.stops[std::size_t(times[k].stop)].id});
     }
     return timetable;
+}
+
+// The route's rows (from 1) of another trip's stops, each after the one before; none when the trip
+// calls somewhere the route does not.
+std::optional<std::vector<int>> rowsAlong(const std::vector<FeedStopTime>& route,
+                                          const std::vector<FeedStopTime>& trip)
+{
+    std::vector<int> rows;
+    std::size_t next = 0;
+    for (const FeedStopTime& time : trip) {
+        while (next < route.size() && route[next].stop != time.stop)
+            ++next;
+        if (next == route.size())
+            return std::nullopt;
+        rows.push_back(int(++next));
+    }
+    return rows;
+}
+
+// Every trip of the route that calls at its stops, with its service days.
+bool tripsOf(const Feed& feed, int routeIndex, const std::vector<FeedStopTime>& routeTimes,
+             ImportedRoute* route)
+{
+    const FeedTables& t = feed.tables();
+    int elsewhere = 0;
+    for (int index : t.routes[std::size_t(routeIndex)].trips) {
+        QString error;
+        const std::optional<std::vector<FeedStopTime>> times = feed.stopTimes(index, &error);
+        if (!times) {
+            route->error = error;
+            return false;
+        }
+        const std::optional<std::vector<int>> rows = rowsAlong(routeTimes, *times);
+        if (!rows || times->empty()) {
+            ++elsewhere;
+            continue;
+        }
+        const FeedTrip& feedTrip = t.trips[std::size_t(index)];
+        TimetableTrip trip;
+        trip.tripId = feedTrip.id;
+        trip.serviceId = feedTrip.service;
+        const auto service = t.services.constFind(feedTrip.service);
+        if (service != t.services.constEnd()) {
+            trip.weekdays = service->weekdays;
+            trip.startDate = service->start;
+            trip.endDate = service->end;
+        }
+        trip.timetable = timetableOf(t, *times, *rows);
+        if (!trip.timetable.stops.isEmpty())
+            route->trips.append(trip);
+    }
+    if (elsewhere > 0)
+        route->warnings << QStringLiteral(
+                               "%1 trips of the route call at other stops and are left out of the timetable")
+                               .arg(elsewhere);
+    return true;
 }
 
 // Each stop's place along the trip: shape_dist_traveled when every stop has it and it never goes
@@ -504,7 +564,12 @@ ImportedRoute importRoute(const Feed& feed, const ImportOptions& options)
     std::vector<RouteStop> stops;
     if (!collectStops(t, *times, &stops, &route))
         return failure(route.error);
-    route.timetable = timetableOf(*times);
+    std::vector<int> ownRows(times->size());
+    for (std::size_t k = 0; k < ownRows.size(); ++k)
+        ownRows[k] = int(k) + 1;
+    route.timetable = timetableOf(t, *times, ownRows);
+    if (!tripsOf(feed, routeIndex, *times, &route))
+        return failure(route.error);
 
     std::vector<double> positions;
     const bool byDistance = distancesAlong(*times, &positions);

@@ -60,7 +60,7 @@ SavedFiles saveImportedRoute(const ImportedRoute& route, const RouteFilePaths& p
     if (!readings.isEmpty())
         outputs.append({paths.readings, readings});
     if (!paths.timetable.isEmpty())
-        outputs.append({paths.timetable, TimetableFile::write(route.timetable)});
+        outputs.append({paths.timetable, timetableFile(route)});
     if (files.check) {
         for (const auto& output : outputs) {
             saved.error = files.check(output.first);

@@ -144,7 +144,43 @@ void frmCtl::placeStrips()
         y += RouteLineHeightPx;
     }
     m_runPanel->move(0, y);
+    const int before = height();
+    const QPoint place = outerTopLeft(*this);
+    const int frameHeight = frameGeometry().height() - before;
     setFixedHeight(y + (m_runPanel->isHidden() ? 0 : RunPanel::HeightPx));
+    if (isVisible() && height() != before)
+        keepOnScreen(place, frameHeight, before);
+}
+
+// Grown, the console moves up as far as its screen needs, as the preview pane moves it left; shrunk,
+// it goes back unless the user has moved it since.
+void frmCtl::keepOnScreen(const QPoint& place, int frameHeight, int before)
+{
+    if (height() < before) {
+        const int back = std::min(m_stripShift, before - height());
+        if (back > 0 && place == m_stripShiftedPlace) {
+            m_stripShift -= back;
+            m_stripShiftedPlace = place + QPoint(0, back);
+            moveOuterTopLeft(*this, m_stripShiftedPlace);
+        } else {
+            m_stripShift = 0;
+        }
+        return;
+    }
+    const QScreen* at = QGuiApplication::screenAt(place + QPoint(1, 1));
+    if (!at)
+        at = screen();
+    if (!at)
+        return;
+    const QRect area = at->availableGeometry();
+    const int over = place.y() + frameHeight + height() - (area.bottom() + 1);
+    const int shift = std::clamp(over, 0, std::max(0, place.y() - area.top()));
+    if (place != m_stripShiftedPlace)
+        m_stripShift = 0;
+    m_stripShift += shift;
+    m_stripShiftedPlace = place - QPoint(0, shift);
+    if (shift > 0)
+        moveOuterTopLeft(*this, m_stripShiftedPlace);
 }
 
 void frmCtl::showRouteLine()
@@ -480,10 +516,12 @@ void frmCtl::displayClearClicked(bool on)
         for (QWidget* widget : locked)
             widget->setEnabled(false);
         m_tapeGroup->setEnabled(false);
+        m_runPanel->setLocked(true);
         return;
     }
     for (QWidget* widget : locked)
         widget->setEnabled(true);
+    m_runPanel->setLocked(false);
     Q_EMIT displayClearToggled(false);
 }
 
@@ -499,6 +537,11 @@ void frmCtl::closeEvent(QCloseEvent* event)
         event->ignore();
     else
         event->accept();
+}
+
+void frmCtl::showRouteEntry(const QString& routeCode, const QString& section)
+{
+    m_keypadPanel->setEntry(routeCode, section);
 }
 
 bool frmCtl::displayClearOn() const
@@ -518,6 +561,16 @@ void frmCtl::setSteppingEnabled(bool enabled)
     for (QPushButton* button : m_stepButtons)
         button->setEnabled(enabled && !cleared);
     m_displayClear->setEnabled(enabled);
+}
+
+bool frmCtl::stepEnabled(StepDirection direction) const
+{
+    return m_stepButtons[direction == StepDirection::Back ? 0 : 1]->isEnabled();
+}
+
+bool frmCtl::tapeNextEnabled() const
+{
+    return m_tapeButtons[1]->isEnabled();
 }
 
 void frmCtl::setTapeGroupEnabled(bool enabled)

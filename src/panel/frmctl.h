@@ -60,11 +60,16 @@ class frmCtl : public QWidget
     void GetCtrlDataInfo(SettingsRecord& record) const;
     void SetCtrlDataInfo(const SettingsRecord& record);
 
+    // The keypad's route code and section, as if typed.
+    void showRouteEntry(const QString& routeCode, const QString& section);
     bool displayClearOn() const; // Check1
     // The backlight button that is down, 0..2, or -1.
     int backlightState() const;
     // データ戻し, データ送り and 表示消去.
     void setSteppingEnabled(bool enabled);
+    // Whether a click on データ戻し or データ送り, or on 音合 送り, would be carried out.
+    bool stepEnabled(StepDirection direction) const;
+    bool tapeNextEnabled() const;
 
     // The announcement group grpM_Tape.
     void setTapeGroupEnabled(bool enabled);
@@ -132,6 +137,7 @@ class frmCtl : public QWidget
     void applyPreviewWidth(bool open);
     int paneShift(const QPoint& place) const;
     void placeStrips();
+    void keepOnScreen(const QPoint& place, int frameHeight, int before);
     void buildRouteLine();
     void showRouteLine();
 
@@ -139,6 +145,8 @@ class frmCtl : public QWidget
     int m_entryPanel = 0;
     int m_paneShift = 0; // how far left the open pane moved the console, given back when it closes
     QPoint m_shiftedPlace;
+    int m_stripShift = 0; // how far up the run's strip moved the console, given back when it hides
+    QPoint m_stripShiftedPlace;
 
     ListEntryPanel* m_listPanel = nullptr;       // Frame1(0)
     KeypadPanel* m_keypadPanel = nullptr;        // Frame1(1)

@@ -7,6 +7,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QRegularExpression>
 
 #include <limits>
 #include <variant>
@@ -160,6 +161,38 @@ bool decodeStrip(const QJsonValue& j, StateStrip& strip)
     return true;
 }
 
+// The run: an object, or null without a timetable.
+QJsonValue encodeRun(const std::optional<StateRun>& run)
+{
+    if (!run)
+        return QJsonValue(QJsonValue::Null);
+    return QJsonObject{{QStringLiteral("clock"), run->clock},
+                       {QStringLiteral("running"), run->running},
+                       {QStringLiteral("speed"), run->speed},
+                       {QStringLiteral("trip"), run->trip}};
+}
+
+bool decodeRun(const QJsonValue& j, std::optional<StateRun>& run)
+{
+    run.reset();
+    if (j.isUndefined() || j.isNull())
+        return true;
+    if (!j.isObject())
+        return false;
+    const QJsonObject o = j.toObject();
+    static const QRegularExpression clock(QStringLiteral("^[0-9]{2}:[0-5][0-9]:[0-5][0-9]$"));
+    static const QRegularExpression trip(QStringLiteral("^[0-9]{2}:[0-5][0-9]$"));
+    const QJsonValue c = o.value(QStringLiteral("clock"));
+    const QJsonValue r = o.value(QStringLiteral("running"));
+    const QJsonValue t = o.value(QStringLiteral("trip"));
+    const std::optional<qint64> speed = integerIn(o.value(QStringLiteral("speed")), 1, 60);
+    if (!c.isString() || !clock.match(c.toString()).hasMatch() || !r.isBool() || !t.isString() ||
+        !trip.match(t.toString()).hasMatch() || !speed || (*speed != 1 && *speed != 10 && *speed != 60))
+        return false;
+    run = StateRun{c.toString(), r.toBool(), int(*speed), t.toString()};
+    return true;
+}
+
 } // namespace
 
 QString cutText(const QString& text, qsizetype max, bool* cut)
@@ -189,6 +222,7 @@ StateMessage stateOf(const BoardDisplay& display, const StateExtras& extras, qin
     s.name = cutText(extras.name, StateMessage::maxNameLength, &nameCut);
     s.ticket = extras.ticket;
     s.lateNight = extras.lateNight;
+    s.run = extras.run;
     s.child = extras.child;
     s.routeName = cutText(extras.routeName, StateMessage::maxRouteNameLength);
     s.headsign = cutText(extras.headsign, StateMessage::maxRouteNameLength);
@@ -254,6 +288,7 @@ QByteArray StateMessage::encode() const
             f.member);
     }
     root.insert(QStringLiteral("strip"), encodeStrip(strip));
+    root.insert(QStringLiteral("run"), encodeRun(run));
     return QJsonDocument(root).toJson(QJsonDocument::Compact);
 }
 
@@ -307,5 +342,7 @@ std::optional<StateMessage> StateMessage::decode(const QByteArray& bytes, QStrin
         return fail(QStringLiteral("state: bad field phase"));
     if (!decodeStrip(root.value(QStringLiteral("strip")), s.strip))
         return fail(QStringLiteral("state: bad field strip"));
+    if (!decodeRun(root.value(QStringLiteral("run")), s.run))
+        return fail(QStringLiteral("state: bad field run"));
     return s;
 }

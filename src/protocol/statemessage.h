@@ -23,6 +23,17 @@ struct StateStrip
     bool operator==(const StateStrip&) const = default;
 };
 
+// The timetable run.
+struct StateRun
+{
+    QString clock;        // the run's clock, "HH:MM:SS" (hours may pass 24)
+    bool running = false; // false while paused or stopped
+    int speed = 1;        // 1, 10 or 60
+    QString trip;         // the trip's first departure, "HH:MM"
+
+    bool operator==(const StateRun&) const = default;
+};
+
 // What NAME/state carries: what the board shows (made from BoardDisplay) and the running route beside
 // it, for programs that are not boards. Decoding takes untrusted bytes.
 struct StateMessage
@@ -69,6 +80,7 @@ struct StateMessage
 
     // Longer route names and headsigns are cut to this many characters.
     static constexpr qsizetype maxRouteNameLength = 256;
+    std::optional<StateRun> run; // none without a timetable, and from a console before the run's field
 
     bool operator==(const StateMessage&) const = default;
     // Equal apart from seq and at: the same board.
@@ -94,6 +106,7 @@ struct StateExtras
     bool child = false;
     QString routeName;
     QString headsign;
+    std::optional<StateRun> run;
 };
 
 // The one place a state is made.

@@ -1,3 +1,4 @@
+#include "fakeprogrampolicy.h"
 #include "findcontrol.h"
 #include "oddfiles.h"
 #include "routefixture.h"
@@ -45,6 +46,8 @@ class TestRouteName : public QObject
 {
     Q_OBJECT
 
+    FakeProgramPolicy m_policy{true};
+
     QTemporaryDir m_dir;
     QuietHost m_host;
 
@@ -54,7 +57,7 @@ class TestRouteName : public QObject
         config.settingsFile = m_dir.filePath(QStringLiteral("482.in4"));
         config.runSettingsFile = m_dir.filePath(QStringLiteral("run.ini"));
         config.host = &m_host;
-        config.endProgram = [] {};
+        config.policy = &m_policy;
         auto program = std::make_unique<Program>(config);
         program->start();
         control<QLineEdit>(&program->options(), "Text2", 0)->setText(m_dir.path());

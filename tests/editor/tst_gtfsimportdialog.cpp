@@ -540,12 +540,23 @@ void TestGtfsImportDialog::savesTheTripsTimes()
     const QString timetable = QDir(fares.path()).filePath(QStringLiteral("57dia.csv"));
     QVERIFY(dialog.save());
     QVERIFY(!QFileInfo::exists(timetable));
+    // The preview's 着 and 発 show the times that will be saved, once they are ticked.
+    auto* preview = child<FareTableView>(dialog, "preview");
+    const auto& times = static_cast<const FareTableModel*>(preview->model())->times();
+    QVERIFY(std::all_of(times.begin(), times.end(), [](const StopTimes& t) { return t == StopTimes{}; }));
     child<QCheckBox>(dialog, "withTimetable")->setChecked(true);
+    const auto& ticked = static_cast<const FareTableModel*>(preview->model())->times();
+    QCOMPARE(ticked.size(), std::size_t(21));
+    QCOMPARE(ticked[0].arrival, std::optional<int>(6 * 3600 + 27 * 60));
     QVERIFY(dialog.save());
     const TimetableFile::Parsed parsed = TimetableFile::parse(readAll(timetable));
     QVERIFY2(parsed.error.isEmpty(), qPrintable(parsed.error));
-    QCOMPARE(parsed.timetable.stops.size(), 21);
-    QCOMPARE(parsed.timetable.stops.first().arrival, 6 * 3600 + 27 * 60);
+    // Every trip of the route with its service days.
+    QCOMPARE(parsed.version, 2);
+    QCOMPARE(parsed.trips.size(), 3);
+    QCOMPARE(parsed.trips[1].weekdays, uint8_t(0x1F));
+    QCOMPARE(parsed.trips.first().timetable.stops.size(), 21);
+    QCOMPARE(parsed.trips.first().timetable.stops.first().arrival, 6 * 3600 + 27 * 60);
 }
 
 void TestGtfsImportDialog::returnInTheFeedFieldLoadsOnly()

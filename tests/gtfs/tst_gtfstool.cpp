@@ -5,6 +5,7 @@
 #include "toolrun.h"
 
 #include "core/routefile.h"
+#include "core/timetable.h"
 #include "platform/encoding.h"
 
 #include <QTemporaryDir>
@@ -97,10 +98,23 @@ class TestGtfsTool : public QObject
                  0);
         QFile file(timetable);
         QVERIFY(file.open(QIODevice::ReadOnly));
-        const QList<QByteArray> lines = file.readAll().split('\n');
-        QCOMPARE(lines.size(), 22); // 21 stops and the end
-        QCOMPARE(lines[0], QByteArray("1,06:27:00,06:27:00\r"));
-        QCOMPARE(lines[20], QByteArray("21,06:54:00,06:54:00\r"));
+        const TimetableFile::Parsed parsed = TimetableFile::parse(file.readAll());
+        QVERIFY2(parsed.error.isEmpty(), qPrintable(parsed.error));
+        QCOMPARE(parsed.version, 2);
+        // The route's three weekday trips, eleven minutes apart, each with its GTFS ids.
+        QCOMPARE(parsed.trips.size(), 3);
+        for (int k = 0; k < 3; ++k) {
+            const TimetableTrip& trip = parsed.trips[k];
+            QCOMPARE(trip.tripId, QStringLiteral("21000-0-平日（月～金）-00%1").arg(k + 1));
+            QCOMPARE(trip.serviceId, QStringLiteral("平日（月～金）"));
+            QCOMPARE(trip.weekdays, uint8_t(0x1F));
+            QCOMPARE(trip.endDate, QDate(2017, 4, 30));
+            QCOMPARE(trip.timetable.stops.size(), 21);
+            QCOMPARE(trip.firstDeparture(), 6 * 3600 + (27 + 11 * k) * 60);
+            QCOMPARE(trip.timetable.stops[1].stopId, QStringLiteral("1530-01"));
+            QCOMPARE(trip.timetable.stops[1].stopSequence, qint64(1));
+        }
+        QCOMPARE(parsed.trips[0].timetable.stops.last().arrival, 6 * 3600 + 54 * 60);
     }
 
     void warnsOfMoreThan70TicketNumbers()

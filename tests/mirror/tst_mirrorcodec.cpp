@@ -303,6 +303,7 @@ class TestMirrorCodec : public QObject
         s.child = true;
         s.routeName = QStringLiteral("川56 矢向末吉橋循環");
         s.headsign = QStringLiteral("川崎駅西口");
+        s.run = StateRun{QStringLiteral("24:06:12"), true, 10, QStringLiteral("23:58")};
         const std::optional<StateMessage> back = StateMessage::decode(s.encode());
         QVERIFY(back);
         QVERIFY(*back == s);
@@ -320,6 +321,9 @@ class TestMirrorCodec : public QObject
         QVERIFY(!old->child);
         QCOMPARE(old->routeName, QString());
         QCOMPARE(old->fares, s.fares);
+        // A console before the run's field sends none: no run.
+        earlier.remove(QStringLiteral("run"));
+        QVERIFY(!StateMessage::decode(QJsonDocument(earlier).toJson())->run);
     }
 
     void badStatesAreRefused_data()
@@ -375,6 +379,23 @@ class TestMirrorCodec : public QObject
         QTest::newRow("routeName of 257") << with(QStringLiteral("routeName"), QString(257, QLatin1Char('x')))
                                           << "bad field routeName" << 3;
         QTest::newRow("too large") << QByteArray(StateMessage::maxBytes + 1, ' ') << "too large" << 0;
+        const QJsonObject run{{QStringLiteral("clock"), QStringLiteral("08:00:00")},
+                              {QStringLiteral("running"), true},
+                              {QStringLiteral("speed"), 60},
+                              {QStringLiteral("trip"), QStringLiteral("08:00")}};
+        auto runWith = [&](const QString& key, const QJsonValue& value) {
+            QJsonObject o = run;
+            o.insert(key, value);
+            return with(QStringLiteral("run"), o);
+        };
+        QTest::newRow("run a text") << with(QStringLiteral("run"), QStringLiteral("08:00")) << "bad field run"
+                                    << 3;
+        QTest::newRow("run clock 8:00")
+            << runWith(QStringLiteral("clock"), QStringLiteral("8:00")) << "bad field run" << 3;
+        QTest::newRow("run speed 2") << runWith(QStringLiteral("speed"), 2) << "bad field run" << 3;
+        QTest::newRow("run running 1") << runWith(QStringLiteral("running"), 1) << "bad field run" << 3;
+        QTest::newRow("run trip of a clock")
+            << runWith(QStringLiteral("trip"), QStringLiteral("08:00:00")) << "bad field run" << 3;
     }
 
     void badStatesAreRefused()

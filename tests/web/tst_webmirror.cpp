@@ -1,4 +1,5 @@
 #include "brokerfixture.h"
+#include "fakeprogrampolicy.h"
 #include "findcontrol.h"
 #include "headlessbrowser.h"
 #include "routefixture.h"
@@ -89,6 +90,8 @@ quint16 freePort()
 class TestWebMirror : public QObject
 {
     Q_OBJECT
+
+    FakeProgramPolicy m_policy;
 
     QTemporaryDir m_dir;
     QuietHost m_host;
@@ -181,8 +184,7 @@ class TestWebMirror : public QObject
         ProgramConfig config;
         config.settingsFile = m_dir.filePath(QStringLiteral("482.in4"));
         config.host = &m_host;
-        config.ask = [](QWidget*, const QString&, const QString&) { return false; };
-        config.endProgram = [] {};
+        config.policy = &m_policy;
         m_console = std::make_unique<Program>(config);
         m_console->start();
         control<QLineEdit>(&m_console->options(), "Text2", 0)->setText(m_dir.path());

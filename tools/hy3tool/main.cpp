@@ -328,7 +328,7 @@ int gtfs(const QStringList& args)
         {args[2], RouteFile::write(route.stops)},
         {announcementsPath, announcementsPath.isEmpty() ? QByteArray() : Gtfs::announcementFile(route)},
         {readingsPath, readingsPath.isEmpty() ? QByteArray() : Gtfs::mergeReadings(existingReadings, route)},
-        {timetablePath, timetablePath.isEmpty() ? QByteArray() : TimetableFile::write(route.timetable)},
+        {timetablePath, timetablePath.isEmpty() ? QByteArray() : Gtfs::timetableFile(route)},
         // Beside the fare file: the route's name and headsign, and the fare rule of each fare.
         {besideRoute(args[2], QStringLiteral("name.csv")),
          RouteNameFile::write(RouteName{route.routeName, route.headsign})},

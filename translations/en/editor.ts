@@ -824,6 +824,26 @@ The route opens without times.</translation>
         <translation>stop \1 &quot;\2&quot;</translation>
     </message>
     <message>
+        <source>到着 \1 が行 \3 の出発 \2 より前です</source>
+        <translation>the arrival \1 is before the departure \2 of the row \3</translation>
+    </message>
+    <message>
+        <source>ファイルの版 \1 はこのプログラムが読める版（\2）より新しいです</source>
+        <translation>the file&apos;s version \1 is newer than this program reads (\2)</translation>
+    </message>
+    <message>
+        <source>便「\1」に行がありません</source>
+        <translation>the trip &quot;\1&quot; has no rows</translation>
+    </message>
+    <message>
+        <source>この系統の \1 便はほかの停留所に止まるため、時刻表に入れません</source>
+        <translation>\1 trips of the route call at other stops and are left out of the timetable</translation>
+    </message>
+    <message>
+        <source>普通のファイルではありません</source>
+        <translation>it is no regular file</translation>
+    </message>
+    <message>
         <source>停留所 \2 より後に「\1」はありません</source>
         <translation>no stop &quot;\1&quot; after stop \2</translation>
     </message>
