@@ -88,6 +88,24 @@ QByteArray vehicleFeed(const QString& trip, std::optional<quint32> sequence, con
     return FeedCodec::encode(feed);
 }
 
+// A feed of trip updates alone: the trip's stop times from stop_sequence `from` on, a minute apart from
+// now, the first of them already past.
+QByteArray tripUpdatesFeed(const QString& trip, quint32 from)
+{
+    RealtimeFeed feed;
+    feed.timestamp = quint64(QDateTime::currentSecsSinceEpoch());
+    TripReport update;
+    update.trip.tripId = trip;
+    for (quint32 k = 0; k < 3; ++k) {
+        StopTimeReport stop;
+        stop.stopSequence = from + 10 * k;
+        stop.departureTime = qint64(feed.timestamp) + 60 * (qint64(k) - 1);
+        update.stops.push_back(stop);
+    }
+    feed.trips.push_back(update);
+    return FeedCodec::encode(feed);
+}
+
 QByteArray bodyOf(const QByteArray& answer)
 {
     const qsizetype end = answer.indexOf("\r\n\r\n");
@@ -219,6 +237,8 @@ class TestProgramLive : public QObject
             {{200, vehicleFeed(u"12_0800"_s, 999, u"X1"_s)},
              6,
              u"live: off route: 便 12_0800 の停留所が系統の行にありません。"_s},
+            // Trip updates alone: the first stop not yet departed, stop_sequence 50.
+            {{200, tripUpdatesFeed(u"12_0800"_s, 40)}, 5, u"live"_s},
             {{200, vehicleFeed(u"12_0800"_s, 40)}, 4, u"live"_s},
         };
         for (const Poll& poll : polls) {
