@@ -177,7 +177,9 @@ void AnnouncementTape::SpeakAnnouncement(int i)
     m_engine->stop();
     const AnnouncementEntry* e = entry(i);
     // Cut before the readings are applied, so that their work stays bounded too.
-    m_engine->speak(e != nullptr ? m_readings.apply(SpeechEngine::spokenPart(e->text)) : QString());
+    m_engine->speak(e != nullptr
+                        ? m_readings.apply(SpeechEngine::spokenPart(e->text), SpeechEngine::MaxTextLength)
+                        : QString());
     if (m_engine->state() == SpeechEngine::Failed)
         m_engine->stop();
 }

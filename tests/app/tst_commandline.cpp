@@ -2,9 +2,14 @@
 
 #include "platform/uilanguage.h"
 
+#include "protocol/mirroraddress.h"
+
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <sys/stat.h>
 
 class TestCommandLine : public QObject
 {
@@ -175,6 +180,21 @@ class TestCommandLine : public QObject
         QTest::newRow("empty password file")
             << "--mirror mqtts://v@h/bus --mqtt-password-file EMPTY" << false << ""
             << "" << QByteArray() << "";
+        QTest::newRow("password after a byte order mark")
+            << "--mirror mqtts://v@h/bus --mqtt-password-file BOM" << true << "v"
+            << "" << QByteArray("pw") << "";
+        // Refused without being opened, or read without end.
+        for (const char* odd : {"FIFO", "/dev/zero", "HUGE"}) {
+            QTest::addRow("password file %s", odd)
+                << QStringLiteral("--web-mirror mqtts://v@h/bus --mqtt-password-file %1")
+                       .arg(QLatin1String(odd))
+                << false << ""
+                << "" << QByteArray() << "";
+            QTest::addRow("CA file %s", odd)
+                << QStringLiteral("--web-mirror mqtts://h/bus --mqtt-ca %1").arg(QLatin1String(odd)) << false
+                << ""
+                << "" << QByteArray() << "";
+        }
         QTest::newRow("missing password file")
             << "--mirror mqtts://v@h/bus --mqtt-password-file /nonexistent/pw" << false << ""
             << "" << QByteArray() << "";
@@ -216,6 +236,17 @@ class TestCommandLine : public QObject
         arguments.replace(QStringLiteral("PW"), writeFile("pw", "s3cret\nsecond\n"));
         arguments.replace(QStringLiteral("EMPTY"), writeFile("empty", ""));
         arguments.replace(QStringLiteral("CRLF"), writeFile("crlf", "pw\r\n"));
+        arguments.replace(QStringLiteral("BOM"), writeFile("bom", "\xEF\xBB\xBFpw\n"));
+        if (arguments.contains(QLatin1String("FIFO"))) {
+            const QString fifo = m_dir.filePath(QStringLiteral("fifo"));
+            QVERIFY(QFileInfo::exists(fifo) || ::mkfifo(QFile::encodeName(fifo).constData(), 0600) == 0);
+            arguments.replace(QStringLiteral("FIFO"), fifo);
+        }
+        if (arguments.contains(QLatin1String("HUGE"))) {
+            QFile huge(m_dir.filePath(QStringLiteral("huge")));
+            QVERIFY(huge.open(QIODevice::WriteOnly) && huge.resize(qint64(1) << 30));
+            arguments.replace(QStringLiteral("HUGE"), huge.fileName());
+        }
         QString error;
         const std::optional<StartOptions> options = StartOptions::parse(
             QStringList{QStringLiteral("482")} + arguments.split(QLatin1Char(' '), Qt::SkipEmptyParts),
@@ -314,8 +345,29 @@ class TestCommandLine : public QObject
                         .arg(live.serveTls.enabled() ? QStringLiteral("tls") : QStringLiteral("plain"))
                   : QString(),
               "serve");
-    }
-};
+        // As ssh does, a password file that others may read is used with a warning.
+        void passwordFileReadByOthersIsWarnedOf_data()
+        {
+            QTest::addColumn<int>("mode");
+            QTest::addColumn<bool>("warned");
+            QTest::newRow("0600") << 0600 << false;
+            QTest::newRow("0640") << 0640 << true;
+            QTest::newRow("0644") << 0644 << true;
+        }
+        void passwordFileReadByOthersIsWarnedOf()
+        {
+            QFETCH(int, mode);
+            QFETCH(bool, warned);
+            const QString path = writeFile("modes", "pw\n");
+            QCOMPARE(::chmod(QFile::encodeName(path).constData(), mode_t(mode)), 0);
+            QString error, warning;
+            QCOMPARE(readPasswordFile(path, &error, &warning), std::optional<QByteArray>("pw"));
+            QCOMPARE(!warning.isEmpty(), warned);
+            if (warned)
+                QVERIFY2(warning.contains(path) && warning.contains(QLatin1String("chmod 600")),
+                         qPrintable(warning));
+        }
+    };
 
-QTEST_MAIN(TestCommandLine)
+    QTEST_MAIN(TestCommandLine)
 #include "tst_commandline.moc"

@@ -6,6 +6,7 @@
 #include "editor/wording.h"
 
 #include "fakeports.h"
+#include "fulldisk.h"
 #include "operatorfeed.h"
 
 #include "core/routefile.h"
@@ -105,6 +106,8 @@ class TestGtfsImportDialog : public QObject
     void saveRefusals_data();
     void saveRefusals();
     void importThroughTheEditorWindow();
+    void fullDiskKeepsTheFiles();
+    void badOutputWritesNothing();
     void routeNumberFollowsTheRouteAndTheFolder();
     void savesTheTripsTimes();
     void returnInTheFeedFieldLoadsOnly();
@@ -500,6 +503,52 @@ void TestGtfsImportDialog::importThroughTheEditorWindow()
     window.importGtfs();
     QCOMPARE(runs, 2);
     QCOMPARE(window.currentPath(), savedRoute); // nothing saved, nothing opened
+}
+
+// A full disk: every file of the route stays as it was, and the status says why.
+void TestGtfsImportDialog::fullDiskKeepsTheFiles()
+{
+    QTemporaryDir folder;
+    EditorHooks hooks;
+    hooks.confirm = [](QWidget*, const QString&) { return true; };
+    GtfsImportDialog dialog(hooks);
+    dialog.setFolders(folder.path(), folder.path());
+    QVERIFY(dialog.openFeed(sampleFeed()));
+    QVERIFY(dialog.selectRoute(kFlatRoute));
+    const QString route = QDir(folder.path()).filePath(QStringLiteral("56.hy3"));
+    const QString announcements = QDir(folder.path()).filePath(QStringLiteral("56tp.csv"));
+    QVERIFY(write(route, "kept route"));
+    QVERIFY(write(announcements, "kept announcements"));
+    bool saved = true;
+    {
+        const FileSizeLimit full;
+        QVERIFY(full.isSet());
+        saved = dialog.save();
+    }
+    QVERIFY(!saved);
+    const QString status = child<QLabel>(dialog, "status")->text();
+    QVERIFY2(status.contains(QStringLiteral("56.hy3")) &&
+                 status.contains(QStringLiteral("ファイルの大きさの上限を超えます。")),
+             qPrintable(status));
+    QCOMPARE(readAll(route), QByteArray("kept route"));
+    QCOMPARE(readAll(announcements), QByteArray("kept announcements"));
+}
+
+// An output that cannot be written is found before any file is written.
+void TestGtfsImportDialog::badOutputWritesNothing()
+{
+    QTemporaryDir folder;
+    EditorHooks hooks;
+    hooks.confirm = [](QWidget*, const QString&) { return true; };
+    GtfsImportDialog dialog(hooks);
+    dialog.setFolders(folder.path(), folder.path());
+    QVERIFY(dialog.openFeed(sampleFeed()));
+    QVERIFY(dialog.selectRoute(kFlatRoute));
+    QVERIFY(QDir(folder.path()).mkdir(QStringLiteral("56tp.csv")));
+    QVERIFY(!dialog.save());
+    const QString status = child<QLabel>(dialog, "status")->text();
+    QVERIFY2(status.contains(QStringLiteral("56tp.csv")), qPrintable(status));
+    QVERIFY(!QFileInfo::exists(QDir(folder.path()).filePath(QStringLiteral("56.hy3"))));
 }
 
 QTEST_MAIN(TestGtfsImportDialog)

@@ -251,6 +251,10 @@
         <translation>Shows this help.</translation>
     </message>
     <message>
+        <source>認証局 (CA) のファイル: %1</source>
+        <translation>The certificate authority (CA) file: %1</translation>
+    </message>
+    <message>
         <source>運行する便: 始発の時刻 HH:MM。</source>
         <translation>The trip to run: its first departure, HH:MM.</translation>
     </message>
