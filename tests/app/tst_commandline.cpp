@@ -269,6 +269,29 @@ class TestCommandLine : public QObject
               "listen");
     }
 
+    // As ssh does, a password file that others may read is used with a warning.
+    void passwordFileReadByOthersIsWarnedOf_data()
+    {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<bool>("warned");
+        QTest::newRow("0600") << 0600 << false;
+        QTest::newRow("0640") << 0640 << true;
+        QTest::newRow("0644") << 0644 << true;
+    }
+    void passwordFileReadByOthersIsWarnedOf()
+    {
+        QFETCH(int, mode);
+        QFETCH(bool, warned);
+        const QString path = writeFile("modes", "pw\n");
+        QCOMPARE(::chmod(QFile::encodeName(path).constData(), mode_t(mode)), 0);
+        QString error, warning;
+        QCOMPARE(readPasswordFile(path, &error, &warning), std::optional<QByteArray>("pw"));
+        QCOMPARE(!warning.isEmpty(), warned);
+        if (warned)
+            QVERIFY2(warning.contains(path) && warning.contains(QLatin1String("chmod 600")),
+                     qPrintable(warning));
+    }
+
     void liveOptions_data()
     {
         QTest::addColumn<QString>("arguments");
@@ -345,29 +368,8 @@ class TestCommandLine : public QObject
                         .arg(live.serveTls.enabled() ? QStringLiteral("tls") : QStringLiteral("plain"))
                   : QString(),
               "serve");
-        // As ssh does, a password file that others may read is used with a warning.
-        void passwordFileReadByOthersIsWarnedOf_data()
-        {
-            QTest::addColumn<int>("mode");
-            QTest::addColumn<bool>("warned");
-            QTest::newRow("0600") << 0600 << false;
-            QTest::newRow("0640") << 0640 << true;
-            QTest::newRow("0644") << 0644 << true;
-        }
-        void passwordFileReadByOthersIsWarnedOf()
-        {
-            QFETCH(int, mode);
-            QFETCH(bool, warned);
-            const QString path = writeFile("modes", "pw\n");
-            QCOMPARE(::chmod(QFile::encodeName(path).constData(), mode_t(mode)), 0);
-            QString error, warning;
-            QCOMPARE(readPasswordFile(path, &error, &warning), std::optional<QByteArray>("pw"));
-            QCOMPARE(!warning.isEmpty(), warned);
-            if (warned)
-                QVERIFY2(warning.contains(path) && warning.contains(QLatin1String("chmod 600")),
-                         qPrintable(warning));
-        }
-    };
+    }
+};
 
-    QTEST_MAIN(TestCommandLine)
+QTEST_MAIN(TestCommandLine)
 #include "tst_commandline.moc"
