@@ -125,8 +125,9 @@ std::optional<StartOptions> StartOptions::parse(const QStringList& arguments, QS
                                   tr("この説明を表示します。"));
     const QCommandLineOption trip(QStringLiteral("trip"), tr("運行する便: 始発の時刻 HH:MM。"),
                                   QStringLiteral("HH:MM"));
-    parser.addOptions(
-        {zoom, mirror, publish, webMirror, listen, ca, passwordFile, run, speed, trip, lang, help});
+    parser.addOptions({zoom, mirror, publish, webMirror, listen, ca, passwordFile, run, speed, trip});
+    parser.addOptions(LiveOptions::options());
+    parser.addOptions({lang, help});
 
     // --fullscreen takes an optional value, which QCommandLineParser cannot say; it is taken out first.
     StartOptions options;
@@ -218,6 +219,12 @@ std::optional<StartOptions> StartOptions::parse(const QStringList& arguments, QS
     }
     if (int(bool(options.mirror)) + int(bool(options.publish)) + int(bool(options.webMirror)) > 1) {
         *error = tr("--mirror、--publish、--web-mirror は同時に使えません。");
+        return std::nullopt;
+    }
+    if (!options.live.read(parser, bool(options.runRoute), error))
+        return std::nullopt;
+    if ((options.live.follow || options.live.serveAddress) && (options.mirror || options.webMirror)) {
+        *error = tr("--follow と --gtfs-rt は --mirror、--web-mirror と同時に使えません。");
         return std::nullopt;
     }
     if (parser.isSet(listen) && !options.webMirror) {

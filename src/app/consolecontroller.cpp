@@ -80,10 +80,9 @@ bool ConsoleController::press(bool enabled, std::function<void()> command)
     return true;
 }
 
-bool ConsoleController::pressStep()
+bool ConsoleController::pressStep(StepDirection direction)
 {
-    return press(m_parts.panel.stepEnabled(StepDirection::Forward),
-                 [this] { m_parts.runner.step(StepDirection::Forward); });
+    return press(m_parts.panel.stepEnabled(direction), [this, direction] { m_parts.runner.step(direction); });
 }
 
 bool ConsoleController::pressTapeNext()

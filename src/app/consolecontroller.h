@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/backlight.h"
+#include "core/ports.h"
 
 #include <QByteArray>
 #include <QObject>
@@ -69,9 +70,10 @@ class ConsoleController : public QObject
     // What Yes does: the stop name emptied, sounds and speech released, the settings saved, the end.
     void exitNow();
 
-    // A driver's press of データ送り or 音合 送り, carried out as the click is: refused (false) while
-    // the button is disabled, and dropped when a reset or display clear comes before its turn.
-    bool pressStep();
+    // A driver's press of データ送り (データ戻し) or 音合 送り, carried out as the click is: refused
+    // (false) while the button is disabled, and dropped when a reset or display clear comes before its
+    // turn.
+    bool pressStep(StepDirection direction = StepDirection::Forward);
     bool pressTapeNext();
     // A command is being carried out (a display's yield or a synchronous sound); a press waits for it.
     bool busy() const { return m_running; }

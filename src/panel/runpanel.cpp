@@ -62,6 +62,11 @@ RunPanel::RunPanel(QWidget* parent) : QFrame(parent)
     m_tapeLine->setObjectName(QStringLiteral("lblTapeLine"));
     m_tapeLine->setGeometry(72, 32, 276, 22);
     setTapeLine({}, {});
+
+    m_liveMark = new QLabel(this);
+    m_liveMark->setObjectName(QStringLiteral("lblLiveMark"));
+    m_liveMark->setGeometry(4, 32, LiveMarkWidthPx, 22);
+    m_liveMark->hide();
 }
 
 void RunPanel::setRunning(bool running)
@@ -83,7 +88,7 @@ void RunPanel::setLocked(bool locked)
 
 void RunPanel::applyEnabled()
 {
-    const bool run = m_runEnabled && !m_locked;
+    const bool run = m_runEnabled && !m_locked && !m_live;
     m_run->setEnabled(run);
     m_speed->setEnabled(run);
     m_trip->setEnabled(run && m_trip->count() > 1);
@@ -95,10 +100,15 @@ void RunPanel::setTrips(const QStringList& departures, int chosen)
     m_trip->clear();
     m_trip->addItems(departures);
     m_trip->setCurrentIndex(chosen);
-    m_trip->setVisible(!departures.isEmpty());
-    const int left = departures.isEmpty() ? 4 : 72;
-    m_tapeLine->setGeometry(left, 32, 348 - left, 22);
+    placeSecondLine();
     applyEnabled();
+}
+
+void RunPanel::placeSecondLine()
+{
+    m_trip->setVisible(!m_live && m_trip->count() > 0);
+    const int left = m_live ? LiveMarkWidthPx + 8 : m_trip->isVisible() ? 72 : 4;
+    m_tapeLine->setGeometry(left, 32, 348 - left, 22);
 }
 
 void RunPanel::setSpeed(int speed)
@@ -130,4 +140,24 @@ void RunPanel::setStatus(const QString& text)
 {
     m_tapeLine->setToolTip(text);
     m_tapeLine->setText(m_tapeLine->fontMetrics().elidedText(text, Qt::ElideRight, m_tapeLine->width()));
+}
+
+void RunPanel::setLiveMark(const QString& mark)
+{
+    m_live = !mark.isEmpty();
+    m_liveMark->setVisible(m_live);
+    m_liveMark->setToolTip(mark);
+    // Green while the bus is followed, orange while it is not.
+    const bool online = mark == QLatin1String("live");
+    m_liveMark->setStyleSheet(online ? QStringLiteral("color: #0a7d28; font-weight: bold;")
+                                     : QStringLiteral("color: #b34700; font-weight: bold;"));
+    m_liveMark->setText(
+        m_liveMark->fontMetrics().elidedText(QStringLiteral("● ") + mark, Qt::ElideRight, LiveMarkWidthPx));
+    placeSecondLine();
+    applyEnabled();
+}
+
+QString RunPanel::liveMark() const
+{
+    return m_live ? m_liveMark->toolTip() : QString();
 }

@@ -10,14 +10,15 @@ class QPushButton;
 
 // The console's strip for a timetable run: start and pause, the speed, the timetable's clock, the
 // run's clock on the board, the stop request and its chime, the day's trips and the announcement line
-// (the one just spoken and the next). It only shows and emits; the program runs the trip. Display
-// clear locks start and pause, the speed, the trips and the stop request.
+// (the one just spoken and the next), and the live mark while following. It only shows and emits; the program
+// runs the trip. Display clear locks start and pause, the speed, the trips and the stop request.
 class RunPanel : public QFrame
 {
     Q_OBJECT
 
   public:
     static constexpr int HeightPx = 58;
+    static constexpr int LiveMarkWidthPx = 150;
 
     explicit RunPanel(QWidget* parent = nullptr);
 
@@ -32,6 +33,10 @@ class RunPanel : public QFrame
     void setTapeLine(const QString& spoken, const QString& next);
     // What went wrong with the timetable, in place of the announcement line.
     void setStatus(const QString& text);
+    // The "live" mark of a console that follows a real bus, in place of the trips; empty: not
+    // following. While it shows, the run cannot be started: the feed moves the board.
+    void setLiveMark(const QString& mark);
+    QString liveMark() const;
 
   Q_SIGNALS:
     void runToggled(bool run);
@@ -43,9 +48,11 @@ class RunPanel : public QFrame
 
   private:
     void applyEnabled();
+    void placeSecondLine();
 
     bool m_runEnabled = false;
     bool m_locked = false;
+    bool m_live = false;
     QPushButton* m_run = nullptr;
     QComboBox* m_trip = nullptr;
     QComboBox* m_speed = nullptr;
@@ -54,4 +61,5 @@ class RunPanel : public QFrame
     QPushButton* m_stopRequest = nullptr;
     QPushButton* m_chime = nullptr;
     QLabel* m_tapeLine = nullptr;
+    QLabel* m_liveMark = nullptr;
 };

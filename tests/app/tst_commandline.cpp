@@ -291,6 +291,84 @@ class TestCommandLine : public QObject
             QVERIFY2(warning.contains(path) && warning.contains(QLatin1String("chmod 600")),
                      qPrintable(warning));
     }
+
+    void liveOptions_data()
+    {
+        QTest::addColumn<QString>("arguments");
+        QTest::addColumn<bool>("valid");
+        QTest::addColumn<QString>("follow"); // "URL route trip poll stale", or empty
+        QTest::addColumn<QString>("serve");  // "ADDR:PORT tls", or empty
+        QTest::newRow("follow") << "--follow https://rt.example/vp --route 12" << true
+                                << "https://rt.example/vp 12  10 120"
+                                << "";
+        QTest::newRow("follow a trip, poll 30 s, stale 60 s")
+            << "--follow http://127.0.0.1:9/vp --route 12 --trip-id 12_0800 --poll 30 --stale 60" << true
+            << "http://127.0.0.1:9/vp 12 12_0800 30 60"
+            << "";
+        QTest::newRow("follow without route") << "--follow http://h/vp" << false << ""
+                                              << "";
+        QTest::newRow("route of six digits") << "--follow http://h/vp --route 123456" << false << ""
+                                             << "";
+        QTest::newRow("ftp feed") << "--follow ftp://h/vp --route 12" << false << ""
+                                  << "";
+        QTest::newRow("poll 0") << "--follow http://h/vp --route 12 --poll 0" << false << ""
+                                << "";
+        QTest::newRow("poll x") << "--follow http://h/vp --route 12 --poll x" << false << ""
+                                << "";
+        QTest::newRow("route alone") << "--route 12" << false << ""
+                                     << "";
+        QTest::newRow("CA alone") << "--follow-ca ca.pem" << false << ""
+                                  << "";
+        QTest::newRow("follow and run") << "--follow http://h/vp --route 12 --run 12" << false << ""
+                                        << "";
+        QTest::newRow("follow and mirror")
+            << "--follow http://h/vp --route 12 --mirror mqtt://h/a" << false << ""
+            << "";
+        QTest::newRow("serve") << "--gtfs-rt 127.0.0.1:8483" << true << ""
+                               << "127.0.0.1:8483 plain";
+        QTest::newRow("serve ipv6, TLS")
+            << "--gtfs-rt [::1]:0 --gtfs-rt-cert c.pem --gtfs-rt-key k.pem" << true << ""
+            << "::1:0 tls";
+        QTest::newRow("serve with a run") << "--run 12 --gtfs-rt 127.0.0.1:8483" << true << ""
+                                          << "127.0.0.1:8483 plain";
+        QTest::newRow("serve, no port") << "--gtfs-rt 127.0.0.1" << false << ""
+                                        << "";
+        QTest::newRow("serve, host name") << "--gtfs-rt localhost:8483" << false << ""
+                                          << "";
+        QTest::newRow("certificate alone") << "--gtfs-rt-cert c.pem" << false << ""
+                                           << "";
+        QTest::newRow("serve on a mirror") << "--mirror mqtt://h/a --gtfs-rt 127.0.0.1:1" << false << ""
+                                           << "";
+    }
+    void liveOptions()
+    {
+        QFETCH(QString, arguments);
+        QFETCH(bool, valid);
+        QString error;
+        const std::optional<StartOptions> options = StartOptions::parse(
+            QStringList{QStringLiteral("482")} + arguments.split(QLatin1Char(' '), Qt::SkipEmptyParts),
+            &error);
+        QCOMPARE(bool(options), valid);
+        if (!valid) {
+            QVERIFY(!error.isEmpty());
+            return;
+        }
+        const std::optional<FollowConfig>& follow = options->live.follow;
+        QTEST(follow ? QStringLiteral("%1 %2 %3 %4 %5")
+                           .arg(follow->source.url.toString(), follow->target.routeId, follow->target.tripId)
+                           .arg(follow->pollSeconds)
+                           .arg(follow->staleSeconds)
+                     : QString(),
+              "follow");
+        const LiveOptions& live = options->live;
+        QTEST(live.serveAddress
+                  ? QStringLiteral("%1:%2 %3")
+                        .arg(live.serveAddress->toString())
+                        .arg(live.servePort)
+                        .arg(live.serveTls.enabled() ? QStringLiteral("tls") : QStringLiteral("plain"))
+                  : QString(),
+              "serve");
+    }
 };
 
 QTEST_MAIN(TestCommandLine)
