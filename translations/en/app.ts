@@ -55,7 +55,7 @@
     </message>
     <message>
         <source>https のフィードの認証局 (なければシステムのもの)。</source>
-        <translation>The certificate authority of an https feed (else the system&apos;s).</translation>
+        <translation>The certificate authority of an https feed (else the system's).</translation>
     </message>
     <message>
         <source>フィードへ送るヘッダー「名前: 値」(API キー): ファイルの 1 行目。</source>
@@ -63,7 +63,7 @@
     </message>
     <message>
         <source>この盤面のバスを GTFS-Realtime で出す場所 ADDR:PORT (TLS なしはループバックのみ)。</source>
-        <translation>Where to serve this console&apos;s bus as GTFS-Realtime, ADDR:PORT (loopback only without TLS).</translation>
+        <translation>Where to serve this console's bus as GTFS-Realtime, ADDR:PORT (loopback only without TLS).</translation>
     </message>
     <message>
         <source>--gtfs-rt を TLS にする証明書 (PEM)。</source>
