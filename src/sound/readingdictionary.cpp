@@ -106,7 +106,9 @@ QString ReadingDictionary::apply(const QString& text, qsizetype maxLength) const
             }
         }
         if (reading != nullptr) {
-            out += QStringView(*reading).left(limit - out.size() + 1);
+            // One character past the limit says the text was cut; the sum would overflow at no limit.
+            const qsizetype room = limit - out.size();
+            out += reading->size() <= room ? QStringView(*reading) : QStringView(*reading).left(room + 1);
             i += length;
         } else {
             out += text.at(i++);

@@ -19,12 +19,16 @@ class HeadWatch : public QObject
     HeadWatch(QTcpSocket* socket, const QByteArray& upgradePath)
         : QObject(socket), m_socket(socket), m_heads(upgradePath)
     {
+        setObjectName(name());
         m_timer.setSingleShot(true);
         m_timer.setInterval(HttpGate::headSeconds * 1000);
         connect(&m_timer, &QTimer::timeout, this, &HeadWatch::timedOut);
         connect(socket, &QTcpSocket::readyRead, this, &HeadWatch::look);
         m_timer.start();
     }
+
+    // Found by its name: without a meta-object of its own, findChild would take any child.
+    static QString name() { return QStringLiteral("nubara-head-watch"); }
 
     bool isUpgraded() const { return m_heads.verdict() == RequestHeads::Verdict::Upgraded; }
 
@@ -89,7 +93,9 @@ class HeadWatch : public QObject
 
 HeadWatch* watchOf(const QTcpSocket* socket)
 {
-    return socket ? socket->findChild<HeadWatch*>(QString(), Qt::FindDirectChildrenOnly) : nullptr;
+    QObject* watch =
+        socket ? socket->findChild<QObject*>(HeadWatch::name(), Qt::FindDirectChildrenOnly) : nullptr;
+    return static_cast<HeadWatch*>(watch);
 }
 
 } // namespace
