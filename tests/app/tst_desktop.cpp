@@ -387,6 +387,66 @@ class TestDesktop : public QObject
         QCOMPARE(savedZoom(copy), 2 - int(fullScreen));
     }
 
+    // A mirror ends with its window, closed by the window manager or by 閉じる in its menu, and opens
+    // beside the board at first, then where it was last.
+    void mirrorEndsWithItsWindow_data()
+    {
+        QTest::addColumn<bool>("byMenu");
+        QTest::newRow("Alt+F4") << false;
+        QTest::newRow("閉じる in its menu") << true;
+    }
+    void mirrorEndsWithItsWindow()
+    {
+        QFETCH(bool, byMenu);
+        const auto desk = desktop({1600, 1200});
+        QVERIFY(desk);
+        Installation copy;
+        QVERIFY(copy.prepare());
+        const QString caption = QStringLiteral("ヌバラ ミラー bus");
+        // Nothing listens on port 1: the mirror shows itself offline.
+        const QStringList args{QStringLiteral("--mirror"), QStringLiteral("mqtt://127.0.0.1:1/bus")};
+        const QPoint moved(300, 400);
+        for (int start = 0; start < 2; ++start) {
+            Run run(*desk, copy, QString(), args);
+            const auto mirror = desk->waitForWindow(caption);
+            QVERIFY(mirror);
+            QCOMPARE(mirror->outer.topLeft(), start == 0 ? QPoint(621 + 8, 0) : moved);
+            if (start == 0) {
+                QVERIFY(desk->run(QStringLiteral("xdotool"),
+                                  {QStringLiteral("windowmove"), QString::number(mirror->id),
+                                   QString::number(moved.x()), QString::number(moved.y())}));
+                QVERIFY(QTest::qWaitFor(
+                    [&] {
+                        const auto w = desk->settled(mirror->id);
+                        return w && w->outer.topLeft() == moved;
+                    },
+                    kBound));
+            }
+            if (byMenu) {
+                const QString pid = QString::number(run.process().processId());
+                const auto windows = [&] {
+                    const auto ids = desk->run(QStringLiteral("xdotool"),
+                                               {QStringLiteral("search"), QStringLiteral("--onlyvisible"),
+                                                QStringLiteral("--pid"), pid});
+                    return ids ? ids->trimmed().split(QLatin1Char('\n')).size() : 0;
+                };
+                QCOMPARE(windows(), 1);
+                QVERIFY(desk->run(QStringLiteral("xdotool"),
+                                  {QStringLiteral("mousemove"), QStringLiteral("--window"),
+                                   QString::number(mirror->id), QStringLiteral("300"), QStringLiteral("200"),
+                                   QStringLiteral("click"), QStringLiteral("3")}));
+                QVERIFY2(QTest::qWaitFor([&] { return windows() > 1; }, kBound), "the mirror's menu opens");
+                // Up from no item chooses the last one, 閉じる.
+                QVERIFY(desk->key(QStringLiteral("Up")));
+                QVERIFY(desk->key(QStringLiteral("Return")));
+            } else {
+                QVERIFY(desk->key(mirror->id, QStringLiteral("alt+F4")));
+            }
+            QVERIFY2(run.ended(), "the mirror ends with its window");
+            QVERIFY(desk->gone(caption));
+        }
+    }
+
     // The options dialog is transient for the console, asks for no minimise or maximise, and comes back
     // when minimised anyway; the console asks for neither and comes back too. The program stays usable.
     void modalDialogStaysWithinReach()
