@@ -56,7 +56,11 @@ Program::Program(ProgramConfig config)
         [this](StepDirection direction) { m_runner->step(direction); });
 
     m_panel = std::make_unique<frmCtl>();
-    m_panelAdapter = std::make_unique<PanelAdapter>(*m_panel);
+    m_panelAdapter = std::make_unique<PanelAdapter>(*m_panel, [this](const QString& folder) {
+        m_qtHost.setMessageNote(
+            folder.isEmpty() ? QString()
+                             : QCoreApplication::translate("Program", "探したフォルダ: %1").arg(folder));
+    });
     m_tapeView.setPanel(m_panel.get());
     m_qtHost.setMessageOwner(m_panel.get());
     m_boardAdapter = std::make_unique<BoardAdapter>(*m_board, *m_panel, *m_options);

@@ -364,7 +364,7 @@ class TestEnglish : public QObject
         QVERIFY2(whileOpen([&] { control<QPushButton>(&console, "Command8")->click(); },
                            [&](QWidget* dialog) { walk.window(dialog); }),
                  "no version box");
-        // A route that is not there: the reset's message, and the console's caption names the folder.
+        // A route that is not there: the reset's message, the folder looked in under it.
         QVERIFY2(whileOpen([&] { program.runner().reset(QStringLiteral("99999"), QStringLiteral("1")); },
                            [&](QWidget* box) { walk.window(box); }),
                  "no message for a missing route");

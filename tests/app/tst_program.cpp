@@ -138,6 +138,38 @@ class TestProgram : public QObject
         }
     }
 
+    // A route that is not there: the reset's message as it stands with the folder looked in under it,
+    // in the program's own message box; the console's caption stays.
+    void aMissingRouteNamesTheFolderUnderTheMessage()
+    {
+        ProgramConfig config;
+        config.settingsFile = m_dir.filePath(QStringLiteral("482.in4"));
+        config.endProgram = [] {};
+        Program program(config);
+        program.start();
+        control<QLineEdit>(&program.options(), "Text2", 0)->setText(m_dir.path());
+        QStringList shown;
+        QTimer poll;
+        connect(&poll, &QTimer::timeout, this, [&] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                shown << box->text() << box->informativeText() << program.panel().windowTitle();
+                box->accept();
+            }
+        });
+        poll.start(20);
+        program.runner().reset(QStringLiteral("99"), QStringLiteral("1"));
+        // The route found, its section beyond the data: that message has no note.
+        program.runner().reset(QStringLiteral("12"), QStringLiteral("900"));
+        QCOMPARE(shown.size(), 6);
+        QCOMPARE(shown.mid(0, 3),
+                 (QStringList{QStringLiteral("指定した系統のデータがありません..."),
+                              QStringLiteral("探したフォルダ: ") + QDir::toNativeSeparators(m_dir.path()),
+                              QStringLiteral("集中操作盤")}));
+        QVERIFY(shown.at(3).startsWith(QStringLiteral("指定した区間")));
+        QCOMPARE(shown.at(4), QString());
+        QCOMPARE(program.panel().windowTitle(), QStringLiteral("集中操作盤"));
+    }
+
     void anOperatorRunsARouteAndExits()
     {
         auto program = makeProgram();

@@ -300,18 +300,19 @@ class TestPanelEntry : public QObject
         expectStop(rig, 2, 4);
     }
 
-    // The message stays as it is; the caption says where the route was looked for.
-    void aMissingRouteShowsTheFolderInTheCaption()
+    // The message and the caption stay as they are; the folder looked in goes to the message's note.
+    void aMissingRouteKeepsTheCaption()
     {
         PanelRig rig;
         showPanel(rig);
         press(*rig.panel, {KeypadPanel::RouteKey, 9, 9});
         QTest::mouseClick(control<QPushButton>(rig.panel.get(), "Command1", 1), Qt::LeftButton);
         QCOMPARE(rig.host.messages, QStringList{QStringLiteral("指定した系統のデータがありません...")});
-        QCOMPARE(rig.panel->windowTitle(), QStringLiteral("集中操作盤 - 探したフォルダ: ") +
-                                               QDir::toNativeSeparators(rig.folder.path()));
+        QCOMPARE(rig.panel->windowTitle(), QStringLiteral("集中操作盤"));
+        QCOMPARE(rig.searchedFolders, QStringList{QDir::toNativeSeparators(rig.folder.path())});
         keypadReset(rig);
         QCOMPARE(rig.panel->windowTitle(), QStringLiteral("集中操作盤"));
+        QCOMPARE(rig.searchedFolders.last(), QString());
     }
 
     // 表示消去 queued behind a second reset: that reset runs first, but stepping stays locked while

@@ -28,13 +28,6 @@
     </message>
 </context>
 <context>
-    <name>PanelAdapter</name>
-    <message>
-        <source>%1 - 探したフォルダ: %2</source>
-        <translation>%1 - searched folder: %2</translation>
-    </message>
-</context>
-<context>
     <name>Program</name>
     <message>
         <source>降車ボタンのチャイム</source>
@@ -47,6 +40,10 @@
     <message>
         <source>ヌバラ・システム - 型番:%1</source>
         <translation>Nubara System - Model %1</translation>
+    </message>
+    <message>
+        <source>探したフォルダ: %1</source>
+        <translation>Searched folder: %1</translation>
     </message>
 </context>
 <context>
