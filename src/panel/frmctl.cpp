@@ -113,6 +113,7 @@ void frmCtl::buildEntryPanels()
     connect(m_keypadPanel, &KeypadPanel::resetClicked, this,
             [this] { Q_EMIT resetClicked(m_keypadPanel->routeCodeText(), m_keypadPanel->sectionText()); });
     connect(m_keypadPanel, &EntryFrame::backgroundDoubleClicked, this, [this] { setEntryPanel(1); });
+    setEntryPanel(m_entryPanel);
 }
 
 void frmCtl::buildStepping()
@@ -265,6 +266,8 @@ void frmCtl::buildPreviewPane()
     m_companyList->setObjectName(QStringLiteral("Combo1"));
     m_companyList->setEditable(false);
     placeTwips(m_companyList, 5430, 2160, 3000, 300);
+    // Outside the closed console: no focus for it there.
+    m_companyList->setFocusPolicy(Qt::NoFocus);
 }
 
 void frmCtl::shapeKeys()
@@ -279,6 +282,9 @@ void frmCtl::setEntryPanel(int index)
     m_entryPanel = index;
     EntryFrame* frames[2] = {m_listPanel, m_keypadPanel};
     frames[index]->stackUnder(frames[1 - index]);
+    // The panel behind is covered whole; hidden, it takes neither the focus nor a key.
+    frames[1 - index]->show();
+    frames[index]->hide();
 }
 
 int frmCtl::lateNightValue() const
@@ -331,6 +337,9 @@ void frmCtl::applyPreviewWidth(bool open)
     const QPoint place = outerTopLeft(*this);
     setFixedWidth(open ? twipsToPx(OpenWidthTwips) - frame.left() - frame.right()
                        : twipsToPx(DesignWidthTwips));
+    if (!open && m_companyList->hasFocus())
+        focusNextChild();
+    m_companyList->setFocusPolicy(open ? Qt::StrongFocus : Qt::NoFocus);
     if (!isVisible())
         return;
     // Moved after the resize: a resize sent later would put the window back where Qt last saw it.

@@ -29,6 +29,7 @@
 #include <QLabel>
 #include <QLibraryInfo>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
@@ -168,6 +169,61 @@ class TestProgram : public QObject
         QVERIFY(shown.at(3).startsWith(QStringLiteral("指定した区間")));
         QCOMPARE(shown.at(4), QString());
         QCOMPARE(program.panel().windowTitle(), QStringLiteral("集中操作盤"));
+    }
+
+    // At a fresh start the keypad is in front and no key reaches the lists behind it: the arrows, Home
+    // and End choose nothing there for a later reset from the lists.
+    void keysAtAFreshStartReachNoHiddenList()
+    {
+        auto program = makeProgram();
+        program->arrangeScreens(StartOptions{});
+        frmCtl& panel = program->panel();
+        panel.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&panel));
+        const QWidget* lists = control<QWidget>(&panel, "Frame1", 0);
+        QVERIFY(QApplication::focusWidget());
+        QVERIFY2(!lists->isAncestorOf(QApplication::focusWidget()),
+                 qPrintable(QApplication::focusWidget()->objectName()));
+        for (Qt::Key key : {Qt::Key_Down, Qt::Key_Down, Qt::Key_Up, Qt::Key_End, Qt::Key_Home, Qt::Key_Down})
+            QTest::keyClick(panel.windowHandle(), key);
+        for (const QListWidget* list : lists->findChildren<QListWidget*>())
+            QVERIFY2(list->selectedItems().isEmpty(), qPrintable(list->objectName()));
+    }
+
+    // Tab and Shift+Tab walk only over controls that are shown: never into the entry panel behind, nor
+    // into the closed preview pane.
+    void tabWalksOnlyShownControls_data()
+    {
+        QTest::addColumn<int>("inFront"); // the entry panel sent to the back: 0 the lists, 1 the keypad
+        QTest::addColumn<bool>("backwards");
+        QTest::newRow("keypad in front, Tab") << 0 << false;
+        QTest::newRow("keypad in front, Shift+Tab") << 0 << true;
+        QTest::newRow("lists in front, Tab") << 1 << false;
+        QTest::newRow("lists in front, Shift+Tab") << 1 << true;
+    }
+    void tabWalksOnlyShownControls()
+    {
+        QFETCH(int, inFront);
+        QFETCH(bool, backwards);
+        auto program = makeProgram();
+        program->arrangeScreens(StartOptions{});
+        frmCtl& panel = program->panel();
+        panel.setEntryPanel(inFront);
+        panel.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&panel));
+        const QWidget* behind = control<QWidget>(&panel, "Frame1", inFront);
+        QSet<QWidget*> visited;
+        for (int i = 0; i < 40; ++i) {
+            QTest::keyClick(panel.windowHandle(), Qt::Key_Tab,
+                            backwards ? Qt::ShiftModifier : Qt::NoModifier);
+            QWidget* focus = QApplication::focusWidget();
+            QVERIFY(focus);
+            visited << focus;
+            const QRect place(focus->mapTo(&panel, QPoint(0, 0)), focus->size());
+            QVERIFY2(focus->isVisible() && !behind->isAncestorOf(focus) && panel.rect().contains(place),
+                     qPrintable(focus->objectName()));
+        }
+        QVERIFY(visited.size() > 1);
     }
 
     void anOperatorRunsARouteAndExits()

@@ -202,6 +202,42 @@ class TestPanelEntry : public QObject
         QCOMPARE(rig.sound.calls[0].sync, false);
     }
 
+    // A digit chosen in a list by a key rings as a click does; a key that chooses nothing rings nothing.
+    void listSoundsByKey_data()
+    {
+        QTest::addColumn<bool>("routeList");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<QString>("sound");
+        QTest::addColumn<int>("row");
+        QTest::newRow("List2(0) Down") << true << int(Qt::Key_Down) << "sound1.wav" << 5;
+        QTest::newRow("List2(0) End") << true << int(Qt::Key_End) << "sound1.wav" << 9;
+        QTest::newRow("List2(0) digit 7") << true << int(Qt::Key_7) << "sound1.wav" << 7;
+        QTest::newRow("List3(0) Up") << false << int(Qt::Key_Up) << "sound0.wav" << 3;
+        QTest::newRow("List3(0) Home") << false << int(Qt::Key_Home) << "sound0.wav" << 0;
+        QTest::newRow("List3(0) the digit it shows") << false << int(Qt::Key_4) << QString() << 4;
+    }
+    void listSoundsByKey()
+    {
+        QFETCH(bool, routeList);
+        QFETCH(int, key);
+        QFETCH(QString, sound);
+        QFETCH(int, row);
+        PanelRig rig;
+        showPanel(rig);
+        rig.panel->setEntryPanel(1);
+        auto* list = routeList ? control<QListWidget>(rig.panel.get(), "List2", 0)
+                               : control<QListWidget>(rig.panel.get(), "List3", 0);
+        pick(list, 4);
+        rig.sound.calls.clear();
+        QTest::keyClick(list, Qt::Key(key));
+        QCOMPARE(list->currentRow(), row);
+        QCOMPARE(rig.sound.calls.size(), sound.isEmpty() ? 0 : 1);
+        if (!sound.isEmpty()) {
+            QCOMPARE(rig.sound.calls[0].path, sound);
+            QCOMPARE(rig.sound.calls[0].slot, QStringLiteral("S1"));
+        }
+    }
+
     void stepping()
     {
         PanelRig rig;
