@@ -526,6 +526,67 @@ class TestProgram : public QObject
         QCOMPARE(saved.readAll(), first);
     }
 
+    // Paths with characters code page 932 cannot hold (é, 〜 as an input method types it, −, ‖, ¢)
+    // come back exactly after a restart, while 482.in4 keeps its bytes as laid out; a settings file
+    // changed since wins over the kept path.
+    void pathsOutsideCodePage932SurviveARestart()
+    {
+        const QString file = m_dir.filePath(QStringLiteral("482.in4"));
+        QFile::remove(file);
+        const QString folder = m_dir.filePath(QStringLiteral("café〜"));
+        QVERIFY(QDir().mkpath(folder));
+        QVERIFY(QFile::copy(m_dir.filePath(QStringLiteral("12.hy3")), folder + QStringLiteral("/12.hy3")));
+        const QString sound = m_dir.filePath(QStringLiteral("音−‖¢.wav"));
+        const QString picture = m_dir.filePath(QStringLiteral("パネル〜.bmp"));
+        const QString plugin = m_dir.filePath(QStringLiteral("é.4SP"));
+        const auto set = [](frmOption& options, const char* name, int index, const QString& text) {
+            auto* box =
+                index < 0 ? control<QLineEdit>(&options, name) : control<QLineEdit>(&options, name, index);
+            box->setText(text);
+        };
+        QByteArray saved;
+        {
+            auto program = makeProgram();
+            frmOption& options = program->options();
+            set(options, "Text2", 0, folder);
+            set(options, "Text2", 1, folder);
+            set(options, "txtSelectSound", 7, sound);
+            set(options, "txtSelectPanel", 0, picture);
+            set(options, "txtSeiriPlgDir", -1, plugin);
+            saved = savedAtExit(*program);
+        }
+        SettingsRecord stored;
+        QCOMPARE(decodeSettings(saved, stored), SettingsRecord::kFieldCount);
+        QCOMPARE(encodeSettings(stored), saved);
+        QCOMPARE(stored.fareFolder, Cp932::decode(Cp932::encode(folder)));
+        QVERIFY(stored.fareFolder.endsWith(QStringLiteral("caf??")));
+
+        for (int restart = 0; restart < 2; ++restart) {
+            auto program = makeProgram();
+            frmOption& options = program->options();
+            QCOMPARE(m_host.messages, QStringList{});
+            QCOMPARE(control<QLineEdit>(&options, "Text2", 0)->text(), folder);
+            QCOMPARE(control<QLineEdit>(&options, "Text2", 1)->text(), folder);
+            QCOMPARE(control<QLineEdit>(&options, "txtSelectSound", 7)->text(), sound);
+            QCOMPARE(control<QLineEdit>(&options, "txtSelectPanel", 0)->text(), picture);
+            QCOMPARE(control<QLineEdit>(&options, "txtSeiriPlgDir")->text(), plugin);
+            program->runner().reset(QStringLiteral("12"), QStringLiteral("1"));
+            QCOMPARE(m_host.messages, QStringList{});
+            QCOMPARE(program->data().RouteCode, QStringLiteral("12"));
+            QCOMPARE(savedAtExit(*program), saved);
+        }
+
+        // Another program's settings file with another folder: its folder, not the kept one.
+        stored.fareFolder = m_dir.path();
+        QFile out(file);
+        QVERIFY(out.open(QIODevice::WriteOnly));
+        out.write(encodeSettings(stored));
+        out.close();
+        auto program = makeProgram();
+        QCOMPARE(control<QLineEdit>(&program->options(), "Text2", 0)->text(), m_dir.path());
+        QCOMPARE(control<QLineEdit>(&program->options(), "Text2", 1)->text(), folder);
+    }
+
     void storedValuesSurviveARestart_data()
     {
         QTest::addColumn<QList<int>>("fields");

@@ -163,4 +163,11 @@
         <translation>Shows this help.</translation>
     </message>
 </context>
+<context>
+    <name>mdlIniIoEx</name>
+    <message>
+        <source>コードページ 932 で表せない文字を含むパスを %1 に保存できません。次の起動では、その文字が「?」になります。</source>
+        <translation>The paths with characters that code page 932 cannot hold cannot be saved in %1. At the next start those characters will be &quot;?&quot;.</translation>
+    </message>
+</context>
 </TS>
