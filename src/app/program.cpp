@@ -267,6 +267,8 @@ void Program::arrangeScreens(const StartOptions& options)
     if (options.publish)
         m_screens->publish(*options.publish);
     m_help = std::make_unique<HelpOpener>(UiLanguage::current());
+    // Stacked with the console above the rest of the program, so that it can come in front of it.
+    m_help->setFirstShown([](QWidget& window) { keepAboveTheProgram(window); });
     for (QWidget* window : {static_cast<QWidget*>(m_board.get()), static_cast<QWidget*>(&m_screens->view()),
                             static_cast<QWidget*>(m_panel.get())})
         m_help->addWindow(window);

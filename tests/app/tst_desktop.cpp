@@ -387,6 +387,33 @@ class TestDesktop : public QObject
         QCOMPARE(savedZoom(copy), 2 - int(fullScreen));
     }
 
+    // F1 on the console opens the help in front of it; a click on the console brings the console back
+    // in front, and F1 on the board the help again.
+    void helpComesInFrontOfTheConsole()
+    {
+        const auto desk = desktop({1280, 1024});
+        QVERIFY(desk);
+        Installation copy;
+        QVERIFY(copy.prepare());
+        Run run(*desk, copy, QString());
+        const std::optional<Placed> placed = run.windows();
+        QVERIFY(placed);
+        QVERIFY(desk->key(placed->console.id, QStringLiteral("F1")));
+        const auto help = desk->waitForWindow(QStringLiteral("ヌバラ ヘルプ"));
+        QVERIFY(help);
+        QVERIFY2(QTest::qWaitFor([&] { return stackedAbove(*desk, help->id, placed->console.id); }, kBound),
+                 "the help in front of the console");
+        // The bare background at 5235, 1500 twips, right of the scroll settings.
+        QVERIFY(desk->click(placed->console.id, QPoint(5235 / 15, 1500 / 15)));
+        QVERIFY2(QTest::qWaitFor([&] { return stackedAbove(*desk, placed->console.id, help->id); }, kBound),
+                 "the console in front again");
+        QVERIFY(desk->key(placed->board.id, QStringLiteral("F1")));
+        QVERIFY2(QTest::qWaitFor([&] { return stackedAbove(*desk, help->id, placed->console.id); }, kBound),
+                 "F1 brings the help in front again");
+        QVERIFY(run.close(placed->console, QStringLiteral("y")));
+        QVERIFY(run.ended());
+    }
+
     // A mirror ends with its window, closed by the window manager or by 閉じる in its menu, and opens
     // beside the board at first, then where it was last.
     void mirrorEndsWithItsWindow_data()
