@@ -367,6 +367,23 @@ int frmCtl::paneShift(const QPoint& place) const
     return std::clamp(over, 0, std::max(0, place.x() - area.left()));
 }
 
+void frmCtl::keepRightEdgeOnClose()
+{
+    // Saved open at the screen's right edge, where opening the pane pushes the console: closing it
+    // gives back the place at that edge, as it does after opening it in this run.
+    if (!m_previewToggle->isChecked() || m_paneShift > 0)
+        return;
+    const QScreen* at = QGuiApplication::screenAt(m_shiftedPlace + QPoint(1, 1));
+    const QWindow* handle = windowHandle();
+    if (!at || !handle)
+        return;
+    const QMargins frame = handle->frameMargins();
+    const int open = twipsToPx(OpenWidthTwips);
+    const int closed = twipsToPx(DesignWidthTwips) + frame.left() + frame.right();
+    if (m_shiftedPlace.x() + open == at->availableGeometry().right() + 1 && open > closed)
+        m_paneShift = open - closed;
+}
+
 void frmCtl::placeOuter(const QPoint& place)
 {
     m_paneShift = paneShift(place);

@@ -45,4 +45,5 @@ void frmCtl::SetCtrlDataInfo(const SettingsRecord& record)
     // window back where Qt last saw it.
     const QPoint saved(twipsToPx(record.panelLeft), twipsToPx(record.panelTop));
     placeOuter(reachableOuterTopLeft(*this, saved));
+    keepRightEdgeOnClose();
 }

@@ -591,6 +591,8 @@ class TestDesktop : public QObject
         QTest::addColumn<bool>("openAtStart");
         QTest::addColumn<QPoint>("place"); // saved outer top-left; none: the first start's
         QTest::newRow("opened at 300,300 by the settings") << true << QPoint(300, 300);
+        // As the first start leaves it when the settings open the pane: closed, back at the edge.
+        QTest::newRow("opened at the right edge by the settings") << true << QPoint(1280 - 9000 / 15, 300);
         QTest::newRow("closed at 300,300") << false << QPoint(300, 300);
         QTest::newRow("closed at the first start's corner") << false << QPoint();
     }
@@ -639,6 +641,8 @@ class TestDesktop : public QObject
                      qPrintable(QStringLiteral("open at %1,%2").arg(opened.outer.x()).arg(opened.outer.y())));
             QCOMPARE(closed.outer.width(), m_closedWidth);
             QCOMPARE((openAtStart ? opened : closed).outer, start);
+            if (start.right() == screen.width() - 1)
+                QCOMPARE(closed.outer.right(), screen.width() - 1);
         }
     }
 };
