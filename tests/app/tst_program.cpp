@@ -526,6 +526,43 @@ class TestProgram : public QObject
         QCOMPARE(saved.readAll(), first);
     }
 
+    // A stored value the console's controls do not have is refused with Code 380, as the options'
+    // check boxes refuse theirs, and never changed silently; the console still stands at its place.
+    void consoleValuesOutOfRangeAreRefused_data()
+    {
+        QTest::addColumn<int>("field");
+        QTest::addColumn<int>("value");
+        QTest::newRow("69 late-night 3") << 69 << 3;
+        QTest::newRow("69 late-night -1") << 69 << -1;
+        QTest::newRow("70 preview -1") << 70 << -1;
+        QTest::newRow("70 preview 3") << 70 << 3;
+        QTest::newRow("66 entry panel 5") << 66 << 5;
+        QTest::newRow("66 entry panel -1") << 66 << -1;
+    }
+    void consoleValuesOutOfRangeAreRefused()
+    {
+        QFETCH(int, field);
+        QFETCH(int, value);
+        const QString file = m_dir.filePath(QStringLiteral("482.in4"));
+        QFile::remove(file);
+        SettingsRecord stored;
+        QCOMPARE(decodeSettings(savedAtExit(*makeProgram()), stored), SettingsRecord::kFieldCount);
+        (field == 66 ? stored.entryPanel : this->field(stored, field)) = int16_t(value);
+        stored.panelLeft = 150 * 15;
+        stored.panelTop = 120 * 15;
+        QFile out(file);
+        QVERIFY(out.open(QIODevice::WriteOnly));
+        out.write(encodeSettings(stored));
+        out.close();
+
+        m_host = RecordingHost{};
+        auto program = makeProgram();
+        QCOMPARE(m_host.messages.size(), 1);
+        QVERIFY2(m_host.messages[0].startsWith(QStringLiteral("エラー Code:380\r\n内容:")),
+                 qPrintable(m_host.messages[0]));
+        QCOMPARE(outerTopLeft(program->panel()), QPoint(150, 120));
+    }
+
     // Paths with characters code page 932 cannot hold (é, 〜 as an input method types it, −, ‖, ¢)
     // come back exactly after a restart, while 482.in4 keeps its bytes as laid out; a settings file
     // changed since wins over the kept path.
