@@ -337,6 +337,8 @@ void frmCtl::applyPreviewWidth(bool open)
     const QPoint place = outerTopLeft(*this);
     setFixedWidth(open ? twipsToPx(OpenWidthTwips) - frame.left() - frame.right()
                        : twipsToPx(DesignWidthTwips));
+    if (m_runPanel)
+        m_runPanel->setFixedWidth(width());
     if (!open && m_companyList->hasFocus())
         focusNextChild();
     m_companyList->setFocusPolicy(open ? Qt::StrongFocus : Qt::NoFocus);

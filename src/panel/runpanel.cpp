@@ -5,9 +5,14 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include <algorithm>
+
 namespace {
+
 constexpr int kSpeeds[] = {1, 10, 60};
-}
+constexpr int kLineTop = 32;
+
+} // namespace
 
 RunPanel::RunPanel(QWidget* parent) : QFrame(parent)
 {
@@ -54,7 +59,6 @@ RunPanel::RunPanel(QWidget* parent) : QFrame(parent)
 
     m_tapeLine = new QLabel(this);
     m_tapeLine->setObjectName(QStringLiteral("lblTapeLine"));
-    m_tapeLine->setGeometry(4, 32, 344, 22);
     setTapeLine({}, {});
 }
 
@@ -90,12 +94,24 @@ void RunPanel::setTapeLine(const QString& spoken, const QString& next)
     const QString none = tr("－");
     const QString text =
         tr("放送 %1 ▶ 次 %2").arg(spoken.isEmpty() ? none : spoken, next.isEmpty() ? none : next);
-    m_tapeLine->setToolTip(text);
-    m_tapeLine->setText(m_tapeLine->fontMetrics().elidedText(text, Qt::ElideRight, m_tapeLine->width()));
+    showLine(text);
 }
 
 void RunPanel::setStatus(const QString& text)
 {
+    showLine(text);
+}
+
+void RunPanel::showLine(const QString& text)
+{
+    m_line = text;
+    m_tapeLine->setGeometry(4, kLineTop, std::max(0, width() - 8), 22);
     m_tapeLine->setToolTip(text);
     m_tapeLine->setText(m_tapeLine->fontMetrics().elidedText(text, Qt::ElideRight, m_tapeLine->width()));
+}
+
+void RunPanel::resizeEvent(QResizeEvent* event)
+{
+    QFrame::resizeEvent(event);
+    showLine(m_line);
 }

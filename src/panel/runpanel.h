@@ -35,7 +35,14 @@ class RunPanel : public QFrame
     void stopRequestClicked();
     void chimeSoundClicked();
 
+  protected:
+    void resizeEvent(QResizeEvent* event) override;
+
   private:
+    // The line under the buttons, across the strip's width (the console's), elided only beyond it.
+    void showLine(const QString& text);
+
+    QString m_line;
     QPushButton* m_run = nullptr;
     QComboBox* m_speed = nullptr;
     QLabel* m_clock = nullptr;
