@@ -9,6 +9,7 @@
 
 #include "core/routedatafiles.h"
 #include "gtfs/routesave.h"
+#include "platform/savefile.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -548,7 +549,7 @@ bool GtfsImportDialog::save()
     const Gtfs::FileAccess files{[](const QString& path, QString* error) {
                                      return RouteFiles::readBytes(path, kMaxReadingsBytes, error);
                                  },
-                                 &RouteFiles::writeBytes};
+                                 &RouteFiles::writeBytes, &checkSavable};
     const Gtfs::SavedFiles saved = Gtfs::saveImportedRoute(m_imported, paths, files);
     if (!saved.error.isEmpty()) {
         showStatus(saved.written.isEmpty()

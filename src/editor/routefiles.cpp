@@ -7,13 +7,14 @@
 #include "core/routedatafiles.h"
 #include "core/routefile.h"
 #include "core/timetable.h"
+#include "platform/filereading.h"
+#include "platform/savefile.h"
 
 #include <QBuffer>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 #include <algorithm>
 
@@ -48,36 +49,9 @@ QString checkStops(const std::vector<StopRecord>& stops)
 
 QByteArray readBytes(const QString& path, qint64 maxBytes, QString* error)
 {
-    const QFileInfo info(path);
-    if (!info.exists()) {
-        *error = QCoreApplication::translate("RouteFiles", "%1 がありません。").arg(shown(path));
-        return {};
-    }
-    if (!info.isFile()) {
-        *error =
-            QCoreApplication::translate("RouteFiles", "%1 は普通のファイルではありません。").arg(shown(path));
-        return {};
-    }
-    if (info.size() > maxBytes) {
-        *error = QCoreApplication::translate("RouteFiles", "%1 は大きすぎます（%2 バイト）。")
-                     .arg(shown(path))
-                     .arg(info.size());
-        return {};
-    }
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        *error = QCoreApplication::translate("RouteFiles", "%1 を開けません: %2")
-                     .arg(shown(path), file.errorString());
-        return {};
-    }
-    QByteArray bytes = file.read(maxBytes + 1);
-    if (file.error() != QFileDevice::NoError) {
-        *error = QCoreApplication::translate("RouteFiles", "%1 を読めません: %2")
-                     .arg(shown(path), file.errorString());
-        return {};
-    }
-    error->clear();
-    return bytes;
+    FileRead read = readRegularFile(path, maxBytes);
+    *error = fileReadError(path, read, maxBytes);
+    return std::move(read.bytes);
 }
 
 Loaded readHy3(const QString& path)
@@ -131,14 +105,7 @@ Loaded readCsv(const QString& path)
 
 QString writeBytes(const QString& path, const QByteArray& bytes)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return QCoreApplication::translate("RouteFiles", "%1 に書けません: %2")
-            .arg(shown(path), file.errorString());
-    if (file.write(bytes) != bytes.size() || !file.commit())
-        return QCoreApplication::translate("RouteFiles", "%1 に書けません: %2")
-            .arg(shown(path), file.errorString());
-    return {};
+    return saveFile(path, bytes);
 }
 
 QString writeHy3(const QString& path, const std::vector<StopRecord>& stops)

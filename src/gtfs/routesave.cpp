@@ -51,6 +51,13 @@ SavedFiles saveImportedRoute(const ImportedRoute& route, const RouteFilePaths& p
         outputs.append({paths.readings, readings});
     if (!paths.timetable.isEmpty())
         outputs.append({paths.timetable, TimetableFile::write(route.timetable)});
+    if (files.check) {
+        for (const auto& output : outputs) {
+            saved.error = files.check(output.first);
+            if (!saved.error.isEmpty())
+                return saved;
+        }
+    }
     for (const auto& [path, bytes] : outputs) {
         saved.error = files.write(path, bytes);
         if (!saved.error.isEmpty())

@@ -30,6 +30,8 @@ struct FileAccess
 {
     std::function<QByteArray(const QString& path, QString* error)> read;
     std::function<QString(const QString& path, const QByteArray& bytes)> write;
+    // Whether write could replace the file; every output is checked before the first is written.
+    std::function<QString(const QString& path)> check;
 };
 
 struct SavedFiles

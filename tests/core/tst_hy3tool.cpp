@@ -1,10 +1,16 @@
+#include "fulldisk.h"
 #include "routefixture.h"
 #include "toolrun.h"
+
+#include "core/routecsv.h"
+
+#include <QProcess>
 
 #include <QRegularExpression>
 #include <QTest>
 
 #include <cerrno>
+#include <optional>
 
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
@@ -18,6 +24,11 @@ class TestHy3Tool : public QObject
     static int run(const QStringList& args, QByteArray* out = nullptr, QByteArray* err = nullptr)
     {
         return runTool(QStringLiteral(HY3TOOL_PATH), args, out, err);
+    }
+    // The messages checked are the English ones.
+    static int runEnglish(const QStringList& args, QByteArray* out = nullptr, QByteArray* err = nullptr)
+    {
+        return run(args + QStringList{QStringLiteral("--lang=en")}, out, err);
     }
     static QByteArray read(const QString& path) { return readWholeFile(path); }
 
@@ -52,7 +63,7 @@ class TestHy3Tool : public QObject
         QVERIFY(writeBytes(csvPath, "駅前,1,100\r\n市役所前,2,40000\r\n"));
         const QString out = m_dir.filePath(QStringLiteral("bad.hy3"));
         QByteArray err;
-        QCOMPARE(run({QStringLiteral("build"), csvPath, out}, nullptr, &err), 1);
+        QCOMPARE(runEnglish({QStringLiteral("build"), csvPath, out}, nullptr, &err), 1);
         QVERIFY2(err.contains("line 2:"), err.constData());
         QVERIFY(!QFile::exists(out));
     }
@@ -68,7 +79,7 @@ class TestHy3Tool : public QObject
         QTest::newRow("output FIFO") << "good.csv"
                                      << "fifo" << QByteArray("not a regular file");
         QTest::newRow("output folder") << "good.csv"
-                                       << "." << QByteArray("not a regular file");
+                                       << "." << QByteArray("it is a folder");
         QTest::newRow("input /dev/null") << "/dev/null"
                                          << "out.hy3" << QByteArray("not a regular file");
         QTest::newRow("input FIFO") << "fifo"
@@ -98,7 +109,7 @@ class TestHy3Tool : public QObject
         QVERIFY(::stat(QFile::encodeName(inDir(out)).constData(), &before) == 0 || errno == ENOENT);
 
         QByteArray err;
-        QCOMPARE(run({QStringLiteral("build"), inDir(in), inDir(out)}, nullptr, &err), 1);
+        QCOMPARE(runEnglish({QStringLiteral("build"), inDir(in), inDir(out)}, nullptr, &err), 1);
         QVERIFY2(err.contains(message), err.constData());
         struct stat after;
         if (QFileInfo::exists(inDir(out)) && out != QLatin1String("out.hy3")) {
@@ -115,9 +126,114 @@ class TestHy3Tool : public QObject
         const QString path = m_dir.filePath(QStringLiteral("cut.hy3"));
         QVERIFY(writeBytes(path, RouteFile::write(makeStops(3, distanceFare)).chopped(1)));
         QByteArray out, err;
-        QCOMPARE(run({QStringLiteral("dump"), path}, &out, &err), 1);
+        QCOMPARE(runEnglish({QStringLiteral("dump"), path}, &out, &err), 1);
         QVERIFY(out.isEmpty());
         QVERIFY(err.contains("record 3"));
+    }
+
+    // A full disk: the old fare file stays whole, and the tool says why it failed.
+    void buildOnAFullDiskKeepsTheOldFile()
+    {
+        const QString csvPath = m_dir.filePath(QStringLiteral("full.csv"));
+        QVERIFY(writeBytes(csvPath, RouteCsv::dump(makeStops(40, distanceFare))));
+        const QString out = m_dir.filePath(QStringLiteral("kept.hy3"));
+        const QByteArray old = RouteFile::write(makeStops(3, distanceFare));
+        QVERIFY(writeBytes(out, old));
+        QByteArray err;
+        {
+            const FileSizeLimit full;
+            QVERIFY(full.isSet());
+            QCOMPARE(runEnglish({QStringLiteral("build"), csvPath, out}, nullptr, &err), 1);
+        }
+        QVERIFY2(err.contains("Cannot write") && err.contains("kept.hy3") && err.contains("size limit"),
+                 err.constData());
+        QCOMPARE(read(out), old);
+        QCOMPARE(QDir(m_dir.path()).entryList({QStringLiteral(".kept.hy3*")}, QDir::Hidden | QDir::Files),
+                 QStringList());
+    }
+
+    // dump reads only whole fare files and says when its output could not be written.
+    void dumpRefusals_data()
+    {
+        QTest::addColumn<QString>("input");
+        QTest::addColumn<QString>("output");
+        QTest::addColumn<QByteArray>("message");
+        QTest::newRow("empty file") << "empty.hy3" << QString() << QByteArray("is not a fare file");
+        QTest::newRow("one byte") << "one.hy3" << QString() << QByteArray("is not a fare file");
+        QTest::newRow("FIFO") << "fifo" << QString() << QByteArray("is not a regular file");
+        QTest::newRow("device") << "/dev/zero" << QString() << QByteArray("is not a regular file");
+        QTest::newRow("folder") << "." << QString() << QByteArray("is not a regular file");
+        QTest::newRow("missing") << "none.hy3" << QString() << QByteArray("does not exist");
+        QTest::newRow("into /dev/full")
+            << "good.hy3"
+            << "/dev/full" << QByteArray("Cannot write to standard output: the disk is full.");
+        QTest::newRow("onto a full disk")
+            << "good.hy3"
+            << "out.csv" << QByteArray("Cannot write to standard output: the file size limit is exceeded.");
+    }
+    void dumpRefusals()
+    {
+        QFETCH(QString, input);
+        QFETCH(QString, output);
+        QFETCH(QByteArray, message);
+        QTemporaryDir dir;
+        const auto inDir = [&](const QString& name) {
+            return name.startsWith(u'/') ? name : dir.filePath(name);
+        };
+        QVERIFY(writeBytes(inDir(QStringLiteral("empty.hy3")), {}));
+        QVERIFY(writeBytes(inDir(QStringLiteral("one.hy3")), "\x03"));
+        QVERIFY(writeBytes(inDir(QStringLiteral("good.hy3")), RouteFile::write(makeStops(60, distanceFare))));
+        QVERIFY(::mkfifo(QFile::encodeName(inDir(QStringLiteral("fifo"))).constData(), 0600) == 0);
+
+        QProcess tool;
+        if (!output.isEmpty())
+            tool.setStandardOutputFile(inDir(output));
+        std::optional<FileSizeLimit> full;
+        if (output == QLatin1String("out.csv"))
+            full.emplace();
+        tool.start(QStringLiteral(HY3TOOL_PATH),
+                   {QStringLiteral("dump"), inDir(input), QStringLiteral("--lang=en")});
+        QVERIFY(tool.waitForFinished(10000));
+        full.reset();
+        const QByteArray err = tool.readAllStandardError();
+        QCOMPARE(tool.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(tool.exitCode(), 1);
+        QVERIFY2(err.contains(message), err.constData());
+        if (output.isEmpty())
+            QCOMPARE(tool.readAllStandardOutput(), QByteArray());
+    }
+
+    // One language in every message: Japanese by default, English asked for, no system's wording.
+    void messagesInOneLanguage_data()
+    {
+        QTest::addColumn<QStringList>("args");
+        QTest::newRow("missing input") << QStringList{QStringLiteral("dump"), QStringLiteral("none.hy3")};
+        QTest::newRow("folder as output")
+            << QStringList{QStringLiteral("build"), QStringLiteral("good.csv"), QStringLiteral("/")};
+        QTest::newRow("unwritable folder") << QStringList{QStringLiteral("build"), QStringLiteral("good.csv"),
+                                                          QStringLiteral("/proc/x.hy3")};
+    }
+    void messagesInOneLanguage()
+    {
+        QFETCH(QStringList, args);
+        QTemporaryDir dir;
+        QVERIFY(writeBytes(dir.filePath(QStringLiteral("good.csv")), "駅前,1,100\r\n"));
+        for (QString& arg : args)
+            if (arg.contains(u'.') && !arg.startsWith(u'/'))
+                arg = dir.filePath(arg);
+        static const QRegularExpression japanese(QStringLiteral("[\\x{3000}-\\x{30ff}\\x{4e00}-\\x{9fff}]"));
+        static const QRegularExpression english(QStringLiteral("\\b[a-z]{3,}\\b"));
+        QByteArray ja, en;
+        QCOMPARE(run(args, nullptr, &ja), 1);
+        QCOMPARE(runEnglish(args, nullptr, &en), 1);
+        const auto withoutPaths = [&](const QByteArray& err) {
+            QString text = QString::fromUtf8(err);
+            for (const QString& arg : args)
+                text.remove(QDir::toNativeSeparators(arg));
+            return text.remove(QStringLiteral("hy3tool"));
+        };
+        QVERIFY2(withoutPaths(ja).contains(japanese) && !withoutPaths(ja).contains(english), ja.constData());
+        QVERIFY2(!withoutPaths(en).contains(japanese), en.constData());
     }
 
     // The help in the chosen language: on standard output when asked for, on standard error after

@@ -498,20 +498,30 @@ void TestEditorWindow::saveRefusals_data()
 {
     QTest::addColumn<QString>("target"); // relative to the test folder
     QTest::addColumn<bool>("diskFull");
-    QTest::newRow("missing folder") << QStringLiteral("no/such/folder/x.hy3") << false;
+    QTest::addColumn<int>("stopCount");
+    QTest::addColumn<bool>("csv");
+    QTest::newRow("missing folder") << QStringLiteral("no/such/folder/x.hy3") << false << 301 << false;
     // A file size limit fails the writes as a full disk does.
-    QTest::newRow("disk full over the old file") << QStringLiteral("keep.hy3") << true;
+    QTest::newRow("disk full over the old file") << QStringLiteral("keep.hy3") << true << 301 << false;
+    // A small route fits a write buffer, which a failed flush must not commit.
+    QTest::newRow("disk full, small route") << QStringLiteral("keep.hy3") << true << 12 << false;
+    QTest::newRow("disk full, export over the old CSV") << QStringLiteral("keep.csv") << true << 12 << true;
 }
 
 void TestEditorWindow::saveRefusals()
 {
     QFETCH(QString, target);
     QFETCH(bool, diskFull);
+    QFETCH(int, stopCount);
+    QFETCH(bool, csv);
 
-    const std::vector<StopRecord> stops = makeStops(301, distanceFare);
+    const std::vector<StopRecord> stops = makeStops(stopCount, distanceFare);
     const QString path = writeRoute(QStringLiteral("keep.hy3"), stops);
+    const QString written = csv ? m_dir.filePath(target) : path;
+    if (csv)
+        QVERIFY(writeBytes(written, "old,1,100\r\n"));
     const QByteArray before = [&] {
-        QFile file(path);
+        QFile file(written);
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     }();
     Rig rig;
@@ -523,19 +533,23 @@ void TestEditorWindow::saveRefusals()
     const rlimit kept = limit;
     const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
     if (diskFull) {
-        limit.rlim_cur = 4096;
+        limit.rlim_cur = stopCount > 100 ? 4096 : 0;
         QCOMPARE(setrlimit(RLIMIT_FSIZE, &limit), 0);
     }
-    const bool saved = rig.window.saveFile(m_dir.filePath(target));
+    const bool saved =
+        csv ? rig.window.exportCsv(m_dir.filePath(target)) : rig.window.saveFile(m_dir.filePath(target));
     setrlimit(RLIMIT_FSIZE, &kept);
     std::signal(SIGXFSZ, oldHandler);
 
     QVERIFY(!saved);
     QCOMPARE(rig.warnings.size(), 1);
     QVERIFY2(rig.warnings[0].contains(QFileInfo(target).fileName()), qPrintable(rig.warnings[0]));
+    if (diskFull)
+        QVERIFY2(rig.warnings[0].contains(QStringLiteral("ファイルの大きさの上限を超えます。")),
+                 qPrintable(rig.warnings[0]));
     QVERIFY(rig.window.isWindowModified());
     QCOMPARE(rig.window.currentPath(), path);
-    QFile file(path);
+    QFile file(written);
     QVERIFY(file.open(QIODevice::ReadOnly));
     QCOMPARE(file.readAll(), before);
 }

@@ -1,4 +1,6 @@
+#include "fulldisk.h"
 #include "gtfsfixture.h"
+#include "routefixture.h"
 #include "toolrun.h"
 
 #include "core/routefile.h"
@@ -16,6 +18,11 @@ class TestGtfsTool : public QObject
     static int run(const QStringList& args, QByteArray* out = nullptr, QByteArray* err = nullptr)
     {
         return runTool(QStringLiteral(HY3TOOL_PATH), args, out, err);
+    }
+    // The messages checked below are the English ones.
+    static int runEnglish(const QStringList& args, QByteArray* out = nullptr, QByteArray* err = nullptr)
+    {
+        return run(args + QStringList{QStringLiteral("--lang=en")}, out, err);
     }
     static QByteArray read(const QString& path) { return readWholeFile(path); }
     std::vector<StopRecord> readRoute(const QString& path)
@@ -69,10 +76,10 @@ class TestGtfsTool : public QObject
     void warnsAndStillWrites()
     {
         QByteArray err;
-        QCOMPARE(run({QStringLiteral("gtfs"), sampleFeed(), QStringLiteral("25000-1"), path("56.hy3"),
-                      QStringLiteral("--share-numbers"), QStringLiteral("--trip"),
-                      QStringLiteral("25000-1-平日（月～金）-002")},
-                     nullptr, &err),
+        QCOMPARE(runEnglish({QStringLiteral("gtfs"), sampleFeed(), QStringLiteral("25000-1"), path("56.hy3"),
+                             QStringLiteral("--share-numbers"), QStringLiteral("--trip"),
+                             QStringLiteral("25000-1-平日（月～金）-002")},
+                            nullptr, &err),
                  0);
         QVERIFY2(err.startsWith("hy3tool: warning: no fare rule for "), err.constData());
         const std::vector<StopRecord> stops = readRoute(path("56.hy3"));
@@ -112,10 +119,89 @@ class TestGtfsTool : public QObject
         const QString zip = path("eighty.zip");
         QVERIFY(writeZip(zip, files));
         QByteArray err;
-        QCOMPARE(run({QStringLiteral("gtfs"), zip, QStringLiteral("R"), path("80.hy3")}, nullptr, &err), 0);
+        QCOMPARE(
+            runEnglish({QStringLiteral("gtfs"), zip, QStringLiteral("R"), path("80.hy3")}, nullptr, &err), 0);
         QVERIFY2(
             err.contains("hy3tool: warning: the route needs 80 ticket numbers; the board shows 70 at once"),
             err.constData());
+    }
+
+    // On a full disk no output is left empty or cut: the one on the full disk stays as it was, the
+    // tool fails and says so.
+    void fullDiskKeepsEveryOutput_data()
+    {
+        QTest::addColumn<QString>("option");
+        QTest::newRow("fare file") << QString();
+        QTest::newRow("readings") << QStringLiteral("--readings");
+        QTest::newRow("announcements") << QStringLiteral("--announcements");
+        QTest::newRow("timetable") << QStringLiteral("--timetable");
+    }
+    void fullDiskKeepsEveryOutput()
+    {
+        QFETCH(QString, option);
+        QTemporaryDir dir;
+        const QByteArray old = "# 書き方,読み\r\n";
+        const FullFolder full({{QStringLiteral("old"), old}});
+        if (!full.isFull())
+            QSKIP("mounting a small file system needs root");
+        const QString route =
+            option.isEmpty() ? full.path(QStringLiteral("old")) : dir.filePath(QStringLiteral("57.hy3"));
+        QStringList args{QStringLiteral("gtfs"), sampleFeed(), QStringLiteral("21000-0"), route};
+        if (!option.isEmpty())
+            args << option << full.path(QStringLiteral("old"));
+        QByteArray err;
+        QCOMPARE(runEnglish(args, nullptr, &err), 1);
+        QVERIFY2(err.contains("Cannot write") && err.contains("the disk is full"), err.constData());
+        QCOMPARE(read(full.path(QStringLiteral("old"))), old);
+    }
+
+    // The same on a disk that takes no byte more, where no mount is possible.
+    void fileSizeLimitKeepsTheOutputs()
+    {
+        QTemporaryDir dir;
+        const QString route = dir.filePath(QStringLiteral("57.hy3"));
+        const QString timetable = dir.filePath(QStringLiteral("57dia.csv"));
+        QVERIFY(writeBytes(route, "old route"));
+        QVERIFY(writeBytes(timetable, "old times"));
+        QByteArray err;
+        {
+            const FileSizeLimit limit;
+            QVERIFY(limit.isSet());
+            QCOMPARE(runEnglish({QStringLiteral("gtfs"), sampleFeed(), QStringLiteral("21000-0"), route,
+                                 QStringLiteral("--timetable"), timetable},
+                                nullptr, &err),
+                     1);
+        }
+        QVERIFY2(err.contains("Cannot write") && err.contains("size limit"), err.constData());
+        QCOMPARE(read(route), QByteArray("old route"));
+        QCOMPARE(read(timetable), QByteArray("old times"));
+    }
+
+    // An output that cannot be written is found before any file is written.
+    void badOutputWritesNothing_data()
+    {
+        QTest::addColumn<QString>("option");
+        QTest::addColumn<QString>("target");
+        QTest::newRow("announcements into a folder")
+            << QStringLiteral("--announcements") << QStringLiteral("/");
+        QTest::newRow("timetable onto a device")
+            << QStringLiteral("--timetable") << QStringLiteral("/dev/null");
+        QTest::newRow("readings in a missing folder")
+            << QStringLiteral("--readings") << QStringLiteral("/nonexistent/readings.csv");
+    }
+    void badOutputWritesNothing()
+    {
+        QFETCH(QString, option);
+        QFETCH(QString, target);
+        QTemporaryDir dir;
+        const QString route = dir.filePath(QStringLiteral("58.hy3"));
+        QByteArray err;
+        QCOMPARE(runEnglish(
+                     {QStringLiteral("gtfs"), sampleFeed(), QStringLiteral("21000-0"), route, option, target},
+                     nullptr, &err),
+                 1);
+        QVERIFY2(err.contains("Cannot write"), err.constData());
+        QVERIFY(!QFileInfo::exists(route));
     }
 
     void refusals_data()
@@ -143,7 +229,7 @@ class TestGtfsTool : public QObject
             << QStringList{QStringLiteral("gtfs"),       sampleFeed(),
                            QStringLiteral("21000-0"),    m_dir.filePath(QStringLiteral("x.hy3")),
                            QStringLiteral("--readings"), m_dir.path()}
-            << QStringLiteral("hy3tool: %1: cannot be read").arg(m_dir.path()) << 1;
+            << QStringLiteral("hy3tool: %1 is not a regular file.").arg(m_dir.path()) << 1;
         QTest::newRow("option without its value")
             << QStringList{QStringLiteral("gtfs"), sampleFeed(), QStringLiteral("21000-0"),
                            m_dir.filePath(QStringLiteral("x.hy3")), QStringLiteral("--readings")}
@@ -161,7 +247,7 @@ class TestGtfsTool : public QObject
         QVERIFY(
             writeFolder(m_dir.path(), {{QStringLiteral("broken.zip"), QByteArray("PK\x03\x04 not really")}}));
         QByteArray err;
-        QCOMPARE(run(args, nullptr, &err), status);
+        QCOMPARE(status == 2 ? run(args, nullptr, &err) : runEnglish(args, nullptr, &err), status);
         QVERIFY2(QString::fromUtf8(err).startsWith(error), err.constData());
         QVERIFY(!QFile::exists(m_dir.filePath(QStringLiteral("x.hy3"))));
     }

@@ -151,7 +151,7 @@ class TestSettingsFile : public QObject
             record.*field = QStringLiteral("/運賃/東京");
         record.*fields[which] = QStringLiteral("/data/café 〜−‖¢/x");
         QVERIFY(ExactPaths::save(file, record));
-        QCOMPARE(ExactPaths::fileFor(file), dir.filePath(QStringLiteral("482-paths.ini")));
+        QCOMPARE(ExactPaths::fileFor(file), dir.filePath(QStringLiteral("482-paths.json")));
         QVERIFY(QFile::exists(ExactPaths::fileFor(file)));
 
         SettingsRecord read;

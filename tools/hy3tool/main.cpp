@@ -4,16 +4,20 @@
 #include "core/routefile.h"
 #include "core/routetable.h"
 #include "core/timetable.h"
+#include "editor/wording.h"
 #include "gtfs/gtfsimport.h"
+#include "platform/filereading.h"
+#include "platform/savefile.h"
 #include "platform/uilanguage.h"
 
+#include <QBuffer>
 #include <QCoreApplication>
-#include <QFile>
-#include <QFileInfo>
-#include <QSaveFile>
 #include <QTextStream>
 
 #include <algorithm>
+#include <cerrno>
+
+#include <unistd.h>
 
 namespace {
 
@@ -26,63 +30,66 @@ int fail(const QString& message)
 // 302 rows of a 65,535-byte name (three bytes a character in UTF-8, quoted) and 151 numbers of
 // six characters: no full table comes near it.
 constexpr qint64 MaxCsvBytes = 64 * 1024 * 1024;
+// 301 records of a 65,535-byte name and 152 numbers, and the count.
+constexpr qint64 MaxReadingsBytes = 16 * 1024 * 1024;
+constexpr qint64 MaxRouteBytes = qint64(RouteTable::RowCount) * (2 + 0xFFFF + 152 * 2) + 2;
 
-bool writeFile(const QString& path, const QByteArray& bytes, QString* error)
+// The whole of bytes on standard output, or a message when any of it could not be written.
+int writeOut(const QByteArray& bytes)
 {
-    // A device or a FIFO would be replaced by a file.
-    const QFileInfo existing(path);
-    if ((existing.exists() || existing.isSymLink()) && !existing.isFile()) {
-        *error = QStringLiteral("%1: exists and is not a regular file").arg(path);
-        return false;
+    qsizetype done = 0;
+    while (done < bytes.size()) {
+        const ssize_t n = ::write(STDOUT_FILENO, bytes.constData() + done, size_t(bytes.size() - done));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return fail(QCoreApplication::translate("hy3tool", "標準出力に書けません: %1")
+                            .arg(fileErrorText(n < 0 ? errno : EIO)));
+        done += n;
     }
-    QSaveFile out(path);
-    if (out.open(QIODevice::WriteOnly) && out.write(bytes) == bytes.size() && out.commit())
-        return true;
-    *error = QStringLiteral("%1: %2").arg(path, out.errorString());
-    return false;
+    return 0;
 }
 
 int dump(const QString& path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return fail(QStringLiteral("%1: %2").arg(path, file.errorString()));
-    const int count = RouteFile::readCount(file).value_or(0);
-    if (count < 0)
-        return fail(QStringLiteral("%1: negative stop count %2").arg(path).arg(count));
-    const RouteFile::Records records = RouteFile::readRecords(file, count);
-    if (records.truncatedAt)
+    FileRead read = readRegularFile(path, MaxRouteBytes);
+    if (!read.ok())
+        return fail(fileReadError(path, read, MaxRouteBytes));
+    QBuffer file(&read.bytes);
+    file.open(QIODevice::ReadOnly);
+    const std::optional<int16_t> count = RouteFile::readCount(file);
+    // The board and the editor refuse a file without its count.
+    if (!count)
+        return fail(QCoreApplication::translate("hy3tool",
+                                                "%1 は運賃ファイルではありません（停留所数がありません）。")
+                        .arg(path));
+    if (*count < 0)
         return fail(
-            QStringLiteral("%1: the file ends inside stop record %2").arg(path).arg(records.truncatedAt));
-    QFile out;
-    if (!out.open(stdout, QIODevice::WriteOnly))
-        return fail(QStringLiteral("cannot write to standard output"));
-    out.write(RouteCsv::dump(records.stops));
-    return 0;
+            QCoreApplication::translate("hy3tool", "%1: 停留所数 %2 が負です。").arg(path).arg(*count));
+    const RouteFile::Records records = RouteFile::readRecords(file, *count);
+    if (records.truncatedAt)
+        return fail(QCoreApplication::translate("hy3tool", "%1 は停留所 %2 の途中で終わっています。")
+                        .arg(path)
+                        .arg(records.truncatedAt));
+    return writeOut(RouteCsv::dump(records.stops));
 }
 
 int build(const QString& in, const QString& outPath)
 {
-    QFile file(in);
-    if (QFileInfo::exists(in) && !QFileInfo(in).isFile())
-        return fail(QStringLiteral("%1: not a regular file").arg(in));
-    if (!file.open(QIODevice::ReadOnly))
-        return fail(QStringLiteral("%1: %2").arg(in, file.errorString()));
-    const QByteArray csv = file.size() > MaxCsvBytes ? QByteArray() : file.read(MaxCsvBytes + 1);
-    if (file.error() != QFileDevice::NoError)
-        return fail(QStringLiteral("%1: %2").arg(in, file.errorString()));
-    if (file.size() > MaxCsvBytes || csv.size() > MaxCsvBytes)
-        return fail(QStringLiteral("%1: larger than %2 bytes, more than a table of %3 stops can take")
-                        .arg(in)
-                        .arg(MaxCsvBytes)
-                        .arg(RouteTable::RowCount));
-    const RouteCsv::Parsed parsed = RouteCsv::parse(csv);
+    const FileRead read = readRegularFile(in, MaxCsvBytes);
+    if (read.status == FileRead::TooLarge)
+        return fail(
+            QCoreApplication::translate("hy3tool", "%1: %2 バイトより大きく、%3 停留所の表にも収まりません。")
+                .arg(in)
+                .arg(MaxCsvBytes)
+                .arg(RouteTable::RowCount));
+    if (!read.ok())
+        return fail(fileReadError(in, read, MaxCsvBytes));
+    const RouteCsv::Parsed parsed = RouteCsv::parse(read.bytes);
     if (!parsed.error.isEmpty())
-        return fail(QStringLiteral("%1: %2").arg(in, parsed.error));
-    QString error;
-    if (!writeFile(outPath, RouteFile::write(parsed.stops), &error))
-        return fail(error);
-    return 0;
+        return fail(QStringLiteral("%1: %2").arg(in, Wording::translated(parsed.error)));
+    const QString error = saveFile(outPath, RouteFile::write(parsed.stops));
+    return error.isEmpty() ? 0 : fail(error);
 }
 
 QString oneLine(QString text)
@@ -98,12 +105,14 @@ int gtfsRoutes(const QString& path)
     QString error;
     const auto feed = Gtfs::Feed::open(path, &error);
     if (!feed)
-        return fail(error);
-    QTextStream out(stdout);
+        return fail(Wording::translated(error));
+    QString lines;
+    QTextStream out(&lines);
     for (const Gtfs::RouteSummary& route : feed->routes())
         out << oneLine(route.routeId) << '\t' << oneLine(route.name) << '\t' << route.tripCount << '\t'
             << route.longestTripStops << '\n';
-    return 0;
+    out.flush();
+    return writeOut(lines.toUtf8());
 }
 
 int gtfs(const QStringList& args)
@@ -137,31 +146,38 @@ int gtfs(const QStringList& args)
     QString error;
     const auto feed = Gtfs::Feed::open(args[0], &error);
     if (!feed)
-        return fail(error);
+        return fail(Wording::translated(error));
     // The readings file is merged into, so it must be readable before anything is written.
     QByteArray existingReadings;
-    if (!readingsPath.isEmpty() && QFileInfo::exists(readingsPath)) {
-        QFile existing(readingsPath);
-        if (!QFileInfo(readingsPath).isFile() || !existing.open(QIODevice::ReadOnly))
-            return fail(QStringLiteral("%1: cannot be read").arg(readingsPath));
-        existingReadings = existing.readAll();
+    if (!readingsPath.isEmpty()) {
+        FileRead read = readRegularFile(readingsPath, MaxReadingsBytes);
+        if (!read.ok() && read.status != FileRead::Missing)
+            return fail(fileReadError(readingsPath, read, MaxReadingsBytes));
+        existingReadings = std::move(read.bytes);
     }
     const Gtfs::ImportedRoute route = Gtfs::importRoute(*feed, options);
     if (!route.error.isEmpty())
-        return fail(route.error);
+        return fail(Wording::translated(route.error));
     QTextStream err(stderr);
     for (const QString& warning : route.warnings)
-        err << "hy3tool: warning: " << warning << '\n';
+        err << "hy3tool: "
+            << QCoreApplication::translate("hy3tool", "注意: %1").arg(Wording::translated(warning)) << '\n';
     err.flush();
-    if (!writeFile(args[2], RouteFile::write(route.stops), &error))
-        return fail(error);
-    if (!announcementsPath.isEmpty() && !writeFile(announcementsPath, Gtfs::announcementFile(route), &error))
-        return fail(error);
-    if (!readingsPath.isEmpty() &&
-        !writeFile(readingsPath, Gtfs::mergeReadings(existingReadings, route), &error))
-        return fail(error);
-    if (!timetablePath.isEmpty() && !writeFile(timetablePath, TimetableFile::write(route.timetable), &error))
-        return fail(error);
+    const QList<std::pair<QString, QByteArray>> outputs{
+        {args[2], RouteFile::write(route.stops)},
+        {announcementsPath, announcementsPath.isEmpty() ? QByteArray() : Gtfs::announcementFile(route)},
+        {readingsPath, readingsPath.isEmpty() ? QByteArray() : Gtfs::mergeReadings(existingReadings, route)},
+        {timetablePath, timetablePath.isEmpty() ? QByteArray() : TimetableFile::write(route.timetable)},
+    };
+    // A path that cannot be written leaves every file as it was.
+    for (const auto& output : outputs)
+        if (!output.first.isEmpty())
+            if (const QString refused = checkSavable(output.first); !refused.isEmpty())
+                return fail(refused);
+    for (const auto& [path, bytes] : outputs)
+        if (!path.isEmpty())
+            if (const QString failed = saveFile(path, bytes); !failed.isEmpty())
+                return fail(failed);
     return 0;
 }
 

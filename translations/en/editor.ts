@@ -483,26 +483,6 @@
         <translation>Stop %1: %2</translation>
     </message>
     <message>
-        <source>%1 がありません。</source>
-        <translation>%1 does not exist.</translation>
-    </message>
-    <message>
-        <source>%1 は普通のファイルではありません。</source>
-        <translation>%1 is not a regular file.</translation>
-    </message>
-    <message>
-        <source>%1 は大きすぎます（%2 バイト）。</source>
-        <translation>%1 is too large (%2 bytes).</translation>
-    </message>
-    <message>
-        <source>%1 を開けません: %2</source>
-        <translation>Cannot open %1: %2</translation>
-    </message>
-    <message>
-        <source>%1 を読めません: %2</source>
-        <translation>Cannot read %1: %2</translation>
-    </message>
-    <message>
         <source>%1 は運賃ファイルではありません（停留所数がありません）。</source>
         <translation>%1 is not a fare file (it has no stop count).</translation>
     </message>
@@ -513,10 +493,6 @@
     <message>
         <source>%1 は停留所 %2 の途中で終わっています。</source>
         <translation>%1 ends inside stop %2.</translation>
-    </message>
-    <message>
-        <source>%1 に書けません: %2</source>
-        <translation>Cannot write %1: %2</translation>
     </message>
     <message>
         <source>%1: 停留所がない系統は保存できません（運賃表示器が読み込めません）。</source>

@@ -57,6 +57,84 @@ A fill of 0 digits adds no zeros.</translation>
     </message>
 </context>
 <context>
+    <name>FileRead</name>
+    <message>
+        <source>%1 がありません。</source>
+        <translation>%1 does not exist.</translation>
+    </message>
+    <message>
+        <source>%1 は普通のファイルではありません。</source>
+        <translation>%1 is not a regular file.</translation>
+    </message>
+    <message>
+        <source>%1 は大きすぎます（%2 バイトまでです）。</source>
+        <translation>%1 is too large (at most %2 bytes).</translation>
+    </message>
+    <message>
+        <source>%1 を読めません。</source>
+        <translation>Cannot read %1.</translation>
+    </message>
+    <message>
+        <source>%1 を読めません: %2</source>
+        <translation>Cannot read %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>SaveFile</name>
+    <message>
+        <source>普通のファイルではありません。</source>
+        <translation>not a regular file.</translation>
+    </message>
+    <message>
+        <source>%1 に書けません: %2</source>
+        <translation>Cannot write %1: %2</translation>
+    </message>
+    <message>
+        <source>ディスクの空き容量が不足しています。</source>
+        <translation>the disk is full.</translation>
+    </message>
+    <message>
+        <source>ファイルの大きさの上限を超えます。</source>
+        <translation>the file size limit is exceeded.</translation>
+    </message>
+    <message>
+        <source>アクセスが許可されていません。</source>
+        <translation>permission denied.</translation>
+    </message>
+    <message>
+        <source>読み出し専用のファイルシステムです。</source>
+        <translation>the file system is read-only.</translation>
+    </message>
+    <message>
+        <source>フォルダーがありません。</source>
+        <translation>the folder does not exist.</translation>
+    </message>
+    <message>
+        <source>フォルダーです。</source>
+        <translation>it is a folder.</translation>
+    </message>
+    <message>
+        <source>シンボリックリンクが多すぎます。</source>
+        <translation>too many symbolic links.</translation>
+    </message>
+    <message>
+        <source>名前が長すぎます。</source>
+        <translation>the name is too long.</translation>
+    </message>
+    <message>
+        <source>デバイス I/O エラーです。</source>
+        <translation>device I/O error.</translation>
+    </message>
+    <message>
+        <source>書き込みに失敗しました（エラー番号 %1）。</source>
+        <translation>the write failed (error %1).</translation>
+    </message>
+    <message>
+        <source>ファイル名が不正です。</source>
+        <translation>Bad file name.</translation>
+    </message>
+</context>
+<context>
     <name>VbError</name>
     <message>
         <source>オーバーフローしました。</source>

@@ -1,17 +1,18 @@
 #include "exactpaths.h"
 
 #include "platform/encoding.h"
+#include "platform/filereading.h"
+#include "platform/filereplace.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSettings>
+#include <QJsonDocument>
+#include <QJsonObject>
 
 #include <utility>
 
 namespace {
-
-const QString kGroup = QStringLiteral("paths");
 
 // Every path of the record, by the key it is kept under.
 const std::pair<const char*, QString SettingsRecord::*> kPaths[] = {
@@ -38,6 +39,9 @@ QString asStored(const QString& path)
     return Cp932::decode(Cp932::encode(path));
 }
 
+// Sixteen paths: far below this.
+constexpr qint64 kMaxBytes = 1 << 20;
+
 } // namespace
 
 namespace ExactPaths {
@@ -45,39 +49,31 @@ namespace ExactPaths {
 QString fileFor(const QString& settingsFile)
 {
     const QFileInfo info(settingsFile);
-    return info.dir().filePath(info.completeBaseName() + QStringLiteral("-paths.ini"));
+    return info.dir().filePath(info.completeBaseName() + QStringLiteral("-paths.json"));
 }
 
 bool save(const QString& settingsFile, const SettingsRecord& record)
 {
     const QString path = fileFor(settingsFile);
-    bool any = false;
-    for (const auto& [key, field] : kPaths)
-        any = any || !Cp932::canEncode(record.*field);
-    if (!any)
-        return !QFileInfo::exists(path) || QFile::remove(path);
-    QSettings file(path, QSettings::IniFormat);
-    file.clear();
-    file.beginGroup(kGroup);
+    QJsonObject kept;
     for (const auto& [key, field] : kPaths)
         if (!Cp932::canEncode(record.*field))
-            file.setValue(QLatin1String(key), record.*field);
-    file.endGroup();
-    file.sync();
-    return file.status() == QSettings::NoError;
+            kept.insert(QLatin1String(key), record.*field);
+    if (kept.isEmpty())
+        return !QFileInfo::exists(path) || QFile::remove(path);
+    return replaceFile(path, QJsonDocument(kept).toJson()) == 0;
 }
 
 void restore(const QString& settingsFile, SettingsRecord& record)
 {
-    const QString path = fileFor(settingsFile);
-    if (!QFileInfo::exists(path))
+    const FileRead read = readRegularFile(fileFor(settingsFile), kMaxBytes);
+    if (!read.ok())
         return;
-    QSettings file(path, QSettings::IniFormat);
-    file.beginGroup(kGroup);
+    const QJsonObject kept = QJsonDocument::fromJson(read.bytes).object();
     for (const auto& [key, field] : kPaths) {
-        const QString kept = file.value(QLatin1String(key)).toString();
-        if (!kept.isEmpty() && asStored(kept) == record.*field)
-            record.*field = kept;
+        const QString path = kept.value(QLatin1String(key)).toString();
+        if (!path.isEmpty() && asStored(path) == record.*field)
+            record.*field = path;
     }
 }
 

@@ -6,7 +6,7 @@
 
 // The paths of the settings that code page 932 cannot hold (a folder "café", a "〜" from an input
 // method) lose those characters in the settings file, whose bytes stay as they are laid out. The
-// program keeps such paths exactly in a file of its own beside it, "<name>-paths.ini"; the settings
+// program keeps such paths exactly in a file of its own beside it, "<name>-paths.json"; the settings
 // file's string stays the fallback, and wins whenever it no longer matches the kept path.
 namespace ExactPaths {
 

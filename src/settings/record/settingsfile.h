@@ -1,7 +1,7 @@
 #pragma once
 
+#include "platform/filereplace.h"
 #include "platform/vberror.h"
-#include "settings/record/filereplace.h"
 #include "settings/record/settingsrecord.h"
 
 #include <QString>

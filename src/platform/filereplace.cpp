@@ -147,6 +147,26 @@ FileCalls FileCalls::system()
     return FileCalls{::write, ::fsync, ::close, ::rename};
 }
 
+int checkReplaceable(const QString& path)
+{
+    QString target;
+    if (const int error = resolveLinks(path, target))
+        return error;
+    struct stat old;
+    bool exists = false;
+    if (const int error = checkTarget(QFile::encodeName(target), old, exists))
+        return error;
+    if (exists)
+        return 0;
+    const QByteArray folder = QFile::encodeName(QFileInfo(target).absolutePath());
+    struct stat dir;
+    if (::stat(folder.constData(), &dir) != 0)
+        return errno;
+    if (!S_ISDIR(dir.st_mode))
+        return ENOTDIR;
+    return ::access(folder.constData(), W_OK | X_OK) == 0 ? 0 : errno;
+}
+
 int replaceFile(const QString& path, const QByteArray& bytes, const FileCalls& calls)
 {
     QString target;

@@ -22,3 +22,6 @@ struct FileCalls
 // it, are put on the disk, and only then take the old file's place. A symbolic link at path stays
 // and the file it leads to is replaced. Returns 0, or the errno of the step that failed.
 int replaceFile(const QString& path, const QByteArray& bytes, const FileCalls& calls = FileCalls::system());
+
+// What replaceFile would refuse before writing anything: 0, or its errno (a missing folder included).
+int checkReplaceable(const QString& path);
