@@ -1,9 +1,9 @@
 #include "board/form1.h"
 #include "controls/japanesefaces.h"
-#include "mirror/boardstate.h"
-#include "mirror/boardstatecodec.h"
-#include "mirror/boardstatesummary.h"
+#include "mirror/boardlook.h"
+#include "mirror/boardlookcodec.h"
 #include "mirror/pngdatasize.h"
+#include "protocol/statemessage.h"
 
 #include <QApplication>
 
@@ -27,7 +27,7 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
     static QApplication app(*argc, *argv);
     installJapaneseFaceSubstitutes();
     // Qt's font caches fill on the first drawing; made here, they are not taken for an input's leak.
-    BoardState::capture(board()).applyTo(board());
+    BoardLook::capture(board()).applyTo(board());
     // The main thread's font cache is freed only after the final leak check would look at it; the
     // checks after each input stay.
     std::atexit([] { std::_Exit(0); });
@@ -41,23 +41,23 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const QByteArray payload(reinterpret_cast<const char*>(data + 1), qsizetype(size - 1));
     switch (data[0] % 3) {
     case 0: {
-        const std::optional<BoardState> state = BoardStateCodec::decode(payload);
+        const std::optional<BoardLook> state = BoardLookCodec::decode(payload);
         if (!state)
             return 0;
         state->applyTo(board());
-        const std::optional<BoardState> again = BoardStateCodec::decode(BoardStateCodec::encode(*state));
+        const std::optional<BoardLook> again = BoardLookCodec::decode(BoardLookCodec::encode(*state));
         if (!again || !(*again == *state))
             std::abort();
         break;
     }
     case 1: {
-        const std::optional<BoardStateSummary> summary = BoardStateSummary::decode(payload);
-        if (summary && BoardStateSummary::decode(summary->encode()) != summary)
+        const std::optional<StateMessage> summary = StateMessage::decode(payload);
+        if (summary && StateMessage::decode(summary->encode()) != summary)
             std::abort();
         break;
     }
     default: {
-        const std::optional<QImage> picture = BoardStateCodec::decodePicture(payload);
+        const std::optional<QImage> picture = BoardLookCodec::decodePicture(payload);
         if (picture && (picture->width() > Form1::boardWidth || picture->height() > Form1::boardHeight))
             std::abort();
         const std::optional<PngDataSize> png = pngDataSize(payload, Form1::boardWidth, Form1::boardHeight);

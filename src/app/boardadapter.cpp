@@ -81,6 +81,38 @@ void BoardAdapter::setBoardCaption(const QString& caption)
     m_board.setWindowTitle(caption);
 }
 
+void BoardAdapter::holdDisplay(bool hold)
+{
+    if (hold)
+        m_board.display().hold();
+    else
+        m_board.display().release();
+}
+
+void BoardAdapter::setPhase(BoardPhase phase)
+{
+    BoardDisplay& display = m_board.display();
+    switch (phase) {
+    case BoardPhase::LampTest:
+        display.setPhase(DisplayPhase::LampTest);
+        break;
+    case BoardPhase::Shown:
+        display.setPhase(DisplayPhase::Shown);
+        break;
+    case BoardPhase::Cleared:
+        display.setPhase(DisplayPhase::Cleared);
+        break;
+    }
+    display.flush();
+}
+
+void BoardAdapter::setShownFares(const std::array<int16_t, 150>& fares)
+{
+    BoardDisplay::Fares shown{};
+    std::copy(fares.begin(), fares.end(), shown.begin());
+    m_board.display().setFares(shown);
+}
+
 QVariant BoardAdapter::fareValue(int cell) const
 {
     const M_Degit* digit = m_board.Degit(cell);
@@ -94,8 +126,7 @@ void BoardAdapter::showLabelPage(int page)
 
 void BoardAdapter::setSeiriLabelsVisible(bool visible)
 {
-    for (int i = 1; i <= Form1::fareCells; ++i)
-        m_board.lblSeiriNum(i)->setVisible(visible);
+    m_board.setLabelsVisible(visible);
 }
 
 void BoardAdapter::SeirikenNumSet(int16_t scheme, int16_t leadingZero)

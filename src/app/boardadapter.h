@@ -32,6 +32,9 @@ class BoardAdapter : public BoardPort, public FarePageView, public OptionTargets
     void setClockValue(int index, const QString& value) override;
     void setBoardEnabled(bool enabled) override;
     void setBoardCaption(const QString& caption) override;
+    void holdDisplay(bool hold) override;
+    void setPhase(BoardPhase phase) override;
+    void setShownFares(const std::array<int16_t, 150>& fares) override;
 
     // FarePageView
     QVariant fareValue(int cell) const override;

@@ -77,10 +77,10 @@ std::optional<StartOptions> StartOptions::parse(const QStringList& arguments, QS
     QCommandLineParser parser;
     const QCommandLineOption zoom(QStringLiteral("zoom"), tr("盤面の倍率、1 から 4。"), QStringLiteral("N"));
     const QCommandLineOption mirror(QStringLiteral("mirror"),
-                                    tr("mqtt://HOST[:PORT]/NAME の盤面を映す盤面だけを開きます。"),
+                                    tr("mqtt[s]://[USER@]HOST[:PORT]/NAME の盤面を映す盤面だけを開きます。"),
                                     QStringLiteral("URL"));
     const QCommandLineOption publish(QStringLiteral("publish"),
-                                     tr("盤面を mqtt://HOST[:PORT]/NAME へ配信します。"),
+                                     tr("盤面を mqtt[s]://[USER@]HOST[:PORT]/NAME へ配信します。"),
                                      QStringLiteral("URL"));
     const QCommandLineOption run(QStringLiteral("run"),
                                  tr("系統 ROUTE を区間 1 でリセットし、時刻表で運行します。"),

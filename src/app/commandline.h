@@ -1,6 +1,6 @@
 #pragma once
 
-#include "mirror/mirroraddress.h"
+#include "protocol/mirroraddress.h"
 
 #include <QCoreApplication>
 #include <QStringList>

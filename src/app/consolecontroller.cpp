@@ -58,6 +58,8 @@ void ConsoleController::playSound(ConsoleSound sound)
 void ConsoleController::displayClear(bool on)
 {
     BoardPort& board = m_parts.board;
+    if (on)
+        board.holdDisplay(true);
     m_parts.runner.displayCleared();
     if (on) {
         board.setChimei(QString());
@@ -66,6 +68,8 @@ void ConsoleController::displayClear(bool on)
         board.setClockRunning(false);
         board.setClockValue(0, QString());
         board.setClockValue(1, QString());
+        board.setPhase(BoardPhase::Cleared);
+        board.holdDisplay(false);
         return;
     }
     if (board.clockVisible())

@@ -1,8 +1,8 @@
 #include "appicon.h"
 #include "commandline.h"
 #include "desktopstart.h"
-#include "endsignals.h"
 #include "mirrorprogram.h"
+#include "platform/endsignals.h"
 #include "program.h"
 
 #include "controls/japanesefaces.h"
@@ -12,6 +12,8 @@
 
 #include <cstdio>
 #include <cstring>
+#include <string>
+#include <unistd.h>
 
 namespace {
 
@@ -28,9 +30,33 @@ std::optional<StartOptions> readCommandLine(QCoreApplication& app, int argc, cha
     return options;
 }
 
+// Hands the process over to nubara-webmirror, beside this executable or else on the PATH, with the
+// same arguments; returns only when neither can start.
+void handOverToWebMirror(char** argv)
+{
+    char self[4096];
+    const ssize_t n = readlink("/proc/self/exe", self, sizeof self - 1);
+    const char* name = "nubara-webmirror";
+    argv[0] = const_cast<char*>(name);
+    if (n > 0) {
+        std::string path(self, size_t(n));
+        path = path.substr(0, path.rfind('/') + 1) + name;
+        execv(path.c_str(), argv);
+    }
+    execvp(name, argv);
+}
+
 // Without a window: needs no display.
 int runWebMirror(int argc, char** argv)
 {
+    {
+        QCoreApplication app(argc, argv);
+        QCoreApplication::setApplicationName(QStringLiteral("nubara"));
+        if (!readCommandLine(app, argc, argv))
+            return 2;
+    }
+    handOverToWebMirror(argv);
+    // No nubara-webmirror installed: the same mirror in this process.
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("nubara"));
     const std::optional<StartOptions> options = readCommandLine(app, argc, argv);

@@ -1,7 +1,7 @@
 #include "program.h"
 
-#include "boardsummarysource.h"
 #include "commandline.h"
+#include "consolestate.h"
 #include "mdliniioex.h"
 #include "modalguard.h"
 #include "windowstacking.h"
@@ -254,7 +254,11 @@ void Program::arrangeScreens(const StartOptions& options)
     QObject::connect(m_screens.get(), &BoardScreens::closeRequested, m_panel.get(),
                      [this] { m_panel->close(); });
     m_screens->start(options.zoom, options.fullScreenOn);
-    m_screens->setSummarySource([this] { return captureSummary(*this); });
+    m_screens->setExtrasSource([this] { return consoleExtras(m_data, *m_panel); });
+    QObject::connect(m_panel.get(), &frmCtl::lateNightToggled, m_screens.get(), &BoardScreens::extrasChanged);
+    // A refusal is said, never asked about: the console goes on, its board marked.
+    QObject::connect(m_screens.get(), &BoardScreens::publishRefused, m_screens.get(),
+                     [](const QString& reason) { qWarning("%s", qPrintable(reason)); });
     m_keys = std::make_unique<ConsoleKeys>(*m_panel);
     m_keys->addWindow(m_board.get());
     m_keys->addWindow(&m_screens->view());

@@ -65,6 +65,8 @@ class Program : private ConsoleServices
     frmOption& options() { return *m_options; }
     DataIo& data() { return m_data; }
     AnnouncementTape& tape() { return *m_tape; }
+    // After arrangeScreens.
+    BoardScreens& screens() { return *m_screens; }
     SoundSystem& sound() { return m_sound; }
 
   private:

@@ -19,6 +19,7 @@
 #include <QWindow>
 #include <QtEndian>
 
+#include <algorithm>
 #include <cstdlib>
 
 // The panel picture lives in this static library; its resource needs an explicit start.
@@ -161,6 +162,42 @@ Form1::Form1(QWidget* parent) : QWidget(parent, Qt::Window | Qt::FramelessWindow
     m_stopRequest->setGeometry(twipsRect(735, 30, 1800, 300));
     m_stopRequest->hide();
 
+    m_mark = new QLabel(this);
+    m_mark->setObjectName(QStringLiteral("lblMark"));
+    m_mark->setAutoFillBackground(true);
+    m_mark->setStyleSheet(QStringLiteral("QLabel { background: #a00000; color: white; padding: 1px 4px; }"));
+    m_mark->hide();
+
+    for (int k = 0; k <= fareCells; ++k) {
+        M_Degit* cell = m_fareCells[size_t(k)];
+        connect(cell, &M_Degit::shown, this, [this, k] { showCell(k); });
+        connect(cell, &M_Degit::propertyChanged, this, [this, k] {
+            showCell(k);
+            m_display.touch();
+        });
+        cell->installEventFilter(this);
+        showCell(k);
+    }
+    for (int i = 0; i < 2; ++i) {
+        M_Degit* cell = m_clockCells[size_t(i)];
+        connect(cell, &M_Degit::shown, this, [this, i] { showClockCell(i); });
+        connect(cell, &M_Degit::propertyChanged, this, [this, i] {
+            showClockCell(i);
+            m_display.touch();
+        });
+        cell->installEventFilter(this);
+        showClockCell(i);
+    }
+    for (int k = 1; k <= fareCells; ++k)
+        m_ticketLabels[size_t(k)]->installEventFilter(this);
+    m_stopRequest->installEventFilter(this);
+    connect(m_stopName, &ChimeiCtl_DX::shown, this, &Form1::showStrip);
+    connect(m_stopName, &ChimeiCtl_DX::propertyChanged, this, [this] {
+        showStrip();
+        m_display.touch();
+    });
+    showStrip();
+
     m_clockTimer.setInterval(1000);
     connect(&m_clockTimer, &QTimer::timeout, this, [this] { showClock(QTime::currentTime()); });
 
@@ -193,6 +230,93 @@ bool Form1::stopRequestLit() const
 void Form1::setStopRequestLit(bool lit)
 {
     m_stopRequest->setVisible(lit);
+}
+
+void Form1::setMark(const QString& mark)
+{
+    m_mark->setText(mark);
+    m_mark->adjustSize();
+    const int width = std::min(m_mark->width(), boardWidth - 8);
+    m_mark->setGeometry(boardWidth - 4 - width, 4, width, m_mark->height());
+    m_mark->setVisible(!mark.isEmpty());
+    m_mark->raise();
+}
+
+QString Form1::mark() const
+{
+    return m_mark->isHidden() ? QString() : m_mark->text();
+}
+
+void Form1::setLabelText(int k, const QString& text)
+{
+    if (QLabel* label = lblSeiriNum(k)) {
+        label->setText(text);
+        showLabel(k);
+    }
+}
+
+void Form1::setLabelsVisible(bool visible)
+{
+    for (int k = 1; k <= fareCells; ++k)
+        m_ticketLabels[size_t(k)]->setVisible(visible);
+}
+
+namespace {
+
+DisplayCell cellShown(const M_Degit& cell)
+{
+    return {cell.shownText(), !cell.isHidden(), cell.BackColor(), cell.BaseForeColor(),
+            cell.DegitForeColor()};
+}
+
+} // namespace
+
+void Form1::showCell(int k)
+{
+    m_display.setFareCell(k, cellShown(*m_fareCells[size_t(k)]));
+}
+
+void Form1::showClockCell(int i)
+{
+    m_display.setClockCell(i, cellShown(*m_clockCells[size_t(i)]));
+}
+
+void Form1::showLabel(int k)
+{
+    const QLabel* label = m_ticketLabels[size_t(k)];
+    m_display.setLabel(k, label->isHidden() ? QString() : label->text());
+}
+
+void Form1::showStrip()
+{
+    const ChimeiCtl_DX& c = *m_stopName;
+    DisplayStrip strip;
+    strip.text = c.shownText();
+    strip.prefix = c.prefixShown();
+    strip.speed = c.Speed();
+    strip.pause = c.ScrollStartWait();
+    strip.fore = c.ForeColor();
+    strip.back = c.BackColor();
+    strip.prefixColor = c.TsugiwaColor();
+    m_display.setStrip(strip);
+}
+
+bool Form1::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::ShowToParent || event->type() == QEvent::HideToParent) {
+        if (watched == m_stopRequest)
+            m_display.setStopRequest(event->type() == QEvent::ShowToParent);
+        for (int k = 0; k <= fareCells; ++k) {
+            if (watched == m_fareCells[size_t(k)])
+                showCell(k);
+            else if (k >= 1 && watched == m_ticketLabels[size_t(k)])
+                showLabel(k);
+        }
+        for (int i = 0; i < 2; ++i)
+            if (watched == m_clockCells[size_t(i)])
+                showClockCell(i);
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void Form1::setLabelScheme(int scheme, bool leadingZero)
@@ -229,6 +353,7 @@ void Form1::closeEvent(QCloseEvent* event)
 void Form1::setPicture(const QImage& picture)
 {
     m_picture = picture;
+    m_display.touch();
     update();
 }
 
@@ -263,6 +388,7 @@ void Form1::useBuiltInPanel()
 
 void Form1::Option4_Click(int16_t index, const BacklightOptions& options)
 {
+    m_display.setBacklight(index);
     try {
         if (options.individualPanels && options.userPanelSelected) {
             if (const QString file = findDataFile(options.path); !file.isEmpty())
@@ -312,6 +438,7 @@ void Form1::setLabelColor(int32_t color)
         palette.setColor(QPalette::WindowText, colorFromRef(color));
         label->setPalette(palette);
     }
+    m_display.setLabelColor(color);
 }
 
 void Form1::setMessageBox(MessageBox box)

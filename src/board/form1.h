@@ -2,6 +2,8 @@
 
 #include "backlightoptions.h"
 
+#include "display/boarddisplay.h"
+
 #include <QImage>
 #include <QTimer>
 #include <QWidget>
@@ -38,9 +40,16 @@ class Form1 : public QWidget
     ChimeiCtl_DX* ChimeiCtl() const { return m_stopName; }
     QTimer* Timer1() { return &m_clockTimer; }
 
+    // What the board shows, kept current with every drawing of its cells, labels and strip.
+    const BoardDisplay& display() const { return m_display; }
+    BoardDisplay& display() { return m_display; }
+
     // The page of ticket numbers shown, 1..3, and the label scheme the pages number from (-1: none yet).
-    int ticketPage() const { return m_ticketPage; }
-    void setTicketPage(int page) { m_ticketPage = page; }
+    int ticketPage() const { return m_display.page(); }
+    void setTicketPage(int page) { m_display.setPage(page); }
+    // Label k's text, 1..70.
+    void setLabelText(int k, const QString& text);
+    void setLabelsVisible(bool visible);
     int labelScheme() const { return m_labelScheme; }
     bool labelLeadingZero() const { return m_labelLeadingZero; }
     void setLabelScheme(int scheme, bool leadingZero);
@@ -48,6 +57,11 @@ class Form1 : public QWidget
     // The stop request lamp "つぎ とまります" above the stop name.
     bool stopRequestLit() const;
     void setStopRequestLit(bool lit);
+
+    // A small note over the top-right corner (a refusal of the broker), empty for none; not part of the
+    // board's display.
+    void setMark(const QString& mark);
+    QString mark() const;
 
     // The clock: hour and minute of time into the two clock cells.
     void showClock(const QTime& time);
@@ -86,6 +100,7 @@ class Form1 : public QWidget
 
   protected:
     void paintEvent(QPaintEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     // Hands the drag to the window system.
@@ -94,17 +109,22 @@ class Form1 : public QWidget
   private:
     void cellDoubleClicked(int index);
     void applyRoundedMask();
+    void showCell(int k);
+    void showClockCell(int i);
+    void showLabel(int k);
+    void showStrip();
 
     std::array<M_Degit*, fareCells + 1> m_fareCells{};   // Degit(0..70)
     std::array<M_Degit*, 2> m_clockCells{};              // TimeDegit(0..1)
     std::array<QLabel*, fareCells + 1> m_ticketLabels{}; // lblSeiriNum(1..70)
     ChimeiCtl_DX* m_stopName = nullptr;                  // ChimeiCtl
     QLabel* m_stopRequest = nullptr;
+    QLabel* m_mark = nullptr;
     QTimer m_clockTimer; // Timer1
     QImage m_picture;
     std::array<QImage, 3> m_panelPictures; // imgRes(0..2)
     MessageBox m_messageBox;
-    int m_ticketPage = 1;
+    BoardDisplay m_display;
     int m_labelScheme = -1;
     bool m_labelLeadingZero = false;
 };

@@ -64,7 +64,7 @@ void SeirikenNumSet(Form1& form, int16_t scheme, int16_t leadingZero)
         font.setFamily(QStringLiteral("ＭＳ Ｐゴシック"));
         label1->setFont(font);
         if (scheme >= 2 && scheme <= 11)
-            label1->setText(first);
+            form.setLabelText(1, first);
         if (uint16_t(scheme) > 11)
             return;
         form.setLabelScheme(scheme, leadingZero != 0);
@@ -78,7 +78,7 @@ void SeirikenNumSet(Form1& form, int16_t scheme, int16_t leadingZero)
             number = scheme % 2 == 0 ? 1 : 2;
         }
         for (int k = from; k <= Form1::fareCells; ++k, ++number)
-            form.lblSeiriNum(k)->setText(seirikenNumberText(number, leadingZero != 0));
+            form.setLabelText(k, seirikenNumberText(number, leadingZero != 0));
         if (form.ticketPage() > 1)
             SeirikenPageSet(form, form.ticketPage());
     } catch (const VbError& error) {
@@ -99,8 +99,8 @@ void SeirikenPageSet(Form1& form, int page)
     const int shift = scheme == 1 || (scheme >= 2 && scheme % 2 == 0) ? -1 : 0;
     for (int k = 1; k <= Form1::fareCells; ++k) {
         const int number = (page - 1) * Form1::fareCells + k;
-        form.lblSeiriNum(k)->setText(
-            number > StopRecord::FareCount ? QString() : seirikenNumberText(number + shift, false));
+        form.setLabelText(k, number > StopRecord::FareCount ? QString()
+                                                            : seirikenNumberText(number + shift, false));
     }
 }
 

@@ -75,6 +75,7 @@ void ChimeiCtl_DX::eraseStrip()
     m_keptFrom = 0;
     update();
     scheduleTick();
+    Q_EMIT shown();
 }
 
 void ChimeiCtl_DX::setBackColor(int32_t color)
@@ -180,6 +181,7 @@ void ChimeiCtl_DX::SetChimei(const QString& strText)
     drawKept(0);
     update();
     scheduleTick();
+    Q_EMIT shown();
 }
 
 void ChimeiCtl_DX::Refresh()

@@ -95,6 +95,8 @@ class ChimeiCtl_DX : public QWidget
 
   Q_SIGNALS:
     void propertyChanged(const QString& name);
+    // After each drawing of a name or a blank strip.
+    void shown();
     // The frame area that changed with a move of the strip (also handed to update()).
     void stripMoved(const QRect& area);
 

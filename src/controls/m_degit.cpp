@@ -222,6 +222,7 @@ void M_Degit::drawText(const QString& text)
         SegmentRenderer::drawCell(m_picture, cell);
     }
     update();
+    Q_EMIT shown();
 }
 
 void M_Degit::resizeToClass()
@@ -244,6 +245,7 @@ void M_Degit::readProperties(const QVariantMap& p)
     m_shownText.clear();
     m_plain = true;
     update();
+    Q_EMIT shown();
 }
 
 QVariantMap M_Degit::writeProperties() const

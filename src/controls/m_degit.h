@@ -67,6 +67,8 @@ class M_Degit : public QWidget
   Q_SIGNALS:
     void DblClick();
     void propertyChanged(const QString& name);
+    // After each drawing, and when readProperties leaves the plain back colour.
+    void shown();
 
   protected:
     void paintEvent(QPaintEvent* event) override;

@@ -4,10 +4,18 @@
 #include <QString>
 #include <QVariant>
 
+#include <array>
 #include <cstdint>
 
 // What the running core needs of the windows and services around it. The windows implement these;
 // tests use fakes that record the calls.
+
+// What the board is doing, for those who read it.
+enum class BoardPhase {
+    LampTest, // a reset's lamp test
+    Shown,    // a stop shown whole
+    Cleared,  // display clear
+};
 
 // The fare board: fare cells 0..70 (0 is the board's hidden extra cell), the two clock cells and the
 // stop-name display.
@@ -28,6 +36,12 @@ class BoardPort
     virtual void setClockValue(int index, const QString& value) = 0; // TimeDegit(0..1)
     virtual void setBoardEnabled(bool enabled) = 0;
     virtual void setBoardCaption(const QString& caption) = 0;
+    // The changes between holdDisplay(true) and holdDisplay(false) reach the board's readers as one.
+    virtual void holdDisplay(bool hold) = 0;
+    // Said at once, also inside a hold.
+    virtual void setPhase(BoardPhase phase) = 0;
+    // The row's fares of ticket numbers 1..150 as the board shows them, index 0 for ticket 1.
+    virtual void setShownFares(const std::array<int16_t, 150>& fares) = 0;
 };
 
 // Which date the ticket preview prints.

@@ -35,6 +35,19 @@ QString translated(const char* text)
 constexpr int kFareCells = 70;
 constexpr int kLampTestMs = 3000;
 
+// The board's readers see the changes of a scope as one.
+class Hold
+{
+  public:
+    explicit Hold(BoardPort& board) : m_board(board) { m_board.holdDisplay(true); }
+    ~Hold() { m_board.holdDisplay(false); }
+    Hold(const Hold&) = delete;
+    Hold& operator=(const Hold&) = delete;
+
+  private:
+    BoardPort& m_board;
+};
+
 // Thrown inside the reset for the refusals that carry a message of their own.
 struct Refusal
 {
@@ -95,6 +108,7 @@ void RouteRunner::reset(const QString& routeCodeText, const QString& sectionText
         m_events.routeSet(fareFolder, routeNumber);
 
     BoardPort& board = *m_ports.board;
+    const Hold hold(board);
     const int remembered = board.tsugiwaMode();
     board.setTsugiwaMode(0);
     board.setChimei(kSelectingRoute);
@@ -102,6 +116,7 @@ void RouteRunner::reset(const QString& routeCodeText, const QString& sectionText
 
     for (int i = 1; i <= kFareCells; ++i)
         board.resetFareCell(i, true);
+    board.setPhase(BoardPhase::LampTest);
     m_ports.host->yield();
     m_ports.host->sleep(kLampTestMs);
     for (int i = 1; i <= kFareCells; ++i)
@@ -219,13 +234,16 @@ void RouteRunner::DispData(int n)
     const OptionsPort& options = *m_ports.options;
     BoardPort& board = *m_ports.board;
     PanelPort& panel = *m_ports.panel;
+    const Hold hold(board);
     stopPaging();
 
     const bool lateNight = panel.lateNight();
-    for (int i = std::max<int>(m_data.StartSection, 1); i <= kFareCells; ++i) {
-        const int16_t fare = stop.Fare(i);
-        board.setFareValue(i, QVariant::fromValue(shownFare(fare, lateNight)));
-    }
+    std::array<int16_t, StopRecord::FareCount> shown{};
+    for (int i = std::max<int>(m_data.StartSection, 1); i <= StopRecord::FareCount; ++i)
+        shown[size_t(i - 1)] = shownFare(stop.Fare(i), lateNight);
+    for (int i = std::max<int>(m_data.StartSection, 1); i <= kFareCells; ++i)
+        board.setFareValue(i, QVariant::fromValue(shown[size_t(i - 1)]));
+    board.setShownFares(shown);
 
     auto infoDigit = [&](InfoDigit digit, const QVariant& value) {
         const int cell = options.infoDigitCell(digit);
@@ -283,4 +301,5 @@ void RouteRunner::DispData(int n)
         board.setTsugiwaMode(options.tsugiwaOption());
         board.setChimei(stop.Chimei);
     }
+    board.setPhase(BoardPhase::Shown);
 }

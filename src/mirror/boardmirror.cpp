@@ -1,10 +1,9 @@
 #include "boardmirror.h"
 
-#include "boardpublisher.h"
-#include "boardstatecodec.h"
-#include "mqttlink.h"
+#include "boardlookcodec.h"
 
 #include "board/form1.h"
+#include "protocol/topics.h"
 
 namespace {
 
@@ -17,7 +16,7 @@ class PictureDecoder : public QObject
     void decode(const QByteArray& payload)
     {
         QString error;
-        const std::optional<QImage> picture = BoardStateCodec::decodePicture(payload, &error);
+        const std::optional<QImage> picture = BoardLookCodec::decodePicture(payload, &error);
         Q_EMIT decoded(picture.value_or(QImage()), error, picture.has_value());
     }
 
@@ -28,7 +27,7 @@ class PictureDecoder : public QObject
 } // namespace
 
 BoardMirror::BoardMirror(Form1& form, MirrorAddress address, QObject* parent)
-    : QObject(parent), m_form(form), m_address(std::move(address)), m_link(new MqttLink(this))
+    : QObject(parent), m_form(form), m_follower(std::move(address), {Topic::board, Topic::panel})
 {
     auto* decoder = new PictureDecoder;
     decoder->moveToThread(&m_pictureThread);
@@ -37,14 +36,11 @@ BoardMirror::BoardMirror(Form1& form, MirrorAddress address, QObject* parent)
     connect(decoder, &PictureDecoder::decoded, this, &BoardMirror::pictureDecoded);
     m_pictureThread.start();
 
-    m_link->setSubscriptions(
-        {m_address.topic(BoardPublisher::lookLeaf), m_address.topic(BoardPublisher::pictureLeaf),
-         m_address.topic(BoardPublisher::consoleLeaf), m_address.topic(BoardPublisher::summaryLeaf)});
-    connect(m_link, &MqttLink::connected, this, &BoardMirror::updateOnline);
-    connect(m_link, &MqttLink::disconnected, this, &BoardMirror::updateOnline);
-    connect(m_link, &MqttLink::failed, this, &BoardMirror::failed);
-    connect(m_link, &MqttLink::messageReceived, this, &BoardMirror::received);
-    m_link->open(m_address);
+    connect(&m_follower, &BoardFollower::onlineChanged, this, &BoardMirror::onlineChanged);
+    connect(&m_follower, &BoardFollower::markChanged, this, &BoardMirror::markChanged);
+    connect(&m_follower, &BoardFollower::failed, this, &BoardMirror::failed);
+    connect(&m_follower, &BoardFollower::received, this, &BoardMirror::received);
+    connect(&m_follower, &BoardFollower::stateChanged, this, &BoardMirror::takeState);
 }
 
 BoardMirror::~BoardMirror()
@@ -53,53 +49,35 @@ BoardMirror::~BoardMirror()
     m_pictureThread.wait();
 }
 
-QString BoardMirror::mark() const
+void BoardMirror::received(const QByteArray& leaf, const QByteArray& payload)
 {
-    if (!m_online) {
-        const QString refusal = m_link->lastError();
-        return refusal.isEmpty() ? QStringLiteral("offline") : QStringLiteral("offline: ") + refusal;
-    }
-    if (unknownVersion() != 0)
-        return QStringLiteral("unknown version %1").arg(unknownVersion());
-    return {};
-}
-
-void BoardMirror::received(const QByteArray& topic, const QByteArray& payload)
-{
-    QString error;
-    int version = 0;
-    if (topic == m_address.topic(BoardPublisher::lookLeaf)) {
-        std::optional<BoardState> state = BoardStateCodec::decode(payload, &error, &version);
-        noteVersion(m_unknownLook, state.has_value(), version, BoardStateCodec::formatVersion);
-        if (!state) {
-            qWarning("mirror %s: %s", qPrintable(m_address.toString()), qPrintable(error));
+    if (leaf == Topic::board) {
+        QString error;
+        int version = 0;
+        std::optional<BoardLook> look = BoardLookCodec::decode(payload, &error, &version);
+        m_follower.noteVersion(Topic::board, look.has_value(), version, BoardLookCodec::formatVersion);
+        if (!look) {
+            qWarning("mirror %s: %s", qPrintable(address().toString()), qPrintable(error));
             return;
         }
-        state->applyTo(m_form, m_state ? &*m_state : nullptr);
-        m_state = std::move(state);
-        ++m_statesApplied;
+        look->applyTo(m_form, m_look ? &*m_look : nullptr);
+        m_look = std::move(look);
+        ++m_looksApplied;
         Q_EMIT updated();
-    } else if (topic == m_address.topic(BoardPublisher::summaryLeaf)) {
-        std::optional<BoardStateSummary> summary = BoardStateSummary::decode(payload, &error, &version);
-        noteVersion(m_unknownSummary, summary.has_value(), version, BoardStateSummary::version);
-        if (!summary) {
-            qWarning("mirror %s: %s", qPrintable(m_address.toString()), qPrintable(error));
-            return;
-        }
-        m_form.setStopRequestLit(summary->stopRequest);
-        m_summary = std::move(summary);
-        Q_EMIT updated();
-    } else if (topic == m_address.topic(BoardPublisher::pictureLeaf)) {
+    } else if (leaf == Topic::panel) {
         if (m_decoding) {
             m_waitingPicture = payload;
             return;
         }
         m_decoding = true;
         Q_EMIT pictureToDecode(payload);
-    } else if (topic == m_address.topic(BoardPublisher::consoleLeaf)) {
-        m_consoleOnline = payload == "online";
-        updateOnline();
     }
+}
+
+void BoardMirror::takeState()
+{
+    m_form.setStopRequestLit(m_follower.state()->stopRequest);
+    Q_EMIT updated();
 }
 
 void BoardMirror::pictureDecoded(const QImage& picture, const QString& error, bool ok)
@@ -111,32 +89,12 @@ void BoardMirror::pictureDecoded(const QImage& picture, const QString& error, bo
         return; // a newer picture is on its way
     }
     if (!ok) {
-        qWarning("mirror %s: %s", qPrintable(m_address.toString()), qPrintable(error));
+        qWarning("mirror %s: %s", qPrintable(address().toString()), qPrintable(error));
         return;
     }
     m_form.setPicture(picture);
     ++m_picturesApplied;
     Q_EMIT updated();
-}
-
-void BoardMirror::noteVersion(int& unknown, bool decoded, int version, int known)
-{
-    // A payload without a readable version is malformed, not of another version.
-    const int now = !decoded && version != 0 && version != known ? version : 0;
-    if (now == unknown)
-        return;
-    unknown = now;
-    Q_EMIT markChanged();
-}
-
-void BoardMirror::updateOnline()
-{
-    const bool online = m_link->isConnected() && m_consoleOnline;
-    if (online == m_online)
-        return;
-    m_online = online;
-    Q_EMIT onlineChanged(online);
-    Q_EMIT markChanged();
 }
 
 #include "boardmirror.moc"

@@ -1,30 +1,32 @@
 #include "boardpublisher.h"
 
-#include "boardstatecodec.h"
-#include "boardwatcher.h"
-#include "mqttlink.h"
+#include "boardlookcodec.h"
 
 #include "board/form1.h"
+#include "protocol/mqttlink.h"
+#include "protocol/topics.h"
 
-BoardPublisher::BoardPublisher(Form1& form, MirrorAddress address, SummarySource summary, QObject* parent)
+#include <QDateTime>
+
+BoardPublisher::BoardPublisher(Form1& form, MirrorAddress address, ExtrasSource extras, QObject* parent)
     : QObject(parent), m_form(form), m_address(std::move(address)), m_link(new MqttLink(this)),
-      m_watcher(new BoardWatcher(form, this)), m_summary(std::move(summary))
+      m_extras(std::move(extras))
 {
-    m_link->setWill({m_address.topic(consoleLeaf), QByteArrayLiteral("offline")});
+    m_link->setWill({m_address.topic(Topic::console), QByteArrayLiteral("offline")});
     connect(m_link, &MqttLink::connected, this, [this] {
         publishAll();
         Q_EMIT connectionChanged(true);
     });
     connect(m_link, &MqttLink::disconnected, this, [this] { Q_EMIT connectionChanged(false); });
     connect(m_link, &MqttLink::failed, this, &BoardPublisher::failed);
-    connect(m_watcher, &BoardWatcher::changed, this, &BoardPublisher::publishChanges);
+    connect(&form.display(), &BoardDisplay::changed, this, &BoardPublisher::publishChanges);
     publishChanges();
     m_link->open(m_address);
 }
 
 BoardPublisher::~BoardPublisher()
 {
-    m_link->publish(m_address.topic(consoleLeaf), QByteArrayLiteral("offline"), true);
+    m_link->publish(m_address.topic(Topic::console), QByteArrayLiteral("offline"), true);
 }
 
 bool BoardPublisher::isConnected() const
@@ -38,30 +40,34 @@ void BoardPublisher::publishChanges()
     if (!m_havePicture || key != m_pictureKey) {
         m_havePicture = true;
         m_pictureKey = key;
-        QByteArray payload = BoardStateCodec::encodePicture(m_form.picture());
+        QByteArray payload = BoardLookCodec::encodePicture(m_form.picture());
         if (payload != m_picturePayload) {
             m_picturePayload = std::move(payload);
-            m_link->publish(m_address.topic(pictureLeaf), m_picturePayload, true);
+            m_link->publish(m_address.topic(Topic::panel), m_picturePayload, true);
         }
     }
-    QByteArray summary = m_summary().encode();
-    if (summary != m_summaryPayload) {
-        m_summaryPayload = std::move(summary);
-        m_link->publish(m_address.topic(summaryLeaf), m_summaryPayload, true);
+    // The look before the state: a mirror that draws on the state has the look of it.
+    BoardLook look = BoardLook::capture(m_form);
+    if (m_looksPublished == 0 || look != m_look) {
+        m_look = std::move(look);
+        m_lookPayload = BoardLookCodec::encode(m_look);
+        m_link->publish(m_address.topic(Topic::board), m_lookPayload, true);
+        ++m_looksPublished;
     }
-    BoardState state = BoardState::capture(m_form);
-    if (m_statesPublished > 0 && state == m_state)
+    StateMessage state = stateOf(m_form.display(), m_extras ? m_extras() : StateExtras(), m_seq + 1,
+                                 QDateTime::currentMSecsSinceEpoch());
+    if (m_seq > 0 && state.showsLike(m_state))
         return;
     m_state = std::move(state);
-    m_statePayload = BoardStateCodec::encode(m_state);
-    m_link->publish(m_address.topic(lookLeaf), m_statePayload, true);
-    ++m_statesPublished;
+    ++m_seq;
+    m_statePayload = m_state.encode();
+    m_link->publish(m_address.topic(Topic::state), m_statePayload, true);
 }
 
 void BoardPublisher::publishAll()
 {
-    m_link->publish(m_address.topic(consoleLeaf), QByteArrayLiteral("online"), true);
-    m_link->publish(m_address.topic(pictureLeaf), m_picturePayload, true);
-    m_link->publish(m_address.topic(lookLeaf), m_statePayload, true);
-    m_link->publish(m_address.topic(summaryLeaf), m_summaryPayload, true);
+    m_link->publish(m_address.topic(Topic::console), QByteArrayLiteral("online"), true);
+    m_link->publish(m_address.topic(Topic::panel), m_picturePayload, true);
+    m_link->publish(m_address.topic(Topic::board), m_lookPayload, true);
+    m_link->publish(m_address.topic(Topic::state), m_statePayload, true);
 }

@@ -1,44 +1,44 @@
 #pragma once
 
-#include "boardstate.h"
-#include "boardstatesummary.h"
-#include "mirroraddress.h"
+#include "boardlook.h"
+
+#include "protocol/mirroraddress.h"
+#include "protocol/statemessage.h"
 
 #include <QByteArray>
 #include <QObject>
 
 #include <functional>
 
-class BoardWatcher;
 class Form1;
 class MqttLink;
 
-// Publishes a board for its mirrors and other programs: the board's look, its panel picture and the
-// running state as retained messages, each only when it changed and all of them again after every
-// (re)connection (which also replaces whatever someone else retained there), and "online" under a
-// will of "offline".
+// Publishes a board for its mirrors and other programs: NAME/state made from the board's display,
+// the look of its cells and its panel picture, as retained messages, each as soon as the display
+// changed and all of them again after every (re)connection (which also replaces whatever someone else
+// retained there), and "online" under a will of "offline".
 class BoardPublisher : public QObject
 {
     Q_OBJECT
 
   public:
-    static constexpr const char* lookLeaf = "board";
-    static constexpr const char* pictureLeaf = "panel";
-    static constexpr const char* consoleLeaf = "console";
-    static constexpr const char* summaryLeaf = "state";
-    using SummarySource = std::function<BoardStateSummary()>;
+    using ExtrasSource = std::function<StateExtras()>;
 
-    BoardPublisher(Form1& form, MirrorAddress address, SummarySource summary, QObject* parent = nullptr);
+    BoardPublisher(Form1& form, MirrorAddress address, ExtrasSource extras, QObject* parent = nullptr);
     ~BoardPublisher() override;
 
     const MirrorAddress& address() const { return m_address; }
     bool isConnected() const;
-    // Publishes what changed now, without waiting for the event loop.
+    // Publishes what changed now; the display's changes come here by themselves, the extras' are told.
     void publishChanges();
-    int statesPublished() const { return m_statesPublished; }
+    int statesPublished() const { return int(m_seq); }
+    int looksPublished() const { return m_looksPublished; }
+    // The last state made, as published.
+    const StateMessage& state() const { return m_state; }
 
   Q_SIGNALS:
     void connectionChanged(bool connected);
+    // A refusal: the broker's of the login or of a message, or the certificate's.
     void failed(const QString& reason);
 
   private:
@@ -47,13 +47,14 @@ class BoardPublisher : public QObject
     Form1& m_form;
     MirrorAddress m_address;
     MqttLink* m_link;
-    BoardWatcher* m_watcher;
-    SummarySource m_summary;
-    BoardState m_state;
+    ExtrasSource m_extras;
+    BoardLook m_look;
+    QByteArray m_lookPayload;
+    StateMessage m_state;
     QByteArray m_statePayload;
-    QByteArray m_summaryPayload;
     QByteArray m_picturePayload;
     qint64 m_pictureKey = 0;
     bool m_havePicture = false;
-    int m_statesPublished = 0;
+    qint64 m_seq = 0;
+    int m_looksPublished = 0;
 };

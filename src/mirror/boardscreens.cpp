@@ -114,16 +114,30 @@ bool BoardScreens::publish(const MirrorAddress& address, QString* error)
             *error = tr("ミラーの盤面は配信できません。");
         return false;
     }
-    if (!m_summarySource) {
+    if (!m_extrasSource) {
         if (error)
             *error = tr("配信する状態がありません。");
         return false;
     }
-    m_publisher = std::make_unique<BoardPublisher>(m_form, address, m_summarySource);
-    connect(m_publisher.get(), &BoardPublisher::failed, this, &BoardScreens::failed);
+    m_publisher = std::make_unique<BoardPublisher>(m_form, address, m_extrasSource);
+    // Said on the board's own mark, never asked about; a new connection starts without it.
+    connect(m_publisher.get(), &BoardPublisher::failed, this, [this](const QString& reason) {
+        m_form.setMark(reason);
+        Q_EMIT publishRefused(reason);
+    });
+    connect(m_publisher.get(), &BoardPublisher::connectionChanged, this, [this](bool connected) {
+        if (connected)
+            m_form.setMark({});
+    });
     m_settings.publishAddress = address.toString();
     save();
     return true;
+}
+
+void BoardScreens::extrasChanged()
+{
+    if (m_publisher)
+        m_publisher->publishChanges();
 }
 
 void BoardScreens::stopPublishing()

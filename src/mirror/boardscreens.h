@@ -1,8 +1,9 @@
 #pragma once
 
-#include "boardstatesummary.h"
-#include "mirroraddress.h"
 #include "screensettings.h"
+
+#include "protocol/mirroraddress.h"
+#include "protocol/statemessage.h"
 
 #include <QObject>
 #include <QPointer>
@@ -47,8 +48,10 @@ class BoardScreens : public QObject
     void leaveFullScreen();
     bool isFullScreen() const;
 
-    // What the console publishes on NAME/state; publishing needs it.
-    void setSummarySource(std::function<BoardStateSummary()> source) { m_summarySource = std::move(source); }
+    // What the console publishes on NAME/state beside its display; publishing needs it.
+    void setExtrasSource(std::function<StateExtras()> source) { m_extrasSource = std::move(source); }
+    // The extras changed without the display (the late-night switch): publishes at once.
+    void extrasChanged();
     bool publish(const MirrorAddress& address, QString* error = nullptr);
     void stopPublishing();
     BoardPublisher* publisher() const { return m_publisher.get(); }
@@ -62,6 +65,8 @@ class BoardScreens : public QObject
     void closeRequested();
     void helpRequested();
     void failed(const QString& reason);
+    // The broker or the certificate refused what this console publishes.
+    void publishRefused(const QString& reason);
 
   private:
     struct Applying
@@ -89,7 +94,7 @@ class BoardScreens : public QObject
     ScreenSettings m_settings;
     ScaledBoardView* m_view;
     bool m_applying = false;
-    std::function<BoardStateSummary()> m_summarySource;
+    std::function<StateExtras()> m_extrasSource;
     std::unique_ptr<BoardPublisher> m_publisher;
     std::unique_ptr<BoardMirror> m_mirror;
 };

@@ -196,6 +196,7 @@ void frmCtl::buildScrollSettings()
 
     m_lateNight = new QCheckBox(tr("深夜料金"), m_scrollFrame);
     m_lateNight->setObjectName(QStringLiteral("Check2"));
+    connect(m_lateNight, &QCheckBox::stateChanged, this, &frmCtl::lateNightToggled);
     setColors(m_lateNight, 0x800000, 0xC0FFFF);
     m_lateNight->setBackgroundRole(QPalette::Window);
     placeTwips(m_lateNight, 105, 1125, 1515, 270);

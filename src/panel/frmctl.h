@@ -92,6 +92,7 @@ class frmCtl : public QWidget
     void stepClicked(StepDirection direction);
     // Sent before the controls lock when turned on, after they unlock when turned off.
     void displayClearToggled(bool on);
+    void lateNightToggled();
     void scrollSettingsChanged(int speed, int startWait);
     void backlightClicked(int index); // Option4(index)
     void tapeBackClicked();

@@ -1,7 +1,6 @@
 #include "webmirror.h"
 
-#include "mirror/boardpublisher.h"
-#include "mirror/mqttlink.h"
+#include "protocol/topics.h"
 
 #include <QFile>
 #include <QHttpServer>
@@ -41,8 +40,7 @@ QHttpServerResponse resource(const char* name, const char* mimeType)
 } // namespace
 
 WebMirror::WebMirror(MirrorAddress address, QObject* parent)
-    : QObject(parent), m_address(std::move(address)), m_link(new MqttLink(this)),
-      m_server(std::make_unique<QHttpServer>())
+    : QObject(parent), m_follower(std::move(address), {}), m_server(std::make_unique<QHttpServer>())
 {
     initWebResources();
     m_server->route(QStringLiteral("/"), [] { return resource("index.html", "text/html; charset=utf-8"); });
@@ -58,14 +56,9 @@ WebMirror::WebMirror(MirrorAddress address, QObject* parent)
                     });
     connect(m_server.get(), &QHttpServer::newWebSocketConnection, this, &WebMirror::acceptClients);
 
-    m_link->setSubscriptions(
-        {m_address.topic(BoardPublisher::summaryLeaf), m_address.topic(BoardPublisher::consoleLeaf)});
-    connect(m_link, &MqttLink::connected, this, &WebMirror::updateOnline);
-    connect(m_link, &MqttLink::disconnected, this, &WebMirror::updateOnline);
-    connect(m_link, &MqttLink::failed, this, &WebMirror::failed);
-    connect(m_link, &MqttLink::failed, this, &WebMirror::broadcast);
-    connect(m_link, &MqttLink::messageReceived, this, &WebMirror::received);
-    m_link->open(m_address);
+    connect(&m_follower, &BoardFollower::failed, this, &WebMirror::failed);
+    connect(&m_follower, &BoardFollower::markChanged, this, &WebMirror::broadcast);
+    connect(&m_follower, &BoardFollower::stateChanged, this, &WebMirror::broadcast);
 }
 
 WebMirror::~WebMirror()
@@ -81,53 +74,13 @@ quint16 WebMirror::listen(const QHostAddress& address, quint16 port, QString* er
     return bound;
 }
 
-void WebMirror::received(const QByteArray& topic, const QByteArray& payload)
-{
-    if (topic == m_address.topic(BoardPublisher::consoleLeaf)) {
-        m_consoleOnline = payload == "online";
-        updateOnline();
-        return;
-    }
-    QString error;
-    int version = 0;
-    std::optional<BoardStateSummary> state = BoardStateSummary::decode(payload, &error, &version);
-    m_unknownVersion = !state && version != 0 && version != BoardStateSummary::version ? version : 0;
-    if (!state) {
-        qWarning("web mirror %s: %s", qPrintable(m_address.toString()), qPrintable(error));
-        broadcast();
-        return;
-    }
-    if (m_state && *m_state == *state)
-        return;
-    m_state = std::move(state);
-    broadcast();
-}
-
-void WebMirror::updateOnline()
-{
-    const bool online = m_link->isConnected() && m_consoleOnline;
-    if (online == m_online)
-        return;
-    m_online = online;
-    broadcast();
-}
-
-QString WebMirror::mark() const
-{
-    if (!m_online) {
-        const QString refusal = m_link->lastError();
-        return refusal.isEmpty() ? QStringLiteral("offline") : QStringLiteral("offline: ") + refusal;
-    }
-    if (m_unknownVersion != 0)
-        return QStringLiteral("unknown version %1").arg(m_unknownVersion);
-    return {};
-}
-
 QByteArray WebMirror::message() const
 {
-    QJsonObject message{{QStringLiteral("online"), m_online}, {QStringLiteral("mark"), mark()}};
+    QJsonObject message{{QStringLiteral("online"), m_follower.online()},
+                        {QStringLiteral("mark"), m_follower.mark()}};
+    const std::optional<StateMessage>& state = m_follower.state();
     message.insert(QStringLiteral("state"),
-                   m_state ? QJsonValue(QJsonDocument::fromJson(m_state->encode()).object()) : QJsonValue());
+                   state ? QJsonValue(QJsonDocument::fromJson(state->encode()).object()) : QJsonValue());
     return QJsonDocument(message).toJson(QJsonDocument::Compact);
 }
 

@@ -1,14 +1,14 @@
 #include "findcontrol.h"
 #include "routefixture.h"
 
-#include "app/boardsummarysource.h"
+#include "app/consolestate.h"
 #include "app/program.h"
 
 #include "board/form1.h"
 #include "controls/japanesefaces.h"
 #include "controls/m_degit.h"
 #include "core/routefile.h"
-#include "mirror/boardstate.h"
+#include "mirror/boardlook.h"
 #include "mirror/scaledboardview.h"
 #include "panel/frmctl.h"
 #include "settings/frmoption.h"
@@ -106,17 +106,16 @@ class TestBoardPages : public QObject
         QCOMPARE(board.Degit(2)->Value().toInt(), 160);
         QCOMPARE(board.Degit(3)->Value().toInt(), -1);
 
-        const BoardStateSummary summary =
-            captureSummary(program->data(), program->panel(), board, program->pager().page());
+        const StateMessage summary = consoleState(*program);
         QCOMPARE(summary.page, 2);
         QCOMPARE(summary.labels[0], QStringLiteral("７１"));
 
         Form1 mirror;
-        BoardState::capture(board).applyTo(mirror);
+        BoardLook::capture(board).applyTo(mirror);
         QCOMPARE(labelTexts(mirror), labelTexts(board));
-        const BoardState mirrored = BoardState::capture(mirror);
+        const BoardLook mirrored = BoardLook::capture(mirror);
         QCOMPARE(mirrored.fare[1].text, QStringLiteral("180"));
-        QVERIFY(mirrored.fare == BoardState::capture(board).fare);
+        QVERIFY(mirrored.fare == BoardLook::capture(board).fare);
 
         later(*program, 4000);
         QCOMPARE(board.ticketPage(), 1);

@@ -1,8 +1,8 @@
 #include "brokerfixture.h"
 #include "routefixture.h"
 
-#include "mirror/mirroraddress.h"
-#include "mirror/mqttlink.h"
+#include "protocol/mirroraddress.h"
+#include "protocol/mqttlink.h"
 
 #include <QFile>
 #include <QJsonDocument>

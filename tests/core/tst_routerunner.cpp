@@ -73,6 +73,14 @@ class TestRouteRunner : public QObject
         QCOMPARE(m_fake.board.cellInt(4), -1);
         QVERIFY(m_fake.panel.steppingEnabled);
         QCOMPARE(m_data.TicketDate, QStringLiteral("04-01-2007"));
+        // The board's readers hear the lamp test, then the stop whole; no hold is left over.
+        QCOMPARE(m_fake.board.phases, (QList<BoardPhase>{BoardPhase::LampTest, BoardPhase::Shown}));
+        QCOMPARE(m_fake.board.holds, 0);
+        // The row as shown: the tickets before the section 0, -1 kept.
+        QCOMPARE(m_fake.board.shownFares[0], int16_t(0));
+        QCOMPARE(m_fake.board.shownFares[2], distanceFare(3, 3));
+        QCOMPARE(m_fake.board.shownFares[3], int16_t(-1));
+        QCOMPARE(m_fake.board.shownFares[149], int16_t(-1));
     }
 
     void sectionAndFolderRules_data()
@@ -312,9 +320,12 @@ class TestRouteRunner : public QObject
         m_runner->reset(QStringLiteral("40"), QStringLiteral("1"));
         QCOMPARE(m_fake.board.cellInt(70), fare);
         m_fake.panel.night = true;
+        QCOMPARE(m_fake.board.shownFares[149], int16_t(fare)); // the switch alone changes nothing shown
         m_runner->step(StepDirection::Forward);
         QCOMPARE(m_fake.board.cellInt(1), shown);
         QCOMPARE(m_fake.board.cellInt(70), shown);
+        QCOMPARE(m_fake.board.shownFares[149], int16_t(shown));
+        QCOMPARE(m_fake.board.holds, 0);
     }
 
     void infoDigitsOverwriteInOrder()

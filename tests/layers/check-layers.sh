@@ -15,17 +15,19 @@ platform/colorref.h   | Core Gui                  | platform
 platform/dialogs      | Core Gui Widgets          | platform/*
 platform/plugin       | Core Gui Widgets          | platform/*
 core                  | Core                      | platform
+display               | Core                      | -
+protocol              | Core Network              | display platform
 settings/record       | Core                      | platform
 gtfs                  | Core                      | core platform
 sound                 | Core                      | core platform
 sound/ui              | Core Gui Widgets          | sound core platform/*
 help                  | Core Gui Widgets          | -
 controls              | Core Gui Widgets          | core platform/*
-board                 | Core Gui Widgets          | controls sound core platform/* settings/record
+board                 | Core Gui Widgets          | display controls sound core platform/* settings/record
 panel                 | Core Gui Widgets          | controls sound core platform/* settings/record
 settings              | Core Gui Widgets          | controls sound core platform/* settings/record
-mirror                | Core Gui Widgets Network  | board controls core platform/*
-web                   | Core Network HttpServer WebSockets | mirror core platform
+mirror                | Core Gui Widgets Network  | protocol display board controls core platform/*
+web                   | Core Network HttpServer WebSockets | protocol display platform
 editor                | Core Gui Widgets          | gtfs controls core platform/* help
 app                   | *                         | *
 TABLE

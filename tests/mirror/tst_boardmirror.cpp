@@ -3,7 +3,7 @@
 #include "findcontrol.h"
 #include "routefixture.h"
 
-#include "app/boardsummarysource.h"
+#include "app/consolestate.h"
 #include "app/mirrorprogram.h"
 #include "app/program.h"
 #include "board/form1.h"
@@ -112,7 +112,7 @@ class TestBoardMirror : public QObject
         control<QLineEdit>(&m_console->options(), "Text2", 0)->setText(m_dir.path());
         m_publisher = std::make_unique<BoardPublisher>(
             m_console->board(), *MirrorAddress::parse(m_broker.url(QStringLiteral("bus"))),
-            [this] { return captureSummary(*m_console); });
+            [this] { return consoleExtras(m_console->data(), m_console->panel()); });
         QTRY_VERIFY(m_publisher->isConnected());
     }
 
@@ -192,7 +192,7 @@ class TestBoardMirror : public QObject
 
         m_broker.stop();
         QTRY_VERIFY(!mirror->screens().mirror()->online());
-        QCOMPARE(mirror->screens().view().mark(), QStringLiteral("offline"));
+        QVERIFY(mirror->screens().view().mark().startsWith(QStringLiteral("offline: ")));
         QTRY_VERIFY(!m_publisher->isConnected());
         // The console goes on while the broker is gone; the mirror keeps its last board.
         QElapsedTimer stepping;
@@ -215,7 +215,7 @@ class TestBoardMirror : public QObject
         auto other = startMirror(QStringLiteral("other-bus"));
         QTest::qWait(300);
         QVERIFY(!other->screens().mirror()->online());
-        QCOMPARE(other->screens().mirror()->statesApplied(), 0);
+        QCOMPARE(other->screens().mirror()->looksApplied(), 0);
     }
 };
 

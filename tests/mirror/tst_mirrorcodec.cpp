@@ -5,10 +5,10 @@
 #include "controls/chimeictl_dx.h"
 #include "controls/japanesefaces.h"
 #include "controls/m_degit.h"
-#include "mirror/boardstate.h"
-#include "mirror/boardstatecodec.h"
-#include "mirror/boardstatesummary.h"
-#include "mirror/mirroraddress.h"
+#include "mirror/boardlook.h"
+#include "mirror/boardlookcodec.h"
+#include "protocol/mirroraddress.h"
+#include "protocol/statemessage.h"
 
 #include <QBuffer>
 #include <QJsonArray>
@@ -44,7 +44,7 @@ QImage shown(Form1& form)
 QJsonObject validJson()
 {
     Form1 form;
-    return QJsonDocument::fromJson(BoardStateCodec::encode(BoardState::capture(form))).object();
+    return QJsonDocument::fromJson(BoardLookCodec::encode(BoardLook::capture(form))).object();
 }
 
 } // namespace
@@ -56,31 +56,31 @@ class TestMirrorCodec : public QObject
   private Q_SLOTS:
     void initTestCase() { installJapaneseFaceSubstitutes(); }
 
-    void aStateDrawsTheSameBoardElsewhere()
+    void aLookDrawsTheSameBoardElsewhere()
     {
         Form1 console;
         dressBoard(console);
-        const BoardState state = BoardState::capture(console);
-        const std::optional<BoardState> decoded = BoardStateCodec::decode(BoardStateCodec::encode(state));
+        const BoardLook state = BoardLook::capture(console);
+        const std::optional<BoardLook> decoded = BoardLookCodec::decode(BoardLookCodec::encode(state));
         QVERIFY(decoded);
         QVERIFY(*decoded == state);
 
         Form1 mirror;
-        mirror.setPicture(*BoardStateCodec::decodePicture(BoardStateCodec::encodePicture(console.picture())));
+        mirror.setPicture(*BoardLookCodec::decodePicture(BoardLookCodec::encodePicture(console.picture())));
         decoded->applyTo(mirror);
         QCOMPARE(shown(mirror), shown(console));
-        QVERIFY(BoardState::capture(mirror) == state);
+        QVERIFY(BoardLook::capture(mirror) == state);
 
         // Only the differences are drawn next time, with the same result.
         console.Degit(1)->ResetDegit(0);
         console.ChimeiCtl()->setForeColor(0x00FF00); // takes effect with the next name
         console.ChimeiCtl()->SetChimei(QStringLiteral("車庫"));
-        const BoardState next = BoardState::capture(console);
+        const BoardLook next = BoardLook::capture(console);
         next.applyTo(mirror, &state);
         QCOMPARE(shown(mirror), shown(console));
     }
 
-    void badStatesAreRefused_data()
+    void badLooksAreRefused_data()
     {
         QTest::addColumn<QByteArray>("bytes");
         QTest::addColumn<QString>("reason");
@@ -99,7 +99,7 @@ class TestMirrorCodec : public QObject
         QJsonArray badKeta = fare;
         badKeta[1] = cell;
         QJsonObject strip = root.value(QStringLiteral("strip")).toObject();
-        strip.insert(QStringLiteral("text"), QString(5000, QLatin1Char('x')));
+        strip.insert(QStringLiteral("text"), QString(65536, QLatin1Char('x')));
 
         QTest::newRow("not JSON") << QByteArray("{\"version\":") << "not a JSON object";
         QTest::newRow("an array") << QByteArray("[1,2]") << "not a JSON object";
@@ -111,7 +111,7 @@ class TestMirrorCodec : public QObject
             << with(root, QStringLiteral("strip"), strip) << "strip: bad field text";
         QTest::newRow("labels a string")
             << with(root, QStringLiteral("labels"), QStringLiteral("x")) << "labels: expected 70";
-        QTest::newRow("too large") << QByteArray(BoardStateCodec::maxStateBytes + 1, ' ') << "too large";
+        QTest::newRow("too large") << QByteArray(BoardLookCodec::maxLookBytes + 1, ' ') << "too large";
 
         // Values a board cannot show, and numbers no integer holds.
         auto withCell = [&](const char* key, const QJsonValue& value) {
@@ -174,12 +174,12 @@ class TestMirrorCodec : public QObject
         QTest::newRow("version 7.5e54") << with(root, QStringLiteral("version"), 7.5e54) << "version";
     }
 
-    void badStatesAreRefused()
+    void badLooksAreRefused()
     {
         QFETCH(QByteArray, bytes);
         QFETCH(QString, reason);
         QString error;
-        QVERIFY(!BoardStateCodec::decode(bytes, &error));
+        QVERIFY(!BoardLookCodec::decode(bytes, &error));
         QVERIFY2(error.contains(reason), qPrintable(error));
     }
 
@@ -187,8 +187,8 @@ class TestMirrorCodec : public QObject
     {
         QImage large(2000, 1500, QImage::Format_RGB32);
         large.fill(Qt::red);
-        const QByteArray bytes = BoardStateCodec::encodePicture(large);
-        const std::optional<QImage> back = BoardStateCodec::decodePicture(bytes);
+        const QByteArray bytes = BoardLookCodec::encodePicture(large);
+        const std::optional<QImage> back = BoardLookCodec::decodePicture(bytes);
         QVERIFY(back);
         QCOMPARE(back->size(), QSize(Form1::boardWidth, Form1::boardHeight));
 
@@ -199,10 +199,10 @@ class TestMirrorCodec : public QObject
             large.save(&buffer, "PNG");
         }
         QString error;
-        QVERIFY(!BoardStateCodec::decodePicture(oversized, &error));
+        QVERIFY(!BoardLookCodec::decodePicture(oversized, &error));
         QVERIFY(error.contains(QStringLiteral("size")));
-        QVERIFY(!BoardStateCodec::decodePicture(QByteArray("\x89PNG garbage"), &error));
-        QVERIFY(BoardStateCodec::decodePicture(QByteArray())->isNull());
+        QVERIFY(!BoardLookCodec::decodePicture(QByteArray("\x89PNG garbage"), &error));
+        QVERIFY(BoardLookCodec::decodePicture(QByteArray())->isNull());
     }
 
     // Walks the controls' property tables: a property added to a control travels with no change here.
@@ -225,8 +225,8 @@ class TestMirrorCodec : public QObject
         for (const PropertyField<M_Degit>& row : M_Degit::propertyTable()) {
             Form1 console, mirror;
             console.Degit(7)->readProperties({{QLatin1String(row.key), changed(row)}});
-            const std::optional<BoardState> state =
-                BoardStateCodec::decode(BoardStateCodec::encode(BoardState::capture(console)));
+            const std::optional<BoardLook> state =
+                BoardLookCodec::decode(BoardLookCodec::encode(BoardLook::capture(console)));
             QVERIFY2(state, row.key);
             state->applyTo(mirror);
             QVERIFY2(console.Degit(7)->writeProperties().contains(QLatin1String(row.key)), row.key);
@@ -236,8 +236,8 @@ class TestMirrorCodec : public QObject
         for (const PropertyField<ChimeiCtl_DX>& row : ChimeiCtl_DX::propertyTable()) {
             Form1 console, mirror;
             console.ChimeiCtl()->readProperties({{QLatin1String(row.key), changed(row)}});
-            const std::optional<BoardState> state =
-                BoardStateCodec::decode(BoardStateCodec::encode(BoardState::capture(console)));
+            const std::optional<BoardLook> state =
+                BoardLookCodec::decode(BoardLookCodec::encode(BoardLook::capture(console)));
             QVERIFY2(state, row.key);
             state->applyTo(mirror);
             QVERIFY2(console.ChimeiCtl()->writeProperties().contains(QLatin1String(row.key)), row.key);
@@ -268,7 +268,7 @@ class TestMirrorCodec : public QObject
         QFETCH(QByteArray, bytes);
         QFETCH(QString, reason);
         QString error;
-        const std::optional<QImage> picture = BoardStateCodec::decodePicture(bytes, &error);
+        const std::optional<QImage> picture = BoardLookCodec::decodePicture(bytes, &error);
         QCOMPARE(bool(picture), reason.isEmpty());
         if (picture)
             QVERIFY(!picture->isNull());
@@ -276,9 +276,9 @@ class TestMirrorCodec : public QObject
             QVERIFY2(error.contains(reason), qPrintable(error));
     }
 
-    void summariesTravel()
+    void statesTravel()
     {
-        BoardStateSummary s;
+        StateMessage s;
         s.route = 12;
         s.section = 2;
         s.stop = 3;
@@ -286,30 +286,36 @@ class TestMirrorCodec : public QObject
         s.name = QStringLiteral("中央公園");
         s.prefix = true;
         s.ticket = 3;
-        for (int i = 0; i < BoardStateSummary::fareCount; ++i)
+        for (int i = 0; i < StateMessage::fareCount; ++i)
             s.fares[size_t(i)] = i < 3 ? 2 * (150 + 30 * i) : -1;
         s.lateNight = true;
         s.backlight = 2;
-        for (int k = 0; k < BoardStateSummary::labelCount; ++k)
+        for (int k = 0; k < StateMessage::labelCount; ++k)
             s.labels[size_t(k)] = QString::number(k + 1);
         s.stopRequest = true;
-        const std::optional<BoardStateSummary> back = BoardStateSummary::decode(s.encode());
+        s.seq = 41;
+        s.at = 1767225600123;
+        s.phase = QStringLiteral("lampTest");
+        for (int k = 0; k < StateMessage::cellCount; ++k)
+            s.cells[size_t(k)] = QStringLiteral("8888");
+        s.clock = {QStringLiteral("8"), QStringLiteral("30")};
+        s.strip = {QStringLiteral("系統選別中"), false, 7, 1200, 0x80C0FF, 0x404040, 0x79B9FF};
+        const std::optional<StateMessage> back = StateMessage::decode(s.encode());
         QVERIFY(back);
         QVERIFY(*back == s);
-        // An earlier console of the same version has no stop request: unlit.
-        QJsonObject earlier = QJsonDocument::fromJson(s.encode()).object();
-        earlier.remove(QStringLiteral("stopRequest"));
-        s.stopRequest = false;
-        QVERIFY(BoardStateSummary::decode(QJsonDocument(earlier).toJson()) == s);
-        QVERIFY(BoardStateSummary::decode(BoardStateSummary().encode()) == BoardStateSummary());
+        QVERIFY(StateMessage::decode(StateMessage().encode()) == StateMessage());
+        // Every field is there in version 3.
+        QJsonObject without = QJsonDocument::fromJson(s.encode()).object();
+        without.remove(QStringLiteral("stopRequest"));
+        QVERIFY(!StateMessage::decode(QJsonDocument(without).toJson()));
     }
 
-    void badSummariesAreRefused_data()
+    void badStatesAreRefused_data()
     {
         QTest::addColumn<QByteArray>("bytes");
         QTest::addColumn<QString>("reason");
         QTest::addColumn<int>("version");
-        const QJsonObject root = QJsonDocument::fromJson(BoardStateSummary().encode()).object();
+        const QJsonObject root = QJsonDocument::fromJson(StateMessage().encode()).object();
         auto with = [&](const QString& key, const QJsonValue& value) {
             QJsonObject o = root;
             o.insert(key, value);
@@ -319,34 +325,50 @@ class TestMirrorCodec : public QObject
         fares[10] = 40000;
         QJsonArray labels = root.value(QStringLiteral("labels")).toArray();
         labels[3] = QString(17, QLatin1Char('9'));
+        QJsonArray cells = root.value(QStringLiteral("cells")).toArray();
+        cells[5] = QString(16, QLatin1Char('8'));
+        QJsonObject strip = root.value(QStringLiteral("strip")).toObject();
+        strip.insert(QStringLiteral("speed"), QStringLiteral("fast"));
+        auto without = [&](const QString& key) {
+            QJsonObject o = root;
+            o.remove(key);
+            return QJsonDocument(o).toJson();
+        };
         QTest::newRow("not JSON") << QByteArray("{") << "not a JSON object" << 0;
-        QTest::newRow("version 3") << with(QStringLiteral("version"), 3) << "unknown state version" << 3;
+        QTest::newRow("version 2") << with(QStringLiteral("version"), 2) << "unknown state version" << 2;
+        QTest::newRow("version 4") << with(QStringLiteral("version"), 4) << "unknown state version" << 4;
         QTest::newRow("no version") << QByteArray("{}") << "unknown state version" << 0;
-        QTest::newRow("route 7.5e54") << with(QStringLiteral("route"), 7.5e54) << "bad field route" << 2;
-        QTest::newRow("route -1") << with(QStringLiteral("route"), -1) << "bad field route" << 2;
-        QTest::newRow("stop 2.02e11") << with(QStringLiteral("stop"), 2.02e11) << "bad field stop" << 2;
+        QTest::newRow("route 7.5e54") << with(QStringLiteral("route"), 7.5e54) << "bad field route" << 3;
+        QTest::newRow("route -1") << with(QStringLiteral("route"), -1) << "bad field route" << 3;
+        QTest::newRow("stop 2.02e11") << with(QStringLiteral("stop"), 2.02e11) << "bad field stop" << 3;
         QTest::newRow("a fare past 16 bits")
-            << with(QStringLiteral("fares"), fares) << "bad field fares" << 2;
+            << with(QStringLiteral("fares"), fares) << "bad field fares" << 3;
         QTest::newRow("149 fares") << with(QStringLiteral("fares"), QJsonArray{1, 2}) << "bad field fares"
-                                   << 2;
-        QTest::newRow("a label of 17") << with(QStringLiteral("labels"), labels) << "bad field labels" << 2;
-        QTest::newRow("name of 4097")
-            << with(QStringLiteral("name"), QString(4097, QLatin1Char('x'))) << "bad field name" << 2;
-        QTest::newRow("cleared a number") << with(QStringLiteral("cleared"), 1) << "bad field cleared" << 2;
-        QTest::newRow("backlight 3") << with(QStringLiteral("backlight"), 3) << "bad field backlight" << 2;
-        QTest::newRow("page 0") << with(QStringLiteral("page"), 0) << "bad field page" << 2;
+                                   << 3;
+        QTest::newRow("a label of 17") << with(QStringLiteral("labels"), labels) << "bad field labels" << 3;
+        QTest::newRow("name of 8193")
+            << with(QStringLiteral("name"), QString(8193, QLatin1Char('x'))) << "bad field name" << 3;
+        QTest::newRow("cleared a number") << with(QStringLiteral("cleared"), 1) << "bad field cleared" << 3;
+        QTest::newRow("backlight 3") << with(QStringLiteral("backlight"), 3) << "bad field backlight" << 3;
+        QTest::newRow("page 0") << with(QStringLiteral("page"), 0) << "bad field page" << 3;
+        QTest::newRow("phase unknown")
+            << with(QStringLiteral("phase"), QStringLiteral("dim")) << "bad field phase" << 3;
+        QTest::newRow("a cell of 16") << with(QStringLiteral("cells"), cells) << "bad field cells" << 3;
+        QTest::newRow("strip missing") << without(QStringLiteral("strip")) << "bad field strip" << 3;
+        QTest::newRow("strip speed a text") << with(QStringLiteral("strip"), strip) << "bad field strip" << 3;
+        QTest::newRow("seq -1") << with(QStringLiteral("seq"), -1) << "bad field seq" << 3;
         QTest::newRow("stopRequest a text")
-            << with(QStringLiteral("stopRequest"), QStringLiteral("true")) << "bad field stopRequest" << 2;
-        QTest::newRow("too large") << QByteArray(BoardStateSummary::maxBytes + 1, ' ') << "too large" << 0;
+            << with(QStringLiteral("stopRequest"), QStringLiteral("true")) << "bad field stopRequest" << 3;
+        QTest::newRow("too large") << QByteArray(StateMessage::maxBytes + 1, ' ') << "too large" << 0;
     }
 
-    void badSummariesAreRefused()
+    void badStatesAreRefused()
     {
         QFETCH(QByteArray, bytes);
         QFETCH(QString, reason);
         QString error;
         int version = 0;
-        QVERIFY(!BoardStateSummary::decode(bytes, &error, &version));
+        QVERIFY(!StateMessage::decode(bytes, &error, &version));
         QVERIFY2(error.contains(reason), qPrintable(error));
         QTEST(version, "version");
     }

@@ -4,31 +4,38 @@
 #include "findcontrol.h"
 #include "routefixture.h"
 
-#include "app/boardsummarysource.h"
+#include "app/consolestate.h"
 #include "app/mirrorprogram.h"
 #include "app/program.h"
 #include "board/form1.h"
+#include "controls/chimeictl_dx.h"
 #include "controls/japanesefaces.h"
+#include "controls/m_degit.h"
+#include "core/farepager.h"
 #include "core/routefile.h"
+#include "core/routerunner.h"
+#include "mirror/boardlookcodec.h"
 #include "mirror/boardmirror.h"
 #include "mirror/boardpublisher.h"
 #include "mirror/boardscreens.h"
-#include "mirror/boardstatecodec.h"
-#include "mirror/mqttlink.h"
 #include "mirror/scaledboardview.h"
 #include "panel/frmctl.h"
+#include "protocol/mqttlink.h"
 #include "settings/frmoption.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMap>
 #include <QProcess>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
@@ -37,10 +44,17 @@ namespace {
 
 struct QuietHost : HostPort
 {
+    QDateTime clock{QDate(2026, 12, 20), QTime(8, 30, 0)};
+    std::function<void()> sleeping; // what a test looks at while the console sleeps (the lamp test)
+
     void showMessage(const QString& text) override { qWarning("%s", qPrintable(text)); }
     void yield() override { QCoreApplication::processEvents(); }
-    void sleep(int) override {}
-    QDateTime now() const override { return QDateTime(QDate(2026, 12, 20), QTime(8, 30, 0)); }
+    void sleep(int) override
+    {
+        if (sleeping)
+            sleeping();
+    }
+    QDateTime now() const override { return clock; }
 };
 
 void click(QAbstractButton* button)
@@ -75,11 +89,47 @@ class TestMirrorProtocol : public QObject
     BrokerFixture m_broker;
     std::unique_ptr<Program> m_console;
 
-    BoardStateSummary consoleSummary() { return captureSummary(*m_console); }
+    StateMessage consoleSummary() { return consoleState(*m_console); }
     std::unique_ptr<BoardPublisher> publisher(const QString& name)
     {
-        return std::make_unique<BoardPublisher>(m_console->board(), *MirrorAddress::parse(m_broker.url(name)),
-                                                [this] { return consoleSummary(); });
+        auto p = std::make_unique<BoardPublisher>(
+            m_console->board(), *MirrorAddress::parse(m_broker.url(name)),
+            [this] { return consoleExtras(m_console->data(), m_console->panel()); });
+        connect(&m_console->panel(), &frmCtl::lateNightToggled, p.get(), &BoardPublisher::publishChanges);
+        return p;
+    }
+    static bool shows(const std::optional<StateMessage>& state, const StateMessage& expected)
+    {
+        return state && state->showsLike(expected);
+    }
+    static bool shows(const QByteArray& payload, const StateMessage& expected)
+    {
+        return shows(StateMessage::decode(payload), expected);
+    }
+    // Where a state differs from the board's own capture (its controls as drawn); empty when nowhere.
+    static QString differenceFromBoard(const StateMessage& s, const Form1& board)
+    {
+        for (int k = 1; k <= 70; ++k) {
+            if (s.cells[size_t(k - 1)] != board.Degit(k)->shownText())
+                return QStringLiteral("cell %1: %2, board %3")
+                    .arg(k)
+                    .arg(s.cells[size_t(k - 1)], board.Degit(k)->shownText());
+            const QLabel* label = board.lblSeiriNum(k);
+            if (s.labels[size_t(k - 1)] != (label->isHidden() ? QString() : label->text()))
+                return QStringLiteral("label %1").arg(k);
+        }
+        if (s.strip.text != board.ChimeiCtl()->shownText())
+            return QStringLiteral("strip text");
+        if (s.strip.prefix != board.ChimeiCtl()->prefixShown())
+            return QStringLiteral("strip prefix");
+        if (s.stopRequest != board.stopRequestLit())
+            return QStringLiteral("stop request");
+        return {};
+    }
+    static void compareWithBoard(const StateMessage& s, const Form1& board)
+    {
+        const QString difference = differenceFromBoard(s, board);
+        QVERIFY2(difference.isEmpty(), qPrintable(difference));
     }
     std::unique_ptr<MirrorProgram> startMirror(const QString& name)
     {
@@ -136,6 +186,10 @@ class TestMirrorProtocol : public QObject
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write(RouteFile::write(sampleRoute(4)));
         file.close();
+        // 80 stops, the 77th with a name of 5,000 characters.
+        std::vector<StopRecord> long80 = makeStops(80, distanceFare);
+        long80[76].Chimei = QString(5000, QChar(u'停'));
+        QVERIFY(writeBytes(m_dir.filePath(QStringLiteral("80.hy3")), RouteFile::write(long80)));
         QVERIFY2(m_broker.start(), qPrintable(m_broker.error()));
 
         ProgramConfig config;
@@ -162,11 +216,11 @@ class TestMirrorProtocol : public QObject
         {
             const char* what;
             std::function<void()> run;
-            std::function<void(const BoardStateSummary&)> check;
+            std::function<void(const StateMessage&)> check;
         };
         const std::vector<Step> steps{
             {"before a reset", [] {},
-             [](const BoardStateSummary& s) {
+             [](const StateMessage& s) {
                  QVERIFY(!s.route);
                  QCOMPARE(s.stops, 0);
              }},
@@ -179,7 +233,7 @@ class TestMirrorProtocol : public QObject
                  click(control<QPushButton>(&panel, "CommandButton1", 1));
                  click(control<QPushButton>(&panel, "Command1", 1));
              },
-             [](const BoardStateSummary& s) {
+             [](const StateMessage& s) {
                  QCOMPARE(s.route, std::optional<qint64>(12));
                  QCOMPARE(s.section, 1);
                  QCOMPARE(s.stop, 1);
@@ -189,40 +243,62 @@ class TestMirrorProtocol : public QObject
                  QCOMPARE(s.fares[0], 150);
                  QCOMPARE(s.fares[1], -1);
                  QCOMPARE(s.labels[0], QStringLiteral("１"));
+                 QCOMPARE(s.cells[0], QStringLiteral("150"));
+                 QCOMPARE(s.phase, QStringLiteral("shown"));
+                 QVERIFY(!s.strip.prefix); // never at the first stop
              }},
             {"step forward twice",
              [&] {
                  click(control<QPushButton>(&panel, "Command2", 1));
                  click(control<QPushButton>(&panel, "Command2", 1));
              },
-             [](const BoardStateSummary& s) {
+             [](const StateMessage& s) {
                  QCOMPARE(s.stop, 3);
                  QCOMPARE(s.name, QStringLiteral("中央公園"));
                  QCOMPARE(s.fares[0], 210);
                  QVERIFY(!s.lateNight);
              }},
+            // The switch shows at once; the board doubles from the next stop it shows.
             {"late night", [&] { control<QCheckBox>(&panel, "Check2")->setChecked(true); },
-             [](const BoardStateSummary& s) {
+             [](const StateMessage& s) {
                  QVERIFY(s.lateNight);
+                 QCOMPARE(s.fares[0], 210);
+                 QCOMPARE(s.cells[0], QStringLiteral("210"));
+             }},
+            {"a step back at late night", [&] { click(control<QPushButton>(&panel, "Command2", 0)); },
+             [](const StateMessage& s) {
+                 QCOMPARE(s.stop, 2);
+                 QCOMPARE(s.fares[0], 360);
+                 QCOMPARE(s.cells[0], QStringLiteral("360"));
+             }},
+            {"and forward again", [&] { click(control<QPushButton>(&panel, "Command2", 1)); },
+             [](const StateMessage& s) {
+                 QCOMPARE(s.stop, 3);
                  QCOMPARE(s.fares[0], 420);
                  QCOMPARE(s.fares[3], -1);
              }},
             {"display clear", [&] { click(control<QPushButton>(&panel, "Check1")); },
-             [](const BoardStateSummary& s) { QVERIFY(s.cleared); }},
+             [](const StateMessage& s) {
+                 QVERIFY(s.cleared);
+                 QCOMPARE(s.phase, QStringLiteral("cleared"));
+                 QCOMPARE(s.cells[0], QString());
+                 QCOMPARE(s.strip.text, QString());
+                 QCOMPARE(s.labels[0], QStringLiteral("１"));
+             }},
             {"display back", [&] { click(control<QPushButton>(&panel, "Check1")); },
-             [](const BoardStateSummary& s) { QVERIFY(!s.cleared); }},
+             [](const StateMessage& s) { QVERIFY(!s.cleared); }},
             {"backlight ON2", [&] { click(control<QPushButton>(&panel, "Option4", 2)); },
-             [](const BoardStateSummary& s) {
+             [](const StateMessage& s) {
                  QCOMPARE(s.backlight, 2);
                  QVERIFY(!s.stopRequest);
              }},
             {"stop request", [&] { control<QPushButton>(&panel, "cmdStopRequest")->click(); },
-             [](const BoardStateSummary& s) {
+             [](const StateMessage& s) {
                  QVERIFY(s.stopRequest);
                  QCOMPARE(s.stop, 3);
              }},
             {"the next step puts it out", [&] { click(control<QPushButton>(&panel, "Command2", 1)); },
-             [](const BoardStateSummary& s) {
+             [](const StateMessage& s) {
                  QVERIFY(!s.stopRequest);
                  QCOMPARE(s.stop, 4);
              }},
@@ -230,10 +306,11 @@ class TestMirrorProtocol : public QObject
         QList<QByteArray> states, looks;
         for (const Step& step : steps) {
             step.run();
-            const BoardStateSummary expected = consoleSummary();
-            QTRY_VERIFY2(mirror->screens().mirror()->summary() == expected, step.what);
-            QTRY_COMPARE(raw.last.value("bus/state"), expected.encode());
+            const StateMessage expected = consoleSummary();
+            QTRY_VERIFY2(shows(mirror->screens().mirror()->state(), expected), step.what);
+            QTRY_VERIFY2(shows(raw.last.value("bus/state"), expected), step.what);
             step.check(expected);
+            compareWithBoard(expected, m_console->board());
             if (QTest::currentTestFailed())
                 QFAIL(step.what);
             states << raw.last.value("bus/state");
@@ -246,14 +323,184 @@ class TestMirrorProtocol : public QObject
         QVERIFY(mirror->screens().view().mark().isEmpty());
     }
 
+    // A viewer that reads only cells, phase and the strip sees what the board shows, at every change the
+    // console publishes: the lamp test, a section above 1 on both pages, late night, display clear, the
+    // backlight, the stop request and a name of 5,000 characters. The pixel mirror shows the same.
+    void aViewerOfTheCellsSeesTheBoard()
+    {
+        auto console = publisher(QStringLiteral("cells"));
+        RawClient raw(m_broker, {"cells/state"});
+        auto mirror = startMirror(QStringLiteral("cells"));
+        QTRY_VERIFY(console->isConnected() && raw.link.isConnected());
+        QTRY_VERIFY(mirror->screens().mirror()->online());
+        Form1& board = m_console->board();
+        frmCtl& panel = m_console->panel();
+        // Each state as the console publishes it, checked against the board at that moment.
+        QStringList phases, problems;
+        QList<QByteArray> payloads;
+        qint64 lastSeq = console->state().seq;
+        const QMetaObject::Connection watching = connect(&board.display(), &BoardDisplay::changed, this, [&] {
+            const StateMessage& s = console->state();
+            if (s.seq == lastSeq)
+                return;
+            if (s.seq < lastSeq)
+                problems << QStringLiteral("seq went back to %1").arg(s.seq);
+            lastSeq = s.seq;
+            phases << s.phase;
+            payloads << s.encode();
+            const QString difference = differenceFromBoard(s, board);
+            if (!difference.isEmpty())
+                problems << s.phase + QStringLiteral(": ") + difference;
+        });
+        const auto cleanUp = qScopeGuard([&] {
+            disconnect(watching);
+            m_host.sleeping = nullptr;
+        });
+        bool lampTestSeen = false;
+        m_host.sleeping = [&] {
+            const StateMessage& s = console->state();
+            QCOMPARE(s.phase, QStringLiteral("lampTest"));
+            QCOMPARE(s.cells[0], QStringLiteral("8888"));
+            QCOMPARE(s.cells[69], QStringLiteral("8888"));
+            QCOMPARE(s.strip.text, QStringLiteral("系統選別中"));
+            QVERIFY(!s.strip.prefix);
+            QVERIFY(sameBoards(*mirror));
+            lampTestSeen = true;
+        };
+        auto reset = [&](const char* route, const char* section) {
+            m_console->runner().reset(QLatin1String(route), QLatin1String(section));
+        };
+        auto step = [&](StepDirection d) { m_console->runner().step(d); };
+        auto check = [&](const char* what) {
+            QTRY_VERIFY2(console->state().showsLike(consoleSummary()), what); // published what it shows
+            QTRY_VERIFY2(shows(raw.last.value("cells/state"), console->state()), what);
+            QVERIFY2(sameBoards(*mirror), what);
+        };
+
+        // With the prefix chosen, the first stop still shows none, on the board and on the mirror.
+        QComboBox* prefixMode = control<QComboBox>(&m_console->options(), "Combo6");
+        prefixMode->setCurrentIndex(1);
+        reset("12", "1");
+        QVERIFY(lampTestSeen);
+        check("the first stop");
+        QVERIFY(!console->state().strip.prefix);
+        QCOMPARE(console->state().strip.text, QStringLiteral("駅前"));
+        step(StepDirection::Forward);
+        check("the second stop");
+        QVERIFY(console->state().strip.prefix);
+
+        lampTestSeen = false;
+        reset("80", "75");
+        QVERIFY(lampTestSeen);
+        m_host.sleeping = nullptr;
+        check("reset at 75");
+        StateMessage s = console->state();
+        QCOMPARE(s.phase, QStringLiteral("shown"));
+        QCOMPARE(s.page, 1);
+        QCOMPARE(s.cells[0], QString()); // before the section
+        QCOMPARE(s.fares[0], 0);
+        QCOMPARE(s.fares[74], 160);
+        QVERIFY(s.strip.prefix); // row 75: only the route's first row goes without
+        // Page 2: tickets 71..74 are before the section, 75 is the fare.
+        m_host.clock = m_host.clock.addMSecs(m_console->pager().pageMs());
+        m_console->pager().update();
+        check("page 2");
+        s = console->state();
+        QCOMPARE(s.page, 2);
+        QCOMPARE(s.labels[0], QStringLiteral("７１"));
+        QCOMPARE(s.cells[3], QString());
+        QCOMPARE(s.cells[4], QStringLiteral("160"));
+        m_host.clock = m_host.clock.addMSecs(m_console->pager().pageMs());
+        m_console->pager().update();
+        check("page 1 again");
+
+        control<QCheckBox>(&panel, "Check2")->setChecked(true);
+        check("late night: the switch only");
+        QCOMPARE(console->state().fares[74], 160);
+        const qint64 beforeStep = console->state().seq;
+        step(StepDirection::Forward);
+        check("late night: the next stop doubled");
+        QCOMPARE(console->state().seq, beforeStep + 1); // a step is one state
+        QCOMPARE(console->state().fares[74], 2 * distanceFare(76, 75));
+        control<QCheckBox>(&panel, "Check2")->setChecked(false);
+        step(StepDirection::Forward);
+        check("the name of 5,000 characters");
+        s = console->state();
+        QCOMPARE(s.name.size(), 5000);
+        QVERIFY(!s.nameCut);
+        QCOMPARE(s.strip.text.size(), 5000);
+
+        click(control<QPushButton>(&panel, "Check1"));
+        check("display clear");
+        QCOMPARE(console->state().phase, QStringLiteral("cleared"));
+        click(control<QPushButton>(&panel, "Check1"));
+        check("display back");
+        click(control<QPushButton>(&panel, "Option4", 1));
+        check("backlight ON1");
+        QCOMPARE(console->state().backlight, 1);
+        control<QPushButton>(&panel, "cmdStopRequest")->click();
+        check("stop request");
+        QVERIFY(console->state().stopRequest);
+        QTRY_VERIFY(mirror->screens().mirror()->state() && mirror->screens().mirror()->state()->stopRequest);
+        QVERIFY(sameBoards(*mirror));
+        step(StepDirection::Back);
+        check("a step back puts it out");
+        QVERIFY(!console->state().stopRequest);
+        click(control<QPushButton>(&panel, "Option4", 0));
+        prefixMode->setCurrentIndex(0);
+
+        QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
+        QVERIFY(!phases.contains(QStringLiteral("off")));
+        QVERIFY(phases.contains(QStringLiteral("lampTest")));
+        QVERIFY(valid(QStringLiteral("state.schema.json"), payloads));
+    }
+
+    // The program's own publishing: the late-night switch goes out as it is clicked, with no step.
+    void theSwitchIsPublishedAsItIsClicked()
+    {
+        ProgramConfig config;
+        config.settingsFile = m_dir.filePath(QStringLiteral("night.in4"));
+        config.host = &m_host;
+        config.ask = [](QWidget*, const QString&, const QString&) { return false; };
+        config.endProgram = [] {};
+        Program console(config);
+        console.start();
+        StartOptions options;
+        options.publish = MirrorAddress::parse(m_broker.url(QStringLiteral("night")));
+        console.arrangeScreens(options);
+        RawClient raw(m_broker, {"night/state"});
+        QTRY_VERIFY(console.screens().publisher()->isConnected() && raw.link.isConnected());
+        QTRY_VERIFY(StateMessage::decode(raw.last.value("night/state")));
+        QVERIFY(!StateMessage::decode(raw.last.value("night/state"))->lateNight);
+        control<QCheckBox>(&console.panel(), "Check2")->setChecked(true);
+        QTRY_VERIFY(StateMessage::decode(raw.last.value("night/state"))->lateNight);
+    }
+
+    // Whatever name a route file holds, the state the console makes of it keeps to the schema.
+    void everyNameKeepsToTheSchema()
+    {
+        QList<QByteArray> payloads;
+        QString pairs(1, QLatin1Char('a'));
+        for (int i = 0; i < 9000; ++i)
+            pairs += QString::fromUcs4(U"𠮷", 1);
+        for (const QString& name : {QString(), QString(5000, QChar(u'停')), QString(65535, QChar(u'停')),
+                                    QString(65535, QChar(1)), pairs}) {
+            BoardDisplay display;
+            display.setStrip({name, true, 5, 1500, 0, 0, 0});
+            StateExtras extras;
+            extras.name = name;
+            payloads << stateOf(display, extras, 1, 1).encode();
+        }
+        QVERIFY(valid(QStringLiteral("state.schema.json"), payloads));
+    }
+
     // The schemas refuse what the decoders refuse, so the test above could fail.
     void theSchemasRefuseBadPayloads()
     {
         QJsonObject state = QJsonDocument::fromJson(consoleSummary().encode()).object();
         state.insert(QStringLiteral("fares"), QJsonArray{1, 2, 3});
         QJsonObject look =
-            QJsonDocument::fromJson(BoardStateCodec::encode(BoardState::capture(m_console->board())))
-                .object();
+            QJsonDocument::fromJson(BoardLookCodec::encode(BoardLook::capture(m_console->board()))).object();
         look.insert(QStringLiteral("version"), 1);
         QVERIFY(!valid(QStringLiteral("state.schema.json"), {QJsonDocument(state).toJson()}));
         QVERIFY(!valid(QStringLiteral("board.schema.json"), {QJsonDocument(look).toJson()}));
@@ -269,16 +516,15 @@ class TestMirrorProtocol : public QObject
         QTRY_VERIFY(mirror->screens().mirror()->online());
         QVERIFY(sameBoards(*mirror));
         BoardMirror& follower = *mirror->screens().mirror();
-        QTRY_VERIFY(follower.picturesApplied() > 0 && follower.summary() == consoleSummary());
+        QTRY_VERIFY(follower.picturesApplied() > 0 && shows(follower.state(), consoleSummary()));
         console.reset(); // the board stays as the console left it; only the test's client publishes now
         QTRY_VERIFY(!follower.online());
-        const int states = follower.statesApplied();
+        const int states = follower.looksApplied();
         const int pictures = follower.picturesApplied();
-        const std::optional<BoardStateSummary> summary = follower.summary();
+        const std::optional<StateMessage> summary = follower.state();
 
         const QJsonObject look =
-            QJsonDocument::fromJson(BoardStateCodec::encode(BoardState::capture(m_console->board())))
-                .object();
+            QJsonDocument::fromJson(BoardLookCodec::encode(BoardLook::capture(m_console->board()))).object();
         auto lookWith = [&](const std::function<void(QJsonObject&)>& change) {
             QJsonObject o = look;
             change(o);
@@ -311,18 +557,18 @@ class TestMirrorProtocol : public QObject
             {"bus/panel", CraftedPng::png(60000, 60000, CraftedPng::exactBytes(10, 10))},
             {"bus/panel", CraftedPng::png(w, h, qsizetype(256) << 20)},
             {"bus/panel", QByteArray("\x89PNG\r\n\x1a\n garbage")},
-            {"bus/state", QByteArray("{\"version\":2,\"route\":7.5e54}")},
+            {"bus/state", QByteArray("{\"version\":3,\"route\":7.5e54}")},
             {"bus/state", QByteArray(1 << 20, ' ')},
         };
         for (const auto& [topic, payload] : payloads)
             raw.link.publish(topic, payload, false);
         // A good picture after them shows that the mirror went through them all.
-        raw.link.publish("bus/panel", BoardStateCodec::encodePicture(m_console->board().picture()), false);
+        raw.link.publish("bus/panel", BoardLookCodec::encodePicture(m_console->board().picture()), false);
         QTRY_VERIFY_WITH_TIMEOUT(follower.picturesApplied() == pictures + 1, 20000);
-        QCOMPARE(follower.statesApplied(), states);
-        QVERIFY(follower.summary() == summary);
+        QCOMPARE(follower.looksApplied(), states);
+        QVERIFY(follower.state() == summary);
         QVERIFY(sameBoards(*mirror));
-        QCOMPARE(mirror->screens().view().mark(), QStringLiteral("offline"));
+        QVERIFY(mirror->screens().view().mark().startsWith(QStringLiteral("offline: ")));
     }
 
     void anUnknownVersionIsMarked()
@@ -332,12 +578,12 @@ class TestMirrorProtocol : public QObject
         RawClient raw(m_broker, {});
         QTRY_VERIFY(raw.link.isConnected() && console->isConnected());
         QTRY_VERIFY(mirror->screens().mirror()->online());
-        QTRY_VERIFY(mirror->screens().mirror()->summary() == consoleSummary());
+        QTRY_VERIFY(shows(mirror->screens().mirror()->state(), consoleSummary()));
         // Again until it shows: the console's own republishing on connecting may still be on its way.
         auto markedAfterPublishing = [&] {
-            raw.link.publish("bus/state", QByteArray("{\"version\":3,\"anything\":\"new\"}"), false);
+            raw.link.publish("bus/state", QByteArray("{\"version\":4,\"anything\":\"new\"}"), false);
             QTest::qWait(50);
-            return mirror->screens().view().mark() == QStringLiteral("unknown version 3");
+            return mirror->screens().view().mark() == QStringLiteral("unknown version 4");
         };
         QTRY_VERIFY(markedAfterPublishing());
         // The console's next state is of the known version again.
@@ -352,7 +598,7 @@ class TestMirrorProtocol : public QObject
     {
         RawClient raw(m_broker, {"depot/state", "depot/board"});
         QTRY_VERIFY(raw.link.isConnected());
-        BoardStateSummary forged = consoleSummary();
+        StateMessage forged = consoleSummary();
         forged.name = QStringLiteral("偽の停留所");
         raw.link.publish("depot/state", forged.encode(), true);
         raw.link.publish("depot/board", QByteArray("{\"version\":2}"), true);
@@ -360,10 +606,10 @@ class TestMirrorProtocol : public QObject
 
         auto console = publisher(QStringLiteral("depot"));
         QTRY_VERIFY(console->isConnected());
-        QTRY_COMPARE(raw.last.value("depot/state"), consoleSummary().encode());
-        QTRY_VERIFY(BoardStateCodec::decode(raw.last.value("depot/board")));
+        QTRY_VERIFY(shows(raw.last.value("depot/state"), consoleSummary()));
+        QTRY_VERIFY(BoardLookCodec::decode(raw.last.value("depot/board")));
         auto late = startMirror(QStringLiteral("depot"));
-        QTRY_VERIFY(late->screens().mirror()->summary() == consoleSummary());
+        QTRY_VERIFY(shows(late->screens().mirror()->state(), consoleSummary()));
         QVERIFY(sameBoards(*late));
     }
 };

@@ -1,7 +1,7 @@
 #include "brokerfixture.h"
 
-#include "mirror/mirroraddress.h"
-#include "mirror/mqttlink.h"
+#include "protocol/mirroraddress.h"
+#include "protocol/mqttlink.h"
 
 #include <QSignalSpy>
 #include <QTest>

@@ -3,7 +3,7 @@
 #include "findcontrol.h"
 #include "routefixture.h"
 
-#include "app/boardsummarysource.h"
+#include "app/consolestate.h"
 #include "app/mirrorprogram.h"
 #include "app/program.h"
 #include "board/form1.h"
@@ -17,12 +17,16 @@
 #include "panel/frmctl.h"
 #include "settings/frmoption.h"
 
+#include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QSignalSpy>
 #include <QStandardPaths>
+#include <QTcpServer>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -111,7 +115,7 @@ class TestSecureMirror : public QObject
         m_publisher = std::make_unique<BoardPublisher>(
             m_console->board(),
             address(QStringLiteral("console"), BrokerFixture::consolePassword, m_broker.caFile()),
-            [this] { return captureSummary(*m_console); });
+            [this] { return consoleExtras(m_console->data(), m_console->panel()); });
         QTRY_VERIFY(m_publisher->isConnected());
         frmCtl& panel = m_console->panel();
         click(control<QPushButton>(&panel, "CommandButton1", 10)); // 系統 12
@@ -145,7 +149,7 @@ class TestSecureMirror : public QObject
             startMirror(address(QStringLiteral("viewer"), BrokerFixture::viewerPassword, m_broker.caFile()));
         QTRY_VERIFY_WITH_TIMEOUT(mirror->screens().mirror()->online(), 10000);
         QVERIFY(sameBoards(*mirror));
-        const int applied = mirror->screens().mirror()->statesApplied();
+        const int applied = mirror->screens().mirror()->looksApplied();
 
         Form1 forged;
         forged.useBuiltInPanel();
@@ -153,11 +157,17 @@ class TestSecureMirror : public QObject
             forged.Degit(i)->setValue(9999);
         BoardPublisher forger(
             forged, address(QStringLiteral("viewer"), BrokerFixture::viewerPassword, m_broker.caFile()),
-            [] { return BoardStateSummary{}; });
+            [] { return StateExtras{}; });
+        QSignalSpy refusals(&forger, &BoardPublisher::failed);
         QTRY_VERIFY_WITH_TIMEOUT(forger.isConnected(), 10000);
         forger.publishChanges();
+        // The broker's refusal comes back and is said.
+        QTRY_VERIFY_WITH_TIMEOUT(!refusals.isEmpty(), 10000);
+        QVERIFY2(refusals.first().first().toString().contains(QLatin1String("bus/")),
+                 qPrintable(refusals.first().first().toString()));
+        QVERIFY(refusals.first().first().toString().contains(QLatin1String("Not authorized")));
         QTest::qWait(1000);
-        QCOMPARE(mirror->screens().mirror()->statesApplied(), applied);
+        QCOMPARE(mirror->screens().mirror()->looksApplied(), applied);
         QVERIFY(sameBoards(*mirror));
         // A mirror that starts now gets the console's retained board, not the forgery.
         auto late =
@@ -172,9 +182,9 @@ class TestSecureMirror : public QObject
         QTest::addColumn<QByteArray>("password");
         QTest::addColumn<bool>("trustedCa");
         QTest::addColumn<QString>("reason");
-        QTest::newRow("wrong password") << "viewer" << QByteArray("guess") << true << "not authori";
-        QTest::newRow("unknown user") << "stranger" << QByteArray("x") << true << "not authori";
-        QTest::newRow("no user") << "" << QByteArray() << true << "not authori";
+        QTest::newRow("wrong password") << "viewer" << QByteArray("guess") << true << "Not authorized";
+        QTest::newRow("unknown user") << "stranger" << QByteArray("x") << true << "Not authorized";
+        QTest::newRow("no user") << "" << QByteArray() << true << "Not authorized";
         QTest::newRow("untrusted certificate")
             << "viewer" << QByteArray(BrokerFixture::viewerPassword) << false << "certificate verify failed";
     }
@@ -193,7 +203,65 @@ class TestSecureMirror : public QObject
         QVERIFY(mirror->screens().view().mark().startsWith(QLatin1String("offline: ")));
         QTest::qWait(500);
         QVERIFY(!mirror->screens().mirror()->online());
-        QCOMPARE(mirror->screens().mirror()->statesApplied(), 0);
+        QCOMPARE(mirror->screens().mirror()->looksApplied(), 0);
+    }
+
+    // A console the broker refuses says so on standard error and in its board's mark, with no box.
+    void aRefusedConsoleSaysSo()
+    {
+        ProgramConfig config;
+        config.settingsFile = m_dir.filePath(QStringLiteral("refused.in4"));
+        config.host = &m_host;
+        config.ask = [](QWidget*, const QString&, const QString&) { return false; };
+        config.endProgram = [] {};
+        Program console(config);
+        console.start();
+        StartOptions options;
+        options.publish = address(QStringLiteral("viewer"), BrokerFixture::viewerPassword, m_broker.caFile());
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("Not authorized")));
+        console.arrangeScreens(options);
+        QTRY_VERIFY_WITH_TIMEOUT(console.board().mark().contains(QLatin1String("Not authorized")), 10000);
+        QVERIFY(console.board().mark().contains(QLatin1String("bus/")));
+        // The board shows it at any zoom: the zoomed board is drawn from it.
+        QVERIFY(control<QLabel>(&console.board(), "lblMark")->isVisibleTo(&console.board()));
+        QVERIFY(!QApplication::activeModalWidget());
+    }
+
+    // Whatever keeps a mirror from its board is said in its mark.
+    void everyCauseOfOfflineIsSaid_data()
+    {
+        QTest::addColumn<bool>("secure");
+        QTest::addColumn<bool>("plainPort");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("no broker") << false << false << "Connection refused";
+        QTest::newRow("TLS to a plain port") << true << true << "SSL";
+    }
+
+    void everyCauseOfOfflineIsSaid()
+    {
+        QFETCH(bool, secure);
+        QFETCH(bool, plainPort);
+        QFETCH(QString, reason);
+        MirrorAddress to =
+            address(QStringLiteral("viewer"), BrokerFixture::viewerPassword, m_broker.caFile());
+        to.secure = secure;
+        if (!secure) {
+            to.user.clear();
+            to.password.clear();
+            to.caFile.clear();
+            QTcpServer probe;
+            QVERIFY(probe.listen(QHostAddress::LocalHost, 0));
+            to.port = probe.serverPort(); // closed again below: nothing listens there
+        }
+        BrokerFixture plain;
+        if (plainPort) {
+            QVERIFY2(plain.start(), qPrintable(plain.error()));
+            to.port = plain.port();
+        }
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral(".")));
+        auto mirror = startMirror(to);
+        QTRY_VERIFY_WITH_TIMEOUT(mirror->screens().view().mark().contains(reason), 10000);
+        QVERIFY(mirror->screens().view().mark().startsWith(QLatin1String("offline: ")));
     }
 };
 

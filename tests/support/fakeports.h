@@ -25,6 +25,9 @@ struct FakeBoard : BoardPort
     QMap<int, QString> clockValues;
     bool enabled = true;
     QString caption;
+    int holds = 0;
+    QList<BoardPhase> phases;
+    std::array<int16_t, 150> shownFares{};
 
     void note(const QString& what)
     {
@@ -59,6 +62,9 @@ struct FakeBoard : BoardPort
     void setClockValue(int index, const QString& value) override { clockValues[index] = value; }
     void setBoardEnabled(bool on) override { enabled = on; }
     void setBoardCaption(const QString& text) override { caption = text; }
+    void holdDisplay(bool hold) override { holds += hold ? 1 : -1; }
+    void setPhase(BoardPhase phase) override { phases << phase; }
+    void setShownFares(const std::array<int16_t, 150>& fares) override { shownFares = fares; }
 
     int cellInt(int i) const { return cells.at(std::size_t(i)).toInt(); }
     // The stop names shown, without the prefix mode.

@@ -3,14 +3,16 @@
 #include "headlessbrowser.h"
 #include "routefixture.h"
 
-#include "app/boardsummarysource.h"
+#include "app/consolestate.h"
 #include "app/mirrorprogram.h"
 #include "app/program.h"
 #include "board/form1.h"
 #include "controls/chimeictl_dx.h"
 #include "controls/japanesefaces.h"
 #include "controls/m_degit.h"
+#include "core/farepager.h"
 #include "core/routefile.h"
+#include "core/routerunner.h"
 #include "mirror/boardpublisher.h"
 #include "panel/frmctl.h"
 #include "settings/frmoption.h"
@@ -20,6 +22,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -27,6 +30,7 @@
 #include <QLineEdit>
 #include <QProcess>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QStandardPaths>
 #include <QTcpServer>
 #include <QTemporaryDir>
@@ -38,10 +42,17 @@ namespace {
 
 struct QuietHost : HostPort
 {
+    QDateTime clock{QDate(2026, 12, 20), QTime(8, 30, 0)};
+    std::function<void()> sleeping; // what a test looks at while the console sleeps (the lamp test)
+
     void showMessage(const QString& text) override { qWarning("%s", qPrintable(text)); }
     void yield() override { QCoreApplication::processEvents(); }
-    void sleep(int) override {}
-    QDateTime now() const override { return QDateTime(QDate(2026, 12, 20), QTime(8, 30, 0)); }
+    void sleep(int) override
+    {
+        if (sleeping)
+            sleeping();
+    }
+    QDateTime now() const override { return clock; }
 };
 
 void click(QAbstractButton* button)
@@ -105,7 +116,7 @@ class TestWebMirror : public QObject
         Form1& board = m_console->board();
         QJsonArray fares, labels;
         for (int k = 1; k <= 70; ++k) {
-            fares.append(board.Degit(k)->shownText().trimmed());
+            fares.append(board.Degit(k)->shownText());
             labels.append(board.lblSeiriNum(k)->isHidden() ? QString() : board.lblSeiriNum(k)->text());
         }
         const ChimeiCtl_DX& strip = *board.ChimeiCtl();
@@ -159,6 +170,10 @@ class TestWebMirror : public QObject
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write(RouteFile::write(sampleRoute(4)));
         file.close();
+        // 80 stops, the 77th with a name of 5,000 characters.
+        std::vector<StopRecord> long80 = makeStops(80, distanceFare);
+        long80[76].Chimei = QString(5000, QChar(u'停'));
+        QVERIFY(writeBytes(m_dir.filePath(QStringLiteral("80.hy3")), RouteFile::write(long80)));
         QVERIFY2(m_broker.startSecure(QStringLiteral("bus")), qPrintable(m_broker.error()));
 
         ProgramConfig config;
@@ -170,11 +185,11 @@ class TestWebMirror : public QObject
         m_console->start();
         control<QLineEdit>(&m_console->options(), "Text2", 0)->setText(m_dir.path());
         m_publisher = std::make_unique<BoardPublisher>(
-            m_console->board(), address(QStringLiteral("console"), BrokerFixture::consolePassword), [this] {
-                return captureSummary(m_console->data(), m_console->panel(), m_console->board(),
-                                      m_console->pager().page());
-            });
+            m_console->board(), address(QStringLiteral("console"), BrokerFixture::consolePassword),
+            [this] { return consoleExtras(m_console->data(), m_console->panel()); });
         QTRY_VERIFY(m_publisher->isConnected());
+        connect(&m_console->panel(), &frmCtl::lateNightToggled, m_publisher.get(),
+                &BoardPublisher::publishChanges);
 
         StartOptions options;
         options.webMirror = address(QStringLiteral("viewer"), BrokerFixture::viewerPassword);
@@ -264,6 +279,39 @@ class TestWebMirror : public QObject
         qInfo("the page: %s", qPrintable(shot));
     }
 
+    // The lamp test, a section above 1 on both pages and a long name: the page draws what the board does,
+    // its cells numbered by ticket.
+    void thePageShowsTheBoardAtEveryStep()
+    {
+        QString lampTest = QStringLiteral("not seen");
+        m_host.sleeping = [&] { lampTest = differenceFromConsole(); };
+        const auto cleanUp = qScopeGuard([this] { m_host.sleeping = nullptr; });
+        control<QCheckBox>(&m_console->panel(), "Check2")->setChecked(false);
+        m_console->runner().reset(QStringLiteral("80"), QStringLiteral("75"));
+        QVERIFY2(lampTest.isEmpty(), qPrintable(QStringLiteral("the lamp test: ") + lampTest));
+        QString difference = differenceFromConsole();
+        QVERIFY2(difference.isEmpty(), qPrintable(difference));
+        QCOMPARE(page().value(QStringLiteral("fares")).toArray().at(0).toString(), QString());
+
+        m_host.clock = m_host.clock.addMSecs(m_console->pager().pageMs());
+        m_console->pager().update();
+        QCOMPARE(m_console->board().ticketPage(), 2);
+        difference = differenceFromConsole();
+        QVERIFY2(difference.isEmpty(), qPrintable(QStringLiteral("page 2: ") + difference));
+        const QJsonArray tickets = page().value(QStringLiteral("tickets")).toArray();
+        QCOMPARE(tickets.at(0).toInt(), 71);
+        QCOMPARE(tickets.at(69).toInt(), 140);
+        const QJsonArray fares = page().value(QStringLiteral("fares")).toArray();
+        QCOMPARE(fares.at(3).toString(), QString()); // ticket 74, before the section
+        QCOMPARE(fares.at(4).toString(), QString::number(distanceFare(75, 75)));
+
+        m_console->runner().step(StepDirection::Forward);
+        m_console->runner().step(StepDirection::Forward);
+        QCOMPARE(m_console->board().ChimeiCtl()->shownText().size(), 5000);
+        difference = differenceFromConsole();
+        QVERIFY2(difference.isEmpty(), qPrintable(QStringLiteral("a name of 5,000: ") + difference));
+    }
+
     // As users start it: the program itself, with no display at all, serving on a port of its own.
     void theProgramServesWithoutADisplay()
     {
@@ -284,6 +332,9 @@ class TestWebMirror : public QObject
         QTRY_VERIFY_WITH_TIMEOUT(web.canReadLine() || web.state() != QProcess::Running, 10000);
         const QString url = QString::fromUtf8(web.readLine()).trimmed();
         QVERIFY2(url.startsWith(QLatin1String("http://127.0.0.1:")), qPrintable(url));
+        // 482 handed the process over to nubara-webmirror.
+        QCOMPARE(QFileInfo(QStringLiteral("/proc/%1/exe").arg(web.processId())).symLinkTarget(),
+                 QFileInfo(QStringLiteral(NUBARA_WEBMIRROR_PATH)).canonicalFilePath());
 
         HeadlessBrowser browser;
         QVERIFY2(browser.open(url, 1242, 818), qPrintable(browser.error()));
@@ -297,6 +348,18 @@ class TestWebMirror : public QObject
         web.terminate();
         QVERIFY(web.waitForFinished(60000));
         QCOMPARE(web.exitStatus(), QProcess::NormalExit);
+    }
+
+    // The web mirror's own program needs neither Qt Widgets nor Qt Gui.
+    void theWebMirrorLinksNoGui()
+    {
+        QProcess ldd;
+        ldd.start(QStringLiteral("ldd"), {QStringLiteral(NUBARA_WEBMIRROR_PATH)});
+        QVERIFY(ldd.waitForFinished(10000));
+        const QString libraries = QString::fromUtf8(ldd.readAllStandardOutput());
+        QVERIFY2(libraries.contains(QLatin1String("libQt6Core")), qPrintable(libraries));
+        QVERIFY2(!libraries.contains(QLatin1String("libQt6Widgets")), qPrintable(libraries));
+        QVERIFY2(!libraries.contains(QLatin1String("libQt6Gui")), qPrintable(libraries));
     }
 
     void thePageIsMarkedOfflineWhenCutOff()

@@ -14,8 +14,9 @@
 #include "controls/m_degit.h"
 #include "mirror/boardmirror.h"
 #include "mirror/boardpublisher.h"
-#include "mirror/mqttlink.h"
 #include "mirror/scaledboardview.h"
+#include "protocol/mqttlink.h"
+#include "protocol/topics.h"
 
 #include <QApplication>
 #include <QDir>
@@ -84,26 +85,33 @@ int latency(const QStringList& args)
         return 2;
     }
     const int steps = args.size() > 3 ? args[3].toInt() : 100;
+    const int pauseMs = args.size() > 4 ? args[4].toInt() : 0; // between steps, as keys come
 
     Form1 console;
     dressBoard(console);
     console.move(0, 0);
     console.show();
     // Only the look is timed; the running state stays that of a console before its first reset.
-    BoardPublisher publisher(console, *address, [] { return BoardStateSummary{}; });
+    BoardPublisher publisher(console, *address, [] { return StateExtras{}; });
 
     Form1 mirrorBoard;
     ScaledBoardView view(mirrorBoard);
     view.setAlwaysHosting(true);
+    if (const int zoom = qEnvironmentVariableIntValue("NUBARA_MEASURE_ZOOM"); zoom > 1)
+        view.setZoom(zoom);
     BoardMirror mirror(mirrorBoard, *address);
     if (!waitFor([&] { return publisher.isConnected() && mirror.online(); }, 10000)) {
         std::fprintf(stderr, "no broker at %s\n", qPrintable(address->toString()));
         return 1;
     }
     int drawn = 0;
+    std::vector<double> repaints;
+    QElapsedTimer painting;
     QObject::connect(&mirror, &BoardMirror::updated, &view, [&] {
+        painting.start();
         view.flush();
         view.repaint();
+        repaints.push_back(double(painting.nsecsElapsed()) / 1e6);
         ++drawn;
     });
     waitFor([] { return false; }, 300);
@@ -119,6 +127,9 @@ int latency(const QStringList& args)
             console.Degit(k)->setValue(
                 QVariant::fromValue<qint16>(qint16(k <= 40 ? 150 + 10 * ((k + s) % 20) : -1)));
         console.ChimeiCtl()->SetChimei(names[s % names.size()]);
+        // The board's pages turn as they do on a route with ticket numbers above 70.
+        if (s % 10 == 9)
+            mdl482_000::SeirikenPageSet(console, s / 10 % 2 == 0 ? 2 : 1);
         publisher.publishChanges();
         const qint64 t1 = clock.nsecsElapsed();
         if (!waitFor([&] { return drawn > before; }, 2000)) {
@@ -128,10 +139,17 @@ int latency(const QStringList& args)
         const qint64 t2 = clock.nsecsElapsed();
         consoleStep.push_back(double(t1 - t0) / 1e6);
         toMirror.push_back(double(t2 - t0) / 1e6);
+        if (std::getenv("NUBARA_MEASURE_EACH"))
+            std::printf("%8.3f s  step %3d  to mirror %6.2f ms\n", double(t0) / 1e9, s, toMirror.back());
+        if (pauseMs > 0)
+            waitFor([] { return false; }, pauseMs);
     }
     std::printf(
         "steps %d: console step median %.2f ms, step to mirror repaint median %.2f ms (max %.2f ms)\n", steps,
         median(consoleStep), median(toMirror), *std::max_element(toMirror.begin(), toMirror.end()));
+    const auto slow = std::count_if(repaints.begin(), repaints.end(), [](double ms) { return ms > 15; });
+    std::printf("repaints %zu: median %.2f ms, longest %.2f ms, %td over 15 ms\n", repaints.size(),
+                median(repaints), *std::max_element(repaints.begin(), repaints.end()), slow);
     return 0;
 }
 
@@ -194,12 +212,12 @@ int hostile(const QStringList& args)
         for (int i = 0; i < count; ++i)
             sender.publish(topic, payload, false);
         // A state after them tells when the mirror has gone through them.
-        BoardStateSummary done;
+        StateMessage done;
         done.ticket = ++marker;
-        sender.publish(address->topic(BoardPublisher::summaryLeaf), done.encode(), false);
+        sender.publish(address->topic(Topic::state), done.encode(), false);
         last = beat.nsecsElapsed();
         longest = 0;
-        if (!waitFor([&] { return mirror.summary() && mirror.summary()->ticket == marker; }, 600000)) {
+        if (!waitFor([&] { return mirror.state() && mirror.state()->ticket == marker; }, 600000)) {
             std::fprintf(stderr, "%s: the mirror did not go through\n", qPrintable(name));
             return 1;
         }

@@ -83,12 +83,12 @@
         <translation>Board zoom, 1 to 4.</translation>
     </message>
     <message>
-        <source>mqtt://HOST[:PORT]/NAME の盤面を映す盤面だけを開きます。</source>
-        <translation>Open only a board that follows mqtt://HOST[:PORT]/NAME.</translation>
+        <source>mqtt[s]://[USER@]HOST[:PORT]/NAME の盤面を映す盤面だけを開きます。</source>
+        <translation>Open only a board that follows mqtt[s]://[USER@]HOST[:PORT]/NAME.</translation>
     </message>
     <message>
-        <source>盤面を mqtt://HOST[:PORT]/NAME へ配信します。</source>
-        <translation>Publish the board to mqtt://HOST[:PORT]/NAME.</translation>
+        <source>盤面を mqtt[s]://[USER@]HOST[:PORT]/NAME へ配信します。</source>
+        <translation>Publish the board to mqtt[s]://[USER@]HOST[:PORT]/NAME.</translation>
     </message>
     <message>
         <source>系統 ROUTE を区間 1 でリセットし、時刻表で運行します。</source>

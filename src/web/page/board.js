@@ -6,8 +6,6 @@ const pageSize = 70;
 const dotRows = 16;
 const dotCols = 144;
 const dotPitch = 6;
-const scrollMs = 40;
-const litColor = "#ffb020";
 const unlitColor = "#2b1d08";
 
 const board = document.getElementById("board");
@@ -35,20 +33,15 @@ function buildCells() {
   }
 }
 
-// What a fare cell shows: ticket number (page - 1) * 70 + k, blank for zero and before the section,
-// the last four characters of the value.
-function fareText(state, k) {
-  if (!state || state.cleared || state.stop < 1)
-    return "";
-  const ticket = (state.page - 1) * pageSize + k;
-  if (ticket > state.fares.length || (state.page === 1 && k < state.section))
-    return "";
-  const value = state.fares[ticket - 1];
-  return value === 0 ? "" : String(value).slice(-4);
+// A 0x00BBGGRR colour as CSS.
+function cssColor(ref) {
+  const hex = (n) => n.toString(16).padStart(2, "0");
+  return `#${hex(ref & 0xff)}${hex((ref >> 8) & 0xff)}${hex((ref >> 16) & 0xff)}`;
 }
 
-// The stop name as lit dots: the text drawn small, each pixel one dot.
-const strip = { dots: null, prefixWidth: 0, width: 0, offset: 0, timer: 0 };
+// The stop name as lit dots: the text drawn small, each pixel one dot. The board moves a long name
+// speed / 200 of a dot per millisecond (speed / 5 per 40 ms), after pause ms.
+const strip = { prefix: null, name: null, offset: 0, timer: 0, wait: 0, color: "#ffb020", prefixColor: "#ffb020" };
 
 function rasterize(text) {
   const scratch = document.createElement("canvas");
@@ -82,13 +75,15 @@ function drawDots() {
   for (let y = 0; y < dotRows; ++y) {
     for (let x = 0; x < dotCols; ++x) {
       let on = false;
-      if (x < strip.prefix.width)
+      let color = strip.color;
+      if (x < strip.prefix.width) {
         on = strip.prefix.lit[y][x];
-      else if (strip.name) {
+        color = strip.prefixColor;
+      } else if (strip.name) {
         const nx = x - nameStart;
         on = nx >= 0 && nx < strip.name.width && strip.name.lit[y][nx];
       }
-      g.fillStyle = on ? litColor : unlitColor;
+      g.fillStyle = on ? color : unlitColor;
       g.beginPath();
       g.arc(x * dotPitch + dotPitch / 2, y * dotPitch + dotPitch / 2, dotPitch * 0.4, 0, 2 * Math.PI);
       g.fill();
@@ -96,17 +91,24 @@ function drawDots() {
   }
 }
 
-function showName(prefix, name) {
+function showName(prefix, name, look) {
   clearInterval(strip.timer);
+  clearTimeout(strip.wait);
   strip.prefix = rasterize(prefix);
   strip.name = name ? rasterize(name) : null;
   strip.offset = 0;
+  strip.color = cssColor(look.color);
+  strip.prefixColor = cssColor(look.prefixColor);
   drawDots();
-  if (strip.name && strip.prefix.width + strip.name.width > dotCols) {
-    strip.timer = setInterval(() => {
-      strip.offset = (strip.offset + 1) % (dotCols - strip.prefix.width + strip.name.width);
-      drawDots();
-    }, scrollMs);
+  if (strip.name && strip.prefix.width + strip.name.width > dotCols && look.speed > 0) {
+    const stepMs = 40;
+    const perStep = (look.speed / 200) * stepMs / dotPitch;
+    strip.wait = setTimeout(() => {
+      strip.timer = setInterval(() => {
+        strip.offset = (strip.offset + perStep) % (dotCols - strip.prefix.width + strip.name.width);
+        drawDots();
+      }, stepMs);
+    }, Math.max(0, look.pause));
   }
 }
 
@@ -122,16 +124,19 @@ function render(message) {
   pageMark.hidden = !(state && state.page > 1);
   stopRequest.hidden = !(state && state.stopRequest);
   pageMark.textContent = state ? `ページ ${state.page}` : "";
+  const first = state ? (state.page - 1) * pageSize : 0;
   for (let k = 1; k <= cellCount; ++k) {
     cells[k - 1].label.textContent = state ? state.labels[k - 1] : "";
-    cells[k - 1].fare.textContent = fareText(state, k);
+    cells[k - 1].fare.textContent = state ? state.cells[k - 1] : "";
+    cells[k - 1].fare.dataset.ticket = String(first + k);
   }
-  const prefix = state && !state.cleared && state.prefix ? "次は" : "";
-  const name = state && !state.cleared ? state.name : "";
-  nameText.textContent = prefix + name;
-  if (shownName !== prefix + "\n" + name) {
-    shownName = prefix + "\n" + name;
-    showName(prefix, name);
+  const look = state ? state.strip : { text: "", prefix: false, speed: 0, pause: 0, color: 0, prefixColor: 0 };
+  const prefix = look.text && look.prefix ? "次は" : "";
+  nameText.textContent = prefix + look.text;
+  const key = JSON.stringify(look);
+  if (shownName !== key) {
+    shownName = key;
+    showName(prefix, look.text, look);
   }
 }
 
@@ -148,5 +153,5 @@ function connect() {
 canvas.width = dotCols * dotPitch;
 canvas.height = dotRows * dotPitch;
 buildCells();
-showName("", "");
+showName("", "", { speed: 0, pause: 0, color: 0x20b0ff, prefixColor: 0x20b0ff });
 connect();

@@ -1,6 +1,8 @@
 #pragma once
 
-#include "boardstate.h"
+#include "boardlook.h"
+
+#include "protocol/jsonnumbers.h"
 
 #include <QByteArray>
 #include <QImage>
@@ -9,18 +11,18 @@
 
 #include <optional>
 
-// The board state and the panel picture as they travel between boards. Both decoders take untrusted
+// The board's look and the panel picture as they travel between boards. Both decoders take untrusted
 // bytes: anything malformed, of the wrong shape, too large or more than a board can show gives nothing
 // and a reason.
-namespace BoardStateCodec {
+namespace BoardLookCodec {
 
 constexpr int formatVersion = 2;
-constexpr qsizetype maxStateBytes = 1 << 20;
+constexpr qsizetype maxLookBytes = 1 << 20;
 constexpr qsizetype maxPictureBytes = 4 << 20;
 
-QByteArray encode(const BoardState& state);
+QByteArray encode(const BoardLook& look);
 // version gets the payload's own version when it has one, also when that version is unknown.
-std::optional<BoardState> decode(const QByteArray& bytes, QString* error = nullptr, int* version = nullptr);
+std::optional<BoardLook> decode(const QByteArray& bytes, QString* error = nullptr, int* version = nullptr);
 
 // The part of a picture a board can show, as PNG. An empty picture gives an empty payload.
 QByteArray encodePicture(const QImage& picture);
@@ -28,7 +30,4 @@ QByteArray encodePicture(const QImage& picture);
 // more than its size needs, is refused before it is decoded.
 std::optional<QImage> decodePicture(const QByteArray& bytes, QString* error = nullptr);
 
-// A JSON number that is a whole number within low..high; nothing for anything else.
-std::optional<qint64> integerIn(const QJsonValue& value, qint64 low, qint64 high);
-
-} // namespace BoardStateCodec
+} // namespace BoardLookCodec

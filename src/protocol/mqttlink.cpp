@@ -3,14 +3,22 @@
 #include <QFile>
 #include <QHostAddress>
 #include <QHostInfo>
+#include <QTimer>
 
 #include <mosquitto.h>
+#include <mqtt_protocol.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 
 namespace {
 
 constexpr int keepAliveSeconds = 5;
+// Every message is sent and subscribed at least once: a refusal comes back in the broker's answer.
+constexpr int qos = 1;
+// A broker that takes the connection but never answers (TLS to a plain port) is said after this.
+constexpr int answerMs = 5000;
 // Subscriptions name exact topics; this only bounds a broker that sends others.
 constexpr qsizetype maxPendingTopics = 64;
 
@@ -67,8 +75,11 @@ bool MqttLink::start(const QString& connectHost)
         report(QStringLiteral("MQTT: out of memory"));
         return false;
     }
-    mosquitto_connect_callback_set(m_mosq, &MqttLink::onConnect);
-    mosquitto_disconnect_callback_set(m_mosq, &MqttLink::onDisconnect);
+    mosquitto_int_option(m_mosq, MOSQ_OPT_PROTOCOL_VERSION, MQTT_PROTOCOL_V5);
+    mosquitto_connect_v5_callback_set(m_mosq, &MqttLink::onConnect);
+    mosquitto_disconnect_v5_callback_set(m_mosq, &MqttLink::onDisconnect);
+    mosquitto_publish_v5_callback_set(m_mosq, &MqttLink::onPublish);
+    mosquitto_subscribe_v5_callback_set(m_mosq, &MqttLink::onSubscribe);
     mosquitto_message_callback_set(m_mosq, &MqttLink::onMessage);
     mosquitto_log_callback_set(m_mosq, &MqttLink::onLog);
     mosquitto_reconnect_delay_set(m_mosq, 1, 2, false);
@@ -76,10 +87,17 @@ bool MqttLink::start(const QString& connectHost)
         return false;
     if (!m_will.topic.isEmpty())
         mosquitto_will_set(m_mosq, m_will.topic.constData(), int(m_will.payload.size()),
-                           m_will.payload.constData(), 1, true);
-    // A refused first attempt is retried by the network thread like any later loss.
+                           m_will.payload.constData(), qos, true);
+    // A refused first attempt is retried by the network thread like any later loss; it is said.
     const int rc =
         mosquitto_connect_async(m_mosq, connectHost.toUtf8().constData(), m_address.port, keepAliveSeconds);
+    if (rc == MOSQ_ERR_ERRNO)
+        report(QStringLiteral("MQTT: %1:%2: %3")
+                   .arg(m_address.host)
+                   .arg(m_address.port)
+                   .arg(QString::fromLocal8Bit(std::strerror(errno))));
+    else if (rc == MOSQ_ERR_TLS)
+        report(QStringLiteral("MQTT: %1:%2: TLS").arg(m_address.host).arg(m_address.port));
     if (rc != MOSQ_ERR_SUCCESS && rc != MOSQ_ERR_ERRNO && rc != MOSQ_ERR_TLS) {
         report(QStringLiteral("MQTT: %1").arg(QString::fromUtf8(mosquitto_strerror(rc))));
         return false;
@@ -90,6 +108,13 @@ bool MqttLink::start(const QString& connectHost)
         return false;
     }
     m_running = true;
+    QTimer::singleShot(answerMs, this, [this] {
+        if (!m_connected && m_lastError.isEmpty())
+            report(QStringLiteral("MQTT: %1:%2: no answer from the broker%3")
+                       .arg(m_address.host)
+                       .arg(m_address.port)
+                       .arg(m_address.secure ? QStringLiteral(" over TLS") : QString()));
+    });
     return true;
 }
 
@@ -130,24 +155,39 @@ void MqttLink::publish(const QByteArray& topic, const QByteArray& payload, bool 
 {
     if (!m_running || !m_connected)
         return;
-    mosquitto_publish(m_mosq, nullptr, topic.constData(), int(payload.size()), payload.constData(), 0,
-                      retain);
+    int mid = 0;
+    const std::lock_guard lock(m_sentMutex);
+    if (mosquitto_publish(m_mosq, &mid, topic.constData(), int(payload.size()), payload.constData(), qos,
+                          retain) == MOSQ_ERR_SUCCESS)
+        m_sent[mid] = topic;
 }
 
 // The callbacks below run on the network thread.
 
-void MqttLink::onConnect(mosquitto* mosq, void* self, int rc)
+void MqttLink::reportLater(const QString& reason)
+{
+    QMetaObject::invokeMethod(
+        this, [this, reason] { report(reason); }, Qt::QueuedConnection);
+}
+
+void MqttLink::onConnect(mosquitto* mosq, void* self, int rc, int, const mosquitto_property*)
 {
     auto* link = static_cast<MqttLink*>(self);
+    link->m_refused = rc != 0;
     if (rc != 0) {
-        const QString reason = tr("MQTT: ブローカーが接続を拒否しました: %1")
-                                   .arg(QString::fromUtf8(mosquitto_connack_string(rc)));
-        QMetaObject::invokeMethod(
-            link, [link, reason] { link->report(reason); }, Qt::QueuedConnection);
+        link->reportLater(tr("MQTT: ブローカーが接続を拒否しました: %1")
+                              .arg(QString::fromUtf8(mosquitto_reason_string(rc))));
         return;
     }
-    for (const QByteArray& topic : link->m_subscriptions)
-        mosquitto_subscribe(mosq, nullptr, topic.constData(), 0);
+    {
+        const std::lock_guard lock(link->m_sentMutex);
+        link->m_sent.clear(); // messages of an earlier connection are not answered now
+        for (const QByteArray& topic : link->m_subscriptions) {
+            int mid = 0;
+            if (mosquitto_subscribe(mosq, &mid, topic.constData(), qos) == MOSQ_ERR_SUCCESS)
+                link->m_sent[mid] = topic;
+        }
+    }
     link->m_connected = true;
     QMetaObject::invokeMethod(
         link,
@@ -169,9 +209,45 @@ void MqttLink::onLog(mosquitto*, void* self, int level, const char* text)
         link, [link, reason] { link->report(reason); }, Qt::QueuedConnection);
 }
 
-void MqttLink::onDisconnect(mosquitto*, void* self, int)
+void MqttLink::onPublish(mosquitto*, void* self, int mid, int reason, const mosquitto_property*)
 {
     auto* link = static_cast<MqttLink*>(self);
+    QByteArray topic;
+    {
+        const std::lock_guard lock(link->m_sentMutex);
+        topic = link->m_sent.take(mid);
+    }
+    if (reason >= 0x80)
+        link->reportLater(
+            tr("MQTT: ブローカーが %1 の配信を拒否しました: %2")
+                .arg(QString::fromUtf8(topic), QString::fromUtf8(mosquitto_reason_string(reason))));
+}
+
+void MqttLink::onSubscribe(mosquitto*, void* self, int mid, int count, const int* granted,
+                           const mosquitto_property*)
+{
+    auto* link = static_cast<MqttLink*>(self);
+    QByteArray topic;
+    {
+        const std::lock_guard lock(link->m_sentMutex);
+        topic = link->m_sent.take(mid);
+    }
+    for (int i = 0; i < count; ++i)
+        if (granted[i] >= 0x80)
+            link->reportLater(
+                tr("MQTT: ブローカーが %1 の購読を拒否しました: %2")
+                    .arg(QString::fromUtf8(topic), QString::fromUtf8(mosquitto_reason_string(granted[i]))));
+}
+
+void MqttLink::onDisconnect(mosquitto*, void* self, int rc, const mosquitto_property*)
+{
+    auto* link = static_cast<MqttLink*>(self);
+    // Unasked: a lost broker, or one that closed before it answered (TLS to a plain port).
+    if (rc != 0 && !link->m_refused)
+        link->reportLater(QStringLiteral("MQTT: %1:%2: %3")
+                              .arg(link->m_address.host)
+                              .arg(link->m_address.port)
+                              .arg(QString::fromUtf8(mosquitto_strerror(rc))));
     link->m_connected = false;
     QMetaObject::invokeMethod(
         link, [link] { Q_EMIT link->disconnected(); }, Qt::QueuedConnection);

@@ -1,4 +1,4 @@
-#include "boardstate.h"
+#include "boardlook.h"
 
 #include "board/form1.h"
 #include "controls/chimeictl_dx.h"
@@ -11,12 +11,12 @@ namespace {
 const QString speedKey = QStringLiteral("Speed");
 const QString pauseKey = QStringLiteral("ScrollStartWait");
 
-CellState captureCell(const M_Degit& cell)
+CellLook captureCell(const M_Degit& cell)
 {
     return {cell.geometry(), !cell.isHidden(), cell.writeProperties(), cell.shownText(), cell.isPlain()};
 }
 
-void applyCell(const CellState& s, M_Degit& cell)
+void applyCell(const CellLook& s, M_Degit& cell)
 {
     cell.readProperties(s.properties);
     cell.setGeometry(s.geometry);
@@ -25,9 +25,9 @@ void applyCell(const CellState& s, M_Degit& cell)
         cell.showText(s.text);
 }
 
-LabelState captureLabel(const QLabel& label)
+LabelLook captureLabel(const QLabel& label)
 {
-    LabelState s;
+    LabelLook s;
     s.geometry = label.geometry();
     s.visible = !label.isHidden();
     s.text = label.text();
@@ -36,7 +36,7 @@ LabelState captureLabel(const QLabel& label)
     return s;
 }
 
-void applyLabel(const LabelState& s, QLabel& label)
+void applyLabel(const LabelLook& s, QLabel& label)
 {
     label.setGeometry(s.geometry);
     label.setText(s.text);
@@ -49,19 +49,24 @@ void applyLabel(const LabelState& s, QLabel& label)
     label.setVisible(s.visible);
 }
 
-StripState captureStrip(const ChimeiCtl_DX& c)
+StripLook captureStrip(const ChimeiCtl_DX& c)
 {
-    return {c.writeProperties(), c.shownText()};
+    return {c.writeProperties(), c.shownText(), c.prefixShown()};
 }
 
-void applyStrip(const StripState& s, ChimeiCtl_DX& c)
+void applyStrip(const StripLook& s, ChimeiCtl_DX& c)
 {
     c.readProperties(s.properties);
+    // The mode stays as the console has it; only this name goes without the prefix (a first stop).
+    const int16_t mode = c.TsugiwaMode();
+    if (!s.prefix)
+        c.setTsugiwaMode(0);
     c.SetChimei(s.text);
+    c.setTsugiwaMode(mode);
 }
 
 // A property missing from a set has the default of its row.
-int stripValue(const StripState& s, const QString& key)
+int stripValue(const StripLook& s, const QString& key)
 {
     for (const PropertyField<ChimeiCtl_DX>& row : ChimeiCtl_DX::propertyTable())
         if (key == QLatin1String(row.key))
@@ -71,20 +76,20 @@ int stripValue(const StripState& s, const QString& key)
 
 } // namespace
 
-bool StripState::drawsLike(const StripState& other) const
+bool StripLook::drawsLike(const StripLook& other) const
 {
-    StripState a = *this;
-    StripState b = other;
-    for (StripState* s : {&a, &b}) {
+    StripLook a = *this;
+    StripLook b = other;
+    for (StripLook* s : {&a, &b}) {
         s->properties.remove(speedKey);
         s->properties.remove(pauseKey);
     }
     return a == b;
 }
 
-BoardState BoardState::capture(const Form1& form)
+BoardLook BoardLook::capture(const Form1& form)
 {
-    BoardState state;
+    BoardLook state;
     for (int k = 0; k < fareCellCount; ++k)
         state.fare[size_t(k)] = captureCell(*form.Degit(k));
     for (int k = 0; k < clockCellCount; ++k)
@@ -95,7 +100,7 @@ BoardState BoardState::capture(const Form1& form)
     return state;
 }
 
-void BoardState::applyTo(Form1& form, const BoardState* previous) const
+void BoardLook::applyTo(Form1& form, const BoardLook* previous) const
 {
     for (int k = 0; k < fareCellCount; ++k)
         if (!previous || previous->fare[size_t(k)] != fare[size_t(k)])

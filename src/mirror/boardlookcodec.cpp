@@ -1,4 +1,4 @@
-#include "boardstatecodec.h"
+#include "boardlookcodec.h"
 
 #include "pngdatasize.h"
 
@@ -17,7 +17,7 @@
 
 namespace {
 
-constexpr qsizetype maxNameLength = 4096;
+constexpr qsizetype maxNameLength = 65535; // a route file's longest name
 constexpr qsizetype maxLabelLength = 16;
 constexpr qsizetype maxFontLength = 256;
 constexpr qsizetype maxValueLength = 64;
@@ -52,7 +52,7 @@ template <class Control> QJsonObject propertiesToJson(const QVariantMap& set)
     return o;
 }
 
-QJsonObject cellToJson(const CellState& s)
+QJsonObject cellToJson(const CellLook& s)
 {
     return {{QStringLiteral("geometry"), rectToJson(s.geometry)},
             {QStringLiteral("visible"), s.visible},
@@ -61,7 +61,7 @@ QJsonObject cellToJson(const CellState& s)
             {QStringLiteral("plain"), s.plain}};
 }
 
-QJsonObject labelToJson(const LabelState& s)
+QJsonObject labelToJson(const LabelLook& s)
 {
     return {{QStringLiteral("geometry"), rectToJson(s.geometry)},
             {QStringLiteral("visible"), s.visible},
@@ -70,10 +70,11 @@ QJsonObject labelToJson(const LabelState& s)
             {QStringLiteral("font"), s.font}};
 }
 
-QJsonObject stripToJson(const StripState& s)
+QJsonObject stripToJson(const StripLook& s)
 {
     return {{QStringLiteral("properties"), propertiesToJson<ChimeiCtl_DX>(s.properties)},
-            {QStringLiteral("text"), s.text}};
+            {QStringLiteral("text"), s.text},
+            {QStringLiteral("prefix"), s.prefix}};
 }
 
 // Reads fields of one object; the first bad field makes the whole reader fail.
@@ -91,8 +92,7 @@ class Reader
 
     qint64 integer(const char* key, qint64 low, qint64 high)
     {
-        const std::optional<qint64> v =
-            BoardStateCodec::integerIn(m_object.value(QLatin1String(key)), low, high);
+        const std::optional<qint64> v = integerIn(m_object.value(QLatin1String(key)), low, high);
         if (!v)
             fail(key);
         return v.value_or(0);
@@ -117,7 +117,7 @@ class Reader
         const QJsonArray a = m_object.value(QLatin1String(key)).toArray();
         std::array<qint64, 4> n{};
         for (qsizetype i = 0; i < 4 && a.size() == 4; ++i)
-            n[size_t(i)] = BoardStateCodec::integerIn(a[i], 0, Form1::boardWidth).value_or(-1);
+            n[size_t(i)] = integerIn(a[i], 0, Form1::boardWidth).value_or(-1);
         const QRect r{int(n[0]), int(n[1]), int(n[2]), int(n[3])};
         if (a.size() != 4 || n[0] < 0 || n[1] < 0 || n[2] < 0 || n[3] < 0 ||
             (!r.isEmpty() && !boardArea.contains(r)))
@@ -153,7 +153,7 @@ class Reader
         switch (propertyKind(row)) {
         case PropertyKind::Integer: {
             const auto [low, high] = propertyRange(row);
-            const std::optional<qint64> n = BoardStateCodec::integerIn(v, low, high);
+            const std::optional<qint64> n = integerIn(v, low, high);
             return n ? std::optional<QVariant>(int(*n)) : std::nullopt;
         }
         case PropertyKind::Boolean:
@@ -179,7 +179,7 @@ class Reader
     QString m_error;
 };
 
-bool readCell(const QJsonValue& value, const QString& what, CellState& s, QString& error)
+bool readCell(const QJsonValue& value, const QString& what, CellLook& s, QString& error)
 {
     Reader r(value, what);
     s.geometry = r.rect("geometry");
@@ -191,7 +191,7 @@ bool readCell(const QJsonValue& value, const QString& what, CellState& s, QStrin
     return r.ok();
 }
 
-bool readLabel(const QJsonValue& value, const QString& what, LabelState& s, QString& error)
+bool readLabel(const QJsonValue& value, const QString& what, LabelLook& s, QString& error)
 {
     Reader r(value, what);
     s.geometry = r.rect("geometry");
@@ -203,11 +203,19 @@ bool readLabel(const QJsonValue& value, const QString& what, LabelState& s, QStr
     return r.ok();
 }
 
-bool readStrip(const QJsonValue& value, StripState& s, QString& error)
+bool readStrip(const QJsonValue& value, StripLook& s, QString& error)
 {
     Reader r(value, QStringLiteral("strip"));
     s.properties = r.properties<ChimeiCtl_DX>("properties");
     s.text = r.text("text", maxNameLength);
+    // Earlier consoles sent no prefix: it showed with the mode.
+    const QJsonValue prefix = value.toObject().value(QStringLiteral("prefix"));
+    if (prefix.isUndefined())
+        s.prefix = !s.text.isEmpty() && s.properties.value(QStringLiteral("TsugiwaMode")).toInt() != 0;
+    else if (prefix.isBool())
+        s.prefix = prefix.toBool();
+    else
+        return error = QStringLiteral("strip: bad field prefix"), false;
     error = r.error();
     return r.ok();
 }
@@ -236,30 +244,16 @@ template <typename T> std::optional<T> failed(QString* error, const QString& rea
 
 } // namespace
 
-namespace BoardStateCodec {
+namespace BoardLookCodec {
 
-std::optional<qint64> integerIn(const QJsonValue& value, qint64 low, qint64 high)
-{
-    if (!value.isDouble())
-        return std::nullopt;
-    const double d = value.toDouble();
-    // Compared as doubles first: converting a double outside qint64 is undefined.
-    if (!std::isfinite(d) || d != std::trunc(d) || d < double(low) || d > double(high))
-        return std::nullopt;
-    const qint64 n = qint64(d);
-    if (n < low || n > high)
-        return std::nullopt;
-    return n;
-}
-
-QByteArray encode(const BoardState& state)
+QByteArray encode(const BoardLook& state)
 {
     QJsonArray fare, clock, labels;
-    for (const CellState& c : state.fare)
+    for (const CellLook& c : state.fare)
         fare.append(cellToJson(c));
-    for (const CellState& c : state.clock)
+    for (const CellLook& c : state.clock)
         clock.append(cellToJson(c));
-    for (const LabelState& l : state.labels)
+    for (const LabelLook& l : state.labels)
         labels.append(labelToJson(l));
     const QJsonObject root{{QStringLiteral("version"), formatVersion},
                            {QStringLiteral("fare"), fare},
@@ -269,28 +263,28 @@ QByteArray encode(const BoardState& state)
     return QJsonDocument(root).toJson(QJsonDocument::Compact);
 }
 
-std::optional<BoardState> decode(const QByteArray& bytes, QString* error, int* version)
+std::optional<BoardLook> decode(const QByteArray& bytes, QString* error, int* version)
 {
-    if (bytes.size() > maxStateBytes)
-        return failed<BoardState>(error, QStringLiteral("board state too large"));
+    if (bytes.size() > maxLookBytes)
+        return failed<BoardLook>(error, QStringLiteral("board state too large"));
     QJsonParseError parseError;
     const QJsonDocument doc = QJsonDocument::fromJson(bytes, &parseError);
     if (!doc.isObject())
-        return failed<BoardState>(error, QStringLiteral("board state is not a JSON object: ") +
-                                             parseError.errorString());
+        return failed<BoardLook>(error, QStringLiteral("board state is not a JSON object: ") +
+                                            parseError.errorString());
     const QJsonObject root = doc.object();
     const std::optional<qint64> v = integerIn(root.value(QStringLiteral("version")), 0, 1 << 30);
     if (version && v)
         *version = int(*v);
     if (v != formatVersion)
-        return failed<BoardState>(error, QStringLiteral("unknown board state version"));
-    BoardState state;
+        return failed<BoardLook>(error, QStringLiteral("unknown board state version"));
+    BoardLook state;
     QString reason;
     if (!readArray(root.value(QStringLiteral("fare")), "fare", state.fare, readCell, reason) ||
         !readArray(root.value(QStringLiteral("clock")), "clock", state.clock, readCell, reason) ||
         !readArray(root.value(QStringLiteral("labels")), "labels", state.labels, readLabel, reason) ||
         !readStrip(root.value(QStringLiteral("strip")), state.strip, reason))
-        return failed<BoardState>(error, reason);
+        return failed<BoardLook>(error, reason);
     return state;
 }
 
@@ -331,4 +325,4 @@ std::optional<QImage> decodePicture(const QByteArray& bytes, QString* error)
     return image.convertToFormat(QImage::Format_RGB32);
 }
 
-} // namespace BoardStateCodec
+} // namespace BoardLookCodec

@@ -3,6 +3,7 @@
 #include "mirroraddress.h"
 
 #include <QByteArray>
+#include <QHash>
 #include <QList>
 #include <QObject>
 #include <QString>
@@ -11,11 +12,14 @@
 #include <mutex>
 
 struct mosquitto;
+struct mqtt5__property;
 
-// One connection to an MQTT broker through libmosquitto. The network runs on libmosquitto's own thread:
-// publishing only queues, a lost broker is reconnected to in the background, and the signals arrive on
-// the thread this object lives in. Messages that arrive faster than that thread takes them are conflated:
-// only the newest payload of each topic waits, so a flood neither grows the memory nor delays the latest.
+// One connection to an MQTT broker through libmosquitto, in MQTT 5 at QoS 1, so that the broker's
+// refusal of a login, a subscription or a message comes back and is said by failed(). The network runs on
+// libmosquitto's own thread: publishing only queues, a lost broker is reconnected to in the background, and
+// the signals arrive on the thread this object lives in. Messages that arrive faster than that thread takes
+// them are conflated: only the newest payload of each topic waits, so a flood neither grows the memory nor
+// delays the latest.
 class MqttLink : public QObject
 {
     Q_OBJECT
@@ -62,9 +66,13 @@ class MqttLink : public QObject
     bool setUpSecurity();
     void deliverPending();
     void report(const QString& reason);
-    static void onConnect(mosquitto*, void* self, int rc);
+    void reportLater(const QString& reason); // from the network thread
+    static void onConnect(mosquitto*, void* self, int rc, int flags, const mqtt5__property* properties);
     static void onLog(mosquitto*, void* self, int level, const char* text);
-    static void onDisconnect(mosquitto*, void* self, int rc);
+    static void onDisconnect(mosquitto*, void* self, int rc, const mqtt5__property* properties);
+    static void onPublish(mosquitto*, void* self, int mid, int reason, const mqtt5__property* properties);
+    static void onSubscribe(mosquitto*, void* self, int mid, int count, const int* granted,
+                            const mqtt5__property* properties);
     static void onMessage(mosquitto*, void* self, const struct mosquitto_message* message);
 
     mosquitto* m_mosq = nullptr;
@@ -74,8 +82,11 @@ class MqttLink : public QObject
     Will m_will;
     bool m_running = false;
     std::atomic<bool> m_connected = false;
+    std::atomic<bool> m_refused = false; // the last CONNACK refused
     int m_lookupId = -1;
     std::mutex m_pendingMutex;
     QList<Pending> m_pending; // in the order the topics first arrived
     bool m_deliveryQueued = false;
+    std::mutex m_sentMutex;
+    QHash<int, QByteArray> m_sent; // message id -> topic, until the broker answers
 };
