@@ -55,10 +55,23 @@ void BoardAdapter::setScrollStartWait(int ms)
 
 void BoardAdapter::setClockRunning(bool running)
 {
-    if (running)
+    if (running && !m_runClock)
         m_board.Timer1()->start();
     else
         m_board.Timer1()->stop();
+}
+
+void BoardAdapter::showRunClock(bool shown, int hours, int minutes)
+{
+    m_runClock = shown;
+    if (shown)
+        m_board.Timer1()->stop();
+    const QString values[] = {QString::number(hours),
+                              QStringLiteral("%1").arg(minutes, 2, 10, QLatin1Char('0'))};
+    for (int i = 0; i < 2; ++i) {
+        setClockValue(i, shown ? values[i] : QString());
+        m_board.TimeDegit(i)->setVisible(shown);
+    }
 }
 
 bool BoardAdapter::clockVisible() const

@@ -35,6 +35,9 @@ class BoardAdapter : public BoardPort, public FarePageView, public OptionTargets
     void holdDisplay(bool hold) override;
     void setPhase(BoardPhase phase) override;
     void setShownFares(const std::array<int16_t, 150>& fares) override;
+    // The timetable run's clock on the clock cells (hours 0..23), or the cells hidden again: while it
+    // shows, Timer1 never runs.
+    void showRunClock(bool shown, int hours, int minutes);
 
     // FarePageView
     QVariant fareValue(int cell) const override;
@@ -54,6 +57,7 @@ class BoardAdapter : public BoardPort, public FarePageView, public OptionTargets
     Form1& m_board;
     const frmCtl& m_panel;
     const frmOption& m_options;
+    bool m_runClock = false;
 };
 
 // A fare, clock or preview cell's background, unlit and lit segment colours.

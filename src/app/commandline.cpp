@@ -108,7 +108,10 @@ std::optional<StartOptions> StartOptions::parse(const QStringList& arguments, QS
     // Qt's own wording of the help option has no Japanese.
     const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("?"), QStringLiteral("help")},
                                   tr("この説明を表示します。"));
-    parser.addOptions({zoom, mirror, publish, webMirror, listen, ca, passwordFile, run, speed, lang, help});
+    const QCommandLineOption trip(QStringLiteral("trip"), tr("運行する便: 始発の時刻 HH:MM。"),
+                                  QStringLiteral("HH:MM"));
+    parser.addOptions(
+        {zoom, mirror, publish, webMirror, listen, ca, passwordFile, run, speed, trip, lang, help});
 
     // --fullscreen takes an optional value, which QCommandLineParser cannot say; it is taken out first.
     StartOptions options;
@@ -184,6 +187,15 @@ std::optional<StartOptions> StartOptions::parse(const QStringList& arguments, QS
             return std::nullopt;
         }
         options.runSpeed = value.toInt();
+    }
+    if (parser.isSet(trip)) {
+        const QString value = parser.value(trip);
+        static const QRegularExpression time(QStringLiteral("^([01]?[0-9]|2[0-9]):[0-5][0-9]$"));
+        if (!options.runRoute || !time.match(value).hasMatch()) {
+            *error = tr("--trip は --run とともに始発の時刻 HH:MM です: %1").arg(value);
+            return std::nullopt;
+        }
+        options.runTrip = value;
     }
     if (options.runRoute && (options.mirror || options.webMirror)) {
         *error = tr("--run と --mirror は同時に使えません。");

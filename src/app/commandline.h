@@ -22,6 +22,7 @@ struct StartOptions
     std::optional<MirrorAddress> publish;
     std::optional<QString> runRoute; // reset at section 1 and run by its timetable
     int runSpeed = 0;                // 1, 10 or 60; 0 keeps the chosen speed
+    QString runTrip;                 // "HH:MM": the trip leaving then; empty: the next one today
     QString help;                    // asked for with --help: the text to print instead of starting
 
     // Whether the raw arguments ask for the help, which needs no display.

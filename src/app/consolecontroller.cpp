@@ -14,12 +14,12 @@ ConsoleController::ConsoleController(Parts parts, ConsoleServices& services)
     frmCtl* panel = &m_parts.panel;
     connect(panel, &frmCtl::soundRequested, this, &ConsoleController::playSound);
     connect(panel, &frmCtl::resetClicked, this, [this](const QString& routeCode, const QString& section) {
-        run([this, routeCode, section] { m_parts.runner.reset(routeCode, section); });
+        runAlone([this, routeCode, section] { m_parts.runner.reset(routeCode, section); });
     });
     connect(panel, &frmCtl::stepClicked, this,
             [this](StepDirection direction) { run([this, direction] { m_parts.runner.step(direction); }); });
     connect(panel, &frmCtl::displayClearToggled, this,
-            [this](bool on) { run([this, on] { displayClear(on); }); });
+            [this](bool on) { runAlone([this, on] { displayClear(on); }); });
     connect(panel, &frmCtl::scrollSettingsChanged, this, [this](int speed, int startWait) {
         m_parts.board.setScrollSpeed(speed);
         m_parts.board.setScrollStartWait(startWait);
@@ -33,6 +33,13 @@ ConsoleController::ConsoleController(Parts parts, ConsoleServices& services)
     connect(panel, &frmCtl::tapeStopClicked, this, [this] { m_services.tapeStop(); });
     connect(panel, &frmCtl::optionsClicked, this, [this] { run([this] { showOptions(); }); });
     connect(panel, &frmCtl::versionClicked, this, [this] { run([this] { showVersion(); }); });
+    // 小児 applies at once to the row shown; the ticket preview and the announcements stay.
+    connect(panel, &frmCtl::childFareToggled, this, [this] {
+        run([this] {
+            if (!m_parts.panel.displayClearOn())
+                m_parts.runner.showFares();
+        });
+    });
     panel->setCloseGuard([this] { return askToExit(); });
 }
 
@@ -48,6 +55,40 @@ void ConsoleController::run(std::function<void()> command)
         next();
     }
     m_running = false;
+}
+
+void ConsoleController::runAlone(std::function<void()> command)
+{
+    ++m_barrier;
+    run([this, command = std::move(command)] {
+        ++m_barrier;
+        command();
+        ++m_barrier;
+    });
+}
+
+bool ConsoleController::press(bool enabled, std::function<void()> command)
+{
+    if (!enabled)
+        return false;
+    run([this, at = m_barrier, command = std::move(command)] {
+        if (at == m_barrier)
+            command();
+        else
+            Q_EMIT pressDropped();
+    });
+    return true;
+}
+
+bool ConsoleController::pressStep()
+{
+    return press(m_parts.panel.stepEnabled(StepDirection::Forward),
+                 [this] { m_parts.runner.step(StepDirection::Forward); });
+}
+
+bool ConsoleController::pressTapeNext()
+{
+    return press(m_parts.panel.tapeNextEnabled(), [this] { m_services.tapeNext(); });
 }
 
 void ConsoleController::playSound(ConsoleSound sound)

@@ -67,8 +67,22 @@ class ConsoleController : public QObject
     // What Yes does: the stop name emptied, sounds and speech released, the settings saved, the end.
     void exitNow();
 
+    // A driver's press of データ送り or 音合 送り, carried out as the click is: refused (false) while
+    // the button is disabled, and dropped when a reset or display clear comes before its turn.
+    bool pressStep();
+    bool pressTapeNext();
+    // A command is being carried out (a display's yield or a synchronous sound); a press waits for it.
+    bool busy() const { return m_running; }
+
+  Q_SIGNALS:
+    // A driver's press came to its turn after a reset or display clear and was not carried out.
+    void pressDropped();
+
   private:
     void run(std::function<void()> command);
+    bool press(bool enabled, std::function<void()> command);
+    // A reset or display clear: no driver's press queued before it or while it runs is carried out.
+    void runAlone(std::function<void()> command);
     void playSound(ConsoleSound sound);
     void displayClear(bool on);
     void showOptions();
@@ -79,4 +93,5 @@ class ConsoleController : public QObject
     bool m_asking = false;
     std::deque<std::function<void()>> m_pending;
     bool m_running = false;
+    unsigned m_barrier = 0;
 };

@@ -1,20 +1,18 @@
 #include "consolestate.h"
 
-#include "program.h"
-
-#include "board/form1.h"
 #include "core/dataio.h"
 #include "panel/frmctl.h"
 #include "platform/vbvalue.h"
 
-#include <QDateTime>
-
 #include <cmath>
 
-StateExtras consoleExtras(const DataIo& data, const frmCtl& panel)
+StateExtras consoleExtras(const DataIo& data, const frmCtl& panel, const RouteName& route)
 {
     StateExtras x;
     x.lateNight = panel.lateNightValue() == 1;
+    x.child = panel.childFareOn();
+    x.routeName = route.name;
+    x.headsign = route.headsign;
     if (data.StopCount <= 0)
         return x;
     // The route's file number, as the reset read it.
@@ -28,10 +26,4 @@ StateExtras consoleExtras(const DataIo& data, const frmCtl& panel)
     x.name = row.Chimei;
     x.ticket = row.SeiriNum;
     return x;
-}
-
-StateMessage consoleState(Program& program)
-{
-    return stateOf(program.board().display(), consoleExtras(program.data(), program.panel()), 0,
-                   QDateTime::currentMSecsSinceEpoch());
 }

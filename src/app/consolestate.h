@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/routename.h"
 #include "protocol/statemessage.h"
 
 class DataIo;
@@ -7,6 +8,6 @@ class Program;
 class frmCtl;
 
 // What the console adds to its board's display in NAME/state: the running route and the switches.
-StateExtras consoleExtras(const DataIo& data, const frmCtl& panel);
-// The state the console would publish now.
+StateExtras consoleExtras(const DataIo& data, const frmCtl& panel, const RouteName& route = {});
+// The state the console would publish now (in program.cpp, which the console's parts come from).
 StateMessage consoleState(Program& program);

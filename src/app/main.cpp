@@ -132,7 +132,7 @@ int main(int argc, char** argv)
     // Armed once the settings are loaded: an earlier signal waits, so it never saves over them.
     ending.arm([&program] { program.console().exitNow(); });
     if (options->runRoute)
-        program.startRun(*options->runRoute, options->runSpeed);
+        program.startRun(*options->runRoute, options->runSpeed, options->runTrip);
     DesktopStart::reportMissingFonts();
     return app.exec();
 }

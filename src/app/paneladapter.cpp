@@ -16,6 +16,11 @@ bool PanelAdapter::lateNight() const
     return m_panel.lateNightValue() == 1;
 }
 
+int PanelAdapter::childFareUnit() const
+{
+    return m_panel.childFareUnit();
+}
+
 int PanelAdapter::companyIndex() const
 {
     return m_panel.companyIndex();

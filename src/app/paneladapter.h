@@ -15,6 +15,7 @@ class PanelAdapter : public PanelPort
     explicit PanelAdapter(frmCtl& panel, std::function<void(const QString&)> searched = {});
 
     bool lateNight() const override; // Check2 ticked, not greyed
+    int childFareUnit() const override;
     int companyIndex() const override;
     void setSteppingEnabled(bool enabled) override;
     void setSearchedFolder(const QString& folder) override;

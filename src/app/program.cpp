@@ -2,6 +2,7 @@
 
 #include "commandline.h"
 #include "consolestate.h"
+#include "faresettings.h"
 #include "mdliniioex.h"
 #include "modalguard.h"
 #include "windowstacking.h"
@@ -26,17 +27,15 @@
 
 #include <QCheckBox>
 #include <QCoreApplication>
-#include <QFileDialog>
+#include <QDateTime>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QMessageBox>
-#include <QPushButton>
 #include <QScreen>
 
-#include <cstdlib>
-
 Program::Program(ProgramConfig config)
-    : m_config(std::move(config)), m_host(m_config.host ? m_config.host : &m_qtHost)
+    : m_config(std::move(config)), m_host(m_config.host ? m_config.host : &m_qtHost),
+      m_policy(m_config.policy ? m_config.policy : &m_boxPolicy)
 {
     m_board = std::make_unique<Form1>();
     m_runSettings = RunSettings::load(m_config.runSettingsFile.isEmpty() ? RunSettings::defaultPath()
@@ -77,6 +76,7 @@ Program::Program(ProgramConfig config)
                                  *m_host},
         static_cast<ConsoleServices&>(*this));
 
+    buildRouteLine();
     buildRun();
 
     m_options->setTargets(m_boardAdapter.get());
@@ -103,54 +103,57 @@ Program::Program(ProgramConfig config)
     m_settings = std::make_unique<mdlIniIoEx>(*m_board, *m_panel, *m_options, *m_host, m_config.settingsFile);
 }
 
+void Program::buildRouteLine()
+{
+    m_routeName = std::make_unique<RouteNameShown>(*m_panel);
+    m_runner->addListener(m_routeName.get());
+    m_panel->setChildFareUnit(FareSettings::load(FareSettings::defaultPath()).childUnit);
+    QObject::connect(m_panel.get(), &frmCtl::childFareUnitChosen, m_panel.get(), [this](int unit) {
+        FareSettings{unit}.save(FareSettings::defaultPath());
+        if (m_panel->childFareOn())
+            Q_EMIT m_panel->childFareToggled(true);
+    });
+}
+
 void Program::buildRun()
 {
-    RunControl::Parts parts{
-        m_data,
-        *m_tape,
-        m_sound.player(),
-        *m_host,
-        *m_panel->runPanel(),
-        [this] { Q_EMIT m_panel->stepClicked(StepDirection::Forward); },
-        [this] { Q_EMIT m_panel->tapeNextClicked(); },
-        [this] {
-            const auto* next = m_panel->findChild<QPushButton*>(QStringLiteral("cmdTapeNext"));
-            return next && next->isEnabled();
-        },
-        [this](bool shown) { m_panel->setRunPanelShown(shown); },
-        [this](bool lit) { m_board->setStopRequestLit(lit); },
-        [this](bool shown, int hours, int minutes) {
-            const QString values[] = {QString::number(hours),
-                                      QStringLiteral("%1").arg(minutes, 2, 10, QLatin1Char('0'))};
-            for (int i = 0; i < 2; ++i) {
-                m_boardAdapter->setClockValue(i, shown ? values[i] : QString());
-                m_board->TimeDegit(i)->setVisible(shown);
-            }
-        },
-        [this] {
-            return QFileDialog::getOpenFileName(
-                m_panel.get(), QCoreApplication::translate("Program", "降車ボタンのチャイム"), QString(),
-                QCoreApplication::translate("Program", "サウンド (*.wav *.mid *.midi)"));
-        }};
+    m_runConsole = std::make_unique<RunConsoleAdapter>(*m_console, *m_panel, *m_board, *m_boardAdapter,
+                                                       m_sound, *m_tape);
     const QString file =
         m_config.runSettingsFile.isEmpty() ? RunSettings::defaultPath() : m_config.runSettingsFile;
-    m_run = std::make_unique<RunControl>(std::move(parts), m_runSettings, file);
+    m_run = std::make_unique<RunControl>(m_data, *m_tape, m_sound.player(), *m_host, *m_panel->runPanel(),
+                                         *m_runConsole, m_runSettings, file);
     RunControl* run = m_run.get();
-    m_runner->setEvents({[run](const QString& folder, qint64 route) { run->routeSet(folder, route); },
-                         [run](int row) { run->stepped(row); }, [run] { run->cleared(); }});
+    m_runner->addListener(run);
+    QObject::connect(m_console.get(), &ConsoleController::pressDropped, m_panel.get(),
+                     [run] { run->pressDropped(); });
     for (auto clicked : {&frmCtl::tapeNextClicked, &frmCtl::tapeBackClicked})
         QObject::connect(
             m_panel.get(), clicked, m_panel.get(), [run] { run->refreshTapeLine(); }, Qt::QueuedConnection);
 }
 
-void Program::startRun(const QString& route, int speed)
+bool Program::startRun(const QString& route, int speed, const QString& trip)
 {
+    m_panel->showRouteEntry(route, QStringLiteral("1"));
     m_runner->reset(route, QStringLiteral("1"));
+    if (!trip.isEmpty()) {
+        const std::optional<int> minute = TimetableFile::parseTime(trip + QStringLiteral(":00"));
+        if (!minute || !m_run->chooseTripAt(*minute))
+            return false;
+    }
     if (speed > 0) {
         m_run->run().setSpeed(speed);
         m_panel->runPanel()->setSpeed(m_run->run().speed());
     }
     m_run->run().start();
+    return true;
+}
+
+StateExtras Program::stateExtras() const
+{
+    StateExtras extras = consoleExtras(m_data, *m_panel, routeName());
+    extras.run = m_run->summary();
+    return extras;
 }
 
 bool Program::speechAvailable() const
@@ -167,10 +170,7 @@ void Program::showVersion(QWidget* owner, int mode, const QByteArray& textCp932)
 }
 bool Program::ask(QWidget* owner, const QString& text, const QString& caption)
 {
-    if (m_config.ask)
-        return m_config.ask(owner, text, caption);
-    return QMessageBox::question(owner, caption, text, QMessageBox::Yes | QMessageBox::No,
-                                 QMessageBox::Yes) == QMessageBox::Yes;
+    return m_policy->ask(owner, text, caption);
 }
 void Program::closeAllSounds()
 {
@@ -186,10 +186,7 @@ void Program::saveSettings()
 }
 void Program::endProgram()
 {
-    if (m_config.endProgram)
-        m_config.endProgram();
-    else
-        std::quick_exit(0);
+    m_policy->endProgram();
 }
 void Program::applyBacklight(int state)
 {
@@ -213,6 +210,11 @@ void Program::tapeSet()
 }
 
 Program::~Program() = default;
+
+StateMessage consoleState(Program& program)
+{
+    return stateOf(program.board().display(), program.stateExtras(), 0, QDateTime::currentMSecsSinceEpoch());
+}
 
 void Program::start()
 {
@@ -254,8 +256,10 @@ void Program::arrangeScreens(const StartOptions& options)
     QObject::connect(m_screens.get(), &BoardScreens::closeRequested, m_panel.get(),
                      [this] { m_panel->close(); });
     m_screens->start(options.zoom, options.fullScreenOn);
-    m_screens->setExtrasSource([this] { return consoleExtras(m_data, *m_panel); });
+    m_screens->setExtrasSource([this] { return stateExtras(); });
+    m_runConsole->setScreens(m_screens.get());
     QObject::connect(m_panel.get(), &frmCtl::lateNightToggled, m_screens.get(), &BoardScreens::extrasChanged);
+    QObject::connect(m_panel.get(), &frmCtl::childFareToggled, m_screens.get(), &BoardScreens::extrasChanged);
     // A refusal is said, never asked about: the console goes on, its board marked.
     QObject::connect(m_screens.get(), &BoardScreens::publishRefused, m_screens.get(),
                      [](const QString& reason) { qWarning("%s", qPrintable(reason)); });

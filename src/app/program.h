@@ -5,18 +5,21 @@
 #include "boardpages.h"
 #include "consolecontroller.h"
 #include "paneladapter.h"
+#include "programpolicy.h"
 #include "qthost.h"
+#include "routenameshown.h"
+#include "runconsoleadapter.h"
 #include "runcontrol.h"
 #include "runsettings.h"
 
 #include "core/dataio.h"
 #include "core/routerunner.h"
+#include "protocol/statemessage.h"
 #include "sound/soundsystem.h"
 
 #include <QList>
 #include <QString>
 
-#include <functional>
 #include <memory>
 #include <optional>
 #include <utility>
@@ -32,13 +35,14 @@ class frmCtl;
 class frmOption;
 class mdlIniIoEx;
 
+class Program;
+
 struct ProgramConfig
 {
-    QString settingsFile;     // empty: the program's settings location (mdlIniIoEx)
-    QString runSettingsFile;  // empty: RunSettings::defaultPath()
-    HostPort* host = nullptr; // empty: message boxes, the message queue and the clock of Qt
-    std::function<bool(QWidget*, const QString&, const QString&)> ask; // empty: a Yes/No box
-    std::function<void()> endProgram;                                  // empty: the process ends at once
+    QString settingsFile;            // empty: the program's settings location (mdlIniIoEx)
+    QString runSettingsFile;         // empty: RunSettings::defaultPath()
+    HostPort* host = nullptr;        // empty: message boxes, the message queue and the clock of Qt
+    ProgramPolicy* policy = nullptr; // empty: a Yes/No box, and the process ends at once
 };
 
 // The whole program: the three windows, the route core, sound and speech, wired together.
@@ -59,8 +63,10 @@ class Program : private ConsoleServices
     RouteRunner& runner() { return *m_runner; }
     FarePager& pager() { return m_pages->pager(); }
     RunControl& runControl() { return *m_run; }
-    // Resets route at section 1 and starts its timetable run; speed 0 keeps the chosen speed.
-    void startRun(const QString& route, int speed);
+    const RouteName& routeName() const { return m_routeName->current(); }
+    // Resets route at section 1 and starts its timetable run; speed 0 keeps the chosen speed, trip
+    // "HH:MM" picks the trip leaving then. False when the route has no such trip.
+    bool startRun(const QString& route, int speed, const QString& trip = {});
     ConsoleController& console() { return *m_console; }
     frmOption& options() { return *m_options; }
     DataIo& data() { return m_data; }
@@ -68,6 +74,8 @@ class Program : private ConsoleServices
     // After arrangeScreens.
     BoardScreens& screens() { return *m_screens; }
     SoundSystem& sound() { return m_sound; }
+    // What the console adds to its board's display in NAME/state: the route, the switches, the run.
+    StateExtras stateExtras() const;
 
   private:
     void SetModelDefaults();
@@ -87,6 +95,7 @@ class Program : private ConsoleServices
     void tapeBack() override;
     void tapeStop() override;
     void tapeSet() override;
+    void buildRouteLine();
     void buildRun();
     void showBoardError(const std::pair<QString, QString>& box);
 
@@ -94,6 +103,8 @@ class Program : private ConsoleServices
     DataIo m_data;
     QtHost m_qtHost;
     HostPort* m_host;
+    BoxProgramPolicy m_boxPolicy;
+    ProgramPolicy* m_policy;
     SoundSystem m_sound;
     std::unique_ptr<Form1> m_board;
     std::unique_ptr<BoardAdapter> m_boardAdapter;
@@ -108,7 +119,9 @@ class Program : private ConsoleServices
     std::unique_ptr<PanelAdapter> m_panelAdapter;
     std::unique_ptr<RouteRunner> m_runner;
     std::unique_ptr<ConsoleController> m_console;
+    std::unique_ptr<RunConsoleAdapter> m_runConsole;
     std::unique_ptr<RunControl> m_run;
+    std::unique_ptr<RouteNameShown> m_routeName;
     std::unique_ptr<PluginPanelAdapter> m_pluginPanel;
     std::unique_ptr<mdlIniIoEx> m_settings;
     std::unique_ptr<BoardScreens> m_screens;

@@ -10,6 +10,13 @@ QString RunSettings::defaultPath()
     return QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation) + QStringLiteral("/run.ini");
 }
 
+QString RunSettings::bundledChime()
+{
+    const QString installed = QStandardPaths::locate(QStandardPaths::GenericDataLocation,
+                                                     QStringLiteral("nubara/samples/chime.wav"));
+    return installed.isEmpty() ? QStringLiteral("chime.wav") : installed;
+}
+
 RunSettings RunSettings::load(const QString& path)
 {
     QSettings file(path, QSettings::IniFormat);
@@ -18,7 +25,8 @@ RunSettings RunSettings::load(const QString& path)
     const int speed = file.value(QStringLiteral("run/speed"), s.speed).toInt();
     s.speed = speed == 10 || speed == 60 ? speed : 1;
     s.boardClock = file.value(QStringLiteral("run/boardClock"), s.boardClock).toBool();
-    s.chimeSound = file.value(QStringLiteral("run/chimeSound")).toString();
+    s.chimeSound = file.value(QStringLiteral("run/chimeSound"), s.chimeSound).toString();
+    s.speakStopRequest = file.value(QStringLiteral("run/speakStopRequest"), s.speakStopRequest).toBool();
     return s;
 }
 
@@ -29,5 +37,6 @@ void RunSettings::save(const QString& path) const
     file.setValue(QStringLiteral("run/speed"), speed);
     file.setValue(QStringLiteral("run/boardClock"), boardClock);
     file.setValue(QStringLiteral("run/chimeSound"), chimeSound);
+    file.setValue(QStringLiteral("run/speakStopRequest"), speakStopRequest);
     file.sync();
 }

@@ -122,6 +122,8 @@ class PanelPort
   public:
     virtual ~PanelPort() = default;
     virtual bool lateNight() const = 0;
+    // The child fare switch: 0 when off, else the unit a child fare is rounded up to (1, 5 or 10).
+    virtual int childFareUnit() const = 0;
     virtual int companyIndex() const = 0; // the company chosen, -1 for none
     virtual void setSteppingEnabled(bool enabled) = 0;
     // The folder the last reset looked for its route file in, when it did not find it; empty when it did.

@@ -22,4 +22,14 @@ QString timetableFileName(qint64 route)
     return QString::number(route) + QStringLiteral("dia.csv");
 }
 
+QString routeNameFileName(qint64 route)
+{
+    return QString::number(route) + QStringLiteral("name.csv");
+}
+
+QString fareSourceFileName(qint64 route)
+{
+    return QString::number(route) + QStringLiteral("rules.csv");
+}
+
 } // namespace RouteDataFiles

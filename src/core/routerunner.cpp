@@ -1,5 +1,6 @@
 #include "routerunner.h"
 
+#include "farequery.h"
 #include "routedatafiles.h"
 #include "routefile.h"
 
@@ -67,6 +68,12 @@ int16_t RouteRunner::shownFare(int16_t fare, bool lateNight)
                               int(std::numeric_limits<int16_t>::max())));
 }
 
+int16_t RouteRunner::shownFare(int16_t fare, bool lateNight, int childUnit)
+{
+    const int16_t adult = shownFare(fare, lateNight);
+    return childUnit > 0 ? FareQuery::childFare(adult, childUnit) : adult;
+}
+
 QString RouteRunner::withTrailingSeparator(const QString& folder)
 {
     if (folder.isEmpty() || folder.endsWith(QLatin1Char('/')) || folder.endsWith(QLatin1Char('\\')))
@@ -104,8 +111,8 @@ void RouteRunner::reset(const QString& routeCodeText, const QString& sectionText
     }
     m_data.RouteCode = routeCodeText;
     stopPaging();
-    if (m_events.routeSet)
-        m_events.routeSet(fareFolder, routeNumber);
+    for (RunnerListener* listener : m_listeners)
+        listener->routeSet(fareFolder, routeNumber);
 
     BoardPort& board = *m_ports.board;
     const Hold hold(board);
@@ -177,8 +184,8 @@ void RouteRunner::step(StepDirection direction)
         ++m_data.CurrentStop;
     }
     const int row = m_data.CurrentStop + 1;
-    if (m_events.stepped)
-        m_events.stepped(row);
+    for (RunnerListener* listener : m_listeners)
+        listener->stepped(row);
     const QString sound = stepSoundFor(row);
     if (!sound.isNull())
         m_ports.sound->PlaySoundFile(sound, SoundSlot::Step, m_ports.options->stepSoundSync(), 0);
@@ -199,8 +206,8 @@ QString RouteRunner::stepSoundFor(int row) const
 void RouteRunner::displayCleared()
 {
     stopPaging();
-    if (m_events.cleared)
-        m_events.cleared();
+    for (RunnerListener* listener : m_listeners)
+        listener->cleared();
 }
 
 void RouteRunner::stopPaging()
@@ -209,7 +216,7 @@ void RouteRunner::stopPaging()
         m_pager->stop();
 }
 
-void RouteRunner::startPaging(int n, bool lateNight)
+void RouteRunner::startPaging(int n, bool lateNight, int childUnit)
 {
     if (!m_pager)
         return;
@@ -220,9 +227,54 @@ void RouteRunner::startPaging(int n, bool lateNight)
     FarePager::Values values;
     for (int i = 1; i <= StopRecord::FareCount; ++i) {
         const int16_t fare = i < m_data.StartSection ? int16_t(0) : stop.Fare(i);
-        values[size_t(i)] = QVariant::fromValue(shownFare(fare, lateNight));
+        values[size_t(i)] = QVariant::fromValue(shownFare(fare, lateNight, childUnit));
     }
     m_pager->showRow(values, highest);
+}
+
+void RouteRunner::showFareCells(int n, bool lateNight, int childUnit)
+{
+    const StopRecord& stop = m_data.table(n);
+    BoardPort& board = *m_ports.board;
+    std::array<int16_t, StopRecord::FareCount> shown{};
+    for (int i = std::max<int>(m_data.StartSection, 1); i <= StopRecord::FareCount; ++i)
+        shown[size_t(i - 1)] = shownFare(stop.Fare(i), lateNight, childUnit);
+    for (int i = std::max<int>(m_data.StartSection, 1); i <= kFareCells; ++i)
+        board.setFareValue(i, QVariant::fromValue(shown[size_t(i - 1)]));
+    board.setShownFares(shown);
+}
+
+// The information digits over the fare cells they take.
+void RouteRunner::showInfoDigits(int n)
+{
+    const StopRecord& stop = m_data.table(n);
+    const OptionsPort& options = *m_ports.options;
+    BoardPort& board = *m_ports.board;
+    auto infoDigit = [&](InfoDigit digit, const QVariant& value) {
+        const int cell = options.infoDigitCell(digit);
+        if (options.infoDigitShown(digit) && cell >= 0 && cell <= kFareCells)
+            board.setFareValue(cell, value);
+    };
+    infoDigit(InfoDigit::Position,
+              QVariant::fromValue<int16_t>(int16_t(options.positionFromZero() ? n - 1 : n)));
+    infoDigit(InfoDigit::TicketNumber, QVariant::fromValue(stop.SeiriNum));
+    infoDigit(InfoDigit::RouteNumber, m_data.RouteCode);
+    const int column = options.infoDataColumn();
+    if (column >= 1 && column <= StopRecord::FareCount)
+        infoDigit(InfoDigit::DataColumn, QVariant::fromValue(stop.Fare(column)));
+}
+
+void RouteRunner::showFares()
+{
+    const int n = m_data.CurrentStop + 1;
+    if (m_data.StopCount <= 0 || n < 1 || n > m_data.StopCount)
+        return;
+    const PanelPort& panel = *m_ports.panel;
+    const Hold hold(*m_ports.board);
+    stopPaging();
+    showFareCells(n, panel.lateNight(), panel.childFareUnit());
+    showInfoDigits(n);
+    startPaging(n, panel.lateNight(), panel.childFareUnit());
 }
 
 void RouteRunner::DispData(int n)
@@ -238,26 +290,11 @@ void RouteRunner::DispData(int n)
     stopPaging();
 
     const bool lateNight = panel.lateNight();
-    std::array<int16_t, StopRecord::FareCount> shown{};
-    for (int i = std::max<int>(m_data.StartSection, 1); i <= StopRecord::FareCount; ++i)
-        shown[size_t(i - 1)] = shownFare(stop.Fare(i), lateNight);
-    for (int i = std::max<int>(m_data.StartSection, 1); i <= kFareCells; ++i)
-        board.setFareValue(i, QVariant::fromValue(shown[size_t(i - 1)]));
-    board.setShownFares(shown);
+    const int childUnit = panel.childFareUnit();
+    showFareCells(n, lateNight, childUnit);
 
-    auto infoDigit = [&](InfoDigit digit, const QVariant& value) {
-        const int cell = options.infoDigitCell(digit);
-        if (options.infoDigitShown(digit) && cell >= 0 && cell <= kFareCells)
-            board.setFareValue(cell, value);
-    };
-    infoDigit(InfoDigit::Position,
-              QVariant::fromValue<int16_t>(int16_t(options.positionFromZero() ? n - 1 : n)));
-    infoDigit(InfoDigit::TicketNumber, QVariant::fromValue(stop.SeiriNum));
-    infoDigit(InfoDigit::RouteNumber, m_data.RouteCode);
-    const int column = options.infoDataColumn();
-    if (column >= 1 && column <= StopRecord::FareCount)
-        infoDigit(InfoDigit::DataColumn, QVariant::fromValue(stop.Fare(column)));
-    startPaging(n, lateNight);
+    showInfoDigits(n);
+    startPaging(n, lateNight, childUnit);
 
     const QDateTime now = m_ports.host->now();
     QString date;

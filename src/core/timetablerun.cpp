@@ -4,16 +4,14 @@
 
 namespace {
 constexpr int64_t kMinute = 60000;
-constexpr int64_t kLeadMs = 20000;  // the first stop before its departure
-constexpr int64_t kRefreshMs = 250; // the clock's display, in wall time
+constexpr int64_t kLeadMs = 20000;      // the first stop before its departure
+constexpr int64_t kRefreshMs = 250;     // the clock's display at x1, in wall time
+constexpr int64_t kFastRefreshMs = 500; // faster, where its seconds could not be read anyway
+constexpr int64_t kOverdueLeadMs = 150; // a step is overdue this long before the next departure, wall time
+constexpr int64_t kOverdueMs = 50;      // a step overdue on its way, in wall time
 } // namespace
 
-TimetableRun::TimetableRun(Clock clock, Hooks hooks) : m_clock(std::move(clock)), m_hooks(std::move(hooks)) {}
-
-void TimetableRun::setScheduler(Scheduler scheduler)
-{
-    m_scheduler = std::move(scheduler);
-}
+TimetableRun::TimetableRun(TimetableRunPort& port) : m_port(port) {}
 
 void TimetableRun::setTimetable(const Timetable& timetable, int stopCount)
 {
@@ -45,6 +43,7 @@ void TimetableRun::setTimetable(const Timetable& timetable, int stopCount)
         m_departures.clear();
         m_arrivals.clear();
     }
+    m_baseMs = hasTimetable() ? cameUpMs(m_port.currentRow()) : 0;
     notify();
 }
 
@@ -72,17 +71,23 @@ int64_t TimetableRun::cameUpMs(int row) const
     return std::max<int64_t>(0, departure - kLeadMs);
 }
 
+int64_t TimetableRun::endMs() const
+{
+    const size_t last = m_departures.size() - 1;
+    return m_arrivals[last] >= 0 ? m_arrivals[last] : m_departures[last];
+}
+
 int64_t TimetableRun::clockMs() const
 {
     if (m_state != State::Running)
         return m_baseMs;
-    return m_baseMs + (m_clock() - m_wallBase) * m_speed;
+    return m_baseMs + (m_port.wallMs() - m_wallBase) * m_speed;
 }
 
 void TimetableRun::setClockMs(int64_t ms)
 {
     m_baseMs = ms;
-    m_wallBase = m_clock();
+    m_wallBase = m_port.wallMs();
 }
 
 void TimetableRun::start()
@@ -91,9 +96,9 @@ void TimetableRun::start()
         return;
     if (m_state == State::Stopped) {
         m_pendingRow = 0;
-        setClockMs(cameUpMs(m_hooks.currentRow()));
+        setClockMs(cameUpMs(m_port.currentRow()));
     } else {
-        m_wallBase = m_clock();
+        m_wallBase = m_port.wallMs();
     }
     m_state = State::Running;
     update();
@@ -105,6 +110,7 @@ void TimetableRun::pause()
         return;
     m_baseMs = clockMs();
     m_state = State::Paused;
+    m_pendingRow = 0;
     schedule();
     notify();
 }
@@ -132,30 +138,51 @@ void TimetableRun::setSpeed(int speed)
 
 void TimetableRun::rowShown(int row)
 {
-    if (row == m_pendingRow) {
+    if (row == m_pendingRow && m_state == State::Running) {
         m_pendingRow = 0;
-    } else if (m_state != State::Stopped) {
+    } else if (hasTimetable()) {
         m_pendingRow = 0;
         setClockMs(cameUpMs(row));
     }
+    if (m_state == State::Running)
+        update();
+    else
+        notify();
+}
+
+void TimetableRun::departureDropped()
+{
+    m_pendingRow = 0;
     if (m_state == State::Running)
         update();
 }
 
 void TimetableRun::update()
 {
-    if (m_state == State::Running && m_pendingRow == 0) {
-        const int row = m_hooks.currentRow();
+    if (m_state == State::Running) {
+        const int row = m_port.currentRow();
+        const int64_t now = clockMs();
         const int64_t departure = departureMs(row);
-        if (departure < 0 || row >= int(m_departures.size())) {
-            // The last row, or the rows left have no times: the trip is over.
-            end();
-            return;
-        }
-        if (clockMs() >= departure) {
+        if (m_pendingRow != 0) {
+            // The next departure is due and the step is still on its way: the console is held.
+            if (departureMs(m_pendingRow) >= 0 && now >= overdueMs())
+                m_port.overdue();
+        } else if (row >= int(m_departures.size()) || departure < 0) {
+            // The last row, or the rows left have no times: the trip is over at the terminus.
+            if (row < int(m_departures.size()) || now >= endMs()) {
+                end();
+                return;
+            }
+        } else if (now >= departure) {
             m_pendingRow = row + 1;
-            m_hooks.depart();
-            return; // rowShown goes on
+            // The timer goes on while the console carries the press out (a synchronous sound).
+            schedule();
+            if (!m_port.depart()) {
+                pause();
+                return;
+            }
+            if (m_state != State::Running)
+                return;
         }
     }
     schedule();
@@ -164,19 +191,31 @@ void TimetableRun::update()
 
 void TimetableRun::schedule()
 {
-    if (!m_scheduler)
-        return;
-    if (m_state != State::Running || m_pendingRow != 0) {
-        m_scheduler(-1);
+    if (m_state != State::Running) {
+        m_port.scheduleUpdate(-1);
         return;
     }
-    const int64_t untilDeparture = departureMs(m_hooks.currentRow()) - clockMs();
-    const int64_t wall = (untilDeparture + m_speed - 1) / m_speed;
-    m_scheduler(std::clamp<int64_t>(wall, 0, kRefreshMs));
+    const int row = m_port.currentRow();
+    const int64_t due = m_pendingRow != 0                 ? (departureMs(m_pendingRow) < 0 ? -1 : overdueMs())
+                        : row >= int(m_departures.size()) ? endMs()
+                                                          : departureMs(row);
+    const int64_t refresh = m_speed > 1 ? kFastRefreshMs : kRefreshMs;
+    if (due < 0) {
+        m_port.scheduleUpdate(refresh);
+        return;
+    }
+    const int64_t wall = (due - clockMs() + m_speed - 1) / m_speed;
+    // An overdue step on its way is looked at again soon, not at once.
+    const int64_t least = m_pendingRow != 0 ? kOverdueMs : 0;
+    m_port.scheduleUpdate(std::clamp<int64_t>(wall, least, refresh));
+}
+
+int64_t TimetableRun::overdueMs() const
+{
+    return std::max<int64_t>(0, departureMs(m_pendingRow) - kOverdueLeadMs * m_speed);
 }
 
 void TimetableRun::notify()
 {
-    if (m_hooks.changed)
-        m_hooks.changed();
+    m_port.runChanged();
 }

@@ -3,30 +3,38 @@
 #include "timetable.h"
 
 #include <cstdint>
-#include <functional>
 #include <vector>
+
+// What a timetable run needs of the console it drives.
+class TimetableRunPort
+{
+  public:
+    virtual ~TimetableRunPort() = default;
+    virtual int64_t wallMs() const = 0; // wall milliseconds, any origin
+    // update() is due after delayMs of wall time; -1: no update is due.
+    virtual void scheduleUpdate(int64_t delayMs) = 0;
+    virtual int currentRow() const = 0; // 1-based
+    // Presses the step to the next row, now or once the console is free; rowShown() follows. False
+    // when the console refuses the press (its button is disabled).
+    virtual bool depart() = 0;
+    // The press is still on its way as the next departure comes near (a synchronous sound holds the
+    // console): the port ends what holds it.
+    virtual void overdue() = 0;
+    virtual void runChanged() = 0; // state or clock changed
+};
 
 // A trip run by its timetable. The row shown is the stop being approached; at the departure of that
 // row from its stop the bus leaves, and depart() brings the next row up. Departures that fall on one
 // time are spread over the rest of that minute. The run's clock is the timetable's time: it goes at
-// speed times the wall clock while running and stands while paused. The scheduler is told the wall
-// time until the next update is due (-1: none), and calls update() then.
+// speed times the wall clock while running, whatever the console does, and stands while paused;
+// stopped, it shows when the row shown came up. The trip ends at the last row's arrival.
 class TimetableRun
 {
   public:
     enum class State { Stopped, Running, Paused };
-    using Clock = std::function<int64_t()>; // wall milliseconds, any origin
-    using Scheduler = std::function<void(int64_t delayMs)>;
-    struct Hooks
-    {
-        std::function<int()> currentRow; // 1-based
-        std::function<void()> depart;    // steps to the next row, now or once the console is free
-        std::function<void()> changed;   // state or clock changed
-    };
 
-    TimetableRun(Clock clock, Hooks hooks);
+    explicit TimetableRun(TimetableRunPort& port);
 
-    void setScheduler(Scheduler scheduler);
     // Ends any run; rows 1..stopCount take the timetable's departures, a row without one that of the
     // next row that has one.
     void setTimetable(const Timetable& timetable, int stopCount);
@@ -43,8 +51,10 @@ class TimetableRun
 
     // The run's clock in milliseconds of the service day.
     int64_t clockMs() const;
-    // The row came up by a hand's step or an announcement: a running run goes on from there.
+    // The row came up by a hand's step, an announcement or a departure: a run goes on from there.
     void rowShown(int row);
+    // The console dropped the step depart() pressed: a running run presses again when it is due.
+    void departureDropped();
     void update();
 
     // Departure of row 1..stopCount in milliseconds of the service day, -1 for none.
@@ -55,12 +65,14 @@ class TimetableRun
 
   private:
     void setClockMs(int64_t ms);
+    int64_t endMs() const; // the last row's arrival
+    // When the step on its way is overdue: a little before the next departure, so that its row is up
+    // by then.
+    int64_t overdueMs() const;
     void schedule();
     void notify();
 
-    Clock m_clock;
-    Hooks m_hooks;
-    Scheduler m_scheduler;
+    TimetableRunPort& m_port;
     std::vector<int64_t> m_departures; // [row - 1]
     std::vector<int64_t> m_arrivals;   // [row - 1], -1 for none
     State m_state = State::Stopped;

@@ -1,11 +1,15 @@
 #include "editorwindow.h"
 
 #include "editorcaption.h"
+#include "farelookupbar.h"
 #include "faretablemodel.h"
 #include "faretableview.h"
 #include "gtfsimportdialog.h"
 #include "routefiles.h"
 #include "stoppreview.h"
+#include "wording.h"
+
+#include "gtfs/faresourcefile.h"
 
 #include "help/helpopener.h"
 #include "platform/uilanguage.h"
@@ -46,7 +50,7 @@ const QString kFeedKey = QStringLiteral("import/feed");
 EditorWindow::EditorWindow(EditorHooks hooks, QWidget* parent)
     : QMainWindow(parent), m_hooks(EditorHooks::completed(std::move(hooks))),
       m_model(new FareTableModel(this)), m_table(new FareTableView), m_preview(new StopPreview),
-      m_stopCount(new QLabel)
+      m_fareLookup(new FareLookupBar(*m_model)), m_stopCount(new QLabel)
 {
     setObjectName(QStringLiteral("EditorWindow"));
     QFont font(QStringLiteral("ＭＳ Ｐゴシック"));
@@ -66,6 +70,7 @@ EditorWindow::EditorWindow(EditorHooks hooks, QWidget* parent)
     previewArea->setStyleSheet(QStringLiteral("QScrollArea { background: #000000; }"));
     layout->addWidget(previewArea);
     layout->addWidget(m_table, 1);
+    layout->addWidget(m_fareLookup);
     setCentralWidget(central);
 
     m_stopCount->setObjectName(QStringLiteral("stopCount"));
@@ -221,6 +226,7 @@ void EditorWindow::setDocument(std::vector<StopRecord> stops, const QString& pat
                                std::vector<StopTimes> times)
 {
     m_model->setStops(std::move(stops), std::move(times));
+    m_fareLookup->setFareSources({});
     m_path = path;
     m_model->undoStack()->setClean();
     if (m_model->rowCount() > 0)
@@ -295,6 +301,19 @@ bool EditorWindow::openFile(const QString& path)
         return false;
     succeeded(opened.warning);
     setDocument(std::move(opened.document.stops), path, std::move(opened.document.times));
+    // An imported route keeps its fares' rules beside it.
+    QString error;
+    const QString sourcesPath = Gtfs::FareSourceFile::pathBeside(path);
+    if (QFileInfo::exists(sourcesPath)) {
+        const QByteArray bytes = RouteFiles::readBytes(sourcesPath, Gtfs::FareSourceFile::MaxBytes, &error);
+        const auto sources = error.isEmpty() ? Gtfs::FareSourceFile::parse(bytes, &error) : std::nullopt;
+        if (!sources) {
+            statusBar()->showMessage(tr("%1 の運賃規則を読めません: %2")
+                                         .arg(QFileInfo(sourcesPath).fileName(), Wording::translated(error)));
+            return true;
+        }
+        m_fareLookup->setFareSources(*sources);
+    }
     showDone(tr("%1 を開きました。"), path);
     return true;
 }

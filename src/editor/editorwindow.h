@@ -5,6 +5,7 @@
 #include <QItemSelectionRange>
 #include <QMainWindow>
 
+class FareLookupBar;
 class FareTableModel;
 class FareTableView;
 class StopPreview;
@@ -41,6 +42,7 @@ class EditorWindow : public QMainWindow
     FareTableModel* model() const { return m_model; }
     FareTableView* table() const { return m_table; }
     StopPreview* preview() const { return m_preview; }
+    FareLookupBar* fareLookup() const { return m_fareLookup; }
     QString currentPath() const { return m_path; }
     QAction* action(const QString& objectName) const;
 
@@ -77,6 +79,7 @@ class EditorWindow : public QMainWindow
     FareTableModel* m_model;
     FareTableView* m_table;
     StopPreview* m_preview;
+    FareLookupBar* m_fareLookup;
     QLabel* m_stopCount;
     QString m_path;
 };

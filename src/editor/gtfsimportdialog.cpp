@@ -8,6 +8,7 @@
 #include "wording.h"
 
 #include "core/routedatafiles.h"
+#include "gtfs/routenumber.h"
 #include "gtfs/routesave.h"
 #include "platform/savefile.h"
 
@@ -37,7 +38,6 @@
 namespace {
 
 constexpr qint64 kMaxReadingsBytes = 16 * 1024 * 1024;
-constexpr int kMaxRouteNumber = 99999;
 constexpr int kBoardTicketNumbers = 70;
 
 enum RouteColumn { RouteIdColumn, RouteNameColumn, TripCountColumn, StopCountColumn };
@@ -50,31 +50,14 @@ QStandardItem* numberItem(int value)
     return item;
 }
 
-// The first run of digits of the route's name ("川56" is 56, "線２" 2), which operators put on the
-// bus; 0 when there is none or it does not fit.
-int routeNumberFrom(const QString& name)
+Gtfs::FileAccess fileAccess()
 {
-    QString digits;
-    for (const QChar c : name) {
-        const int value = c.digitValue();
-        if (value >= 0 && (c.unicode() < 0x80 || (c.unicode() >= 0xFF10 && c.unicode() <= 0xFF19)))
-            digits += QChar(u'0' + value);
-        else if (!digits.isEmpty())
-            break;
-    }
-    bool ok = false;
-    const qint64 number = digits.toLongLong(&ok);
-    return ok && number >= 1 && number <= kMaxRouteNumber ? int(number) : 0;
-}
-
-// The lowest number from start on without a fare file in the folder.
-int freeRouteNumber(const QString& fareFolder, int start)
-{
-    const QDir folder(fareFolder);
-    for (int number = std::max(start, 1); number <= kMaxRouteNumber; ++number)
-        if (!QFileInfo::exists(folder.filePath(RouteDataFiles::routeFileName(number))))
-            return number;
-    return start;
+    return {[](const QString& path, QString* error) {
+                return RouteFiles::readBytes(path, kMaxReadingsBytes, error);
+            },
+            &RouteFiles::writeBytes,
+            &checkSavable,
+            {}};
 }
 
 QString chooseFolder(QWidget* owner, const QString& caption, const QString& start)
@@ -214,7 +197,7 @@ void GtfsImportDialog::buildLayout()
     m_shareNumbers->setObjectName(QStringLiteral("shareNumbers"));
     m_routeNumber = new QSpinBox;
     m_routeNumber->setObjectName(QStringLiteral("routeNumber"));
-    m_routeNumber->setRange(1, kMaxRouteNumber);
+    m_routeNumber->setRange(1, Gtfs::MaxRouteNumber);
     m_ticketWarning = new QLabel;
     m_ticketWarning->setObjectName(QStringLiteral("ticketWarning"));
     m_ticketWarning->setWordWrap(true);
@@ -222,6 +205,7 @@ void GtfsImportDialog::buildLayout()
     m_ticketWarning->hide();
     m_withTimetable = new QCheckBox(tr("便の時刻も保存する（*****dia.csv）"));
     m_withTimetable->setObjectName(QStringLiteral("withTimetable"));
+    connect(m_withTimetable, &QCheckBox::toggled, this, [this] { showPreview(); });
     m_routeNumberNote = new QLabel;
     m_routeNumberNote->setObjectName(QStringLiteral("routeNumberNote"));
     m_routeNumberNote->setWordWrap(true);
@@ -268,6 +252,13 @@ void GtfsImportDialog::buildLayout()
     m_save = buttons->addButton(tr("保存"), QDialogButtonBox::ApplyRole);
     m_save->setObjectName(QStringLiteral("save"));
     m_save->setEnabled(false);
+    m_saveAll = buttons->addButton(tr("すべての系統を取り込む"), QDialogButtonBox::ApplyRole);
+    m_saveAll->setObjectName(QStringLiteral("saveAll"));
+    m_saveAll->setToolTip(
+        tr("フィードのすべての系統を、系統名の数字（使われていれば次の空き番号）で保存します。"
+           "保存先のファイルは置き換えません。系統の一覧を routes.csv に書きます。"));
+    m_saveAll->setEnabled(false);
+    connect(m_saveAll, &QPushButton::clicked, this, &GtfsImportDialog::saveAllRoutes);
     QPushButton* close = buttons->addButton(tr("閉じる"), QDialogButtonBox::RejectRole);
     close->setObjectName(QStringLiteral("close"));
     connect(m_save, &QPushButton::clicked, this, &GtfsImportDialog::save);
@@ -287,6 +278,7 @@ bool GtfsImportDialog::openFeed(const QString& path)
         return false;
     m_feedPath->setText(QDir::toNativeSeparators(path));
     m_feed.reset();
+    m_saveAll->setEnabled(false);
     fillRoutes();
     const QString feedPath = QDir::fromNativeSeparators(path.trimmed());
     std::atomic<qint64> done = 0;
@@ -317,6 +309,7 @@ bool GtfsImportDialog::openFeed(const QString& path)
     }
     m_feed = std::move(feed);
     fillRoutes();
+    m_saveAll->setEnabled(!m_loading && m_routes->rowCount() > 0);
     showStatus(tr("%n 系統を読み込みました。", nullptr, m_routes->rowCount()), false);
     return true;
 }
@@ -329,6 +322,7 @@ void GtfsImportDialog::setLoading(bool loading, bool cancellable)
     m_cancelLoad->setVisible(loading && cancellable);
     for (QWidget* widget : m_busyDisabled)
         widget->setEnabled(!loading);
+    m_saveAll->setEnabled(!loading && m_feed && m_routes->rowCount() > 0);
 }
 
 void GtfsImportDialog::reject()
@@ -420,10 +414,11 @@ void GtfsImportDialog::proposeRouteNumber()
         return;
     }
     const QString name = m_routeProxy->index(current.row(), RouteNameColumn).data().toString();
-    const int named = routeNumberFrom(name);
+    const int named = Gtfs::routeNumberFrom(name);
     const bool folderKnown = !fareFolder().isEmpty() && QFileInfo(fareFolder()).isDir();
-    const int number =
-        folderKnown ? freeRouteNumber(fareFolder(), named > 0 ? named : 1) : std::max(named, 1);
+    const QString folder = fareFolder();
+    const int number = Gtfs::proposedRouteNumber(
+        name, [&](int n) { return folderKnown && Gtfs::fareFileExists(folder, n); });
     m_routeNumber->setValue(number);
     QString note;
     if (named > 0 && folderKnown && number != named)
@@ -440,6 +435,24 @@ void GtfsImportDialog::proposeRouteNumber()
         note = tr("系統名に数字がないため、%1 としました。").arg(number);
     m_routeNumberNote->setText(
         tr("%1（系統 ID は 6 桁以上のことがあり、系統番号は 5 桁までです。）").arg(note));
+}
+
+void GtfsImportDialog::showPreview()
+{
+    // The times show as they will be saved: with the trip's times ticked.
+    std::vector<StopTimes> times;
+    if (m_withTimetable->isChecked() && !m_imported.stops.empty()) {
+        times.resize(m_imported.stops.size());
+        for (const TimetableStop& stop : m_imported.timetable.stops)
+            if (stop.row >= 1 && std::size_t(stop.row) <= times.size())
+                times[std::size_t(stop.row - 1)] = {stop.arrival, stop.departure};
+    }
+    m_previewModel->setStops(m_imported.stops, std::move(times));
+    QSet<std::pair<int, int>> byRide;
+    for (const Gtfs::FareCell& cell : m_imported.fareCellsByRide)
+        byRide.insert(std::pair(cell.row, cell.ticket));
+    m_previewModel->setMarkedCells(
+        byRide, tr("この区間には運賃が複数あり、乗車の長さで選びました。確かめてください。"));
 }
 
 void GtfsImportDialog::reimport()
@@ -468,19 +481,16 @@ void GtfsImportDialog::reimport()
         // A large feed's stop times are read again for each route, away from the window's thread; the
         // search and the choices stay open to the keys meanwhile.
         m_importing = true;
+        m_saveAll->setEnabled(false);
         m_loadProgress->setRange(0, 0);
         m_loadProgress->show();
         m_imported = runAside([&] { return Gtfs::importRoute(*m_feed, options); });
         m_loadProgress->hide();
         m_importing = false;
+        m_saveAll->setEnabled(m_routes->rowCount() > 0);
     } while (m_reimportPending);
     m_importedRouteId = routeId;
-    m_previewModel->setStops(m_imported.stops);
-    QSet<std::pair<int, int>> byRide;
-    for (const Gtfs::FareCell& cell : m_imported.fareCellsByRide)
-        byRide.insert(std::pair(cell.row, cell.ticket));
-    m_previewModel->setMarkedCells(
-        byRide, tr("この区間には運賃が複数あり、乗車の長さで選びました。確かめてください。"));
+    showPreview();
     if (!m_imported.error.isEmpty()) {
         auto* item = new QListWidgetItem(tr("取り込めません: %1").arg(Wording::translated(m_imported.error)));
         item->setForeground(QColor(0xc0, 0, 0));
@@ -522,12 +532,8 @@ QString GtfsImportDialog::feedPath() const
     return QDir::fromNativeSeparators(m_feedPath->text().trimmed());
 }
 
-bool GtfsImportDialog::save()
+bool GtfsImportDialog::foldersReady()
 {
-    if (!m_imported.error.isEmpty() || m_imported.stops.empty()) {
-        showStatus(tr("保存できる系統がありません。"), true);
-        return false;
-    }
     for (const QString& folder : {fareFolder(), announcementFolder()}) {
         if (folder.isEmpty() || !QFileInfo(folder).isDir()) {
             showStatus(folder.isEmpty()
@@ -537,6 +543,17 @@ bool GtfsImportDialog::save()
             return false;
         }
     }
+    return true;
+}
+
+bool GtfsImportDialog::save()
+{
+    if (!m_imported.error.isEmpty() || m_imported.stops.empty()) {
+        showStatus(tr("保存できる系統がありません。"), true);
+        return false;
+    }
+    if (!foldersReady())
+        return false;
     const Gtfs::RouteFilePaths paths = Gtfs::routeFilePaths(
         fareFolder(), announcementFolder(), m_routeNumber->value(), m_withTimetable->isChecked());
     QStringList existing = Gtfs::existingFiles(paths);
@@ -546,11 +563,7 @@ bool GtfsImportDialog::save()
                                                           .arg(existing.join(QLatin1Char('\n')))))
         return false;
 
-    const Gtfs::FileAccess files{[](const QString& path, QString* error) {
-                                     return RouteFiles::readBytes(path, kMaxReadingsBytes, error);
-                                 },
-                                 &RouteFiles::writeBytes, &checkSavable};
-    const Gtfs::SavedFiles saved = Gtfs::saveImportedRoute(m_imported, paths, files);
+    const Gtfs::SavedFiles saved = Gtfs::saveImportedRoute(m_imported, paths, fileAccess());
     if (!saved.error.isEmpty()) {
         showStatus(saved.written.isEmpty()
                        ? saved.error
@@ -564,4 +577,74 @@ bool GtfsImportDialog::save()
     showStatus(tr("%1 を保存しました。").arg(written.join(tr("、"))), false);
     Q_EMIT routeSaved(routePath);
     return true;
+}
+
+bool GtfsImportDialog::saveAllRoutes()
+{
+    if (!m_feed || m_loading || m_importing) {
+        showStatus(tr("保存できる系統がありません。"), true);
+        return false;
+    }
+    if (!foldersReady())
+        return false;
+    const Gtfs::AllRoutesOptions options{fareFolder(), announcementFolder(), m_shareNumbers->isChecked(),
+                                         m_withTimetable->isChecked()};
+    std::atomic<int> done = 0;
+    std::atomic<int> total = 0;
+    m_cancelled = false;
+    QTimer progress;
+    connect(&progress, &QTimer::timeout, this, [&] {
+        m_loadProgress->setMaximum(total);
+        m_loadProgress->setValue(done);
+    });
+    progress.start(50);
+    setLoading(true, true);
+    showStatus(tr("すべての系統を取り込んでいます..."), false);
+    m_allRoutes = runAside([&] {
+        // Every file put on the disk at once rather than one by one.
+        SaveBatch batch;
+        Gtfs::FileAccess files = fileAccess();
+        files.write = [&](const QString& path, const QByteArray& bytes) { return batch.add(path, bytes); };
+        files.commit = [&] { return batch.commit(); };
+        return Gtfs::importAllRoutes(*m_feed, options, files, [&](int routes, int of) {
+            done = routes;
+            total = of;
+            return !m_cancelled;
+        });
+    });
+    setLoading(false, false);
+    showAllRoutesReport();
+    return m_allRoutes.error.isEmpty() && !m_allRoutes.cancelled;
+}
+
+void GtfsImportDialog::showAllRoutesReport()
+{
+    const Gtfs::AllRoutesReport& report = m_allRoutes;
+    m_warnings->clear();
+    for (const Gtfs::RouteReport& route : report.routes) {
+        if (route.warnings.isEmpty() && route.error.isEmpty())
+            continue;
+        auto* heading = new QListWidgetItem(
+            route.number > 0
+                ? tr("系統 %1（%2） → %3")
+                      .arg(route.routeId, route.name, RouteDataFiles::routeFileName(route.number))
+                : tr("系統 %1（%2）は取り込めません: %3")
+                      .arg(route.routeId, route.name, Wording::translated(route.error)));
+        QFont bold = heading->font();
+        bold.setBold(true);
+        heading->setFont(bold);
+        if (route.number == 0)
+            heading->setForeground(QColor(0xc0, 0, 0));
+        m_warnings->addItem(heading);
+        for (const QString& warning : route.warnings)
+            m_warnings->addItem(QStringLiteral("    ") + Wording::translated(warning));
+    }
+    QString text = tr("%n 系統を保存しました（系統の一覧は routes.csv）。", nullptr, report.savedCount());
+    if (report.failedCount() > 0)
+        text += tr(" %n 系統は取り込めませんでした。", nullptr, report.failedCount());
+    if (report.cancelled)
+        text = tr("途中でやめました。") + text;
+    if (!report.error.isEmpty())
+        text = tr("保存できません: %1。").arg(report.error) + text;
+    showStatus(text, !report.error.isEmpty() || report.failedCount() > 0);
 }

@@ -2,6 +2,7 @@
 
 #include "editorhooks.h"
 
+#include "gtfs/allroutes.h"
 #include "gtfs/gtfsimport.h"
 
 #include <QDialog>
@@ -23,8 +24,9 @@ class QSpinBox;
 class QStandardItemModel;
 class QTableView;
 
-// Turns one route of a GTFS-JP feed into a route of the simulator: the fare file <n>.hy3 in the fare
-// folder, its announcements <n>tp.csv and the readings merged into readings.csv in the announcement folder.
+// Turns one route of a GTFS-JP feed, or every route of it, into routes of the simulator: the fare file
+// <n>.hy3 with its name and fare rules beside it in the fare folder, its announcements <n>tp.csv and the
+// readings merged into readings.csv in the announcement folder.
 class GtfsImportDialog : public QDialog
 {
     Q_OBJECT
@@ -38,6 +40,10 @@ class GtfsImportDialog : public QDialog
     bool selectRoute(const QString& routeId);
     // Writes the three files; false, with the reason shown, when not all were written.
     bool save();
+    // Imports and saves every route of the feed aside, with progress and a cancel; false, with the
+    // reason shown, when the folders are missing or a file could not be written.
+    bool saveAllRoutes();
+    const Gtfs::AllRoutesReport& allRoutesReport() const { return m_allRoutes; }
 
     void setFolders(const QString& fareFolder, const QString& announcementFolder);
     QString fareFolder() const;
@@ -62,15 +68,19 @@ class GtfsImportDialog : public QDialog
     void filterRoutes(const QString& text);
     void routeChanged();
     void reimport();
+    void showPreview();
     void proposeRouteNumber();
     QString selectedRouteId() const;
     void showStatus(const QString& text, bool error);
+    bool foldersReady();
+    void showAllRoutesReport();
     QLineEdit* folderRow(class QGridLayout* grid, int row, const QString& caption, const QString& name);
 
     EditorHooks m_hooks;
     std::optional<Gtfs::Feed> m_feed;
     Gtfs::ImportedRoute m_imported;
     QString m_importedRouteId;
+    Gtfs::AllRoutesReport m_allRoutes;
     QString m_savedRoutePath;
 
     QLineEdit* m_feedPath;
@@ -98,4 +108,5 @@ class GtfsImportDialog : public QDialog
     QLineEdit* m_fareFolder;
     QLineEdit* m_announcementFolder;
     QPushButton* m_save;
+    QPushButton* m_saveAll;
 };

@@ -142,15 +142,15 @@ LoadedTimes readTimetable(const QString& path, std::size_t stopCount)
     result.times.resize(stopCount);
     if (!QFileInfo::exists(path))
         return result;
-    const QByteArray bytes = readBytes(path, TimetableFile::MaxBytes, &result.error);
-    if (!result.error.isEmpty())
-        return result;
-    const TimetableFile::Parsed parsed = TimetableFile::parse(bytes);
+    const TimetableFile::Parsed parsed = TimetableFile::read(path);
     if (!parsed.error.isEmpty()) {
         result.error = QStringLiteral("%1: %2").arg(shown(path), Wording::translated(parsed.error));
         return result;
     }
-    for (const TimetableStop& stop : parsed.timetable.stops) {
+    // The editor holds the first trip's times; saving keeps the other trips.
+    const QList<TimetableStop> stops =
+        parsed.trips.isEmpty() ? QList<TimetableStop>() : parsed.trips.first().timetable.stops;
+    for (const TimetableStop& stop : stops) {
         if (std::size_t(stop.row) > stopCount) {
             result.error = QCoreApplication::translate("RouteFiles",
                                                        "%1: 行 %2 の停留所がありません（停留所は %3 です）。")
@@ -170,8 +170,23 @@ QString writeTimetable(const QString& path, const std::vector<StopTimes>& times)
     for (std::size_t k = 0; k < times.size(); ++k) {
         const StopTimes& stop = times[k];
         if (stop.arrival || stop.departure)
-            timetable.stops.append(
-                {int(k) + 1, stop.arrival.value_or(*stop.departure), stop.departure.value_or(*stop.arrival)});
+            timetable.stops.append({int(k) + 1, stop.arrival.value_or(*stop.departure),
+                                    stop.departure.value_or(*stop.arrival), -1, QString()});
+    }
+    // A file of several trips keeps them all, the first with the edited times.
+    TimetableFile::Parsed existing;
+    if (QFileInfo(path).isFile())
+        existing = TimetableFile::read(path);
+    if (existing.error.isEmpty() && existing.version >= 2 && !existing.trips.isEmpty()) {
+        TimetableTrip& first = existing.trips.first();
+        for (TimetableStop& stop : timetable.stops)
+            for (const TimetableStop& old : std::as_const(first.timetable.stops))
+                if (old.row == stop.row) {
+                    stop.stopSequence = old.stopSequence;
+                    stop.stopId = old.stopId;
+                }
+        first.timetable = timetable;
+        return writeBytes(path, TimetableFile::write(existing.trips));
     }
     return writeBytes(path, TimetableFile::write(timetable));
 }

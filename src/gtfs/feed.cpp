@@ -10,7 +10,7 @@ namespace Gtfs {
 struct Feed::StopTimeCache
 {
     std::mutex lock;
-    int route = -1;
+    QSet<int> routes;
     QHash<int, std::vector<FeedStopTime>> trips;
 };
 
@@ -56,16 +56,48 @@ std::optional<std::vector<FeedStopTime>> Feed::stopTimes(int trip, QString* erro
         return m_tables->stopTimes[std::size_t(trip)];
     const int route = m_tables->trips[std::size_t(trip)].route;
     const std::lock_guard guard(m_cache->lock);
-    if (m_cache->route != route) {
-        const std::vector<int>& routeTrips = m_tables->routes[std::size_t(route)].trips;
-        auto times =
-            readStopTimes(*m_archive, *m_tables, QSet<int>(routeTrips.begin(), routeTrips.end()), error);
-        if (!times)
-            return std::nullopt;
-        m_cache->route = route;
-        m_cache->trips = std::move(*times);
-    }
+    if (!m_cache->routes.contains(route) && !cacheStopTimes({route}, error))
+        return std::nullopt;
     return m_cache->trips.value(trip);
+}
+
+// The lock is held.
+bool Feed::cacheStopTimes(const QSet<int>& routes, QString* error) const
+{
+    QSet<int> trips;
+    for (int route : routes)
+        for (int trip : m_tables->routes[std::size_t(route)].trips)
+            trips.insert(trip);
+    auto times = readStopTimes(*m_archive, *m_tables, trips, error);
+    if (!times)
+        return false;
+    m_cache->routes = routes;
+    m_cache->trips = std::move(*times);
+    return true;
+}
+
+bool Feed::keepAllStopTimes(QString* error) const
+{
+    if (m_tables->stopTimesKept)
+        return true;
+    QSet<int> all;
+    for (int route = 0; route < int(m_tables->routes.size()); ++route)
+        all.insert(route);
+    const std::lock_guard guard(m_cache->lock);
+    return m_cache->routes == all || cacheStopTimes(all, error);
+}
+
+QString Feed::routeName(const QString& routeId) const
+{
+    const int index = m_tables->routeIndex.value(routeId, -1);
+    if (index < 0)
+        return {};
+    const FeedRoute& route = m_tables->routes[std::size_t(index)];
+    QStringList names;
+    for (const QString& part : {route.shortName, route.longName})
+        if (!part.isEmpty())
+            names << part;
+    return names.isEmpty() ? route.jpName : names.join(u' ');
 }
 
 QList<RouteSummary> Feed::routes() const
@@ -74,11 +106,7 @@ QList<RouteSummary> Feed::routes() const
     for (const FeedRoute& route : m_tables->routes) {
         RouteSummary summary;
         summary.routeId = route.id;
-        QStringList names;
-        for (const QString& part : {route.shortName, route.longName})
-            if (!part.isEmpty())
-                names << part;
-        summary.name = names.join(u' ');
+        summary.name = routeName(route.id);
         summary.tripCount = int(route.trips.size());
         for (int trip : route.trips)
             summary.longestTripStops =

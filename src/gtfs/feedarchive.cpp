@@ -10,7 +10,7 @@ namespace Gtfs {
 
 namespace {
 
-constexpr qint64 PieceBytes = 1 << 20;
+constexpr qint64 PieceBytes = 64 * 1024;
 
 struct ZipCloser
 {
@@ -98,7 +98,8 @@ class ZipArchive : public FeedArchive
                 QStringLiteral("%1: %2: %3").arg(m_label, name, zipErrorText(zip_get_error(m_zip.get())));
             return false;
         }
-        QByteArray piece(PieceBytes, Qt::Uninitialized);
+        // A small file needs no piece of the full size; one byte more sees its end at once.
+        QByteArray piece(std::min<qint64>(PieceBytes, entry->size + 1), Qt::Uninitialized);
         qint64 total = 0;
         bool complete = false;
         while (true) {
@@ -152,7 +153,7 @@ class FolderArchive : public FeedArchive
             *error = QStringLiteral("%1: %2").arg(name, file.errorString());
             return false;
         }
-        QByteArray piece(PieceBytes, Qt::Uninitialized);
+        QByteArray piece(std::min<qint64>(PieceBytes, file.size() + 1), Qt::Uninitialized);
         while (true) {
             const qint64 got = file.read(piece.data(), piece.size());
             if (got < 0) {

@@ -21,7 +21,15 @@ const QString StopTimesTxt = QStringLiteral("stop_times.txt");
 const QString FareAttributesTxt = QStringLiteral("fare_attributes.txt");
 const QString FareRulesTxt = QStringLiteral("fare_rules.txt");
 const QString TranslationsTxt = QStringLiteral("translations.txt");
+const QString CalendarTxt = QStringLiteral("calendar.txt");
+const QString RoutesJpTxt = QStringLiteral("routes_jp.txt");
 constexpr int RequiredFileCount = 6;
+
+const QString& noField()
+{
+    static const QString none;
+    return none;
+}
 
 // One data row of a table, its fields in the order of the columns asked for.
 class Row
@@ -30,9 +38,8 @@ class Row
     Row(const Csv::Record& record, const std::vector<int>& columns) : m_record(record), m_columns(columns) {}
     const QString& operator[](int k) const
     {
-        static const QString none;
         const int at = m_columns[std::size_t(k)];
-        return at >= 0 && at < m_record.fields.size() ? m_record.fields.at(at) : none;
+        return at >= 0 && at < m_record.fields.size() ? m_record.fields.at(at) : noField();
     }
     int line() const { return m_record.line; }
 
@@ -139,6 +146,28 @@ class TableReader
     qint64 m_done = 0;
 };
 
+// The key of an id, looked up again only when the id is not the one before.
+class LastKey
+{
+  public:
+    explicit LastKey(std::function<int(const QString&)> lookUp) : m_lookUp(std::move(lookUp)) {}
+    int operator()(const QString& id)
+    {
+        if (!m_known || id != m_id) {
+            m_id = id;
+            m_key = m_lookUp(id);
+            m_known = true;
+        }
+        return m_key;
+    }
+
+  private:
+    std::function<int(const QString&)> m_lookUp;
+    QString m_id;
+    int m_key = -1;
+    bool m_known = false;
+};
+
 int timeOf(const QString& text)
 {
     return text.isEmpty() ? -1 : TimetableFile::parseTime(text).value_or(-1);
@@ -162,21 +191,21 @@ QString repeated(const QString& column, const QString& value, int firstLine)
 bool readStops(TableReader& table, FeedTables& t)
 {
     std::vector<QString> parents;
-    const bool ok = table.read(StopsTxt,
-                               {QStringLiteral("stop_id"), QStringLiteral("stop_name"),
-                                QStringLiteral("zone_id"), QStringLiteral("parent_station")},
-                               1, [&](const Row& row) {
-                                   if (row[0].isEmpty())
-                                       return emptyField(QStringLiteral("stop_id"));
-                                   const auto known = t.stopIndex.constFind(row[0]);
-                                   if (known != t.stopIndex.constEnd())
-                                       return repeated(QStringLiteral("stop_id"), row[0],
-                                                       t.stops[std::size_t(*known)].line);
-                                   t.stopIndex.insert(row[0], int(t.stops.size()));
-                                   t.stops.push_back(FeedStop{row[0], row[1], row[2], -1, row.line()});
-                                   parents.push_back(row[3]);
-                                   return QString();
-                               });
+    const bool ok = table.read(
+        StopsTxt,
+        {QStringLiteral("stop_id"), QStringLiteral("stop_name"), QStringLiteral("zone_id"),
+         QStringLiteral("parent_station")},
+        1, [&](const Row& row) {
+            if (row[0].isEmpty())
+                return emptyField(QStringLiteral("stop_id"));
+            const auto known = t.stopIndex.constFind(row[0]);
+            if (known != t.stopIndex.constEnd())
+                return repeated(QStringLiteral("stop_id"), row[0], t.stops[std::size_t(*known)].line);
+            t.stopIndex.insert(row[0], int(t.stops.size()));
+            t.stops.push_back(FeedStop{row[0], row[1], row[2], t.key(row[2]), -1, row.line()});
+            parents.push_back(row[3]);
+            return QString();
+        });
     if (!ok)
         return false;
     for (std::size_t i = 0; i < t.stops.size(); ++i) {
@@ -203,35 +232,37 @@ bool readRoutes(TableReader& table, FeedTables& t)
             if (t.routeIndex.contains(row[0]))
                 return QStringLiteral("route_id \"%1\" appears twice").arg(row[0]);
             t.routeIndex.insert(row[0], int(t.routes.size()));
-            t.routes.push_back(FeedRoute{row[0], row[1], row[2], {}});
+            t.routes.push_back(FeedRoute{row[0], row[1], row[2], {}, {}});
             return QString();
         });
 }
 
 bool readTrips(TableReader& table, FeedTables& t)
 {
-    return table.read(
-        TripsTxt, {QStringLiteral("route_id"), QStringLiteral("trip_id"), QStringLiteral("trip_headsign")}, 2,
-        [&](const Row& row) {
-            const int route = t.routeIndex.value(row[0], -1);
-            if (route < 0)
-                return QStringLiteral("route_id \"%1\" is not in routes.txt").arg(row[0]);
-            if (row[1].isEmpty())
-                return emptyField(QStringLiteral("trip_id"));
-            if (t.tripIndex.contains(row[1]))
-                return QStringLiteral("trip_id \"%1\" appears twice").arg(row[1]);
-            t.tripIndex.insert(row[1], int(t.trips.size()));
-            t.routes[std::size_t(route)].trips.push_back(int(t.trips.size()));
-            t.trips.push_back(FeedTrip{row[1], row[2], route});
-            return QString();
-        });
+    return table.read(TripsTxt,
+                      {QStringLiteral("route_id"), QStringLiteral("trip_id"), QStringLiteral("trip_headsign"),
+                       QStringLiteral("service_id")},
+                      2, [&](const Row& row) {
+                          const int route = t.routeIndex.value(row[0], -1);
+                          if (route < 0)
+                              return QStringLiteral("route_id \"%1\" is not in routes.txt").arg(row[0]);
+                          if (row[1].isEmpty())
+                              return emptyField(QStringLiteral("trip_id"));
+                          if (t.tripIndex.contains(row[1]))
+                              return QStringLiteral("trip_id \"%1\" appears twice").arg(row[1]);
+                          t.tripIndex.insert(row[1], int(t.trips.size()));
+                          t.routes[std::size_t(route)].trips.push_back(int(t.trips.size()));
+                          t.trips.push_back(FeedTrip{row[1], row[2], {}, route, row[3]});
+                          return QString();
+                      });
 }
 
 const QStringList& stopTimeColumns()
 {
     static const QStringList columns{QStringLiteral("trip_id"),        QStringLiteral("stop_id"),
                                      QStringLiteral("stop_sequence"),  QStringLiteral("arrival_time"),
-                                     QStringLiteral("departure_time"), QStringLiteral("shape_dist_traveled")};
+                                     QStringLiteral("departure_time"), QStringLiteral("shape_dist_traveled"),
+                                     QStringLiteral("stop_headsign")};
     return columns;
 }
 
@@ -272,8 +303,10 @@ bool readStopTimes(TableReader& table, const FeedArchive& archive, qint64 keptBy
     t.stopTimesKept = archive.size(StopTimesTxt) <= keptBytes;
     if (t.stopTimesKept)
         t.stopTimes.resize(t.trips.size());
+    // A trip's rows usually follow one another.
+    LastKey tripOf([&](const QString& id) { return t.tripIndex.value(id, -1); });
     const bool ok = table.read(StopTimesTxt, stopTimeColumns(), 3, [&](const Row& row) {
-        const int trip = t.tripIndex.value(row[0], -1);
+        const int trip = tripOf(row[0]);
         if (trip < 0)
             return QStringLiteral("trip_id \"%1\" is not in trips.txt").arg(row[0]);
         FeedStopTime time;
@@ -285,6 +318,10 @@ bool readStopTimes(TableReader& table, const FeedArchive& archive, qint64 keptBy
         if (feedTrip.stopCount > 0 && feedTrip.lastSequence == time.sequence)
             return sequenceTwice(time.sequence, feedTrip.id);
         feedTrip.lastSequence = time.sequence;
+        if (feedTrip.stopCount == 0 || time.sequence < feedTrip.firstSequence) {
+            feedTrip.firstSequence = time.sequence;
+            feedTrip.stopHeadsign = row[6];
+        }
         ++feedTrip.stopCount;
         if (t.stopTimesKept)
             t.stopTimes[std::size_t(trip)].push_back(time);
@@ -292,9 +329,11 @@ bool readStopTimes(TableReader& table, const FeedArchive& archive, qint64 keptBy
     });
     if (!ok)
         return false;
-    for (std::size_t trip = 0; trip < t.stopTimes.size(); ++trip)
+    for (std::size_t trip = 0; trip < t.stopTimes.size(); ++trip) {
         if (!sortStopTimes(table, t.trips[trip], t.stopTimes[trip]))
             return false;
+        t.stopTimes[trip].shrink_to_fit();
+    }
     return true;
 }
 
@@ -316,18 +355,50 @@ bool readFares(TableReader& table, FeedTables& t)
                                });
     if (!ok)
         return false;
+    // Rules of one fare, one route or one origin usually follow one another.
+    LastKey fareOf([&](const QString& id) { return t.fareIndex.value(id, -1); });
+    LastKey routeOf([&](const QString& id) { return t.key(id); });
+    LastKey originOf([&](const QString& id) { return t.key(id); });
     return table.read(
         FareRulesTxt,
         {QStringLiteral("fare_id"), QStringLiteral("route_id"), QStringLiteral("origin_id"),
          QStringLiteral("destination_id"), QStringLiteral("contains_id")},
         1, [&](const Row& row) {
-            const int fare = t.fareIndex.value(row[0], -1);
+            const int fare = fareOf(row[0]);
             if (fare < 0)
                 return QStringLiteral("fare_id \"%1\" is not in fare_attributes.txt").arg(row[0]);
             if (row[4].isEmpty())
-                t.fareRules.push_back(FeedFareRule{fare, row[1], row[2], row[3], row.line()});
+                t.fareRules.push_back(
+                    FeedFareRule{fare, routeOf(row[1]), originOf(row[2]), t.key(row[3]), row.line()});
             return QString();
         });
+}
+
+// The route's origin, via and destination stops, for a route without a name of its own. Only names
+// come of it, so a file that cannot be read gives none and the feed is read all the same.
+bool readRoutesJp(TableReader& table, const FeedArchive& archive, FeedTables& t, QString* error)
+{
+    if (!archive.contains(RoutesJpTxt))
+        return true;
+    const bool ok = table.read(RoutesJpTxt,
+                               {QStringLiteral("route_id"), QStringLiteral("origin_stop"),
+                                QStringLiteral("via_stop"), QStringLiteral("destination_stop")},
+                               1, [&](const Row& row) {
+                                   const int route = t.routeIndex.value(row[0], -1);
+                                   if (route < 0 || row[1].isEmpty() || row[3].isEmpty())
+                                       return QString();
+                                   t.routes[std::size_t(route)].jpName =
+                                       row[2].isEmpty()
+                                           ? QStringLiteral("%1〜%2").arg(row[1], row[3])
+                                           : QStringLiteral("%1〜%2〜%3").arg(row[1], row[2], row[3]);
+                                   return QString();
+                               });
+    if (ok || *error == cancelledText())
+        return ok;
+    for (FeedRoute& route : t.routes)
+        route.jpName.clear();
+    error->clear();
+    return true;
 }
 
 bool isReadingLanguage(const QString& language)
@@ -353,6 +424,34 @@ QStringList headerOf(const FeedArchive& archive, const QString& name)
     for (QString& column : header.fields)
         column = column.trimmed();
     return header.fields;
+}
+
+// The weekdays and dates of each service; a feed without calendar.txt runs its trips every day.
+bool readCalendar(TableReader& table, const FeedArchive& archive, FeedTables& t)
+{
+    if (!archive.contains(CalendarTxt))
+        return true;
+    static const QStringList days{QStringLiteral("monday"),    QStringLiteral("tuesday"),
+                                  QStringLiteral("wednesday"), QStringLiteral("thursday"),
+                                  QStringLiteral("friday"),    QStringLiteral("saturday"),
+                                  QStringLiteral("sunday")};
+    return table.read(
+        CalendarTxt,
+        QStringList{QStringLiteral("service_id")} + days +
+            QStringList{QStringLiteral("start_date"), QStringLiteral("end_date")},
+        8, [&](const Row& row) {
+            FeedService service;
+            for (int day = 0; day < 7; ++day) {
+                if (row[day + 1] == QLatin1String("1"))
+                    service.weekdays |= uint8_t(1 << day);
+                else if (row[day + 1] != QLatin1String("0"))
+                    return QStringLiteral("%1 \"%2\" is neither 0 nor 1").arg(days[day], row[day + 1]);
+            }
+            service.start = QDate::fromString(row[8], QStringLiteral("yyyyMMdd"));
+            service.end = QDate::fromString(row[9], QStringLiteral("yyyyMMdd"));
+            t.services.insert(row[0], service);
+            return QString();
+        });
 }
 
 bool readTranslations(TableReader& table, const FeedArchive& archive, FeedTables& t)
@@ -391,6 +490,18 @@ bool readTranslations(TableReader& table, const FeedArchive& archive, FeedTables
 
 } // namespace
 
+int FeedTables::key(const QString& id)
+{
+    if (id.isEmpty())
+        return -1;
+    auto it = keyOf.constFind(id);
+    if (it == keyOf.constEnd()) {
+        it = keyOf.insert(id, int(idOfKey.size()));
+        idOfKey.push_back(id);
+    }
+    return *it;
+}
+
 std::optional<QHash<int, std::vector<FeedStopTime>>>
 readStopTimes(const FeedArchive& archive, const FeedTables& t, const QSet<int>& trips, QString* error)
 {
@@ -416,8 +527,9 @@ readStopTimes(const FeedArchive& archive, const FeedTables& t, const QSet<int>& 
 
 const QStringList& feedFileNames()
 {
-    static const QStringList names{StopsTxt,          RoutesTxt,    TripsTxt,       StopTimesTxt,
-                                   FareAttributesTxt, FareRulesTxt, TranslationsTxt};
+    static const QStringList names{StopsTxt,        RoutesTxt,         TripsTxt,
+                                   StopTimesTxt,    FareAttributesTxt, FareRulesTxt,
+                                   TranslationsTxt, RoutesJpTxt,       CalendarTxt};
     return names;
 }
 
@@ -439,8 +551,12 @@ std::unique_ptr<FeedTables> parseFeedTables(const FeedArchive& archive, const Fe
         }
     if (!readStops(table, *tables) || !readRoutes(table, *tables) || !readTrips(table, *tables) ||
         !readStopTimes(table, archive, keptStopTimesBytes, *tables) || !readFares(table, *tables) ||
-        !readTranslations(table, archive, *tables))
+        !readTranslations(table, archive, *tables) || !readRoutesJp(table, archive, *tables, error) ||
+        !readCalendar(table, archive, *tables))
         return nullptr;
+    // The tables are kept as long as the feed is open.
+    tables->stops.shrink_to_fit();
+    tables->trips.shrink_to_fit();
     return tables;
 }
 

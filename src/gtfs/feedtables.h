@@ -3,10 +3,12 @@
 #include "feedarchive.h"
 #include "gtfsimport.h"
 
+#include <QDate>
 #include <QHash>
 #include <QSet>
 #include <QString>
 
+#include <deque>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -19,7 +21,8 @@ struct FeedStop
     QString id;
     QString name;
     QString zone;
-    int parent = -1; // index of the parent station
+    int zoneKey = -1; // zone in FeedTables::keyOf; -1: none
+    int parent = -1;  // index of the parent station
     int line = 0;
 };
 
@@ -28,6 +31,7 @@ struct FeedRoute
     QString id;
     QString shortName;
     QString longName;
+    QString jpName;         // routes_jp.txt: origin, via and destination stops
     std::vector<int> trips; // trips.txt order
 };
 
@@ -45,9 +49,19 @@ struct FeedTrip
 {
     QString id;
     QString headsign;
+    QString stopHeadsign; // stop_headsign of the trip's first row
     int route = 0;
+    QString service;          // service_id
     int stopCount = 0;        // rows in stop_times.txt
     qint64 lastSequence = -1; // of the trip's last row read
+    qint64 firstSequence = 0; // the lowest read
+};
+
+// A service of calendar.txt.
+struct FeedService
+{
+    uint8_t weekdays = 0; // bit 0 Monday .. bit 6 Sunday
+    QDate start, end;
 };
 
 struct FeedFare
@@ -57,12 +71,13 @@ struct FeedFare
     int line = 0;
 };
 
+// Route, origin and destination as keys of FeedTables::keyOf; -1: not given.
 struct FeedFareRule
 {
     int fare = 0;
-    QString route;
-    QString origin;
-    QString destination;
+    int route = -1;
+    int origin = -1;
+    int destination = -1;
     int line = 0;
 };
 
@@ -74,9 +89,16 @@ struct FeedTables
     QHash<QString, int> routeIndex;
     std::vector<FeedTrip> trips;
     QHash<QString, int> tripIndex;
+    QHash<QString, FeedService> services; // calendar.txt, when the feed has it
     std::vector<FeedFare> fares;
     QHash<QString, int> fareIndex;
-    std::vector<FeedFareRule> fareRules; // file order; rules with a contains_id are left out
+    // File order; rules with a contains_id are left out. Many: grown without copies.
+    std::deque<FeedFareRule> fareRules;
+    // The zone and route ids of the stops and the fare rules, each as one number.
+    QHash<QString, int> keyOf;
+    std::vector<QString> idOfKey;
+    int key(const QString& id);
+    QString id(int key) const { return key >= 0 ? idOfKey[std::size_t(key)] : QString(); }
     // The rows of stop_times.txt by trip, in stop_sequence order, when the file is small enough.
     bool stopTimesKept = false;
     std::vector<std::vector<FeedStopTime>> stopTimes;

@@ -30,6 +30,7 @@ struct RouteStop
     const FeedStop* named = nullptr; // the parent station, else the stop
     QString name;
     QString zone;
+    int zoneKey = -1;
 };
 
 QString describe(int number, const RouteStop& stop)
@@ -59,11 +60,11 @@ class FareMatrix
         : m_tables(tables), m_lookup(tables, routeId), m_stops(stops), m_positions(std::move(positions)),
           m_byDistance(byDistance)
     {
-        QHash<QString, int> zones;
+        QHash<int, int> zones;
         for (std::size_t k = 0; k < stops.size(); ++k) {
-            auto it = zones.constFind(stops[k].zone);
+            auto it = zones.constFind(stops[k].zoneKey);
             if (it == zones.constEnd())
-                it = zones.insert(stops[k].zone, int(zones.size()));
+                it = zones.insert(stops[k].zoneKey, int(zones.size()));
             m_zoneOf.push_back(*it);
             if (k == 0 || m_zoneOf[k] != m_zoneOf[k - 1])
                 m_visits.push_back(Visit{*it, int(k), int(k)});
@@ -72,6 +73,7 @@ class FareMatrix
         }
         m_zoneCount = int(zones.size());
         m_cache.assign(std::size_t(m_zoneCount) * std::size_t(m_zoneCount), NotLookedUp);
+        m_sources.assign(m_cache.size(), Source{});
         m_byRide.assign(stops.size() * stops.size(), false);
     }
 
@@ -80,8 +82,11 @@ class FareMatrix
     {
         const int key = m_zoneOf[std::size_t(a)] * m_zoneCount + m_zoneOf[std::size_t(b)];
         int& cached = m_cache[std::size_t(key)];
-        if (cached == NotLookedUp)
+        if (cached == NotLookedUp) {
+            m_looked = Source{};
             cached = lookUp(a, b, key, route);
+            m_sources[std::size_t(key)] = m_looked;
+        }
         if (cached != ByRide)
             return cached;
         const RidePrices& pair = m_ridePrices[key];
@@ -90,12 +95,30 @@ class FareMatrix
         return pair.prices[std::size_t(std::min<qsizetype>(rank, pair.prices.size() - 1))];
     }
 
+    struct Source
+    {
+        int rule = -1; // index into the fare rules; -1: none
+        FareBasis basis = FareBasis::None;
+    };
+    // Where the fare from a to b came from, once it is looked up.
+    Source source(int a, int b) const
+    {
+        const int key = m_zoneOf[std::size_t(a)] * m_zoneCount + m_zoneOf[std::size_t(b)];
+        if (m_cache[std::size_t(key)] != ByRide)
+            return m_sources[std::size_t(key)];
+        const RidePrices& pair = m_ridePrices[key];
+        const int rank = pair.rides.value(std::pair(m_visitOf[std::size_t(a)], m_visitOf[std::size_t(b)]));
+        return {pair.rules[std::size_t(std::min<qsizetype>(rank, qsizetype(pair.rules.size()) - 1))],
+                FareBasis::Ride};
+    }
+
     // True when the fare from a to b came by the length of the ride.
     bool byRide(int a, int b) const { return m_byRide[std::size_t(a) * m_stops.size() + std::size_t(b)]; }
 
-    // Warnings that sum up pairs of zones after all fares are looked up.
-    void summarize(ImportedRoute* route) const
+    // Warnings that sum up pairs of zones after all fares are looked up; the rules are let go.
+    void summarize(ImportedRoute* route)
     {
+        m_lookup.release();
         if (m_missingPairs > MissingPairsNamed)
             route->warnings << QStringLiteral("no fare rule for %1 more pairs of zones: fare 0")
                                    .arg(m_missingPairs - MissingPairsNamed);
@@ -122,19 +145,21 @@ class FareMatrix
     {
         QHash<std::pair<int, int>, int> rides;
         std::vector<int> prices;
+        std::vector<int> rules; // of the prices
     };
 
     int lookUp(int a, int b, int key, ImportedRoute* route)
     {
         const RouteStop& from = m_stops[std::size_t(a)];
         const RouteStop& to = m_stops[std::size_t(b)];
-        const FareLookup::Match match = m_lookup.find(from.zone, to.zone);
+        const FareLookup::Match match = m_lookup.find(from.zoneKey, to.zoneKey);
         const auto describePair = [&] {
             return QStringLiteral("from %1 (zone \"%2\") to %3 (zone \"%4\")")
                 .arg(describe(a + 1, from), from.zone, describe(b + 1, to), to.zone);
         };
         if (match.rule < 0 && m_lookup.flatFareRule() >= 0) {
             ++m_flatPairs;
+            m_looked = {m_lookup.flatFareRule(), FareBasis::Flat};
             return price(m_lookup.flatFareRule(), route);
         }
         if (match.rule < 0) {
@@ -143,6 +168,7 @@ class FareMatrix
             return 0;
         }
         const FeedFareRule& rule = m_tables.fareRules[std::size_t(match.rule)];
+        m_looked = {match.rule, FareBasis::Rule};
         if (match.priced.size() > 1 && followRide(a, b, match, &m_ridePrices[key], route))
             return route->error.isEmpty() ? ByRide : NoFare;
         if (match.conflicting >= 0)
@@ -196,6 +222,7 @@ class FareMatrix
             if (value == NoFare)
                 return true;
             pair->prices.push_back(value);
+            pair->rules.push_back(ruleIndex);
             prices << QStringLiteral("%1 (line %2)")
                           .arg(value)
                           .arg(m_tables.fareRules[std::size_t(ruleIndex)].line);
@@ -258,11 +285,59 @@ class FareMatrix
     std::vector<int> m_visitOf;
     std::vector<Visit> m_visits;
     int m_zoneCount = 0;
-    std::vector<int> m_cache; // by pair of zones: the fare, NotLookedUp or ByRide
+    std::vector<int> m_cache;      // by pair of zones: the fare, NotLookedUp or ByRide
+    std::vector<Source> m_sources; // by pair of zones
+    Source m_looked;               // of the pair being looked up
     QHash<int, RidePrices> m_ridePrices;
     std::vector<bool> m_byRide;
     int m_missingPairs = 0;
     int m_flatPairs = 0;
+};
+
+// The route's fare sources numbered from the feed's rules, each rule and id added once.
+class SourceNumbers
+{
+  public:
+    SourceNumbers(const FeedTables& t, FareSources& sources)
+        : m_tables(t), m_sources(sources), m_ruleNumbers(t.fareRules.size(), -1),
+          m_idNumbers(t.idOfKey.size(), -1), m_fareNumbers(t.fares.size(), -1)
+    {
+    }
+
+    // The number of the feed's rule (-1: none) in the route's fare sources.
+    int rule(int index)
+    {
+        if (index < 0)
+            return -1;
+        int& number = m_ruleNumbers[std::size_t(index)];
+        if (number < 0) {
+            const FeedFareRule& rule = m_tables.fareRules[std::size_t(index)];
+            const FeedFare& fare = m_tables.fares[std::size_t(rule.fare)];
+            int& fareId = m_fareNumbers[std::size_t(rule.fare)];
+            if (fareId < 0)
+                fareId = m_sources.addId(fare.id);
+            number = m_sources.addRule(fare.price, rule.line, fareId, id(rule.route), id(rule.origin),
+                                       id(rule.destination));
+        }
+        return number;
+    }
+
+  private:
+    int id(int key)
+    {
+        if (key < 0)
+            return m_sources.addId(QString());
+        int& number = m_idNumbers[std::size_t(key)];
+        if (number < 0)
+            number = m_sources.addId(m_tables.idOfKey[std::size_t(key)]);
+        return number;
+    }
+
+    const FeedTables& m_tables;
+    FareSources& m_sources;
+    std::vector<int> m_ruleNumbers; // by the feed's rule
+    std::vector<int> m_idNumbers;   // by the feed's key
+    std::vector<int> m_fareNumbers; // by the feed's fare
 };
 
 // The stops of the trip with their names and zones; fills the readings and name warnings of route.
@@ -275,7 +350,9 @@ bool collectStops(const FeedTables& t, const std::vector<FeedStopTime>& times, s
         stop.stop = &t.stops[std::size_t(time.stop)];
         const FeedStop* parent = stop.stop->parent >= 0 ? &t.stops[std::size_t(stop.stop->parent)] : nullptr;
         stop.named = parent && !parent->name.isEmpty() ? parent : stop.stop;
-        stop.zone = stop.stop->zone.isEmpty() && parent ? parent->zone : stop.stop->zone;
+        const FeedStop* zoned = stop.stop->zone.isEmpty() && parent ? parent : stop.stop;
+        stop.zone = zoned->zone;
+        stop.zoneKey = zoned->zoneKey;
         const StopName name = toCp932Name(stop.named->name);
         stop.name = name.text;
         const int number = int(stops->size()) + 1;
@@ -300,17 +377,77 @@ bool collectStops(const FeedTables& t, const std::vector<FeedStopTime>& times, s
     return true;
 }
 
-// Rows with a time; a missing arrival or departure is taken from the other.
-Timetable timetableOf(const std::vector<FeedStopTime>& times)
+// Rows with a time; a missing arrival or departure is taken from the other. rows[k] is the route's
+// row of times[k]; a time before the row before is left out.
+Timetable timetableOf(const FeedTables& t, const std::vector<FeedStopTime>& times,
+                      const std::vector<int>& rows)
 {
     Timetable timetable;
     for (std::size_t k = 0; k < times.size(); ++k) {
         const int arrival = times[k].arrival >= 0 ? times[k].arrival : times[k].departure;
         const int departure = times[k].departure >= 0 ? times[k].departure : times[k].arrival;
-        if (arrival >= 0 && departure >= arrival)
-            timetable.stops.append(TimetableStop{int(k) + 1, arrival, departure});
+        const bool inOrder = timetable.stops.isEmpty() || arrival >= timetable.stops.last().departure;
+        if (arrival >= 0 && departure >= arrival && inOrder)
+            timetable.stops.append(TimetableStop{rows[k], arrival, departure, times[k].sequence,
+                                                 t.stops[std::size_t(times[k].stop)].id});
     }
     return timetable;
+}
+
+// The route's rows (from 1) of another trip's stops, each after the one before; none when the trip
+// calls somewhere the route does not.
+std::optional<std::vector<int>> rowsAlong(const std::vector<FeedStopTime>& route,
+                                          const std::vector<FeedStopTime>& trip)
+{
+    std::vector<int> rows;
+    std::size_t next = 0;
+    for (const FeedStopTime& time : trip) {
+        while (next < route.size() && route[next].stop != time.stop)
+            ++next;
+        if (next == route.size())
+            return std::nullopt;
+        rows.push_back(int(++next));
+    }
+    return rows;
+}
+
+// Every trip of the route that calls at its stops, with its service days.
+bool tripsOf(const Feed& feed, int routeIndex, const std::vector<FeedStopTime>& routeTimes,
+             ImportedRoute* route)
+{
+    const FeedTables& t = feed.tables();
+    int elsewhere = 0;
+    for (int index : t.routes[std::size_t(routeIndex)].trips) {
+        QString error;
+        const std::optional<std::vector<FeedStopTime>> times = feed.stopTimes(index, &error);
+        if (!times) {
+            route->error = error;
+            return false;
+        }
+        const std::optional<std::vector<int>> rows = rowsAlong(routeTimes, *times);
+        if (!rows || times->empty()) {
+            ++elsewhere;
+            continue;
+        }
+        const FeedTrip& feedTrip = t.trips[std::size_t(index)];
+        TimetableTrip trip;
+        trip.tripId = feedTrip.id;
+        trip.serviceId = feedTrip.service;
+        const auto service = t.services.constFind(feedTrip.service);
+        if (service != t.services.constEnd()) {
+            trip.weekdays = service->weekdays;
+            trip.startDate = service->start;
+            trip.endDate = service->end;
+        }
+        trip.timetable = timetableOf(t, *times, *rows);
+        if (!trip.timetable.stops.isEmpty())
+            route->trips.append(trip);
+    }
+    if (elsewhere > 0)
+        route->warnings << QStringLiteral(
+                               "%1 trips of the route call at other stops and are left out of the timetable")
+                               .arg(elsewhere);
+    return true;
 }
 
 // Each stop's place along the trip: shape_dist_traveled when every stop has it and it never goes
@@ -344,6 +481,55 @@ std::vector<int> ticketNumbers(const Fares& fares, bool share)
 
 } // namespace
 
+void FareSources::reserve(qsizetype cells)
+{
+    m_cells.reserve(cells);
+    m_rules.reserve(cells);
+}
+
+void FareSources::squeeze()
+{
+    m_cells.squeeze();
+    m_rules.squeeze();
+}
+
+int FareSources::addId(const QString& id)
+{
+    auto it = m_idNumbers.constFind(id);
+    if (it == m_idNumbers.constEnd()) {
+        it = m_idNumbers.insert(id, int(m_ids.size()));
+        m_ids.append(id);
+    }
+    return *it;
+}
+
+FareSource FareSources::at(qsizetype k) const
+{
+    const Cell& cell = m_cells.at(k);
+    FareSource source;
+    source.cell = cell.cell;
+    source.basis = cell.basis;
+    if (cell.rule >= 0) {
+        const Rule& rule = m_rules.at(cell.rule);
+        source.fareId = m_ids.at(rule.fareId);
+        source.price = rule.price;
+        source.line = rule.line;
+        source.routeId = m_ids.at(rule.routeId);
+        source.originId = m_ids.at(rule.originId);
+        source.destinationId = m_ids.at(rule.destinationId);
+    }
+    return source;
+}
+
+QList<FareSource> FareSources::list() const
+{
+    QList<FareSource> out;
+    out.reserve(m_cells.size());
+    for (qsizetype k = 0; k < m_cells.size(); ++k)
+        out.append(at(k));
+    return out;
+}
+
 ImportedRoute importRoute(const Feed& feed, const ImportOptions& options)
 {
     const FeedTables& t = feed.tables();
@@ -373,10 +559,17 @@ ImportedRoute importRoute(const Feed& feed, const ImportOptions& options)
         return failure(error);
 
     ImportedRoute route;
+    route.routeName = feed.routeName(options.routeId);
+    route.headsign = trip.headsign.isEmpty() ? trip.stopHeadsign : trip.headsign;
     std::vector<RouteStop> stops;
     if (!collectStops(t, *times, &stops, &route))
         return failure(route.error);
-    route.timetable = timetableOf(*times);
+    std::vector<int> ownRows(times->size());
+    for (std::size_t k = 0; k < ownRows.size(); ++k)
+        ownRows[k] = int(k) + 1;
+    route.timetable = timetableOf(t, *times, ownRows);
+    if (!tripsOf(feed, routeIndex, *times, &route))
+        return failure(route.error);
 
     std::vector<double> positions;
     const bool byDistance = distancesAlong(*times, &positions);
@@ -411,6 +604,16 @@ ImportedRoute importRoute(const Feed& feed, const ImportOptions& options)
                                             stops[std::size_t(issuer[StopRecord::FareCount])]));
 
     const int columns = std::min(int(issuer.size()), StopRecord::FareCount);
+    // A cell for each ticket number issued before a stop.
+    qsizetype cells = 0;
+    for (int n = 0, before = 0; n < count; ++n) {
+        while (before < int(issuer.size()) && issuer[std::size_t(before)] < n)
+            ++before;
+        cells += std::min(before, columns);
+    }
+    route.fareSources.reserve(cells);
+    route.stops.reserve(std::size_t(count));
+    SourceNumbers numbers(t, route.fareSources);
     for (int n = 0; n < count; ++n) {
         StopRecord record;
         record.Chimei = stops[std::size_t(n)].name;
@@ -421,10 +624,13 @@ ImportedRoute importRoute(const Feed& feed, const ImportOptions& options)
                 record.Fare(i) = int16_t(fares[std::size_t(from)][std::size_t(n)]);
                 if (matrix.byRide(from, n))
                     route.fareCellsByRide.append(FareCell{n, i});
+                const FareMatrix::Source source = matrix.source(from, n);
+                route.fareSources.add(FareCell{n, i}, source.basis, numbers.rule(source.rule));
             }
         }
         route.stops.push_back(std::move(record));
     }
+    route.fareSources.squeeze();
     return route;
 }
 

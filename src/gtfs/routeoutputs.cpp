@@ -1,11 +1,18 @@
 #include "gtfsimport.h"
 
+#include "core/timetable.h"
+
 #include "platform/csvreader.h"
 #include "platform/encoding.h"
 
 #include <QSet>
 
 namespace Gtfs {
+
+QByteArray timetableFile(const ImportedRoute& route)
+{
+    return TimetableFile::write(route.trips);
+}
 
 QByteArray announcementFile(const ImportedRoute& route)
 {

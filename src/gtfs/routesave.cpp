@@ -1,7 +1,10 @@
 #include "routesave.h"
 
+#include "faresourcefile.h"
+
 #include "core/routedatafiles.h"
 #include "core/routefile.h"
+#include "core/routename.h"
 #include "core/timetable.h"
 
 #include <QDir>
@@ -19,13 +22,16 @@ RouteFilePaths routeFilePaths(const QString& fareFolder, const QString& announce
         announcements.filePath(RouteDataFiles::announcementFileName(routeNumber)),
         announcements.filePath(RouteDataFiles::readingsFileName()),
         withTimetable ? fares.filePath(RouteDataFiles::timetableFileName(routeNumber)) : QString(),
+        fares.filePath(RouteDataFiles::routeNameFileName(routeNumber)),
+        fares.filePath(RouteDataFiles::fareSourceFileName(routeNumber)),
     };
 }
 
 QStringList existingFiles(const RouteFilePaths& paths)
 {
     QStringList existing;
-    for (const QString& path : {paths.route, paths.announcements, paths.timetable})
+    for (const QString& path :
+         {paths.route, paths.routeName, paths.fareSources, paths.announcements, paths.timetable})
         if (!path.isEmpty() && QFileInfo::exists(path))
             existing.append(path);
     return existing;
@@ -36,7 +42,7 @@ SavedFiles saveImportedRoute(const ImportedRoute& route, const RouteFilePaths& p
     SavedFiles saved;
     // The readings are merged into the existing file, which must be readable before anything is written.
     QByteArray readings;
-    if (!route.readings.isEmpty()) {
+    if (!route.readings.isEmpty() && !paths.readings.isEmpty()) {
         const QByteArray before =
             QFileInfo::exists(paths.readings) ? files.read(paths.readings, &saved.error) : QByteArray();
         if (!saved.error.isEmpty())
@@ -45,12 +51,16 @@ SavedFiles saveImportedRoute(const ImportedRoute& route, const RouteFilePaths& p
     }
     QList<std::pair<QString, QByteArray>> outputs{
         {paths.route, RouteFile::write(route.stops)},
-        {paths.announcements, announcementFile(route)},
     };
+    if (!paths.routeName.isEmpty())
+        outputs.append({paths.routeName, RouteNameFile::write(RouteName{route.routeName, route.headsign})});
+    if (!paths.fareSources.isEmpty())
+        outputs.append({paths.fareSources, FareSourceFile::write(route.fareSources)});
+    outputs.append({paths.announcements, announcementFile(route)});
     if (!readings.isEmpty())
         outputs.append({paths.readings, readings});
     if (!paths.timetable.isEmpty())
-        outputs.append({paths.timetable, TimetableFile::write(route.timetable)});
+        outputs.append({paths.timetable, timetableFile(route)});
     if (files.check) {
         for (const auto& output : outputs) {
             saved.error = files.check(output.first);

@@ -31,7 +31,7 @@ QString ConsoleKeys::keyList()
               "-, ←, PageUp: データ戻し\n"
               "Delete: 表示消去\n"
               "Space: 音合 送り　Backspace: 音合 戻し　Esc: 音合 ■ (全画面表示のときは終了)\n"
-              "B: 降車ボタン");
+              "R: 運行　B: 降車ボタン　C: 小児運賃");
 }
 
 QAbstractButton* ConsoleKeys::button(const QString& name) const
@@ -84,6 +84,10 @@ QAbstractButton* ConsoleKeys::buttonFor(const QKeyEvent& event) const
         return button(QStringLiteral("cmdTapeStop"));
     case Qt::Key_B:
         return button(QStringLiteral("cmdStopRequest"));
+    case Qt::Key_R:
+        return button(QStringLiteral("cmdRun"));
+    case Qt::Key_C:
+        return button(QStringLiteral("chkChild"));
     default:
         return nullptr;
     }

@@ -19,7 +19,9 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QGuiApplication>
+#include <QHBoxLayout>
 #include <QLabel>
+#include <QMenu>
 #include <QScreen>
 #include <QWindow>
 
@@ -81,12 +83,151 @@ frmCtl::frmCtl(QWidget* parent)
     m_runPanel = new RunPanel(this);
     m_runPanel->setGeometry(0, height(), twipsToPx(DesignWidthTwips), RunPanel::HeightPx);
     m_runPanel->hide();
+    buildRouteLine();
+}
+
+void frmCtl::buildRouteLine()
+{
+    m_routeLine = new QWidget(this);
+    m_routeLine->setObjectName(QStringLiteral("routeLine"));
+    setColors(m_routeLine, 0x000000, 0x00FFFF);
+    m_routeLine->setAutoFillBackground(true);
+    auto* layout = new QHBoxLayout(m_routeLine);
+    layout->setContentsMargins(6, 0, 4, 0);
+    m_routeName = new QLabel;
+    m_routeName->setObjectName(QStringLiteral("routeName"));
+    m_routeName->setTextFormat(Qt::PlainText);
+    setColors(m_routeName, 0x000000, 0x00FFFF);
+    layout->addWidget(m_routeName, 1);
+    m_child = new QCheckBox(tr("小児"));
+    m_child->setObjectName(QStringLiteral("chkChild"));
+    // As 深夜料金 looks.
+    setColors(m_child, 0x800000, 0xC0FFFF);
+    m_child->setBackgroundRole(QPalette::Window);
+    m_child->setAutoFillBackground(true);
+    m_child->setContextMenuPolicy(Qt::CustomContextMenu);
+    layout->addWidget(m_child);
+    connect(m_child, &QCheckBox::toggled, this, [this](bool on) {
+        showRouteLine();
+        Q_EMIT childFareToggled(on);
+    });
+    connect(m_child, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
+        QMenu menu(this);
+        for (int unit : {10, 5, 1}) {
+            QAction* action = menu.addAction(tr("%1 円単位に切り上げ").arg(unit));
+            action->setCheckable(true);
+            action->setChecked(unit == m_childUnit);
+            connect(action, &QAction::triggered, this, [this, unit] {
+                setChildFareUnit(unit);
+                Q_EMIT childFareUnitChosen(unit);
+            });
+        }
+        menu.exec(m_child->mapToGlobal(at));
+    });
+    setChildFareUnit(m_childUnit);
+    m_routeLine->hide();
 }
 
 void frmCtl::setRunPanelShown(bool shown)
 {
     m_runPanel->setVisible(shown);
-    setFixedHeight(twipsToPx(DesignHeightTwips) + (shown ? RunPanel::HeightPx : 0));
+    placeStrips();
+}
+
+// The route's line, then the run's strip, under the console's design height.
+void frmCtl::placeStrips()
+{
+    constexpr int RouteLineHeightPx = 20;
+    int y = twipsToPx(DesignHeightTwips);
+    if (!m_routeLine->isHidden()) {
+        m_routeLine->setGeometry(0, y, twipsToPx(DesignWidthTwips), RouteLineHeightPx);
+        y += RouteLineHeightPx;
+    }
+    m_runPanel->move(0, y);
+    const int before = height();
+    const QPoint place = outerTopLeft(*this);
+    const int frameHeight = frameGeometry().height() - before;
+    setFixedHeight(y + (m_runPanel->isHidden() ? 0 : RunPanel::HeightPx));
+    if (isVisible() && height() != before)
+        keepOnScreen(place, frameHeight, before);
+}
+
+// Grown, the console moves up as far as its screen needs, as the preview pane moves it left; shrunk,
+// it goes back unless the user has moved it since.
+void frmCtl::keepOnScreen(const QPoint& place, int frameHeight, int before)
+{
+    if (height() < before) {
+        const int back = std::min(m_stripShift, before - height());
+        if (back > 0 && place == m_stripShiftedPlace) {
+            m_stripShift -= back;
+            m_stripShiftedPlace = place + QPoint(0, back);
+            moveOuterTopLeft(*this, m_stripShiftedPlace);
+        } else {
+            m_stripShift = 0;
+        }
+        return;
+    }
+    const QScreen* at = QGuiApplication::screenAt(place + QPoint(1, 1));
+    if (!at)
+        at = screen();
+    if (!at)
+        return;
+    const QRect area = at->availableGeometry();
+    const int over = place.y() + frameHeight + height() - (area.bottom() + 1);
+    const int shift = std::clamp(over, 0, std::max(0, place.y() - area.top()));
+    if (place != m_stripShiftedPlace)
+        m_stripShift = 0;
+    m_stripShift += shift;
+    m_stripShiftedPlace = place - QPoint(0, shift);
+    if (shift > 0)
+        moveOuterTopLeft(*this, m_stripShiftedPlace);
+}
+
+void frmCtl::showRouteLine()
+{
+    m_routeLine->setVisible(!m_routeName->text().isEmpty() || m_child->isChecked());
+    placeStrips();
+}
+
+void frmCtl::setRouteName(const QString& routeCode, const QString& name, const QString& headsign)
+{
+    QStringList parts{tr("系統 %1").arg(routeCode)};
+    if (!name.isEmpty())
+        parts << name;
+    if (!headsign.isEmpty())
+        parts << tr("行先 %1").arg(headsign);
+    m_routeName->setText(name.isEmpty() && headsign.isEmpty() ? QString() : parts.join(QStringLiteral("　")));
+    m_routeName->setToolTip(m_routeName->text());
+    showRouteLine();
+}
+
+void frmCtl::setRouteNameProblem(const QString& text)
+{
+    m_routeName->setText(text);
+    m_routeName->setToolTip(text);
+    showRouteLine();
+}
+
+int frmCtl::childFareUnit() const
+{
+    return m_child->isChecked() ? m_childUnit : 0;
+}
+
+bool frmCtl::childFareOn() const
+{
+    return m_child->isChecked();
+}
+
+void frmCtl::setChildFareUnit(int unit)
+{
+    m_childUnit = unit == 1 || unit == 5 ? unit : 10;
+    m_child->setToolTip(
+        tr("小児運賃: 半額を %1 円単位に切り上げ（C キー。右クリックで単位を選ぶ）").arg(m_childUnit));
+}
+
+QString frmCtl::routeNameText() const
+{
+    return m_routeLine->isHidden() ? QString() : m_routeName->text();
 }
 
 frmCtl::~frmCtl() = default;
@@ -403,10 +544,12 @@ void frmCtl::displayClearClicked(bool on)
         for (QWidget* widget : locked)
             widget->setEnabled(false);
         m_tapeGroup->setEnabled(false);
+        m_runPanel->setLocked(true);
         return;
     }
     for (QWidget* widget : locked)
         widget->setEnabled(true);
+    m_runPanel->setLocked(false);
     Q_EMIT displayClearToggled(false);
 }
 
@@ -422,6 +565,11 @@ void frmCtl::closeEvent(QCloseEvent* event)
         event->ignore();
     else
         event->accept();
+}
+
+void frmCtl::showRouteEntry(const QString& routeCode, const QString& section)
+{
+    m_keypadPanel->setEntry(routeCode, section);
 }
 
 bool frmCtl::displayClearOn() const
@@ -441,6 +589,16 @@ void frmCtl::setSteppingEnabled(bool enabled)
     for (QPushButton* button : m_stepButtons)
         button->setEnabled(enabled && !cleared);
     m_displayClear->setEnabled(enabled);
+}
+
+bool frmCtl::stepEnabled(StepDirection direction) const
+{
+    return m_stepButtons[direction == StepDirection::Back ? 0 : 1]->isEnabled();
+}
+
+bool frmCtl::tapeNextEnabled() const
+{
+    return m_tapeButtons[1]->isEnabled();
 }
 
 void frmCtl::setTapeGroupEnabled(bool enabled)

@@ -61,11 +61,16 @@ class frmCtl : public QWidget
     void GetCtrlDataInfo(SettingsRecord& record) const;
     void SetCtrlDataInfo(const SettingsRecord& record);
 
+    // The keypad's route code and section, as if typed.
+    void showRouteEntry(const QString& routeCode, const QString& section);
     bool displayClearOn() const; // Check1
     // The backlight button that is down, 0..2, or -1.
     int backlightState() const;
     // データ戻し, データ送り and 表示消去.
     void setSteppingEnabled(bool enabled);
+    // Whether a click on データ戻し or データ送り, or on 音合 送り, would be carried out.
+    bool stepEnabled(StepDirection direction) const;
+    bool tapeNextEnabled() const;
 
     // The announcement group grpM_Tape.
     void setTapeGroupEnabled(bool enabled);
@@ -83,6 +88,16 @@ class frmCtl : public QWidget
     // The timetable run's strip under the console, hidden until a route with a timetable is set.
     RunPanel* runPanel() const { return m_runPanel; }
     void setRunPanelShown(bool shown);
+    // The line under the console with the route set, its name and its headsign, and the child fare
+    // switch 小児; hidden while there is no name, no headsign and the switch is off. A problem with the
+    // route's name file shows in place of the name.
+    void setRouteName(const QString& routeCode, const QString& name, const QString& headsign);
+    void setRouteNameProblem(const QString& text);
+    QString routeNameText() const;
+    // 0 when 小児 is off, else the unit its fares are rounded up to.
+    int childFareUnit() const;
+    bool childFareOn() const;
+    void setChildFareUnit(int unit); // 1, 5 or 10
     int companyIndex() const;
 
   Q_SIGNALS:
@@ -101,6 +116,9 @@ class frmCtl : public QWidget
     void tapeSetClicked();
     void optionsClicked();
     void versionClicked();
+    void childFareToggled(bool on);
+    // The unit chosen from the switch's menu.
+    void childFareUnitChosen(int unit);
 
   protected:
     void closeEvent(QCloseEvent* event) override;
@@ -119,11 +137,17 @@ class frmCtl : public QWidget
     void previewToggled();
     void applyPreviewWidth(bool open);
     int paneShift(const QPoint& place) const;
+    void placeStrips();
+    void keepOnScreen(const QPoint& place, int frameHeight, int before);
+    void buildRouteLine();
+    void showRouteLine();
 
     std::function<bool()> m_closeGuard;
     int m_entryPanel = 0;
     int m_paneShift = 0; // how far left the open pane moved the console, given back when it closes
     QPoint m_shiftedPlace;
+    int m_stripShift = 0; // how far up the run's strip moved the console, given back when it hides
+    QPoint m_stripShiftedPlace;
 
     ListEntryPanel* m_listPanel = nullptr;       // Frame1(0)
     KeypadPanel* m_keypadPanel = nullptr;        // Frame1(1)
@@ -146,4 +170,8 @@ class frmCtl : public QWidget
     TicketPreview* m_preview = nullptr;               // picSeirikenPrev
     QComboBox* m_companyList = nullptr;               // Combo1
     RunPanel* m_runPanel = nullptr;
+    QWidget* m_routeLine = nullptr;
+    QLabel* m_routeName = nullptr;
+    QCheckBox* m_child = nullptr;
+    int m_childUnit = 10;
 };

@@ -100,6 +100,12 @@ QString KeypadPanel::sectionText() const
     return m_entryValues[2]->text();
 }
 
+void KeypadPanel::setEntry(const QString& routeCode, const QString& section)
+{
+    m_entryValues[0]->setText(routeCode.left(RouteCodeLimit));
+    m_entryValues[2]->setText(section.left(SectionLimit));
+}
+
 QRegion KeypadPanel::keyRegion()
 {
     // The rounded rectangle (2, 2)-(28, 25) with 2 x 2 corners: the corner pixels are cut.

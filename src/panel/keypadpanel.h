@@ -26,6 +26,8 @@ class KeypadPanel : public EntryFrame
 
     QString routeCodeText() const;
     QString sectionText() const;
+    // The route code and section shown, as typed on the keys.
+    void setEntry(const QString& routeCode, const QString& section);
 
     // The rounded outline of a key, in the key's pixels.
     static QRegion keyRegion();

@@ -23,39 +23,45 @@ RunPanel::RunPanel(QWidget* parent) : QFrame(parent)
     m_run = new QPushButton(tr("運行"), this);
     m_run->setObjectName(QStringLiteral("cmdRun"));
     m_run->setCheckable(true);
-    m_run->setToolTip(tr("時刻表のとおりに運行します（もう一度押すと一時停止）"));
-    m_run->setGeometry(4, 4, 48, 24);
+    m_run->setToolTip(tr("時刻表のとおりに運行します（もう一度押すと一時停止）（R）"));
+    m_run->setGeometry(4, 4, 40, 24);
     connect(m_run, &QPushButton::clicked, this, &RunPanel::runToggled);
 
     m_speed = new QComboBox(this);
     m_speed->setObjectName(QStringLiteral("cboRunSpeed"));
     for (int speed : kSpeeds)
         m_speed->addItem(QStringLiteral("×%1").arg(speed), speed);
-    m_speed->setGeometry(56, 4, 56, 24);
+    m_speed->setGeometry(48, 4, 56, 24);
     connect(m_speed, &QComboBox::activated, this,
             [this](int index) { Q_EMIT speedChosen(m_speed->itemData(index).toInt()); });
 
     m_clock = new QLabel(QStringLiteral("--:--:--"), this);
     m_clock->setObjectName(QStringLiteral("lblRunClock"));
     m_clock->setToolTip(tr("時刻表の時計"));
-    m_clock->setGeometry(116, 4, 60, 24);
+    m_clock->setGeometry(108, 4, 54, 24);
 
     m_boardClock = new QCheckBox(tr("盤に時計"), this);
     m_boardClock->setObjectName(QStringLiteral("chkRunClock"));
-    m_boardClock->setGeometry(178, 4, 74, 24);
+    m_boardClock->setGeometry(164, 4, 94, 24);
     connect(m_boardClock, &QCheckBox::toggled, this, &RunPanel::boardClockToggled);
 
     m_stopRequest = new QPushButton(tr("降車"), this);
     m_stopRequest->setObjectName(QStringLiteral("cmdStopRequest"));
     m_stopRequest->setToolTip(tr("降車ボタン：つぎ とまります（B）"));
-    m_stopRequest->setGeometry(254, 4, 48, 24);
+    m_stopRequest->setGeometry(260, 4, 46, 24);
     connect(m_stopRequest, &QPushButton::clicked, this, &RunPanel::stopRequestClicked);
 
     m_chime = new QPushButton(QStringLiteral("♪..."), this);
     m_chime->setObjectName(QStringLiteral("cmdChimeSound"));
     m_chime->setToolTip(tr("降車ボタンのチャイム"));
-    m_chime->setGeometry(304, 4, 44, 24);
+    m_chime->setGeometry(308, 4, 40, 24);
     connect(m_chime, &QPushButton::clicked, this, &RunPanel::chimeSoundClicked);
+
+    m_trip = new QComboBox(this);
+    m_trip->setObjectName(QStringLiteral("cboRunTrip"));
+    m_trip->setToolTip(tr("今日の便（始発の時刻）"));
+    m_trip->setGeometry(4, 32, 64, 22);
+    connect(m_trip, &QComboBox::activated, this, [this](int index) { Q_EMIT tripChosen(index); });
 
     m_tapeLine = new QLabel(this);
     m_tapeLine->setObjectName(QStringLiteral("lblTapeLine"));
@@ -69,8 +75,34 @@ void RunPanel::setRunning(bool running)
 
 void RunPanel::setRunEnabled(bool enabled)
 {
-    m_run->setEnabled(enabled);
-    m_speed->setEnabled(enabled);
+    m_runEnabled = enabled;
+    applyEnabled();
+}
+
+void RunPanel::setLocked(bool locked)
+{
+    m_locked = locked;
+    applyEnabled();
+}
+
+void RunPanel::applyEnabled()
+{
+    const bool run = m_runEnabled && !m_locked;
+    m_run->setEnabled(run);
+    m_speed->setEnabled(run);
+    m_trip->setEnabled(run && m_trip->count() > 1);
+    m_stopRequest->setEnabled(!m_locked);
+}
+
+void RunPanel::setTrips(const QStringList& departures, int chosen)
+{
+    m_trip->clear();
+    m_trip->addItems(departures);
+    m_trip->setCurrentIndex(chosen);
+    m_trip->setVisible(!departures.isEmpty());
+    m_lineLeft = departures.isEmpty() ? 4 : 72;
+    showLine(m_line);
+    applyEnabled();
 }
 
 void RunPanel::setSpeed(int speed)
@@ -105,7 +137,7 @@ void RunPanel::setStatus(const QString& text)
 void RunPanel::showLine(const QString& text)
 {
     m_line = text;
-    m_tapeLine->setGeometry(4, kLineTop, std::max(0, width() - 8), 22);
+    m_tapeLine->setGeometry(m_lineLeft, kLineTop, std::max(0, width() - 4 - m_lineLeft), 22);
     m_tapeLine->setToolTip(text);
     m_tapeLine->setText(m_tapeLine->fontMetrics().elidedText(text, Qt::ElideRight, m_tapeLine->width()));
 }

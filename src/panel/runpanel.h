@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QFrame>
+#include <QStringList>
 
 class QCheckBox;
 class QComboBox;
@@ -8,8 +9,9 @@ class QLabel;
 class QPushButton;
 
 // The console's strip for a timetable run: start and pause, the speed, the timetable's clock, the
-// run's clock on the board, the stop request and its chime, and the announcement line (the one just
-// spoken and the next). It only shows and emits; the program runs the trip.
+// run's clock on the board, the stop request and its chime, the day's trips and the announcement line
+// (the one just spoken and the next). It only shows and emits; the program runs the trip. Display
+// clear locks start and pause, the speed, the trips and the stop request.
 class RunPanel : public QFrame
 {
     Q_OBJECT
@@ -21,6 +23,9 @@ class RunPanel : public QFrame
 
     void setRunning(bool running);
     void setRunEnabled(bool enabled);
+    void setLocked(bool locked);
+    // The trips offered, by their first departure ("HH:MM"), and the one chosen.
+    void setTrips(const QStringList& departures, int chosen);
     void setSpeed(int speed); // 1, 10 or 60
     void setClockText(const QString& text);
     void setBoardClock(bool on);
@@ -31,6 +36,7 @@ class RunPanel : public QFrame
   Q_SIGNALS:
     void runToggled(bool run);
     void speedChosen(int speed);
+    void tripChosen(int index);
     void boardClockToggled(bool on);
     void stopRequestClicked();
     void chimeSoundClicked();
@@ -39,11 +45,16 @@ class RunPanel : public QFrame
     void resizeEvent(QResizeEvent* event) override;
 
   private:
+    void applyEnabled();
     // The line under the buttons, across the strip's width (the console's), elided only beyond it.
     void showLine(const QString& text);
 
+    bool m_runEnabled = false;
+    bool m_locked = false;
     QString m_line;
+    int m_lineLeft = 72; // right of the trip list while it is shown
     QPushButton* m_run = nullptr;
+    QComboBox* m_trip = nullptr;
     QComboBox* m_speed = nullptr;
     QLabel* m_clock = nullptr;
     QCheckBox* m_boardClock = nullptr;

@@ -5,7 +5,9 @@
 #include <QFileInfo>
 #include <QRandomGenerator>
 #include <QRegularExpression>
+#include <QSet>
 
+#include <algorithm>
 #include <cerrno>
 
 #include <fcntl.h>
@@ -45,16 +47,20 @@ bool lockedBySave(int fd)
     return ::flock(fd, LOCK_EX | LOCK_NB) != 0;
 }
 
-// Temporary files of earlier saves of target that were killed before they could rename or remove
-// them: ours by name and owner, and no save holds them.
-void removeStaleTemporaries(const QString& target)
+// Temporary files of earlier saves of the named files of folder that were killed before they could
+// rename or remove them: ours by name and owner, and no save holds them.
+void removeStaleTemporaries(const QDir& folder, const QSet<QString>& names)
 {
-    const QFileInfo info(target);
-    const QRegularExpression ours(QStringLiteral("^\\.") + QRegularExpression::escape(info.fileName()) +
-                                  QStringLiteral("\\.[0-9a-z]{1,7}$"));
-    const QDir folder = info.absoluteDir();
     for (const QString& name : folder.entryList(QDir::Files | QDir::Hidden | QDir::System)) {
-        if (!ours.match(name).hasMatch())
+        // ".<name>.<up to 7 of 0-9 a-z>"
+        const qsizetype dot = name.lastIndexOf(u'.');
+        if (!name.startsWith(u'.') || dot <= 1 || name.size() - dot - 1 < 1 || name.size() - dot - 1 > 7 ||
+            !names.contains(name.mid(1, dot - 1)))
+            continue;
+        const bool suffix = std::all_of(name.begin() + dot + 1, name.end(), [](QChar c) {
+            return (c >= u'0' && c <= u'9') || (c >= u'a' && c <= u'z');
+        });
+        if (!suffix)
             continue;
         const QByteArray path = QFile::encodeName(folder.filePath(name));
         const int fd = ::open(path.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
@@ -65,6 +71,12 @@ void removeStaleTemporaries(const QString& target)
             ::unlink(path.constData());
         ::close(fd);
     }
+}
+
+void removeStaleTemporaries(const QString& target)
+{
+    const QFileInfo info(target);
+    removeStaleTemporaries(info.absoluteDir(), {info.fileName()});
 }
 
 // A new, empty, locked file beside target that no one else has opened.
@@ -167,19 +179,24 @@ int checkReplaceable(const QString& path)
     return ::access(folder.constData(), W_OK | X_OK) == 0 ? 0 : errno;
 }
 
-int replaceFile(const QString& path, const QByteArray& bytes, const FileCalls& calls)
+namespace {
+
+// The temporary file of target written with bytes and closed, its lock kept open in lock.
+int writeTemporary(const QString& path, const QByteArray& bytes, const FileCalls& calls, bool single,
+                   QByteArray& targetName, QByteArray& temporary, int& lock)
 {
     QString target;
     if (const int error = resolveLinks(path, target))
         return error;
-    const QByteArray targetName = QFile::encodeName(target);
+    targetName = QFile::encodeName(target);
     struct stat old;
     bool exists = false;
     if (const int error = checkTarget(targetName, old, exists))
         return error;
 
-    removeStaleTemporaries(target);
-    QByteArray temporary;
+    // A batch clears each folder once, when it commits.
+    if (single)
+        removeStaleTemporaries(target);
     int fd = -1;
     if (const int error = createTemporary(target, temporary, fd))
         return error;
@@ -190,20 +207,108 @@ int replaceFile(const QString& path, const QByteArray& bytes, const FileCalls& c
         Q_UNUSED(owned);
     }
     // Keeps the lock until the temporary file has its place or is gone.
-    const int lock = ::fcntl(fd, F_DUPFD_CLOEXEC, 0);
+    lock = ::fcntl(fd, F_DUPFD_CLOEXEC, 0);
     int error = writeAll(calls, fd, bytes);
-    if (!error)
+    if (!error && single)
         error = syncAll(calls, fd);
     if (calls.close(fd) != 0 && !error)
         error = errno;
-    if (!error && calls.rename(temporary.constData(), targetName.constData()) != 0)
-        error = errno;
-    if (error)
+    if (error) {
         ::unlink(temporary.constData());
+        if (lock >= 0)
+            ::close(lock);
+        lock = -1;
+    }
+    return error;
+}
+
+} // namespace
+
+ReplaceBatch::~ReplaceBatch()
+{
+    discard();
+}
+
+void ReplaceBatch::discard()
+{
+    for (const Staged& file : m_staged) {
+        ::unlink(file.temporary.constData());
+        if (file.lock >= 0)
+            ::close(file.lock);
+    }
+    m_staged.clear();
+}
+
+int ReplaceBatch::stage(const QString& path, const QByteArray& bytes)
+{
+    Staged file;
+    const int error =
+        writeTemporary(path, bytes, FileCalls::system(), false, file.target, file.temporary, file.lock);
+    if (!error)
+        m_staged.push_back(std::move(file));
+    return error;
+}
+
+int ReplaceBatch::commit()
+{
+    m_failed.clear();
+    // One sync for every staged file on a file system.
+    QSet<dev_t> synced;
+    for (const Staged& file : m_staged) {
+        struct stat st;
+        if (file.lock < 0 || ::fstat(file.lock, &st) != 0 || synced.contains(st.st_dev))
+            continue;
+        if (::syncfs(file.lock) != 0) {
+            const int error = errno;
+            discard();
+            return error;
+        }
+        synced.insert(st.st_dev);
+    }
+    QHash<QString, QSet<QString>> names; // by folder
+    for (const Staged& file : m_staged) {
+        const QFileInfo info(QFile::decodeName(file.target));
+        names[info.absolutePath()].insert(info.fileName());
+    }
+    for (auto it = names.cbegin(); it != names.cend(); ++it)
+        removeStaleTemporaries(QDir(it.key()), it.value());
+    QSet<QString> folders;
+    int error = 0;
+    for (std::size_t k = 0; k < m_staged.size(); ++k) {
+        Staged& file = m_staged[k];
+        if (!error && ::rename(file.temporary.constData(), file.target.constData()) != 0) {
+            error = errno;
+            m_failed = QFile::decodeName(file.target);
+        }
+        if (error)
+            ::unlink(file.temporary.constData());
+        else
+            folders.insert(QFileInfo(QFile::decodeName(file.target)).absolutePath());
+        if (file.lock >= 0)
+            ::close(file.lock);
+    }
+    m_staged.clear();
+    for (const QString& folder : folders)
+        syncFolder(folder + QStringLiteral("/x"));
+    return error;
+}
+
+int replaceFile(const QString& path, const QByteArray& bytes, const FileCalls& calls)
+{
+    QByteArray target;
+    QByteArray temporary;
+    int lock = -1;
+    if (const int error = writeTemporary(path, bytes, calls, true, target, temporary, lock))
+        return error;
+    int error = 0;
+    if (calls.rename(temporary.constData(), target.constData()) != 0) {
+        error = errno;
+        ::unlink(temporary.constData());
+    }
     if (lock >= 0)
         ::close(lock);
     if (error)
         return error;
-    syncFolder(target);
+    syncFolder(QFile::decodeName(target));
     return 0;
 }

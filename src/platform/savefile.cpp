@@ -72,3 +72,24 @@ QString checkSavable(const QString& path)
     const int error = checkReplaceable(path);
     return error ? saveError(path, error) : QString();
 }
+
+QString SaveBatch::add(const QString& path, const QByteArray& bytes)
+{
+    if (path.isEmpty() || path.contains(QChar(0)))
+        return QCoreApplication::translate("SaveFile", "ファイル名が不正です。");
+    if (m_batch.size() >= MaxStaged)
+        if (const QString failed = commit(); !failed.isEmpty())
+            return failed;
+    const int error = m_batch.stage(path, bytes);
+    return error ? saveError(path, error) : QString();
+}
+
+QString SaveBatch::commit()
+{
+    const int error = m_batch.commit();
+    if (!error)
+        return {};
+    return m_batch.failedPath().isEmpty()
+               ? QCoreApplication::translate("SaveFile", "保存できません: %1").arg(fileErrorText(error))
+               : saveError(m_batch.failedPath(), error);
+}

@@ -7,6 +7,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QRegularExpression>
 
 #include <limits>
 #include <variant>
@@ -22,7 +23,8 @@ constexpr qint64 int32High = std::numeric_limits<int32_t>::max();
 constexpr qint64 exactInJson = qint64(1) << 53;
 
 // One field of the payload; a field added to the state is one row here. Integers and arrays of
-// integers take low..high, texts and arrays of texts up to high characters.
+// integers take low..high, texts and arrays of texts up to high characters. A field added after the
+// first consoles of version 3 may be missing and then keeps its default.
 struct Field
 {
     const char* key;
@@ -31,6 +33,7 @@ struct Field
         member;
     qint64 low = 0;
     qint64 high = 0;
+    bool added = false;
 };
 
 const Field fields[] = {
@@ -54,6 +57,9 @@ const Field fields[] = {
     {"cells", &S::cells, 0, S::maxCellLength},
     {"clock", &S::clock, 0, S::maxCellLength},
     {"stopRequest", &S::stopRequest},
+    {"child", &S::child, 0, 0, true},
+    {"routeName", &S::routeName, 0, S::maxRouteNameLength, true},
+    {"headsign", &S::headsign, 0, S::maxRouteNameLength, true},
 };
 
 // The strip's fields, an object of its own.
@@ -155,6 +161,38 @@ bool decodeStrip(const QJsonValue& j, StateStrip& strip)
     return true;
 }
 
+// The run: an object, or null without a timetable.
+QJsonValue encodeRun(const std::optional<StateRun>& run)
+{
+    if (!run)
+        return QJsonValue(QJsonValue::Null);
+    return QJsonObject{{QStringLiteral("clock"), run->clock},
+                       {QStringLiteral("running"), run->running},
+                       {QStringLiteral("speed"), run->speed},
+                       {QStringLiteral("trip"), run->trip}};
+}
+
+bool decodeRun(const QJsonValue& j, std::optional<StateRun>& run)
+{
+    run.reset();
+    if (j.isUndefined() || j.isNull())
+        return true;
+    if (!j.isObject())
+        return false;
+    const QJsonObject o = j.toObject();
+    static const QRegularExpression clock(QStringLiteral("^[0-9]{2}:[0-5][0-9]:[0-5][0-9]$"));
+    static const QRegularExpression trip(QStringLiteral("^[0-9]{2}:[0-5][0-9]$"));
+    const QJsonValue c = o.value(QStringLiteral("clock"));
+    const QJsonValue r = o.value(QStringLiteral("running"));
+    const QJsonValue t = o.value(QStringLiteral("trip"));
+    const std::optional<qint64> speed = integerIn(o.value(QStringLiteral("speed")), 1, 60);
+    if (!c.isString() || !clock.match(c.toString()).hasMatch() || !r.isBool() || !t.isString() ||
+        !trip.match(t.toString()).hasMatch() || !speed || (*speed != 1 && *speed != 10 && *speed != 60))
+        return false;
+    run = StateRun{c.toString(), r.toBool(), int(*speed), t.toString()};
+    return true;
+}
+
 } // namespace
 
 QString cutText(const QString& text, qsizetype max, bool* cut)
@@ -184,6 +222,10 @@ StateMessage stateOf(const BoardDisplay& display, const StateExtras& extras, qin
     s.name = cutText(extras.name, StateMessage::maxNameLength, &nameCut);
     s.ticket = extras.ticket;
     s.lateNight = extras.lateNight;
+    s.run = extras.run;
+    s.child = extras.child;
+    s.routeName = cutText(extras.routeName, StateMessage::maxRouteNameLength);
+    s.headsign = cutText(extras.headsign, StateMessage::maxRouteNameLength);
     for (int i = 0; i < StateMessage::fareCount; ++i)
         s.fares[size_t(i)] = display.fares()[size_t(i)];
     s.cleared = display.phase() == DisplayPhase::Cleared;
@@ -246,6 +288,7 @@ QByteArray StateMessage::encode() const
             f.member);
     }
     root.insert(QStringLiteral("strip"), encodeStrip(strip));
+    root.insert(QStringLiteral("run"), encodeRun(run));
     return QJsonDocument(root).toJson(QJsonDocument::Compact);
 }
 
@@ -271,6 +314,8 @@ std::optional<StateMessage> StateMessage::decode(const QByteArray& bytes, QStrin
     StateMessage s;
     for (const Field& f : fields) {
         const QJsonValue j = root.value(QLatin1String(f.key));
+        if (f.added && j.isUndefined())
+            continue;
         const bool ok = std::visit(
             [&](auto member) {
                 auto& out = s.*member;
@@ -297,5 +342,7 @@ std::optional<StateMessage> StateMessage::decode(const QByteArray& bytes, QStrin
         return fail(QStringLiteral("state: bad field phase"));
     if (!decodeStrip(root.value(QStringLiteral("strip")), s.strip))
         return fail(QStringLiteral("state: bad field strip"));
+    if (!decodeRun(root.value(QStringLiteral("run")), s.run))
+        return fail(QStringLiteral("state: bad field run"));
     return s;
 }

@@ -23,6 +23,17 @@ struct StateStrip
     bool operator==(const StateStrip&) const = default;
 };
 
+// The timetable run.
+struct StateRun
+{
+    QString clock;        // the run's clock, "HH:MM:SS" (hours may pass 24)
+    bool running = false; // false while paused or stopped
+    int speed = 1;        // 1, 10 or 60
+    QString trip;         // the trip's first departure, "HH:MM"
+
+    bool operator==(const StateRun&) const = default;
+};
+
 // What NAME/state carries: what the board shows (made from BoardDisplay) and the running route beside
 // it, for programs that are not boards. Decoding takes untrusted bytes.
 struct StateMessage
@@ -55,6 +66,7 @@ struct StateMessage
     int ticket = 0;
     Fares fares{}; // as the board shows them: doubled from the stop shown at late night, 0 before the section
     bool lateNight = false; // the switch
+    bool child = false;     // the child fare switch 小児: the fares are the child's
     bool cleared = false;
     int backlight = -1; // 0 OFF, 1 ON1, 2 ON2, -1 none chosen
     int page = 1;
@@ -63,6 +75,12 @@ struct StateMessage
     Texts cells;              // the fare cells as drawn: "" blank, "8888" in the lamp test
     Clock clock;              // the clock cells as drawn; empty when hidden
     StateStrip strip;
+    QString routeName; // of the route's name file beside its fare file; empty without one
+    QString headsign;
+
+    // Longer route names and headsigns are cut to this many characters.
+    static constexpr qsizetype maxRouteNameLength = 256;
+    std::optional<StateRun> run; // none without a timetable, and from a console before the run's field
 
     bool operator==(const StateMessage&) const = default;
     // Equal apart from seq and at: the same board.
@@ -85,6 +103,10 @@ struct StateExtras
     QString name;
     int ticket = 0;
     bool lateNight = false;
+    bool child = false;
+    QString routeName;
+    QString headsign;
+    std::optional<StateRun> run;
 };
 
 // The one place a state is made.

@@ -9,6 +9,7 @@
 #include <QCoreApplication>
 #include <QFile>
 
+#include <algorithm>
 #include <chrono>
 #include <future>
 
@@ -122,6 +123,11 @@ const AnnouncementEntry* AnnouncementTape::entry(int i) const
     return &m_entries.at(i - 1);
 }
 
+void AnnouncementTape::setPosition(int position)
+{
+    m_position = std::clamp(position, 0, count());
+}
+
 int16_t AnnouncementTape::stepLink(int i) const
 {
     const AnnouncementEntry* e = entry(i);
@@ -172,6 +178,16 @@ void AnnouncementTape::SpeakAnnouncement(int i)
     const AnnouncementEntry* e = entry(i);
     // Cut before the readings are applied, so that their work stays bounded too.
     m_engine->speak(e != nullptr ? m_readings.apply(SpeechEngine::spokenPart(e->text)) : QString());
+    if (m_engine->state() == SpeechEngine::Failed)
+        m_engine->stop();
+}
+
+void AnnouncementTape::SpeakText(const QString& text)
+{
+    if (!m_engine)
+        return;
+    m_engine->stop();
+    m_engine->speak(m_readings.apply(SpeechEngine::spokenPart(text)));
     if (m_engine->state() == SpeechEngine::Failed)
         m_engine->stop();
 }

@@ -39,6 +39,8 @@ class AnnouncementTape : public AnnouncementPort
     void AnnounceNext();
     void AnnounceBack();
     void SpeakAnnouncement(int i);
+    // Says a text of the program's own (not of the tape), with the readings applied.
+    void SpeakText(const QString& text);
     // The click handler of cmdTapeStop.
     void StopAnnouncement();
     // The click handler of cmdTapeSet.
@@ -53,6 +55,8 @@ class AnnouncementTape : public AnnouncementPort
     bool available() const { return m_available; }
     int count() const { return int(m_entries.size()); }
     int position() const { return m_position; }
+    // Puts the tape at position (0..count) without announcing.
+    void setPosition(int position);
     // 0 for numbers outside 1..count.
     int16_t stepLink(int i) const;
     int16_t soundFlag(int i) const;

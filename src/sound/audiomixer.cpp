@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QThread>
 
 #include <SDL.h>
 
@@ -97,12 +98,17 @@ bool AudioMixer::openDevice()
 void AudioMixer::closeLater()
 {
     // Without an event loop to close it, the device stays open.
-    if (m_device != 0 && QCoreApplication::instance() != nullptr)
+    if (m_device == 0 || QCoreApplication::instance() == nullptr)
+        return;
+    if (QThread::currentThread() == m_idle.thread())
         m_idle.start();
+    else
+        QMetaObject::invokeMethod(&m_idle, qOverload<>(&QTimer::start), Qt::QueuedConnection);
 }
 
 void AudioMixer::closeWhenIdle()
 {
+    const std::lock_guard change(m_deviceChange);
     if (m_device == 0)
         return;
     {
@@ -118,6 +124,7 @@ void AudioMixer::closeWhenIdle()
 
 bool AudioMixer::start(const QString& key, std::unique_ptr<PcmStream> stream)
 {
+    const std::lock_guard change(m_deviceChange);
     if (!m_usable || !stream || (m_device == 0 && !openDevice()))
         return false;
     closeLater();
@@ -138,6 +145,7 @@ bool AudioMixer::start(const QString& key, std::shared_ptr<const PcmBuffer> pcm)
 void AudioMixer::stop(const QString& key)
 {
     const std::string name = key.toStdString();
+    const std::lock_guard change(m_deviceChange);
     DeviceLock lock(m_device);
     std::erase_if(m_voices, [&](const Voice& v) { return v.key == name; });
 }
@@ -145,6 +153,7 @@ void AudioMixer::stop(const QString& key)
 bool AudioMixer::isPlaying(const QString& key) const
 {
     const std::string name = key.toStdString();
+    const std::lock_guard change(m_deviceChange);
     DeviceLock lock(m_device);
     return std::any_of(m_voices.begin(), m_voices.end(), [&](const Voice& v) { return v.key == name; });
 }

@@ -6,8 +6,10 @@
 #include <QString>
 #include <QTimer>
 
+#include <atomic>
 #include <cstdint>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -15,7 +17,8 @@
 // Opens the system's audio device, or SDL's dummy driver when none opens, so playing never fails
 // for want of a sound card. Voices end by themselves when their samples are used up. The device is
 // closed while nothing has played for a while (its thread would wake all the time for silence)
-// and opened again by the next sound.
+// and opened again by the next sound. start, stop and isPlaying may be called from any thread (the
+// speech worker starts its samples); the idle timer stays on the thread that made the mixer.
 class AudioMixer
 {
   public:
@@ -52,7 +55,8 @@ class AudioMixer
     void closeLater();
     void closeWhenIdle();
 
-    uint32_t m_device = 0;
+    mutable std::mutex m_deviceChange; // held while the device is opened, closed or used
+    std::atomic<uint32_t> m_device = 0;
     bool m_usable = false;
     bool m_subsystem = false;
     QString m_driver;

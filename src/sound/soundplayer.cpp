@@ -4,6 +4,8 @@
 #include "platform/datafile.h"
 #include "sound/eventwait.h"
 
+#include <utility>
+
 SoundPlayer::SoundPlayer(SoundDevice& device, QString aliasPrefix)
     : m_device(device), m_prefix(aliasPrefix.isNull() ? ExecutableBaseName() : std::move(aliasPrefix))
 {
@@ -33,12 +35,20 @@ void SoundPlayer::PlaySoundFile(const QString& path, const QString& slot, bool s
         return;
     m_device.open(name, file, kind);
     if (sync) {
+        const QString outer = std::exchange(m_waiting, name);
         m_device.play(name, true);
+        m_waiting = outer;
         waitExcludingInput(pauseMs);
     } else {
         m_device.stop(name);
         m_device.play(name, false);
     }
+}
+
+void SoundPlayer::EndWaitingSound()
+{
+    if (!m_waiting.isEmpty())
+        m_device.stop(m_waiting);
 }
 
 void SoundPlayer::CloseAllSounds()

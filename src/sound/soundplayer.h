@@ -15,6 +15,8 @@ class SoundPlayer : public SoundPort
 
     void PlaySoundFile(const QString& path, const QString& slot, bool sync, int pauseMs) override;
     void CloseAllSounds();
+    // Ends the synchronous sound being waited for, if any, as if it had played to its end.
+    void EndWaitingSound();
 
     QString alias(const QString& slot) const { return m_prefix + slot; }
 
@@ -24,4 +26,5 @@ class SoundPlayer : public SoundPort
   private:
     SoundDevice& m_device;
     QString m_prefix;
+    QString m_waiting; // the alias a synchronous play waits on
 };

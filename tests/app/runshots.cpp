@@ -2,6 +2,7 @@
 // argument: board-pages-1.png and board-pages-2.png (a route of 80 stops at its terminus, pages 1-70
 // and 71-140), run-in-progress.png (the board and the console during a run, the run's clock on the
 // board and the stop request lit). Run it on a display, under xvfb-run or offscreen.
+#include "fakeprogrampolicy.h"
 #include "findcontrol.h"
 #include "routefixture.h"
 
@@ -75,11 +76,12 @@ int main(int argc, char** argv)
         return 1;
 
     ClockHost host;
+    FakeProgramPolicy policy{true};
     ProgramConfig config;
     config.settingsFile = dir.filePath(QStringLiteral("482.in4"));
     config.runSettingsFile = dir.filePath(QStringLiteral("run.ini"));
     config.host = &host;
-    config.endProgram = [] {};
+    config.policy = &policy;
     Program program(config);
     program.start();
     program.arrangeScreens(StartOptions{});

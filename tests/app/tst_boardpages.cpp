@@ -1,3 +1,4 @@
+#include "fakeprogrampolicy.h"
 #include "findcontrol.h"
 #include "routefixture.h"
 
@@ -49,6 +50,8 @@ class TestBoardPages : public QObject
 {
     Q_OBJECT
 
+    FakeProgramPolicy m_policy{true};
+
     QTemporaryDir m_dir;
     ClockHost m_host;
 
@@ -58,7 +61,7 @@ class TestBoardPages : public QObject
         config.settingsFile = m_dir.filePath(QStringLiteral("482.in4"));
         config.runSettingsFile = m_dir.filePath(QStringLiteral("run.ini"));
         config.host = &m_host;
-        config.endProgram = [] {};
+        config.policy = &m_policy;
         auto program = std::make_unique<Program>(config);
         program->start();
         control<QLineEdit>(&program->options(), "Text2", 0)->setText(m_dir.path());

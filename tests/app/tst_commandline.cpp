@@ -85,14 +85,21 @@ class TestCommandLine : public QObject
         QTest::addColumn<bool>("valid");
         QTest::addColumn<QString>("route"); // empty: no run
         QTest::addColumn<int>("speed");
-        QTest::newRow("run") << "--run 12" << true << "12" << 0;
-        QTest::newRow("run at x60") << "--run 00012 --speed 60" << true << "00012" << 60;
-        QTest::newRow("six digits") << "--run 123456" << false << "" << 0;
-        QTest::newRow("not a number") << "--run 1a" << false << "" << 0;
-        QTest::newRow("speed 5") << "--run 12 --speed 5" << false << "" << 0;
-        QTest::newRow("speed alone") << "--speed 10" << false << "" << 0;
-        QTest::newRow("run and mirror") << "--run 12 --mirror mqtt://h/a" << false << "" << 0;
-        QTest::newRow("run and publish") << "--run 12 --publish mqtt://h/a" << true << "12" << 0;
+        QTest::addColumn<QString>("trip");
+        QTest::newRow("run") << "--run 12" << true << "12" << 0 << "";
+        QTest::newRow("run at x60") << "--run 00012 --speed 60" << true << "00012" << 60 << "";
+        QTest::newRow("six digits") << "--run 123456" << false << "" << 0 << "";
+        QTest::newRow("not a number") << "--run 1a" << false << "" << 0 << "";
+        QTest::newRow("speed 5") << "--run 12 --speed 5" << false << "" << 0 << "";
+        QTest::newRow("speed alone") << "--speed 10" << false << "" << 0 << "";
+        QTest::newRow("run and mirror") << "--run 12 --mirror mqtt://h/a" << false << "" << 0 << "";
+        QTest::newRow("run and publish") << "--run 12 --publish mqtt://h/a" << true << "12" << 0 << "";
+        QTest::newRow("a trip") << "--run 12 --trip 17:30" << true << "12" << 0 << "17:30";
+        QTest::newRow("a trip past midnight")
+            << "--run 12 --trip 25:05 --speed 10" << true << "12" << 10 << "25:05";
+        QTest::newRow("a trip with seconds") << "--run 12 --trip 17:30:00" << false << "" << 0 << "";
+        QTest::newRow("a trip at minute 60") << "--run 12 --trip 17:60" << false << "" << 0 << "";
+        QTest::newRow("a trip alone") << "--trip 17:30" << false << "" << 0 << "";
     }
     void runOptions()
     {
@@ -109,6 +116,7 @@ class TestCommandLine : public QObject
         }
         QTEST(options->runRoute.value_or(QString()), "route");
         QTEST(options->runSpeed, "speed");
+        QTEST(options->runTrip, "trip");
     }
 
     void languageOption_data()

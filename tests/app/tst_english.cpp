@@ -6,6 +6,7 @@
 // for the documentation: board-console-en.png (the board and the console), board-menu-en.png and
 // help-window-en.png.
 #include "desktopsession.h"
+#include "fakeprogrampolicy.h"
 #include "findcontrol.h"
 #include "japanesetext.h"
 
@@ -241,6 +242,8 @@ class TestEnglish : public QObject
 {
     Q_OBJECT
 
+    FakeProgramPolicy m_policy{true};
+
     QTemporaryDir m_dir;
 
   private Q_SLOTS:
@@ -261,7 +264,7 @@ class TestEnglish : public QObject
         ProgramConfig config;
         config.settingsFile = m_dir.filePath(QStringLiteral("482.in4"));
         config.runSettingsFile = m_dir.filePath(QStringLiteral("run.ini"));
-        config.endProgram = [] {};
+        config.policy = &m_policy;
         Program program(config);
         program.start();
         program.arrangeScreens(*options);

@@ -1,3 +1,4 @@
+#include "fakeprogrampolicy.h"
 #include "findcontrol.h"
 #include "routefixture.h"
 
@@ -59,20 +60,14 @@ class TestProgram : public QObject
 
     QTemporaryDir m_dir;
     RecordingHost m_host;
-    QStringList m_questions;
-    QList<bool> m_answers;
-    int m_ends = 0;
+    FakeProgramPolicy m_policy;
 
     std::unique_ptr<Program> makeProgram()
     {
         ProgramConfig config;
         config.settingsFile = m_dir.filePath(QStringLiteral("482.in4"));
         config.host = &m_host;
-        config.ask = [this](QWidget*, const QString& text, const QString& caption) {
-            m_questions << caption + QLatin1Char('|') + text;
-            return m_answers.isEmpty() ? false : m_answers.takeFirst();
-        };
-        config.endProgram = [this] { ++m_ends; };
+        config.policy = &m_policy;
         auto program = std::make_unique<Program>(config);
         program->start();
         return program;
@@ -91,7 +86,7 @@ class TestProgram : public QObject
     }
     QByteArray savedAtExit(Program& program)
     {
-        m_answers = {true};
+        m_policy.answers = {true};
         program.panel().close();
         QFile saved(m_dir.filePath(QStringLiteral("482.in4")));
         return saved.open(QIODevice::ReadOnly) ? saved.readAll() : QByteArray();
@@ -110,9 +105,9 @@ class TestProgram : public QObject
     void init()
     {
         m_host = RecordingHost{};
-        m_questions.clear();
-        m_answers.clear();
-        m_ends = 0;
+        m_policy.questions.clear();
+        m_policy.answers.clear();
+        m_policy.ends = 0;
     }
 
     // F1 on the board or on the console opens the one help window, above the window it was pressed on.
@@ -145,7 +140,7 @@ class TestProgram : public QObject
     {
         ProgramConfig config;
         config.settingsFile = m_dir.filePath(QStringLiteral("482.in4"));
-        config.endProgram = [] {};
+        config.policy = &m_policy;
         Program program(config);
         program.start();
         control<QLineEdit>(&program.options(), "Text2", 0)->setText(m_dir.path());
@@ -283,13 +278,14 @@ class TestProgram : public QObject
         QVERIFY(panel.isEnabled());
         QVERIFY(board.isEnabled());
 
-        m_answers = {false, true};
+        m_policy.answers = {false, true};
         panel.close();
-        QCOMPARE(m_ends, 0);
+        QCOMPARE(m_policy.ends, 0);
         QVERIFY(panel.isVisible());
         panel.close();
-        QCOMPARE(m_questions, QStringList(2, QStringLiteral("ヌバラの終了確認|ヌバラを終了しますか？")));
-        QCOMPARE(m_ends, 1);
+        QCOMPARE(m_policy.questions,
+                 QStringList(2, QStringLiteral("ヌバラの終了確認|ヌバラを終了しますか？")));
+        QCOMPARE(m_policy.ends, 1);
         QVERIFY(QFile::exists(m_dir.filePath(QStringLiteral("482.in4"))));
     }
 
@@ -323,7 +319,7 @@ class TestProgram : public QObject
         const Form1& board = program->board();
         for (const M_Degit* cell : {board.Degit(1), board.Degit(70), board.TimeDegit(0), board.TimeDegit(1)})
             QCOMPARE(colours(*cell), expected);
-        m_answers = {true};
+        m_policy.answers = {true};
         program->panel().close();
     }
 
@@ -352,7 +348,7 @@ class TestProgram : public QObject
         control<QCheckBox>(&options, "chkUseSeiriPrev")->setChecked(false);
         program->runner().DispData(1);
         QCOMPARE(ticket.pixel(110, 56), qRgb(255, 255, 255));
-        m_answers = {true};
+        m_policy.answers = {true};
         panel.close();
     }
 
@@ -369,13 +365,13 @@ class TestProgram : public QObject
         auto program = makeProgram();
         Form1& board = program->board();
         const QRect boardPlace = board.frameGeometry();
-        m_answers << yes;
+        m_policy.answers << yes;
         QVERIFY(!board.close()); // the board never closes on its own
-        QCOMPARE(m_questions, QStringList{QStringLiteral("ヌバラの終了確認|ヌバラを終了しますか？")});
+        QCOMPARE(m_policy.questions, QStringList{QStringLiteral("ヌバラの終了確認|ヌバラを終了しますか？")});
         QVERIFY(board.isVisible());
         QCOMPARE(board.frameGeometry(), boardPlace);
         QCOMPARE(program->panel().isVisible(), !yes);
-        QCOMPARE(m_ends, yes ? 1 : 0);
+        QCOMPARE(m_policy.ends, yes ? 1 : 0);
         QCOMPARE(QFile::exists(m_dir.filePath(QStringLiteral("482.in4"))), yes);
     }
 
@@ -410,12 +406,12 @@ class TestProgram : public QObject
         blocker.close();
         config.settingsFile = m_dir.filePath(QStringLiteral("not-a-folder/482.in4"));
         config.host = &m_host;
-        config.ask = [](QWidget*, const QString&, const QString&) { return true; };
-        config.endProgram = [this] { ++m_ends; };
+        m_policy.answers = {true};
+        config.policy = &m_policy;
         Program program(config);
         program.start();
         program.panel().close();
-        QCOMPARE(m_ends, 1);
+        QCOMPARE(m_policy.ends, 1);
         QCOMPARE(m_host.messages.size(), 1);
         QVERIFY2(m_host.messages[0].startsWith(QStringLiteral("エラー Code:")),
                  qPrintable(m_host.messages[0]));
@@ -465,9 +461,9 @@ class TestProgram : public QObject
         click(control<QPushButton>(&panel, "Command2", 1));
         QCOMPARE(int(program->data().CurrentStop), stop + 1);
 
-        const int asked = m_questions.size();
+        const int asked = m_policy.questions.size();
         QVERIFY(!panel.close());
-        QCOMPARE(m_questions.size(), asked + 1);
+        QCOMPARE(m_policy.questions.size(), asked + 1);
         QVERIFY(panel.isVisible() && panel.isEnabled());
     }
 
@@ -496,7 +492,7 @@ class TestProgram : public QObject
             control<ReversedScrollBar>(&program->panel(), "HScroll1", 0)->setValue(1234);
             program->board().Degit(5)->setZeroMode(2);
             program->board().Degit(70)->setShift(3);
-            m_answers = {true};
+            m_policy.answers = {true};
             program->panel().close();
         }
         QFile saved(file);
@@ -520,7 +516,7 @@ class TestProgram : public QObject
         QCOMPARE(program->options().customColors().colors()[16], 0x00ABCDEF);
 
         // Saved again unchanged, the file is the same to the byte.
-        m_answers = {true};
+        m_policy.answers = {true};
         program->panel().close();
         QVERIFY(saved.open(QIODevice::ReadOnly));
         QCOMPARE(saved.readAll(), first);

@@ -57,9 +57,43 @@ class TestRunControl : public QObject
     FakePorts m_fake;
     TapeFakes m_tapeFakes;
     QStringList m_spoken;
+    // The console as the run drives it: a press is carried out at once.
+    struct Console : RunConsole
+    {
+        TestRunControl* test = nullptr;
+        bool stepEnabled = true;
+        int soundsEnded = 0;
+        bool pressStep() override
+        {
+            if (stepEnabled)
+                test->m_runner->step(StepDirection::Forward);
+            return stepEnabled;
+        }
+        bool pressTapeNext() override
+        {
+            test->m_tape->cmdTapeNextClick();
+            return true;
+        }
+        bool tapeNextEnabled() const override { return test->m_tapeFakes.buttons; }
+        void endWaitingSound() override { ++soundsEnded; }
+        void showStrip(bool shown) override { test->m_panelShown = shown; }
+        void lightStopRequest(bool lit) override { test->m_lamp << lit; }
+        void showBoardClock(bool shown, int h, int m) override
+        {
+            test->m_boardClock << (shown ? QStringLiteral("%1:%2").arg(h).arg(m) : QString());
+        }
+        QString chooseChime() override { return QStringLiteral("chime.wav"); }
+        bool chiming = false;
+        bool chimePlaying() const override { return chiming; }
+        void speak(const QString& text) override { test->m_tape->SpeakText(text); }
+        int stateChanges = 0;
+        void runStateChanged() override { ++stateChanges; }
+    };
+
     QList<bool> m_lamp;
     QStringList m_boardClock;
     bool m_panelShown = false;
+    Console m_console;
     std::unique_ptr<AnnouncementTape> m_tape;
     std::unique_ptr<RouteRunner> m_runner;
     std::unique_ptr<RunPanel> m_panel;
@@ -111,27 +145,13 @@ class TestRunControl : public QObject
         ports.announcements = m_tape.get();
         m_runner = std::make_unique<RouteRunner>(m_data, ports);
         m_panel = std::make_unique<RunPanel>();
-        RunControl::Parts parts{m_data,
-                                *m_tape,
-                                m_fake.sound,
-                                m_fake.host,
-                                *m_panel,
-                                [this] { m_runner->step(StepDirection::Forward); },
-                                [this] { m_tape->cmdTapeNextClick(); },
-                                [this] { return m_tapeFakes.buttons; },
-                                [this](bool shown) { m_panelShown = shown; },
-                                [this](bool lit) { m_lamp << lit; },
-                                [this](bool shown, int h, int m) {
-                                    m_boardClock
-                                        << (shown ? QStringLiteral("%1:%2").arg(h).arg(m) : QString());
-                                },
-                                [] { return QStringLiteral("chime.wav"); }};
+        m_console = Console{};
+        m_console.test = this;
         RunSettings settings;
         settings.chimeSound = QStringLiteral("chime.wav");
-        m_control = std::make_unique<RunControl>(std::move(parts), settings, QString());
-        RunControl* run = m_control.get();
-        m_runner->setEvents({[run](const QString& folder, qint64 route) { run->routeSet(folder, route); },
-                             [run](int row) { run->stepped(row); }, [run] { run->cleared(); }});
+        m_control = std::make_unique<RunControl>(m_data, *m_tape, m_fake.sound, m_fake.host, *m_panel,
+                                                 m_console, settings, QString());
+        m_runner->addListener(m_control.get());
     }
 
     // Departures at 8:00, 8:02, 8:02:30 (two at 8:02 share the minute) and 8:05:30; the run starts
@@ -180,6 +200,11 @@ class TestRunControl : public QObject
             QCOMPARE(m_spoken, departures[i].spoken);
             m_spoken.clear();
         }
+        // The trip ends at the terminus's arrival, 8:07.
+        const QDateTime arrival = started.addMSecs((440000 + speed - 1) / speed);
+        wallPasses(m_fake.host.clock.msecsTo(arrival) - 1);
+        QCOMPARE(m_control->run().state(), TimetableRun::State::Running);
+        wallPasses(1);
         QCOMPARE(m_control->run().state(), TimetableRun::State::Stopped);
         QVERIFY(!control<QPushButton>(m_panel.get(), "cmdRun")->isChecked());
         QVERIFY(tapeLine().contains(QStringLiteral("次は停留所3です ▶ 次 お忘れ物のないよう")));
@@ -276,6 +301,16 @@ class TestRunControl : public QObject
         QCOMPARE(m_lamp, (QList<bool>{true, false}));
         m_runner->step(StepDirection::Forward);
         QCOMPARE(m_lamp, (QList<bool>{true, false}));
+
+        // "つぎ、とまります" is said once the chime has sounded.
+        m_spoken.clear();
+        m_console.chiming = true;
+        m_control->requestStop();
+        QTest::qWait(120);
+        QVERIFY(m_spoken.isEmpty());
+        m_console.chiming = false;
+        QTRY_COMPARE(m_spoken, QStringList{QStringLiteral("つぎ、とまります")});
+        m_runner->step(StepDirection::Back);
 
         // Display clear and a reset put it out as well.
         for (const auto& putOut : std::initializer_list<std::function<void()>>{

@@ -328,6 +328,58 @@ class TestRouteRunner : public QObject
         QCOMPARE(m_fake.board.holds, 0);
     }
 
+    void childFaresAreHalfRoundedUp_data()
+    {
+        QTest::addColumn<int>("fare");
+        QTest::addColumn<bool>("night");
+        QTest::addColumn<int>("unit");
+        QTest::addColumn<int>("shown");
+        QTest::newRow("210 by 10") << 210 << false << 10 << 110;
+        QTest::newRow("210 by 5") << 210 << false << 5 << 105;
+        QTest::newRow("odd by 1") << 105 << false << 1 << 53;
+        QTest::newRow("late night first doubles") << 105 << true << 10 << 110;
+        QTest::newRow("marker -1") << -1 << false << 10 << -1;
+        QTest::newRow("0") << 0 << true << 10 << 0;
+        QTest::newRow("off") << 210 << false << 0 << 210;
+    }
+    void childFaresAreHalfRoundedUp()
+    {
+        QFETCH(int, fare);
+        QFETCH(bool, night);
+        QFETCH(int, unit);
+        QFETCH(int, shown);
+        auto stops = makeStops(3, [&](int, int) { return int16_t(fare); });
+        QVERIFY(writeBytes(path(QStringLiteral("41.hy3")), RouteFile::write(stops)));
+        m_fake.panel.night = night;
+        m_fake.panel.childUnit = unit;
+        m_runner->reset(QStringLiteral("41"), QStringLiteral("1"));
+        m_runner->step(StepDirection::Forward);
+        QCOMPARE(m_fake.board.cellInt(1), shown);
+        QCOMPARE(m_fake.board.cellInt(70), shown);
+    }
+
+    // The switch shows the row's fares again and does nothing else: no sound, no ticket, no strip.
+    void theChildSwitchShowsTheFaresAgainOnly()
+    {
+        auto stops = makeStops(3, [](int, int) { return int16_t(210); });
+        QVERIFY(writeBytes(path(QStringLiteral("42.hy3")), RouteFile::write(stops)));
+        m_runner->reset(QStringLiteral("42"), QStringLiteral("1"));
+        m_runner->step(StepDirection::Forward);
+        m_fake.sound.plays.clear();
+        const int tickets = int(m_fake.panel.tickets.size());
+        const int clears = m_fake.panel.clears;
+        const int names = int(m_fake.board.chimeiCalls.size());
+        m_fake.panel.childUnit = 10;
+        m_runner->showFares();
+        QCOMPARE(m_fake.board.cellInt(1), 110);
+        QCOMPARE(m_fake.board.cellInt(70), 110);
+        QCOMPARE(m_fake.sound.plays, QStringList{});
+        QCOMPARE(int(m_fake.panel.tickets.size()), tickets);
+        QCOMPARE(m_fake.panel.clears, clears);
+        QCOMPARE(int(m_fake.board.chimeiCalls.size()), names);
+        QCOMPARE(m_data.CurrentStop, int16_t(1));
+    }
+
     void infoDigitsOverwriteInOrder()
     {
         m_fake.options.shown = {true, true, true, true};

@@ -10,13 +10,13 @@ Timetable timetable(const QList<QList<int>>& rows) // row, arrival, departure (s
 {
     Timetable t;
     for (const QList<int>& r : rows)
-        t.stops << TimetableStop{r[0], r[1], r[2]};
+        t.stops << TimetableStop{r[0], r[1], r[2], -1, {}};
     return t;
 }
 
 } // namespace
 
-class TestTimetableRun : public QObject
+class TestTimetableRun : public QObject, private TimetableRunPort
 {
     Q_OBJECT
 
@@ -24,20 +24,46 @@ class TestTimetableRun : public QObject
     int m_row = 1;
     QList<int> m_departed; // the row each departure left
     int64_t m_delay = -2;
+    bool m_consoleFree = true; // a free console steps at once; a held one only counts the press
+    bool m_refuse = false;
+    int m_pressesHeld = 0;
+    int m_overdue = 0;
+    int m_changes = 0;
+    int64_t m_delayAtPress = -2; // the timer when a press began: it must run while the press is carried out
     std::unique_ptr<TimetableRun> m_run;
 
-    // Departures step at once, as a free console does.
+    int64_t wallMs() const override { return m_wall; }
+    void scheduleUpdate(int64_t delayMs) override { m_delay = delayMs; }
+    int currentRow() const override { return m_row; }
+    bool depart() override
+    {
+        if (m_refuse)
+            return false;
+        m_delayAtPress = m_delay;
+        m_departed << m_row;
+        if (!m_consoleFree) {
+            ++m_pressesHeld;
+            return true;
+        }
+        ++m_row;
+        m_run->rowShown(m_row);
+        return true;
+    }
+    void overdue() override { ++m_overdue; }
+    void runChanged() override { ++m_changes; }
+
+    // The held console lets its press through.
+    void consoleFrees()
+    {
+        m_consoleFree = true;
+        for (; m_pressesHeld > 0; --m_pressesHeld) {
+            ++m_row;
+            m_run->rowShown(m_row);
+        }
+    }
     void make(const Timetable& t, int stops)
     {
-        m_run = std::make_unique<TimetableRun>([this] { return m_wall; },
-                                               TimetableRun::Hooks{[this] { return m_row; },
-                                                                   [this] {
-                                                                       m_departed << m_row;
-                                                                       ++m_row;
-                                                                       m_run->rowShown(m_row);
-                                                                   },
-                                                                   {}});
-        m_run->setScheduler([this](int64_t delay) { m_delay = delay; });
+        m_run = std::make_unique<TimetableRun>(static_cast<TimetableRunPort&>(*this));
         m_run->setTimetable(t, stops);
     }
     void wallPasses(int64_t ms)
@@ -53,6 +79,11 @@ class TestTimetableRun : public QObject
         m_row = 1;
         m_departed.clear();
         m_delay = -2;
+        m_consoleFree = true;
+        m_refuse = false;
+        m_pressesHeld = 0;
+        m_overdue = 0;
+        m_changes = 0;
     }
 
     void departuresOfOneTimeSpreadOverTheirMinute_data()
@@ -70,7 +101,7 @@ class TestTimetableRun : public QObject
         QFETCH(QList<int>, expected);
         Timetable t;
         for (int i = 0; i < departures.size(); ++i)
-            t.stops << TimetableStop{i + 1, kHour8 + departures[i], kHour8 + departures[i]};
+            t.stops << TimetableStop{i + 1, kHour8 + departures[i], kHour8 + departures[i], -1, {}};
         make(t, int(departures.size()));
         for (int i = 0; i < expected.size(); ++i)
             QCOMPARE(m_run->departureMs(i + 1), int64_t(kHour8) * 1000 + expected[i]);
@@ -114,9 +145,78 @@ class TestTimetableRun : public QObject
             QCOMPARE(m_departed.size(), i + 1);
             QCOMPARE(m_row, i + 2);
         }
-        // Row 5 is the last: the trip is over.
+        // Row 5 is the terminus: the trip is over at its arrival, 8:05.
+        const int64_t arrival = started + (320000 + speed - 1) / speed;
+        wallPasses(arrival - 1 - m_wall);
+        QCOMPARE(m_run->state(), TimetableRun::State::Running);
+        wallPasses(1);
         QCOMPARE(m_run->state(), TimetableRun::State::Stopped);
         QCOMPARE(m_delay, -1);
+    }
+
+    // Trip time is absolute: while the console holds a step (a synchronous sound), the clock goes on,
+    // the port is told 150 ms of wall time before the next departure, so that the row is up by then,
+    // and the departures after it keep their times.
+    void theClockGoesOnWhileTheConsoleHoldsAStep()
+    {
+        make(timetable({{1, kHour8, kHour8},
+                        {2, kHour8 + 60, kHour8 + 60},
+                        {3, kHour8 + 120, kHour8 + 120},
+                        {4, kHour8 + 180, kHour8 + 180}}),
+             4);
+        m_run->setSpeed(60);
+        m_run->start();
+        m_consoleFree = false;
+        m_delay = -2;
+        wallPasses(334); // 8:00:00.04: row 1 leaves, the console holds the step
+        QCOMPARE(m_departed, QList<int>{1});
+        QVERIFY(m_delayAtPress >= 50 && m_delayAtPress <= 500);
+        QCOMPARE(m_row, 1);
+        const int changes = m_changes;
+        wallPasses(500);
+        QVERIFY(m_changes > changes); // the clock's display is not frozen
+        QCOMPARE(m_run->clockMs(), int64_t(kHour8) * 1000 + 30040);
+        QVERIFY(m_delay > 0 && m_delay <= 500);
+        QCOMPARE(m_overdue, 0);
+        wallPasses(340); // 8:00:50.44
+        QCOMPARE(m_overdue, 0);
+        wallPasses(20); // 8:00:51.64: row 2 leaves at 8:01:00, its row not up yet
+        QCOMPARE(m_overdue, 1);
+        QVERIFY(m_delay >= 50); // looked at again soon, never at once
+        consoleFrees();         // row 2 comes up before its departure
+        QCOMPARE(m_departed, QList<int>{1});
+        wallPasses(139);
+        QCOMPARE(m_row, 2);
+        wallPasses(1); // 8:01:00.04
+        QCOMPARE(m_departed, (QList<int>{1, 2}));
+        QCOMPARE(m_row, 3);
+        wallPasses(999);
+        QCOMPARE(m_row, 3);
+        wallPasses(1); // 8:02:00.04 and a little more: row 3 on time
+        QCOMPARE(m_row, 4);
+    }
+
+    void aRefusedDeparturePausesTheRun()
+    {
+        make(timetable({{1, kHour8, kHour8}, {2, kHour8 + 60, kHour8 + 60}}), 2);
+        m_run->start();
+        m_refuse = true;
+        wallPasses(20000);
+        QCOMPARE(m_run->state(), TimetableRun::State::Paused);
+        QCOMPARE(m_row, 1);
+    }
+
+    // Before the first start and after a hand's step, the clock shows when the row shown came up.
+    void theStoppedClockShowsTheRowsTime()
+    {
+        m_row = 2;
+        make(timetable({{1, kHour8, kHour8}, {2, kHour8 + 60, kHour8 + 60}, {3, kHour8 + 120, kHour8 + 120}}),
+             3);
+        QCOMPARE(m_run->clockMs(), int64_t(kHour8) * 1000);
+        m_row = 3;
+        m_run->rowShown(3);
+        QCOMPARE(m_run->clockMs(), int64_t(kHour8 + 60) * 1000);
+        QCOMPARE(m_run->state(), TimetableRun::State::Stopped);
     }
 
     void pauseStandsTheClockAndAStepByHandRetimes()
@@ -169,7 +269,7 @@ class TestTimetableRun : public QObject
         QCOMPARE(m_departed, QList<int>{1});
     }
 
-    void theSchedulerWaitsAtMostAQuarterSecond_data()
+    void theSchedulerWaitsAQuarterSecondAtX1AndHalfOneFaster_data()
     {
         QTest::addColumn<int>("speed");
         QTest::addColumn<int>("untilMs");
@@ -177,8 +277,10 @@ class TestTimetableRun : public QObject
         QTest::newRow("far off") << 1 << 20000 << int64_t(250);
         QTest::newRow("close") << 1 << 100 << int64_t(100);
         QTest::newRow("close at x10") << 10 << 500 << int64_t(50);
+        QTest::newRow("far off at x60") << 60 << 19000 << int64_t(318);
+        QTest::newRow("far off at x10") << 10 << 19000 << int64_t(500);
     }
-    void theSchedulerWaitsAtMostAQuarterSecond()
+    void theSchedulerWaitsAQuarterSecondAtX1AndHalfOneFaster()
     {
         QFETCH(int, speed);
         QFETCH(int, untilMs);

@@ -121,6 +121,7 @@ class TestEditorWindow : public QObject
     void saveRefusals();
     void csvRoundTrip();
     void timesOpenEditAndSave();
+    void everyTripOfTheFileIsKeptWhenTheFirstIsSaved();
     void badTimetableOpensWithoutTimes_data();
     void badTimetableOpensWithoutTimes();
     void routeWithoutStopsIsNotSaved();
@@ -637,6 +638,33 @@ void TestEditorWindow::timesOpenEditAndSave()
     QVERIFY(other.window.openFile(untimed));
     QVERIFY(other.window.saveFile(untimed));
     QVERIFY(!QFileInfo::exists(m_dir.filePath(QStringLiteral("13dia.csv"))));
+}
+
+// A versioned file of several trips: the editor shows the first trip's times and, saved, keeps the
+// others and the GTFS ids of the rows it kept.
+void TestEditorWindow::everyTripOfTheFileIsKeptWhenTheFirstIsSaved()
+{
+    const QString route = writeRoute(QStringLiteral("14.hy3"), makeStops(3, distanceFare));
+    const QString timetable = m_dir.filePath(QStringLiteral("14dia.csv"));
+    QVERIFY(writeBytes(timetable, "nubara-timetable,2\r\n"
+                                  "trip,T1,WD,1111100,,\r\n"
+                                  "1,08:00:00,08:00:00,1,S1\r\n3,08:10:00,08:10:00,3,S3\r\n"
+                                  "trip,T2,SU,0000001,,\r\n"
+                                  "2,09:05:00,09:05:00,2,S2\r\n"));
+    Rig rig;
+    QVERIFY(rig.window.openFile(route));
+    QCOMPARE(rig.window.model()->times()[2], (StopTimes{8 * 3600 + 600, 8 * 3600 + 600}));
+    typeInto(rig.window.table()->frozenView(), rig.window.model()->index(1, Model::ArrivalColumn),
+             QStringLiteral("8:05:00"));
+    QVERIFY(rig.window.saveFile(route));
+    QFile file(timetable);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), QByteArray("nubara-timetable,2\r\n"
+                                        "trip,T1,WD,1111100,,\r\n"
+                                        "1,08:00:00,08:00:00,1,S1\r\n2,08:05:00,08:05:00,,\r\n"
+                                        "3,08:10:00,08:10:00,3,S3\r\n"
+                                        "trip,T2,SU,0000001,,\r\n"
+                                        "2,09:05:00,09:05:00,2,S2\r\n"));
 }
 
 void TestEditorWindow::badTimetableOpensWithoutTimes_data()

@@ -1,10 +1,12 @@
 #include "editor/editorwindow.h"
+#include "editor/farelookupbar.h"
 #include "editor/faretablemodel.h"
 #include "editor/faretableview.h"
 #include "editor/gtfsimportdialog.h"
 #include "editor/wording.h"
 
 #include "fakeports.h"
+#include "operatorfeed.h"
 
 #include "core/routefile.h"
 #include "core/routerunner.h"
@@ -16,6 +18,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCompleter>
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
@@ -110,6 +113,8 @@ class TestGtfsImportDialog : public QObject
     void searchKeepsTheIdAndCountsInView();
     void searchTypedWhileRoutesAreRead_data();
     void searchTypedWhileRoutesAreRead();
+    void everyRouteIsSavedAsideAndCanBeCancelled();
+    void faresFromHereToThereInTheEditor();
 
   private:
     QTemporaryDir m_dir;
@@ -316,7 +321,11 @@ void TestGtfsImportDialog::saveWritesRouteAnnouncementsAndReadings()
     QVERIFY(readings.contains(QStringLiteral("川崎駅西口,かわさきえきにしぐち")));
     QVERIFY(!readings.contains(QStringLiteral("川崎駅西口,かわさき")));
     QVERIFY(QFileInfo::exists(routePath));
-    QCOMPARE(QDir(fares.path()).entryList(QDir::Files), QStringList{QStringLiteral("12.hy3")});
+    QCOMPARE(
+        QDir(fares.path()).entryList(QDir::Files),
+        (QStringList{QStringLiteral("12.hy3"), QStringLiteral("12name.csv"), QStringLiteral("12rules.csv")}));
+    QCOMPARE(QString::fromUtf8(readAll(QDir(fares.path()).filePath(QStringLiteral("12name.csv")))),
+             QStringLiteral("route_name,headsign\r\n川57 末吉橋矢向循環,末吉橋矢向循環\r\n"));
 }
 
 void TestGtfsImportDialog::savedRouteRunsInTheSimulator()
@@ -619,12 +628,23 @@ void TestGtfsImportDialog::savesTheTripsTimes()
     const QString timetable = QDir(fares.path()).filePath(QStringLiteral("57dia.csv"));
     QVERIFY(dialog.save());
     QVERIFY(!QFileInfo::exists(timetable));
+    // The preview's 着 and 発 show the times that will be saved, once they are ticked.
+    auto* preview = child<FareTableView>(dialog, "preview");
+    const auto& times = static_cast<const FareTableModel*>(preview->model())->times();
+    QVERIFY(std::all_of(times.begin(), times.end(), [](const StopTimes& t) { return t == StopTimes{}; }));
     child<QCheckBox>(dialog, "withTimetable")->setChecked(true);
+    const auto& ticked = static_cast<const FareTableModel*>(preview->model())->times();
+    QCOMPARE(ticked.size(), std::size_t(21));
+    QCOMPARE(ticked[0].arrival, std::optional<int>(6 * 3600 + 27 * 60));
     QVERIFY(dialog.save());
     const TimetableFile::Parsed parsed = TimetableFile::parse(readAll(timetable));
     QVERIFY2(parsed.error.isEmpty(), qPrintable(parsed.error));
-    QCOMPARE(parsed.timetable.stops.size(), 21);
-    QCOMPARE(parsed.timetable.stops.first().arrival, 6 * 3600 + 27 * 60);
+    // Every trip of the route with its service days.
+    QCOMPARE(parsed.version, 2);
+    QCOMPARE(parsed.trips.size(), 3);
+    QCOMPARE(parsed.trips[1].weekdays, uint8_t(0x1F));
+    QCOMPARE(parsed.trips.first().timetable.stops.size(), 21);
+    QCOMPARE(parsed.trips.first().timetable.stops.first().arrival, 6 * 3600 + 27 * 60);
 }
 
 void TestGtfsImportDialog::returnInTheFeedFieldLoadsOnly()
@@ -759,4 +779,118 @@ void TestGtfsImportDialog::searchKeepsTheIdAndCountsInView()
                      qPrintable(QStringLiteral("column %1 after \"%2\"").arg(column).arg(search)));
         }
     }
+}
+
+void TestGtfsImportDialog::everyRouteIsSavedAsideAndCanBeCancelled()
+{
+    QTemporaryDir feed;
+    const QHash<QString, QByteArray> files = OperatorFeed::files();
+    for (auto it = files.begin(); it != files.end(); ++it)
+        QVERIFY(write(QDir(feed.path()).filePath(it.key()), it.value()));
+    QTemporaryDir fares;
+    QTemporaryDir announcements;
+    QVERIFY(write(QDir(fares.path()).filePath(QStringLiteral("1.hy3")), "mine"));
+
+    GtfsImportDialog dialog;
+    dialog.show();
+    auto* saveAll = child<QPushButton>(dialog, "saveAll");
+    QVERIFY(!saveAll->isEnabled());
+    QVERIFY(dialog.openFeed(feed.path()));
+    QVERIFY(saveAll->isEnabled());
+    QVERIFY(!dialog.saveAllRoutes()); // no folders yet
+    QCOMPARE(child<QLabel>(dialog, "status")->text(), QStringLiteral("保存先のフォルダーを選んでください。"));
+
+    dialog.setFolders(fares.path(), announcements.path());
+    auto* progress = child<QProgressBar>(dialog, "loadProgress");
+    auto* cancel = child<QPushButton>(dialog, "loadCancel");
+    bool shown = false;
+    QTimer tick;
+    connect(&tick, &QTimer::timeout, &dialog, [&] {
+        shown = shown || (progress->isVisible() && cancel->isVisible() && !saveAll->isEnabled());
+    });
+    tick.start(5);
+    QTest::mouseClick(saveAll, Qt::LeftButton);
+    QVERIFY(shown);
+    QVERIFY(!progress->isVisible());
+    const Gtfs::AllRoutesReport& report = dialog.allRoutesReport();
+    QCOMPARE(report.savedCount(), OperatorFeed::RouteCount - 1);
+    QCOMPARE(report.routes[0].number, 4); // 1.hy3 was there already, 2 and 3 are of other routes
+    QCOMPARE(report.routes[1].number, 2);
+    QCOMPARE(readAll(QDir(fares.path()).filePath(QStringLiteral("1.hy3"))), QByteArray("mine"));
+    QVERIFY(QFileInfo::exists(QDir(announcements.path()).filePath(QStringLiteral("20tp.csv"))));
+    QVERIFY(QFileInfo::exists(QDir(fares.path()).filePath(QStringLiteral("routes.csv"))));
+    QCOMPARE(
+        child<QLabel>(dialog, "status")->text(),
+        QStringLiteral("73 系統を保存しました（系統の一覧は routes.csv）。 1 系統は取り込めませんでした。"));
+
+    // The report: each route with warnings under its heading, in the editor's words.
+    QStringList shownLines;
+    auto* warnings = child<QListWidget>(dialog, "warnings");
+    for (int row = 0; row < warnings->count(); ++row)
+        shownLines << warnings->item(row)->text();
+    const qsizetype loop = shownLines.indexOf(QStringLiteral("系統 R20（20系統） → 20.hy3"));
+    QVERIFY2(loop >= 0, qPrintable(shownLines.join(u'\n')));
+    QVERIFY2(shownLines[loop + 1].startsWith(QStringLiteral(
+                 "    fare_rules.txt: ゾーン「AR20」からゾーン「BR20」への運賃が複数あります")),
+             qPrintable(shownLines[loop + 1]));
+    QVERIFY(shownLines.contains(
+        QStringLiteral("系統 R40（40系統）は取り込めません: 便「R40_T1」の停留所が 2 つ未満です")));
+
+    // Cancelled: what was saved stays, and is listed.
+    QTemporaryDir again;
+    dialog.setFolders(again.path(), again.path());
+    QTimer::singleShot(0, cancel, [cancel] { QTest::mouseClick(cancel, Qt::LeftButton); });
+    QVERIFY(!dialog.saveAllRoutes());
+    QVERIFY(dialog.allRoutesReport().cancelled);
+    QVERIFY(dialog.allRoutesReport().savedCount() < OperatorFeed::RouteCount - 1);
+    QVERIFY(child<QLabel>(dialog, "status")->text().startsWith(QStringLiteral("途中でやめました。")));
+    QVERIFY(dialog.isVisible());
+}
+
+void TestGtfsImportDialog::faresFromHereToThereInTheEditor()
+{
+    QTemporaryDir fares;
+    GtfsImportDialog dialog;
+    dialog.setFolders(fares.path(), fares.path());
+    QVERIFY(dialog.openFeed(sampleFeed()));
+    QVERIFY(dialog.saveAllRoutes());
+
+    EditorWindow window;
+    window.show();
+    QVERIFY(window.openFile(QDir(fares.path()).filePath(QStringLiteral("57.hy3"))));
+    auto* from = child<QLineEdit>(window, "fareFrom");
+    auto* to = child<QLineEdit>(window, "fareTo");
+    auto* answer = child<QLabel>(window, "fareAnswer");
+
+    // Completion by any part of a name.
+    from->completer()->setCompletionPrefix(QStringLiteral("矢向"));
+    QCOMPARE(from->completer()->completionCount(), 3);
+    QCOMPARE(from->completer()->currentCompletion(), QStringLiteral("矢向南町１番のりば"));
+    from->completer()->setCompletionPrefix(QStringLiteral("川崎"));
+    QCOMPARE(from->completer()->completionCount(), 1); // each name once
+
+    from->setText(QStringLiteral("川崎駅西口"));
+    QVERIFY(answer->text().isEmpty());
+    to->setText(QStringLiteral("川崎駅西口")); // the first and the last stop share the name
+    QCOMPARE(answer->text(),
+             QStringLiteral("1 → 21（整理券 1）　運賃 280 円　小児 140 円  fare_rules.txt 22 行目 "
+                            "fare_id FA_280（280 円） route_id 21000-0 origin_id 1510-59 "
+                            "destination_id 1510-01"));
+    child<QComboBox>(window, "fareChildUnit")->setCurrentIndex(2); // 1 yen
+    QVERIFY2(answer->text().contains(QStringLiteral("小児 140 円")), qPrintable(answer->text()));
+
+    // An edited fare is the board's; the rule says it was changed.
+    window.model()->setData(window.model()->index(20, FareTableModel::FirstFareColumn), 300);
+    QVERIFY2(answer->text().contains(QStringLiteral("運賃 300 円　小児 150 円")), qPrintable(answer->text()));
+    QVERIFY2(answer->text().endsWith(QStringLiteral("（取り込んだ後に 300 円に変えられています）")),
+             qPrintable(answer->text()));
+
+    window.fareLookup()->setStops(QStringLiteral("矢向駅前２番のりば"), QStringLiteral("南幸町１番のりば"));
+    QCOMPARE(answer->text(), QStringLiteral("停留所 17 より後に「南幸町１番のりば」はありません"));
+
+    // A route that was not imported: the fares only.
+    QVERIFY(QFile::remove(QDir(fares.path()).filePath(QStringLiteral("56rules.csv"))));
+    QVERIFY(window.openFile(QDir(fares.path()).filePath(QStringLiteral("56.hy3"))));
+    window.fareLookup()->setStops(QStringLiteral("1"), QStringLiteral("3"));
+    QCOMPARE(answer->text(), QStringLiteral("1 → 3（整理券 1）　運賃 210 円　小児 105 円")); // still by 1 yen
 }

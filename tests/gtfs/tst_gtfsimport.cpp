@@ -448,7 +448,14 @@ class TestGtfsImport : public QObject
         QCOMPARE(times[0].arrival, 6 * 3600 + 27 * 60);
         QCOMPARE(times[1].departure, 6 * 3600 + 29 * 60);
         QCOMPARE(times[20].arrival, 6 * 3600 + 54 * 60);
-        QCOMPARE(TimetableFile::parse(TimetableFile::write(route.timetable)).timetable.stops.size(), 21);
+        QCOMPARE(
+            TimetableFile::parse(TimetableFile::write(route.timetable)).trips.first().timetable.stops.size(),
+            21);
+        // Every trip of the route, the first one the route's own.
+        QCOMPARE(route.trips.size(), 3);
+        QCOMPARE(route.trips[0].timetable.stops.size(), 21);
+        QCOMPARE(route.trips[2].firstDeparture(), 6 * 3600 + 49 * 60);
+        QCOMPARE(TimetableFile::parse(Gtfs::timetableFile(route)).trips.size(), 3);
     }
 
     void tripTimes_data()
@@ -482,6 +489,41 @@ class TestGtfsImport : public QObject
                      .trimmed()
                      .replace(QStringLiteral("\r\n"), QStringLiteral(" ")),
                  expected);
+    }
+
+    // The other trips of the route take the rows of the stops they call at; a trip calling elsewhere
+    // is left out with a warning. Each trip keeps its service days from calendar.txt.
+    void everyTripOfTheRouteTakesItsRows()
+    {
+        Files files = smallFeed();
+        files[QStringLiteral("trips.txt")] = "route_id,service_id,trip_id,trip_headsign\n"
+                                             "R,WD,T1,終点町\nR,SU,T2,終点町\nR,WD,T3,終点町\nR,XX,T4,x\n";
+        files[QStringLiteral("stop_times.txt")] =
+            "trip_id,stop_id,stop_sequence,arrival_time,departure_time\n"
+            "T1,S1,1,07:00:00,07:00:00\nT1,S2,2,07:05:00,07:05:00\n"
+            "T1,S3,3,07:10:00,07:10:00\n"
+            "T2,S2,5,08:05:00,08:05:00\nT2,S3,6,08:10:00,08:10:00\n"
+            "T3,S3,1,09:00:00,09:00:00\nT3,S1,2,09:10:00,09:10:00\n"
+            "T4,S1,1,10:00:00,10:00:00\nT4,S3,2,10:10:00,10:10:00\n";
+        files[QStringLiteral("calendar.txt")] =
+            "service_id,monday,tuesday,wednesday,thursday,friday,saturday,sunday,start_date,end_date\n"
+            "WD,1,1,1,1,1,0,0,20240401,20250331\nSU,0,0,0,0,0,0,1,20240401,20250331\n";
+        const Gtfs::ImportedRoute route =
+            importFiles(files, {QStringLiteral("R"), QStringLiteral("T1"), false});
+        QVERIFY2(route.error.isEmpty(), qPrintable(route.error));
+        QCOMPARE(route.trips.size(), 3); // T3 runs the other way
+        QVERIFY(route.warnings.contains(
+            QStringLiteral("1 trips of the route call at other stops and are left out of the timetable")));
+        QCOMPARE(route.trips[1].tripId, QStringLiteral("T2"));
+        QCOMPARE(route.trips[1].weekdays, uint8_t(0x40));
+        QCOMPARE(route.trips[1].timetable.stops[0].row, 2);
+        QCOMPARE(route.trips[1].timetable.stops[0].stopSequence, qint64(5));
+        QCOMPARE(route.trips[1].timetable.stops[0].stopId, QStringLiteral("S2"));
+        QCOMPARE(route.trips[0].weekdays, uint8_t(0x1F));
+        QCOMPARE(route.trips[0].startDate, QDate(2024, 4, 1));
+        QCOMPARE(route.trips[2].tripId, QStringLiteral("T4")); // no calendar: every day
+        QCOMPARE(route.trips[2].weekdays, TimetableTrip::EveryDay);
+        QCOMPARE(route.trips[2].timetable.stops[1].row, 3);
     }
 
     void loopFaresFollowTheRide_data()

@@ -1,9 +1,11 @@
 #include "fulldisk.h"
 #include "gtfsfixture.h"
+#include "operatorfeed.h"
 #include "routefixture.h"
 #include "toolrun.h"
 
 #include "core/routefile.h"
+#include "core/timetable.h"
 #include "platform/encoding.h"
 
 #include <QTemporaryDir>
@@ -96,10 +98,23 @@ class TestGtfsTool : public QObject
                  0);
         QFile file(timetable);
         QVERIFY(file.open(QIODevice::ReadOnly));
-        const QList<QByteArray> lines = file.readAll().split('\n');
-        QCOMPARE(lines.size(), 22); // 21 stops and the end
-        QCOMPARE(lines[0], QByteArray("1,06:27:00,06:27:00\r"));
-        QCOMPARE(lines[20], QByteArray("21,06:54:00,06:54:00\r"));
+        const TimetableFile::Parsed parsed = TimetableFile::parse(file.readAll());
+        QVERIFY2(parsed.error.isEmpty(), qPrintable(parsed.error));
+        QCOMPARE(parsed.version, 2);
+        // The route's three weekday trips, eleven minutes apart, each with its GTFS ids.
+        QCOMPARE(parsed.trips.size(), 3);
+        for (int k = 0; k < 3; ++k) {
+            const TimetableTrip& trip = parsed.trips[k];
+            QCOMPARE(trip.tripId, QStringLiteral("21000-0-平日（月～金）-00%1").arg(k + 1));
+            QCOMPARE(trip.serviceId, QStringLiteral("平日（月～金）"));
+            QCOMPARE(trip.weekdays, uint8_t(0x1F));
+            QCOMPARE(trip.endDate, QDate(2017, 4, 30));
+            QCOMPARE(trip.timetable.stops.size(), 21);
+            QCOMPARE(trip.firstDeparture(), 6 * 3600 + (27 + 11 * k) * 60);
+            QCOMPARE(trip.timetable.stops[1].stopId, QStringLiteral("1530-01"));
+            QCOMPARE(trip.timetable.stops[1].stopSequence, qint64(1));
+        }
+        QCOMPARE(parsed.trips[0].timetable.stops.last().arrival, 6 * 3600 + 54 * 60);
     }
 
     void warnsOfMoreThan70TicketNumbers()
@@ -204,6 +219,115 @@ class TestGtfsTool : public QObject
         QVERIFY(!QFileInfo::exists(route));
     }
 
+    void writesEveryRouteOfTheFeed()
+    {
+        const QString zip = path("operator.zip");
+        QVERIFY(writeZip(zip, OperatorFeed::files()));
+        const QString folder = path("operator");
+        QByteArray err;
+        QCOMPARE(runEnglish({QStringLiteral("gtfs"), zip, QStringLiteral("--all"), folder}, nullptr, &err),
+                 1);
+        const QString report = QString::fromUtf8(err);
+        // One report, each route's warnings under it.
+        QVERIFY2(report.contains(
+                     QStringLiteral("hy3tool: route R20 (20系統) -> 20.hy3:\n"
+                                    "hy3tool:   warning: fare_rules.txt: zone \"AR20\" to zone \"BR20\"")),
+                 err.constData());
+        QVERIFY2(report.contains(QStringLiteral("hy3tool: route R31 (31系統) -> 31.hy3:\n"
+                                                "hy3tool:   warning: the route needs 80 ticket numbers")),
+                 err.constData());
+        QVERIFY2(
+            report.contains(QStringLiteral("hy3tool: route R40 (40系統) not written: trip \"R40_T1\" has "
+                                           "fewer than two stops\n")),
+            err.constData());
+        QVERIFY2(report.endsWith(QStringLiteral("hy3tool: 1 of 74 routes were not written.\n")),
+                 err.constData());
+        QVERIFY(!report.contains(QStringLiteral("route R05")));
+
+        const QList<QByteArray> index = read(folder + QStringLiteral("/routes.csv")).split('\n');
+        QCOMPARE(index.size(), 75);
+        QCOMPARE(index[0], QByteArray("number,route_id,name,stops\r"));
+        QCOMPARE(index[30], QStringLiteral("30,R30,30系統,80\r").toUtf8());
+        QCOMPARE(int(readRoute(folder + QStringLiteral("/30.hy3")).size()), 80);
+        QCOMPARE(int(readRoute(folder + QStringLiteral("/20.hy3")).size()), 6);
+        for (const char* name : {"/74.hy3", "/74tp.csv", "/74dia.csv", "/74name.csv"})
+            QVERIFY2(QFileInfo::exists(folder + QString::fromUtf8(name)), name);
+        QVERIFY(!QFileInfo::exists(folder + QStringLiteral("/40.hy3")));
+
+        // The real feed, with a folder that is already there.
+        const QString sample = path("sample");
+        QVERIFY(QDir().mkpath(sample));
+        QCOMPARE(run({QStringLiteral("gtfs"), sampleFeed(), QStringLiteral("--all"), sample,
+                      QStringLiteral("--share-numbers")},
+                     nullptr, &err),
+                 0);
+        QCOMPARE(QString::fromUtf8(read(sample + QStringLiteral("/routes.csv"))),
+                 QStringLiteral("number,route_id,name,stops\r\n56,25000-1,川56 矢向末吉橋循環,22\r\n"
+                                "57,21000-0,川57 末吉橋矢向循環,21\r\n"));
+        QCOMPARE(readRoute(sample + QStringLiteral("/56.hy3"))[21].SeiriNum, int16_t(1)); // shared numbers
+        QVERIFY(read(sample + QStringLiteral("/readings.csv")).contains("かわさきえきにしぐち"));
+        QCOMPARE(QString::fromUtf8(read(sample + QStringLiteral("/57name.csv"))),
+                 QStringLiteral("route_name,headsign\r\n川57 末吉橋矢向循環,末吉橋矢向循環\r\n"));
+    }
+
+    void faresFromHereToThere_data()
+    {
+        QTest::addColumn<QStringList>("args"); // after hy3tool fare FILE
+        QTest::addColumn<QString>("out");
+        QTest::newRow("by names, the same name twice")
+            << QStringList{QStringLiteral("川崎駅西口"), QStringLiteral("川崎駅西口")}
+            << QStringLiteral("乗車: 1 川崎駅西口（整理券 1）\n降車: 21 川崎駅西口\n運賃: 280\n"
+                              "小児運賃: 140（10 円単位に切り上げ）\n"
+                              "運賃規則: fare_rules.txt 22 行目 fare_id FA_280（280 円） route_id 21000-0 "
+                              "origin_id 1510-59 destination_id 1510-01\n");
+        QTest::newRow("by numbers, child fare by 5 yen")
+            << QStringList{QStringLiteral("2"), QStringLiteral("17"), QStringLiteral("--child-unit"),
+                           QStringLiteral("5")}
+            << QStringLiteral(
+                   "乗車: 2 南幸町二丁目１番のりば（整理券 2）\n降車: 17 矢向駅前２番のりば\n運賃: 250\n"
+                   "小児運賃: 125（5 円単位に切り上げ）\n"
+                   "運賃規則: fare_rules.txt 37 行目 fare_id FA_250（250 円） route_id 21000-0 "
+                   "origin_id 1530-01 destination_id 2080-02\n");
+    }
+    void faresFromHereToThere()
+    {
+        QFETCH(QStringList, args);
+        QFETCH(QString, out);
+        const QString folder = path("fares");
+        QCOMPARE(run({QStringLiteral("gtfs"), sampleFeed(), QStringLiteral("--all"), folder}), 0);
+        QByteArray printed;
+        QByteArray err;
+        QCOMPARE(run(QStringList{QStringLiteral("fare"), folder + QStringLiteral("/57.hy3")} + args, &printed,
+                     &err),
+                 0);
+        QVERIFY2(err.isEmpty(), err.constData());
+        QCOMPARE(QString::fromUtf8(printed), out);
+    }
+
+    void aFareEditedAfterTheImportSaysSo()
+    {
+        const QString folder = path("edited");
+        QCOMPARE(run({QStringLiteral("gtfs"), sampleFeed(), QStringLiteral("--all"), folder}), 0);
+        std::vector<StopRecord> stops = readRoute(folder + QStringLiteral("/57.hy3"));
+        stops[20].Fare(1) = 300;
+        QVERIFY(writeFolder(folder, {{QStringLiteral("57.hy3"), RouteFile::write(stops)}}));
+        QByteArray printed;
+        QCOMPARE(run({QStringLiteral("fare"), folder + QStringLiteral("/57.hy3"), QStringLiteral("1"),
+                      QStringLiteral("21")},
+                     &printed),
+                 0);
+        QVERIFY2(printed.contains("運賃: 300\n小児運賃: 150"), printed.constData());
+        QVERIFY2(printed.contains("（取り込んだ後に 300 円に変えられています）"), printed.constData());
+
+        // A route of the editor, without rules beside it: the fares only.
+        QVERIFY(QFile::remove(folder + QStringLiteral("/57rules.csv")));
+        QCOMPARE(run({QStringLiteral("fare"), folder + QStringLiteral("/57.hy3"), QStringLiteral("1"),
+                      QStringLiteral("21")},
+                     &printed),
+                 0);
+        QVERIFY2(printed.endsWith("小児運賃: 150（10 円単位に切り上げ）\n"), printed.constData());
+    }
+
     void refusals_data()
     {
         QTest::addColumn<QStringList>("args");
@@ -234,6 +358,33 @@ class TestGtfsTool : public QObject
             << QStringList{QStringLiteral("gtfs"), sampleFeed(), QStringLiteral("21000-0"),
                            m_dir.filePath(QStringLiteral("x.hy3")), QStringLiteral("--readings")}
             << QStringLiteral("使い方: hy3tool") << 2;
+        QTest::newRow("all routes into a file")
+            << QStringList{QStringLiteral("gtfs"), sampleFeed(), QStringLiteral("--all"), broken}
+            << QStringLiteral("hy3tool: %1 is not a folder.").arg(broken) << 1;
+        QTest::newRow("all routes with an unknown option")
+            << QStringList{QStringLiteral("gtfs"),   sampleFeed(),
+                           QStringLiteral("--all"),  m_dir.path(),
+                           QStringLiteral("--trip"), QStringLiteral("t")}
+            << QStringLiteral("使い方: hy3tool") << 2;
+        QTest::newRow("fare of a stop not on the route")
+            << QStringList{QStringLiteral("fare"), m_dir.filePath(QStringLiteral("fare.hy3")),
+                           QStringLiteral("港"), QStringLiteral("2")}
+            << QStringLiteral("hy3tool: no stop \"港\"") << 1;
+        QTest::newRow("fare backwards")
+            << QStringList{QStringLiteral("fare"), m_dir.filePath(QStringLiteral("fare.hy3")),
+                           QStringLiteral("3"), QStringLiteral("市役所")}
+            << QStringLiteral("hy3tool: no stop \"市役所\" after stop 3") << 1;
+        QTest::newRow("fare of a file that is no fare file")
+            << QStringList{QStringLiteral("fare"), broken, QStringLiteral("1"), QStringLiteral("2")}
+            << QStringLiteral("hy3tool: %1: the stop count").arg(broken) << 1;
+        QTest::newRow("fare with a child unit of 3")
+            << QStringList{QStringLiteral("fare"),
+                           m_dir.filePath(QStringLiteral("fare.hy3")),
+                           QStringLiteral("1"),
+                           QStringLiteral("2"),
+                           QStringLiteral("--child-unit"),
+                           QStringLiteral("3")}
+            << QStringLiteral("使い方: hy3tool") << 2;
         QTest::newRow("unknown option")
             << QStringList{QStringLiteral("gtfs"), sampleFeed(), QStringLiteral("21000-0"),
                            m_dir.filePath(QStringLiteral("x.hy3")), QStringLiteral("--x")}
@@ -246,6 +397,12 @@ class TestGtfsTool : public QObject
         QFETCH(int, status);
         QVERIFY(
             writeFolder(m_dir.path(), {{QStringLiteral("broken.zip"), QByteArray("PK\x03\x04 not really")}}));
+        std::vector<StopRecord> three(3);
+        for (std::size_t k = 0; k < three.size(); ++k) {
+            three[k].Chimei = k == 1 ? QStringLiteral("市役所") : QStringLiteral("駅前");
+            three[k].SeiriNum = int16_t(k + 1);
+        }
+        QVERIFY(writeFolder(m_dir.path(), {{QStringLiteral("fare.hy3"), RouteFile::write(three)}}));
         QByteArray err;
         QCOMPARE(status == 2 ? run(args, nullptr, &err) : runEnglish(args, nullptr, &err), status);
         QVERIFY2(QString::fromUtf8(err).startsWith(error), err.constData());

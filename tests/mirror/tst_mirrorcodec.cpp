@@ -300,6 +300,10 @@ class TestMirrorCodec : public QObject
             s.cells[size_t(k)] = QStringLiteral("8888");
         s.clock = {QStringLiteral("8"), QStringLiteral("30")};
         s.strip = {QStringLiteral("系統選別中"), false, 7, 1200, 0x80C0FF, 0x404040, 0x79B9FF};
+        s.child = true;
+        s.routeName = QStringLiteral("川56 矢向末吉橋循環");
+        s.headsign = QStringLiteral("川崎駅西口");
+        s.run = StateRun{QStringLiteral("24:06:12"), true, 10, QStringLiteral("23:58")};
         const std::optional<StateMessage> back = StateMessage::decode(s.encode());
         QVERIFY(back);
         QVERIFY(*back == s);
@@ -308,6 +312,18 @@ class TestMirrorCodec : public QObject
         QJsonObject without = QJsonDocument::fromJson(s.encode()).object();
         without.remove(QStringLiteral("stopRequest"));
         QVERIFY(!StateMessage::decode(QJsonDocument(without).toJson()));
+        // but those added since, which an earlier console of version 3 does not send.
+        QJsonObject earlier = QJsonDocument::fromJson(s.encode()).object();
+        for (const char* added : {"child", "routeName", "headsign"})
+            earlier.remove(QLatin1String(added));
+        const std::optional<StateMessage> old = StateMessage::decode(QJsonDocument(earlier).toJson());
+        QVERIFY(old);
+        QVERIFY(!old->child);
+        QCOMPARE(old->routeName, QString());
+        QCOMPARE(old->fares, s.fares);
+        // A console before the run's field sends none: no run.
+        earlier.remove(QStringLiteral("run"));
+        QVERIFY(!StateMessage::decode(QJsonDocument(earlier).toJson())->run);
     }
 
     void badStatesAreRefused_data()
@@ -359,7 +375,27 @@ class TestMirrorCodec : public QObject
         QTest::newRow("seq -1") << with(QStringLiteral("seq"), -1) << "bad field seq" << 3;
         QTest::newRow("stopRequest a text")
             << with(QStringLiteral("stopRequest"), QStringLiteral("true")) << "bad field stopRequest" << 3;
+        QTest::newRow("child a number") << with(QStringLiteral("child"), 1) << "bad field child" << 3;
+        QTest::newRow("routeName of 257") << with(QStringLiteral("routeName"), QString(257, QLatin1Char('x')))
+                                          << "bad field routeName" << 3;
         QTest::newRow("too large") << QByteArray(StateMessage::maxBytes + 1, ' ') << "too large" << 0;
+        const QJsonObject run{{QStringLiteral("clock"), QStringLiteral("08:00:00")},
+                              {QStringLiteral("running"), true},
+                              {QStringLiteral("speed"), 60},
+                              {QStringLiteral("trip"), QStringLiteral("08:00")}};
+        auto runWith = [&](const QString& key, const QJsonValue& value) {
+            QJsonObject o = run;
+            o.insert(key, value);
+            return with(QStringLiteral("run"), o);
+        };
+        QTest::newRow("run a text") << with(QStringLiteral("run"), QStringLiteral("08:00")) << "bad field run"
+                                    << 3;
+        QTest::newRow("run clock 8:00")
+            << runWith(QStringLiteral("clock"), QStringLiteral("8:00")) << "bad field run" << 3;
+        QTest::newRow("run speed 2") << runWith(QStringLiteral("speed"), 2) << "bad field run" << 3;
+        QTest::newRow("run running 1") << runWith(QStringLiteral("running"), 1) << "bad field run" << 3;
+        QTest::newRow("run trip of a clock")
+            << runWith(QStringLiteral("trip"), QStringLiteral("08:00:00")) << "bad field run" << 3;
     }
 
     void badStatesAreRefused()

@@ -1,6 +1,7 @@
 #include "boardpixels.h"
 #include "brokerfixture.h"
 #include "craftedpng.h"
+#include "fakeprogrampolicy.h"
 #include "findcontrol.h"
 #include "routefixture.h"
 
@@ -83,6 +84,8 @@ struct RawClient
 class TestMirrorProtocol : public QObject
 {
     Q_OBJECT
+
+    FakeProgramPolicy m_policy;
 
     QTemporaryDir m_dir;
     QuietHost m_host;
@@ -195,8 +198,7 @@ class TestMirrorProtocol : public QObject
         ProgramConfig config;
         config.settingsFile = m_dir.filePath(QStringLiteral("482.in4"));
         config.host = &m_host;
-        config.ask = [](QWidget*, const QString&, const QString&) { return false; };
-        config.endProgram = [] {};
+        config.policy = &m_policy;
         m_console = std::make_unique<Program>(config);
         m_console->start();
         control<QLineEdit>(&m_console->options(), "Text2", 0)->setText(m_dir.path());
@@ -276,6 +278,20 @@ class TestMirrorProtocol : public QObject
                  QCOMPARE(s.stop, 3);
                  QCOMPARE(s.fares[0], 420);
                  QCOMPARE(s.fares[3], -1);
+             }},
+            // 小児 shows at once, on the cells too.
+            {"child fare", [&] { control<QCheckBox>(&panel, "chkChild")->click(); },
+             [](const StateMessage& s) {
+                 QVERIFY(s.child);
+                 QCOMPARE(s.fares[0], 210); // half the late night's 420
+                 QCOMPARE(s.cells[0], QStringLiteral("210"));
+                 QCOMPARE(s.fares[3], -1);
+             }},
+            {"child fare off", [&] { control<QCheckBox>(&panel, "chkChild")->click(); },
+             [](const StateMessage& s) {
+                 QVERIFY(!s.child);
+                 QCOMPARE(s.fares[0], 420);
+                 QCOMPARE(s.cells[0], QStringLiteral("420"));
              }},
             {"display clear", [&] { click(control<QPushButton>(&panel, "Check1")); },
              [](const StateMessage& s) {
@@ -461,8 +477,7 @@ class TestMirrorProtocol : public QObject
         ProgramConfig config;
         config.settingsFile = m_dir.filePath(QStringLiteral("night.in4"));
         config.host = &m_host;
-        config.ask = [](QWidget*, const QString&, const QString&) { return false; };
-        config.endProgram = [] {};
+        config.policy = &m_policy;
         Program console(config);
         console.start();
         StartOptions options;

@@ -1,5 +1,6 @@
 #include "boardpixels.h"
 #include "brokerfixture.h"
+#include "fakeprogrampolicy.h"
 #include "findcontrol.h"
 #include "routefixture.h"
 
@@ -58,6 +59,8 @@ class TestSecureMirror : public QObject
 {
     Q_OBJECT
 
+    FakeProgramPolicy m_policy;
+
     QTemporaryDir m_dir;
     QuietHost m_host;
     BrokerFixture m_broker;
@@ -107,8 +110,7 @@ class TestSecureMirror : public QObject
         ProgramConfig config;
         config.settingsFile = m_dir.filePath(QStringLiteral("482.in4"));
         config.host = &m_host;
-        config.ask = [](QWidget*, const QString&, const QString&) { return false; };
-        config.endProgram = [] {};
+        config.policy = &m_policy;
         m_console = std::make_unique<Program>(config);
         m_console->start();
         control<QLineEdit>(&m_console->options(), "Text2", 0)->setText(m_dir.path());
@@ -212,8 +214,7 @@ class TestSecureMirror : public QObject
         ProgramConfig config;
         config.settingsFile = m_dir.filePath(QStringLiteral("refused.in4"));
         config.host = &m_host;
-        config.ask = [](QWidget*, const QString&, const QString&) { return false; };
-        config.endProgram = [] {};
+        config.policy = &m_policy;
         Program console(config);
         console.start();
         StartOptions options;

@@ -20,6 +20,7 @@
 #include <cmath>
 #include <csignal>
 #include <memory>
+#include <thread>
 
 namespace {
 
@@ -277,6 +278,30 @@ class TestAudioMix : public QObject
         const auto left = c.finish();
         QVERIFY2(framesAt(left, 0.5) >= int(0.3 * Rate) - 64,
                  qPrintable(QString::number(framesAt(left, 0.5))));
+    }
+
+    // Speech starts its samples from its worker thread: the idle close still comes, on the mixer's own
+    // thread, and no timer is touched from the worker.
+    void deviceClosesAfterASoundStartedFromAnotherThread()
+    {
+        Capture c(m_dir);
+        QTRY_VERIFY_WITH_TIMEOUT(!c.mixer->isDeviceOpen(), AudioMixer::IdleCloseMs + 2000);
+        QStringList warnings;
+        static QStringList* seen = nullptr;
+        seen = &warnings;
+        const QtMessageHandler previous = qInstallMessageHandler(
+            [](QtMsgType, const QMessageLogContext&, const QString& text) { *seen << text; });
+        auto pcm = std::make_shared<PcmBuffer>();
+        pcm->samples.assign(std::size_t(Rate / 10) * PcmBuffer::Channels, 0.25f);
+        bool started = false;
+        std::thread worker([&] { started = c.mixer->start(QStringLiteral("speech"), pcm); });
+        worker.join();
+        QVERIFY(started);
+        QVERIFY(c.mixer->isDeviceOpen());
+        QTRY_VERIFY_WITH_TIMEOUT(!c.mixer->isDeviceOpen(), AudioMixer::IdleCloseMs + 3000);
+        qInstallMessageHandler(previous);
+        QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join(u'\n')));
+        QCOMPARE(audioThreads(), 0);
     }
 
     void asynchronousMidiReturnsBeforeItIsRendered()

@@ -122,12 +122,14 @@ struct FakeOptions : OptionsPort
 struct FakePanel : PanelPort
 {
     bool night = false;
+    int childUnit = 0;
     int company = -1;
     bool steppingEnabled = false;
     QString searched;
     int clears = 0, repaints = 0;
     QList<TicketRequest> tickets;
     bool lateNight() const override { return night; }
+    int childFareUnit() const override { return childUnit; }
     int companyIndex() const override { return company; }
     void setSteppingEnabled(bool enabled) override { steppingEnabled = enabled; }
     void setSearchedFolder(const QString& folder) override { searched = folder; }

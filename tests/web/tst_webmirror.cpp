@@ -1,4 +1,5 @@
 #include "brokerfixture.h"
+#include "fakeprogrampolicy.h"
 #include "findcontrol.h"
 #include "headlessbrowser.h"
 #include "routefixture.h"
@@ -69,6 +70,7 @@ const char* const shownOnPage = R"(JSON.stringify({
   name: document.getElementById("name-text").textContent,
   mark: document.getElementById("mark").textContent,
   lateNight: !document.getElementById("late-night").hidden,
+  child: !document.getElementById("child").hidden,
   backlightOn: document.getElementById("board").classList.contains("backlight-on"),
   stopRequest: (e => !!e && e.checkVisibility() && e.textContent)(document.getElementById("stop-request")),
   litDots: (() => { const c = document.getElementById("dots"), d = c.getContext("2d")
@@ -88,6 +90,8 @@ quint16 freePort()
 class TestWebMirror : public QObject
 {
     Q_OBJECT
+
+    FakeProgramPolicy m_policy;
 
     QTemporaryDir m_dir;
     QuietHost m_host;
@@ -125,6 +129,7 @@ class TestWebMirror : public QObject
                 {QStringLiteral("name"),
                  QString((strip.prefixShown() ? QStringLiteral("次は") : QString()) + strip.shownText())},
                 {QStringLiteral("lateNight"), m_console->panel().lateNightValue() == 1},
+                {QStringLiteral("child"), m_console->panel().childFareOn()},
                 {QStringLiteral("backlightOn"), m_console->panel().backlightState() > 0},
                 {QStringLiteral("stopRequest"),
                  board.stopRequestLit() ? QJsonValue(QStringLiteral("つぎ とまります")) : QJsonValue(false)}};
@@ -179,8 +184,7 @@ class TestWebMirror : public QObject
         ProgramConfig config;
         config.settingsFile = m_dir.filePath(QStringLiteral("482.in4"));
         config.host = &m_host;
-        config.ask = [](QWidget*, const QString&, const QString&) { return false; };
-        config.endProgram = [] {};
+        config.policy = &m_policy;
         m_console = std::make_unique<Program>(config);
         m_console->start();
         control<QLineEdit>(&m_console->options(), "Text2", 0)->setText(m_dir.path());
@@ -251,6 +255,8 @@ class TestWebMirror : public QObject
                  control<QCheckBox>(&panel, "Check2")->setChecked(true);
                  click(control<QPushButton>(&panel, "Command2", 0));
              }},
+            // What key C does: the child's fares at once, on the page as on the board.
+            {"child fare", [&] { control<QCheckBox>(&panel, "chkChild")->click(); }},
             {"display clear", [&] { click(control<QPushButton>(&panel, "Check1")); }},
             {"display back", [&] { click(control<QPushButton>(&panel, "Check1")); }},
             {"stop request", [&] { control<QPushButton>(&panel, "cmdStopRequest")->click(); }},
@@ -270,6 +276,7 @@ class TestWebMirror : public QObject
         const QJsonObject shown = page();
         QVERIFY(shown.value(QStringLiteral("backlightOn")).toBool());
         QVERIFY(shown.value(QStringLiteral("lateNight")).toBool());
+        QVERIFY(shown.value(QStringLiteral("child")).toBool());
         QVERIFY(shown.value(QStringLiteral("litDots")).toInt() > 100);
         QVERIFY(m_console->board().stopRequestLit());
         const QString shot = QDir::temp().filePath(QStringLiteral("tst_webmirror.png"));
@@ -277,6 +284,7 @@ class TestWebMirror : public QObject
         QVERIFY(png.open(QIODevice::WriteOnly));
         png.write(m_browser->screenshotPng());
         qInfo("the page: %s", qPrintable(shot));
+        control<QCheckBox>(&panel, "chkChild")->click(); // the tests after this one count adult fares
     }
 
     // The lamp test, a section above 1 on both pages and a long name: the page draws what the board does,

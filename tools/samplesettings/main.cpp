@@ -63,13 +63,18 @@ int main(int argc, char** argv)
         return folder.isEmpty() ? file : folder + QLatin1Char('/') + file;
     };
 
-    bool saved = false;
+    // Yes to the exit question, which saves the settings; the end is only noted.
+    struct SavingPolicy : ProgramPolicy
+    {
+        bool saved = false;
+        bool ask(QWidget*, const QString&, const QString&) override { return true; }
+        void endProgram() override { saved = true; }
+    } policy;
     ConsoleHost host;
     ProgramConfig config;
     config.settingsFile = settings;
     config.host = &host;
-    config.ask = [](QWidget*, const QString&, const QString&) { return true; };
-    config.endProgram = [&saved] { saved = true; };
+    config.policy = &policy;
     Program program(config);
     program.start();
 
@@ -92,5 +97,5 @@ int main(int argc, char** argv)
     program.panel().setPreviewOpenValue(1);
     program.panel().move(Form1::boardWidth + 10, 0);
     program.panel().close();
-    return saved && QFileInfo::exists(settings) ? 0 : 1;
+    return policy.saved && QFileInfo::exists(settings) ? 0 : 1;
 }

@@ -50,6 +50,13 @@ struct QuietHost : HostPort
     QDateTime now() const override { return QDateTime::currentDateTime(); }
 };
 
+// No to the exit question, and no end.
+struct NoExit : ProgramPolicy
+{
+    bool ask(QWidget*, const QString&, const QString&) override { return false; }
+    void endProgram() override {}
+} noExit;
+
 double median(std::vector<double> v)
 {
     std::sort(v.begin(), v.end());
@@ -124,8 +131,7 @@ int stalls(TimedApplication& app, const QString& runFolder, int seconds)
     ProgramConfig config;
     config.settingsFile = dir.filePath(QStringLiteral("482.in4"));
     config.host = &host;
-    config.ask = [](QWidget*, const QString&, const QString&) { return false; };
-    config.endProgram = [] {};
+    config.policy = &noExit;
     Program console(config);
     console.start();
     control<QLineEdit>(&console.options(), "Text2", 0)->setText(dir.path());
@@ -160,8 +166,7 @@ int example(const QString& runFolder)
     ProgramConfig config;
     config.settingsFile = dir.filePath(QStringLiteral("482.in4"));
     config.host = &host;
-    config.ask = [](QWidget*, const QString&, const QString&) { return false; };
-    config.endProgram = [] {};
+    config.policy = &noExit;
     Program console(config);
     console.start();
     control<QLineEdit>(&console.options(), "Text2", 0)->setText(dir.path());
@@ -196,8 +201,7 @@ int main(int argc, char** argv)
     ProgramConfig config;
     config.settingsFile = dir.filePath(QStringLiteral("482.in4"));
     config.host = &host;
-    config.ask = [](QWidget*, const QString&, const QString&) { return false; };
-    config.endProgram = [] {};
+    config.policy = &noExit;
     Program console(config);
     console.start();
     control<QLineEdit>(&console.options(), "Text2", 0)->setText(dir.path());

@@ -34,16 +34,16 @@
         <translation>Stop Button Chime</translation>
     </message>
     <message>
-        <source>サウンド (*.wav *.mid *.midi)</source>
-        <translation>Sounds (*.wav *.mid *.midi)</translation>
-    </message>
-    <message>
         <source>ヌバラ・システム - 型番:%1</source>
         <translation>Nubara System - Model %1</translation>
     </message>
     <message>
         <source>探したフォルダ: %1</source>
         <translation>Searched folder: %1</translation>
+    </message>
+    <message>
+        <source>サウンド (*.wav *.mid)</source>
+        <translation>Sounds (*.wav *.mid)</translation>
     </message>
 </context>
 <context>
@@ -54,14 +54,21 @@
     </message>
 </context>
 <context>
-    <name>RunControl</name>
+    <name>RouteNameShown</name>
     <message>
-        <source>時刻表 %1 を読めません：%2</source>
-        <translation>Cannot read the timetable %1: %2</translation>
+        <source>系統名 %1 を読めません：%2</source>
+        <translation>Cannot read the route name %1: %2</translation>
     </message>
+</context>
+<context>
+    <name>RunControl</name>
     <message>
         <source>時刻表 %1 は使えません（手動で運行）：%2</source>
         <translation>The timetable %1 cannot be used (run by hand): %2</translation>
+    </message>
+    <message>
+        <source>%1 に出る便はありません</source>
+        <translation>No trip leaves at %1</translation>
     </message>
 </context>
 <context>
@@ -161,6 +168,14 @@
     <message>
         <source>この説明を表示します。</source>
         <translation>Shows this help.</translation>
+    </message>
+    <message>
+        <source>運行する便: 始発の時刻 HH:MM。</source>
+        <translation>The trip to run: its first departure, HH:MM.</translation>
+    </message>
+    <message>
+        <source>--trip は --run とともに始発の時刻 HH:MM です: %1</source>
+        <translation>--trip goes with --run and is a first departure HH:MM: %1</translation>
     </message>
 </context>
 <context>

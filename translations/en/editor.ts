@@ -182,6 +182,37 @@
         <source>この説明を表示します。</source>
         <translation>Shows this help.</translation>
     </message>
+    <message>
+        <source>%1 の運賃規則を読めません: %2</source>
+        <translation>Cannot read the fare rules %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>FareLookupBar</name>
+    <message>
+        <source>運賃を調べる&#x3000;乗車：</source>
+        <translation>Fare from here to there.  Boarding:</translation>
+    </message>
+    <message>
+        <source>停留所名か番号</source>
+        <translation>stop name or number</translation>
+    </message>
+    <message>
+        <source>降車：</source>
+        <translation>Alighting:</translation>
+    </message>
+    <message>
+        <source>小児は %1 円単位</source>
+        <translation>child fare by %1 yen</translation>
+    </message>
+    <message>
+        <source>%1 → %2（整理券 %3）&#x3000;運賃 %4 円&#x3000;小児 %5 円</source>
+        <translation>%1 → %2 (ticket %3)  fare %4 yen  child %5 yen</translation>
+    </message>
+    <message>
+        <source>（取り込んだ後に %1 円に変えられています）</source>
+        <translation> (changed to %1 yen since the import)</translation>
+    </message>
 </context>
 <context>
     <name>FareTableModel</name>
@@ -463,6 +494,48 @@
     <message>
         <source>%1 を保存しました。</source>
         <translation>Saved %1.</translation>
+    </message>
+    <message>
+        <source>すべての系統を取り込む</source>
+        <translation>Import every route</translation>
+    </message>
+    <message>
+        <source>フィードのすべての系統を、系統名の数字（使われていれば次の空き番号）で保存します。保存先のファイルは置き換えません。系統の一覧を routes.csv に書きます。</source>
+        <translation>Saves every route of the feed under the number in its name (the next free number when that one is used). No file in the folders is replaced. The list of the routes is written to routes.csv.</translation>
+    </message>
+    <message>
+        <source>すべての系統を取り込んでいます...</source>
+        <translation>Importing every route...</translation>
+    </message>
+    <message>
+        <source>系統 %1（%2） → %3</source>
+        <translation>Route %1 (%2) → %3</translation>
+    </message>
+    <message>
+        <source>系統 %1（%2）は取り込めません: %3</source>
+        <translation>Route %1 (%2) cannot be imported: %3</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n 系統を保存しました（系統の一覧は routes.csv）。</source>
+        <translation>
+            <numerusform>Saved %n route (listed in routes.csv).</numerusform>
+            <numerusform>Saved %n routes (listed in routes.csv).</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source> %n 系統は取り込めませんでした。</source>
+        <translation>
+            <numerusform> %n route could not be imported.</numerusform>
+            <numerusform> %n routes could not be imported.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>途中でやめました。</source>
+        <translation>Stopped. </translation>
+    </message>
+    <message>
+        <source>保存できません: %1。</source>
+        <translation>Cannot save: %1. </translation>
     </message>
 </context>
 <context>
@@ -749,6 +822,42 @@ The route opens without times.</translation>
     <message>
         <source>停留所 \1「\2」</source>
         <translation>stop \1 &quot;\2&quot;</translation>
+    </message>
+    <message>
+        <source>到着 \1 が行 \3 の出発 \2 より前です</source>
+        <translation>the arrival \1 is before the departure \2 of the row \3</translation>
+    </message>
+    <message>
+        <source>ファイルの版 \1 はこのプログラムが読める版（\2）より新しいです</source>
+        <translation>the file&apos;s version \1 is newer than this program reads (\2)</translation>
+    </message>
+    <message>
+        <source>便「\1」に行がありません</source>
+        <translation>the trip &quot;\1&quot; has no rows</translation>
+    </message>
+    <message>
+        <source>この系統の \1 便はほかの停留所に止まるため、時刻表に入れません</source>
+        <translation>\1 trips of the route call at other stops and are left out of the timetable</translation>
+    </message>
+    <message>
+        <source>普通のファイルではありません</source>
+        <translation>it is no regular file</translation>
+    </message>
+    <message>
+        <source>停留所 \2 より後に「\1」はありません</source>
+        <translation>no stop &quot;\1&quot; after stop \2</translation>
+    </message>
+    <message>
+        <source>停留所「\1」はありません</source>
+        <translation>no stop &quot;\1&quot;</translation>
+    </message>
+    <message>
+        <source>降車は乗車より後の停留所です</source>
+        <translation>the alighting stop must come after the boarding stop</translation>
+    </message>
+    <message>
+        <source>整理券番号 \1 には運賃の列がありません</source>
+        <translation>ticket number \1 has no fare column</translation>
     </message>
 </context>
 </TS>

@@ -11,7 +11,7 @@
 -, ←, PageUp: データ戻し
 Delete: 表示消去
 Space: 音合 送り&#x3000;Backspace: 音合 戻し&#x3000;Esc: 音合 ■ (全画面表示のときは終了)
-B: 降車ボタン</source>
+R: 運行&#x3000;B: 降車ボタン&#x3000;C: 小児運賃</source>
         <translation>Keys
 0–9: digit keys
 /: route   *: section   Enter: reset
@@ -21,7 +21,7 @@ Delete: clear display
 Space: next announcement
 Backspace: previous announcement
 Esc: stop the announcement (in full screen: leave full screen)
-B: stop request</translation>
+R: run   B: stop request   C: child fare</translation>
     </message>
 </context>
 <context>
@@ -65,16 +65,12 @@ B: stop request</translation>
         <translation>Run</translation>
     </message>
     <message>
-        <source>時刻表のとおりに運行します（もう一度押すと一時停止）</source>
-        <translation>Runs by the timetable (press again to pause)</translation>
-    </message>
-    <message>
         <source>時刻表の時計</source>
         <translation>Timetable clock</translation>
     </message>
     <message>
         <source>盤に時計</source>
-        <translation>On board</translation>
+        <translation>Board clock</translation>
     </message>
     <message>
         <source>降車</source>
@@ -95,6 +91,14 @@ B: stop request</translation>
     <message>
         <source>－</source>
         <translation>–</translation>
+    </message>
+    <message>
+        <source>時刻表のとおりに運行します（もう一度押すと一時停止）（R）</source>
+        <translation>Runs the trip by its timetable; press again to pause (R)</translation>
+    </message>
+    <message>
+        <source>今日の便（始発の時刻）</source>
+        <translation>Today&apos;s trips (by first departure)</translation>
     </message>
 </context>
 <context>
@@ -190,6 +194,26 @@ Developed by the Nubara developers 2007-%3<byte value="xd"/>
     <message>
         <source>整理券プレビューを隠します</source>
         <translation>Hide the ticket preview</translation>
+    </message>
+    <message>
+        <source>系統 %1</source>
+        <translation>Route %1</translation>
+    </message>
+    <message>
+        <source>行先 %1</source>
+        <translation>To %1</translation>
+    </message>
+    <message>
+        <source>小児</source>
+        <translation>Child</translation>
+    </message>
+    <message>
+        <source>%1 円単位に切り上げ</source>
+        <translation>rounded up to %1 yen</translation>
+    </message>
+    <message>
+        <source>小児運賃: 半額を %1 円単位に切り上げ（C キー。右クリックで単位を選ぶ）</source>
+        <translation>Child fare: half, rounded up to %1 yen (key C; right-click to choose the unit)</translation>
     </message>
 </context>
 </TS>

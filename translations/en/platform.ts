@@ -133,6 +133,10 @@ A fill of 0 digits adds no zeros.</translation>
         <source>ファイル名が不正です。</source>
         <translation>Bad file name.</translation>
     </message>
+    <message>
+        <source>保存できません: %1</source>
+        <translation>Cannot save: %1</translation>
+    </message>
 </context>
 <context>
     <name>VbError</name>

@@ -11,6 +11,7 @@ const unlitColor = "#2b1d08";
 const board = document.getElementById("board");
 const markBox = document.getElementById("mark");
 const lateNight = document.getElementById("late-night");
+const child = document.getElementById("child");
 const pageMark = document.getElementById("page");
 const stopRequest = document.getElementById("stop-request");
 const nameText = document.getElementById("name-text");
@@ -121,6 +122,7 @@ function render(message) {
   board.classList.toggle("backlight-on", !!state && (state.backlight === 1 || state.backlight === 2));
   board.classList.toggle("cleared", !!state && state.cleared);
   lateNight.hidden = !(state && state.lateNight);
+  child.hidden = !(state && state.child);
   pageMark.hidden = !(state && state.page > 1);
   stopRequest.hidden = !(state && state.stopRequest);
   pageMark.textContent = state ? `ページ ${state.page}` : "";
