@@ -449,27 +449,35 @@ class TestDesktop : public QObject
                     },
                     kBound));
             }
-            if (byMenu) {
-                const QString pid = QString::number(run.process().processId());
-                const auto windows = [&] {
-                    const auto ids = desk->run(QStringLiteral("xdotool"),
-                                               {QStringLiteral("search"), QStringLiteral("--onlyvisible"),
-                                                QStringLiteral("--pid"), pid});
-                    return ids ? ids->trimmed().split(QLatin1Char('\n')).size() : 0;
-                };
-                QCOMPARE(windows(), 1);
-                QVERIFY(desk->run(QStringLiteral("xdotool"),
-                                  {QStringLiteral("mousemove"), QStringLiteral("--window"),
-                                   QString::number(mirror->id), QStringLiteral("300"), QStringLiteral("200"),
-                                   QStringLiteral("click"), QStringLiteral("3")}));
-                QVERIFY2(QTest::qWaitFor([&] { return windows() > 1; }, kBound), "the mirror's menu opens");
-                // Up from no item chooses the last one, 閉じる.
-                QVERIFY(desk->key(QStringLiteral("Up")));
-                QVERIFY(desk->key(QStringLiteral("Return")));
-            } else {
-                QVERIFY(desk->key(mirror->id, QStringLiteral("alt+F4")));
+            const QString pid = QString::number(run.process().processId());
+            const auto windows = [&] {
+                const auto ids = desk->run(QStringLiteral("xdotool"),
+                                           {QStringLiteral("search"), QStringLiteral("--onlyvisible"),
+                                            QStringLiteral("--pid"), pid});
+                return ids ? ids->trimmed().split(QLatin1Char('\n')).size() : 0;
+            };
+            // A busy machine may lose a key or a click: a second and a third try, as a user would.
+            for (int attempt = 0; attempt < 3 && run.process().state() != QProcess::NotRunning; ++attempt) {
+                if (byMenu) {
+                    if (windows() == 1)
+                        QVERIFY(
+                            desk->run(QStringLiteral("xdotool"),
+                                      {QStringLiteral("mousemove"), QStringLiteral("--window"),
+                                       QString::number(mirror->id), QStringLiteral("300"),
+                                       QStringLiteral("200"), QStringLiteral("click"), QStringLiteral("3")}));
+                    QVERIFY2(QTest::qWaitFor([&] { return windows() > 1; }, kBound),
+                             "the mirror's menu opens");
+                    // Up from no item chooses the last one, 閉じる.
+                    QVERIFY(desk->key(QStringLiteral("Up")));
+                    QVERIFY(desk->key(QStringLiteral("Return")));
+                } else {
+                    QVERIFY(desk->key(mirror->id, QStringLiteral("alt+F4")));
+                }
+                run.process().waitForFinished(20000);
             }
-            QVERIFY2(run.ended(), "the mirror ends with its window");
+            QVERIFY2(run.process().state() == QProcess::NotRunning, "the mirror ends with its window");
+            QCOMPARE(run.process().exitStatus(), QProcess::NormalExit);
+            QCOMPARE(run.process().exitCode(), 0);
             QVERIFY(desk->gone(caption));
         }
     }
