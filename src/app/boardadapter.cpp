@@ -68,15 +68,14 @@ void BoardAdapter::showRunClock(bool shown, int hours, int minutes)
         m_board.Timer1()->stop();
     const QString values[] = {QString::number(hours),
                               QStringLiteral("%1").arg(minutes, 2, 10, QLatin1Char('0'))};
-    for (int i = 0; i < 2; ++i) {
+    for (int i = 0; i < 2; ++i)
         setClockValue(i, shown ? values[i] : QString());
-        m_board.TimeDegit(i)->setVisible(shown);
-    }
+    m_board.setClockShown(shown);
 }
 
 bool BoardAdapter::clockVisible() const
 {
-    return m_board.TimeDegit(0)->isVisibleTo(&m_board);
+    return m_board.display().clockCell(0).visible;
 }
 
 void BoardAdapter::setClockValue(int index, const QString& value)

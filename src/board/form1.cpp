@@ -7,6 +7,7 @@
 #include "platform/colorref.h"
 #include "platform/datafile.h"
 #include "platform/vberror.h"
+#include "ticketlabel.h"
 
 #include <QCloseEvent>
 #include <QFile>
@@ -123,7 +124,8 @@ Form1::Form1(QWidget* parent) : QWidget(parent, Qt::Window | Qt::FramelessWindow
         m_fareCells[size_t(k)]->readProperties({{QStringLiteral("DegitStyle"), 1}});
         m_fareCells[size_t(k)]->setGeometry(twipsRect(columnLefts[column], cellTops[row], 780, 300));
 
-        auto* label = new QLabel(fullWidth(QString::number(column + 1)), this);
+        auto* label = new TicketLabel(m_display, k, this);
+        label->setText(fullWidth(QString::number(column + 1)));
         label->setFont(labelFont);
         label->setAlignment(Qt::AlignCenter);
         const int shift = row == 3 ? labelShiftRow4 : 0;
@@ -170,33 +172,28 @@ Form1::Form1(QWidget* parent) : QWidget(parent, Qt::Window | Qt::FramelessWindow
 
     for (int k = 0; k <= fareCells; ++k) {
         M_Degit* cell = m_fareCells[size_t(k)];
-        connect(cell, &M_Degit::shown, this, [this, k] { showCell(k); });
-        connect(cell, &M_Degit::propertyChanged, this, [this, k] {
-            showCell(k);
-            m_display.touch();
-        });
+        cell->setShownStore({[this, k] { return m_display.fareCell(k); },
+                             [this, k](const DisplayCell& shown) { m_display.setFareCell(k, shown); }});
+        connect(cell, &M_Degit::propertyChanged, &m_display, &BoardDisplay::touch);
         cell->installEventFilter(this);
-        showCell(k);
     }
     for (int i = 0; i < 2; ++i) {
         M_Degit* cell = m_clockCells[size_t(i)];
-        connect(cell, &M_Degit::shown, this, [this, i] { showClockCell(i); });
-        connect(cell, &M_Degit::propertyChanged, this, [this, i] {
-            showClockCell(i);
-            m_display.touch();
-        });
+        cell->setShownStore({[this, i] { return m_display.clockCell(i); },
+                             [this, i](const DisplayCell& shown) { m_display.setClockCell(i, shown); }});
+        connect(cell, &M_Degit::propertyChanged, &m_display, &BoardDisplay::touch);
         cell->installEventFilter(this);
-        showClockCell(i);
     }
-    for (int k = 1; k <= fareCells; ++k)
+    for (int k = 1; k <= fareCells; ++k) {
         m_ticketLabels[size_t(k)]->installEventFilter(this);
+        showLabel(k);
+    }
     m_stopRequest->installEventFilter(this);
-    connect(m_stopName, &ChimeiCtl_DX::shown, this, &Form1::showStrip);
-    connect(m_stopName, &ChimeiCtl_DX::propertyChanged, this, [this] {
-        showStrip();
-        m_display.touch();
-    });
-    showStrip();
+    m_stopName->setShownStore({[this] { return m_display.strip(); },
+                               [this](const DisplayStrip& shown) { m_display.setStrip(shown); }});
+    connect(m_stopName, &ChimeiCtl_DX::propertyChanged, &m_display, &BoardDisplay::touch);
+    // A change made to the display itself is drawn too.
+    connect(&m_display, &BoardDisplay::changed, this, &Form1::repaintFromDisplay);
 
     m_clockTimer.setInterval(1000);
     connect(&m_clockTimer, &QTimer::timeout, this, [this] { showClock(QTime::currentTime()); });
@@ -224,12 +221,25 @@ QLabel* Form1::lblSeiriNum(int index) const
 
 bool Form1::stopRequestLit() const
 {
-    return m_stopRequest->isVisibleTo(this);
+    return m_display.stopRequest();
 }
 
 void Form1::setStopRequestLit(bool lit)
 {
-    m_stopRequest->setVisible(lit);
+    m_display.setStopRequest(lit);
+    m_stopRequest->setVisible(m_display.stopRequest());
+}
+
+void Form1::repaintFromDisplay()
+{
+    for (M_Degit* cell : m_fareCells)
+        cell->followShown();
+    for (M_Degit* cell : m_clockCells)
+        cell->followShown();
+    for (int k = 1; k <= fareCells; ++k)
+        m_ticketLabels[size_t(k)]->followShown();
+    m_stopRequest->setVisible(m_display.stopRequest());
+    m_stopName->followShown();
 }
 
 void Form1::setMark(const QString& mark)
@@ -261,44 +271,24 @@ void Form1::setLabelsVisible(bool visible)
         m_ticketLabels[size_t(k)]->setVisible(visible);
 }
 
-namespace {
-
-DisplayCell cellShown(const M_Degit& cell)
+void Form1::showCellVisible(int k)
 {
-    return {cell.shownText(), !cell.isHidden(), cell.BackColor(), cell.BaseForeColor(),
-            cell.DegitForeColor()};
+    DisplayCell shown = m_display.fareCell(k);
+    shown.visible = !m_fareCells[size_t(k)]->isHidden();
+    m_display.setFareCell(k, shown);
 }
 
-} // namespace
-
-void Form1::showCell(int k)
+void Form1::showClockCellVisible(int i)
 {
-    m_display.setFareCell(k, cellShown(*m_fareCells[size_t(k)]));
-}
-
-void Form1::showClockCell(int i)
-{
-    m_display.setClockCell(i, cellShown(*m_clockCells[size_t(i)]));
+    DisplayCell shown = m_display.clockCell(i);
+    shown.visible = !m_clockCells[size_t(i)]->isHidden();
+    m_display.setClockCell(i, shown);
 }
 
 void Form1::showLabel(int k)
 {
     const QLabel* label = m_ticketLabels[size_t(k)];
     m_display.setLabel(k, label->isHidden() ? QString() : label->text());
-}
-
-void Form1::showStrip()
-{
-    const ChimeiCtl_DX& c = *m_stopName;
-    DisplayStrip strip;
-    strip.text = c.shownText();
-    strip.prefix = c.prefixShown();
-    strip.speed = c.Speed();
-    strip.pause = c.ScrollStartWait();
-    strip.fore = c.ForeColor();
-    strip.back = c.BackColor();
-    strip.prefixColor = c.TsugiwaColor();
-    m_display.setStrip(strip);
 }
 
 bool Form1::eventFilter(QObject* watched, QEvent* event)
@@ -308,13 +298,13 @@ bool Form1::eventFilter(QObject* watched, QEvent* event)
             m_display.setStopRequest(event->type() == QEvent::ShowToParent);
         for (int k = 0; k <= fareCells; ++k) {
             if (watched == m_fareCells[size_t(k)])
-                showCell(k);
+                showCellVisible(k);
             else if (k >= 1 && watched == m_ticketLabels[size_t(k)])
                 showLabel(k);
         }
         for (int i = 0; i < 2; ++i)
             if (watched == m_clockCells[size_t(i)])
-                showClockCell(i);
+                showClockCellVisible(i);
     }
     return QWidget::eventFilter(watched, event);
 }
@@ -329,6 +319,16 @@ void Form1::showClock(const QTime& time)
 {
     m_clockCells[0]->setValue(QVariant::fromValue<qint16>(qint16(time.hour())));
     m_clockCells[1]->setValue(QVariant::fromValue<qint16>(qint16(time.minute())));
+}
+
+void Form1::setClockShown(bool shown)
+{
+    for (int i = 0; i < 2; ++i) {
+        DisplayCell cell = m_display.clockCell(i);
+        cell.visible = shown;
+        m_display.setClockCell(i, cell);
+        m_clockCells[size_t(i)]->setVisible(shown);
+    }
 }
 
 void Form1::GetFormInfo(int32_t& left, int32_t& top) const

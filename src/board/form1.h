@@ -15,6 +15,7 @@
 class ChimeiCtl_DX;
 class M_Degit;
 class QLabel;
+class TicketLabel;
 class QTime;
 
 // The fare board: a borderless window cut to a rounded rectangle, with the panel picture behind 70 fare
@@ -40,7 +41,8 @@ class Form1 : public QWidget
     ChimeiCtl_DX* ChimeiCtl() const { return m_stopName; }
     QTimer* Timer1() { return &m_clockTimer; }
 
-    // What the board shows, kept current with every drawing of its cells, labels and strip.
+    // What the board shows: its cells, labels, lamp and strip write their drawings here and paint what
+    // it holds.
     const BoardDisplay& display() const { return m_display; }
     BoardDisplay& display() { return m_display; }
 
@@ -65,6 +67,8 @@ class Form1 : public QWidget
 
     // The clock: hour and minute of time into the two clock cells.
     void showClock(const QTime& time);
+    // Shows or hides both clock cells.
+    void setClockShown(bool shown);
 
     // Left and top edge of the window in twips; a saved place from which the board could not be
     // reached on any screen present is moved onto the nearest one.
@@ -109,15 +113,15 @@ class Form1 : public QWidget
   private:
     void cellDoubleClicked(int index);
     void applyRoundedMask();
-    void showCell(int k);
-    void showClockCell(int i);
+    void showCellVisible(int k);
+    void showClockCellVisible(int i);
+    void repaintFromDisplay();
     void showLabel(int k);
-    void showStrip();
 
-    std::array<M_Degit*, fareCells + 1> m_fareCells{};   // Degit(0..70)
-    std::array<M_Degit*, 2> m_clockCells{};              // TimeDegit(0..1)
-    std::array<QLabel*, fareCells + 1> m_ticketLabels{}; // lblSeiriNum(1..70)
-    ChimeiCtl_DX* m_stopName = nullptr;                  // ChimeiCtl
+    std::array<M_Degit*, fareCells + 1> m_fareCells{};        // Degit(0..70)
+    std::array<M_Degit*, 2> m_clockCells{};                   // TimeDegit(0..1)
+    std::array<TicketLabel*, fareCells + 1> m_ticketLabels{}; // lblSeiriNum(1..70)
+    ChimeiCtl_DX* m_stopName = nullptr;                       // ChimeiCtl
     QLabel* m_stopRequest = nullptr;
     QLabel* m_mark = nullptr;
     QTimer m_clockTimer; // Timer1

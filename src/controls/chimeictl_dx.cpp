@@ -44,6 +44,9 @@ ChimeiCtl_DX::ChimeiCtl_DX(QWidget* parent)
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
     resize(chimeiWidth, chimeiHeight);
+    // The properties that change the strip shown write it again.
+    connect(this, &ChimeiCtl_DX::propertyChanged, this,
+            [this] { storeStrip(m_written.text, m_written.prefix); });
     eraseStrip();
     m_timer.setTimerType(Qt::PreciseTimer);
     m_timer.setSingleShot(true);
@@ -62,20 +65,68 @@ void ChimeiCtl_DX::setClock(Clock clock)
     m_syncedAt = m_clock();
 }
 
+void ChimeiCtl_DX::setShownStore(ShownStore store)
+{
+    m_store = std::move(store);
+    storeStrip(m_written.text, m_written.prefix);
+}
+
+DisplayStrip ChimeiCtl_DX::shownStrip() const
+{
+    return m_store.read ? m_store.read() : m_own;
+}
+
+void ChimeiCtl_DX::storeStrip(const QString& text, bool prefix)
+{
+    // A name shown keeps the colours it was drawn with until the next.
+    const bool named = !text.isEmpty();
+    m_written = {text,
+                 prefix,
+                 m_speed,
+                 m_scrollStartWait,
+                 named ? m_drawnFore : m_foreColor,
+                 m_backColor,
+                 named ? m_drawnTsugiwa : m_tsugiwaColor};
+    if (m_store.write)
+        m_store.write(m_written);
+    else
+        m_own = m_written;
+}
+
+void ChimeiCtl_DX::followShown()
+{
+    DisplayStrip shown = shownStrip();
+    DisplayStrip written = m_written;
+    shown.speed = written.speed = 0;
+    shown.pause = written.pause = 0;
+    if (shown == written)
+        return;
+    // The look stays the control's; only this drawing takes the store's name, prefix and colours.
+    const int32_t back = m_backColor, fore = m_foreColor, tsugiwa = m_tsugiwaColor;
+    const int16_t mode = m_tsugiwaMode;
+    m_backColor = shown.back;
+    m_foreColor = shown.fore;
+    m_tsugiwaColor = shown.prefixColor;
+    m_tsugiwaMode = shown.prefix ? (mode != 0 ? mode : int16_t(1)) : int16_t(0);
+    SetChimei(shown.text);
+    m_backColor = back;
+    m_foreColor = fore;
+    m_tsugiwaColor = tsugiwa;
+    m_tsugiwaMode = mode;
+}
+
 void ChimeiCtl_DX::eraseStrip()
 {
-    m_shownText.clear();
+    storeStrip(QString(), false);
     m_pieces = ChimeiPieces();
     m_drawn = false;
-    m_prefixShown = false;
     const int width = std::min(m_stripWidth, keptWidth);
     if (m_kept.width() != width)
         m_kept = QImage(width, chimeiHeight, QImage::Format_RGB32);
-    m_kept.fill(colorFromRef(m_backColor));
+    m_kept.fill(colorFromRef(m_written.back));
     m_keptFrom = 0;
     update();
     scheduleTick();
-    Q_EMIT shown();
 }
 
 void ChimeiCtl_DX::setBackColor(int32_t color)
@@ -155,8 +206,10 @@ void ChimeiCtl_DX::SetChimei(const QString& strText)
         return;
 
     m_pieces = ChimeiPieces(strText); // the one encoding of the name
-    m_prefixShown = m_tsugiwaMode != 0;
-    m_layout = chimeiLayoutOfPieces(m_pieces.count(), m_pieces.bytes(), m_prefixShown);
+    m_drawnFore = m_foreColor;
+    m_drawnTsugiwa = m_tsugiwaColor;
+    storeStrip(strText, m_tsugiwaMode != 0);
+    m_layout = chimeiLayoutOfPieces(m_pieces.count(), m_pieces.bytes(), m_written.prefix);
     m_look.fore = colorFromRef(m_foreColor).rgb();
     m_look.tsugiwa = colorFromRef(m_tsugiwaColor).rgb();
     m_look.fontMode = m_fontMode;
@@ -170,7 +223,6 @@ void ChimeiCtl_DX::SetChimei(const QString& strText)
         m_fontMode, DotMatrixRenderer::horizontalForm(m_pieces.text(m_pieces.count() - 1)));
     m_drawn = true;
 
-    m_shownText = strText;
     stopScroll();
     m_stripWidth = m_layout.stripWidth;
     m_stripLeft = m_layout.startLeft;
@@ -181,7 +233,6 @@ void ChimeiCtl_DX::SetChimei(const QString& strText)
     drawKept(0);
     update();
     scheduleTick();
-    Q_EMIT shown();
 }
 
 void ChimeiCtl_DX::Refresh()
@@ -237,12 +288,12 @@ const QImage& ChimeiCtl_DX::pieceCell(int i) const
 
 void ChimeiCtl_DX::drawStripPart(QImage& target, int from) const
 {
-    target.fill(colorFromRef(m_backColor));
+    target.fill(colorFromRef(m_written.back));
     if (!m_drawn || m_pieces.count() == 0)
         return;
     matchCellsToLook();
     QPainter painter(&target);
-    if (m_prefixShown && from < prefixWidth) {
+    if (m_written.prefix && from < prefixWidth) {
         if (m_prefixCell.isNull()) {
             m_prefixCell = QImage(prefixWidth, cell, QImage::Format_ARGB32_Premultiplied);
             m_prefixCell.fill(Qt::transparent);
@@ -380,7 +431,7 @@ QVariantMap ChimeiCtl_DX::writeProperties() const
 QImage ChimeiCtl_DX::frameImage() const
 {
     QImage frame(chimeiWidth, chimeiHeight, QImage::Format_RGB32);
-    frame.fill(colorFromRef(m_backColor));
+    frame.fill(colorFromRef(m_written.back));
     QPainter painter(&frame);
     painter.drawImage(m_stripLeft + m_keptFrom, -1, m_kept);
     return frame;
@@ -392,8 +443,9 @@ void ChimeiCtl_DX::paintEvent(QPaintEvent* event)
     const QRect area = event->rect();
     const QRect kept = QRect(m_stripLeft + m_keptFrom, -1, m_kept.width(), chimeiHeight).intersected(area);
     const QRegion background = QRegion(area).subtracted(kept);
+    const QColor back = colorFromRef(shownStrip().back);
     for (const QRect& r : background)
-        painter.fillRect(r, colorFromRef(m_backColor));
+        painter.fillRect(r, back);
     if (!kept.isEmpty())
         painter.drawImage(kept, m_kept, kept.translated(-(m_stripLeft + m_keptFrom), 1));
 }

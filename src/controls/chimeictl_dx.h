@@ -2,6 +2,7 @@
 
 #include "chimeilayout.h"
 #include "chimeipieces.h"
+#include "display/boarddisplay.h"
 #include "dotmatrixrenderer.h"
 #include "propertyset.h"
 #include "scrollmodel.h"
@@ -22,6 +23,8 @@
 // names up to keptWidth pixels), drawn from a cache of rendered pieces; scrolling only moves it.
 // The timer runs only while a move can show: not for a blank or standing strip, not while the control
 // is hidden or minimised, and it wakes only when the strip's whole-pixel position changes.
+// What the strip shows (name, prefix, colours, speed, pause) lives in the control's store, a board's
+// display or its own; the kept picture is drawn from what the control last wrote there.
 class ChimeiCtl_DX : public QWidget
 {
     Q_OBJECT
@@ -54,6 +57,19 @@ class ChimeiCtl_DX : public QWidget
     bool TsugiwaBold() const { return m_tsugiwaBold; }
     void setTsugiwaBold(bool bold);
 
+    // Where the strip shown lives; the control writes each drawing and property there. Without one the
+    // control holds its own.
+    struct ShownStore
+    {
+        std::function<DisplayStrip()> read;
+        std::function<void(const DisplayStrip&)> write;
+    };
+    void setShownStore(ShownStore store);
+    DisplayStrip shownStrip() const;
+    // Draws the store's strip when it holds another than the control drew (a change made to the store
+    // itself): its name, prefix and colours.
+    void followShown();
+
     // Shows a name; an empty text blanks the strip and leaves a running scroll going.
     void SetChimei(const QString& strText);
     void Refresh();
@@ -79,9 +95,9 @@ class ChimeiCtl_DX : public QWidget
     // The whole strip; a strip longer than the kept part is drawn for the call.
     QImage strip() const;
     // The name the strip shows; empty once the strip was erased.
-    const QString& shownText() const { return m_shownText; }
+    QString shownText() const { return shownStrip().text; }
     // Whether the shown name has the "次は" prefix before it.
-    bool prefixShown() const { return m_prefixShown; }
+    bool prefixShown() const { return shownStrip().prefix; }
     const ScrollModel& scrollModel() const { return m_scroll; }
     // What the frame shows: the strip at its left edge, one pixel up, over the background.
     QImage frameImage() const;
@@ -95,8 +111,6 @@ class ChimeiCtl_DX : public QWidget
 
   Q_SIGNALS:
     void propertyChanged(const QString& name);
-    // After each drawing of a name or a blank strip.
-    void shown();
     // The frame area that changed with a move of the strip (also handed to update()).
     void stripMoved(const QRect& area);
 
@@ -120,6 +134,7 @@ class ChimeiCtl_DX : public QWidget
     };
 
     void eraseStrip();
+    void storeStrip(const QString& text, bool prefix);
     void pushSpeed();
     void pushPause();
     void startScroll();
@@ -146,11 +161,13 @@ class ChimeiCtl_DX : public QWidget
     int16_t m_tsugiwaFontMode = 0;
     bool m_tsugiwaBold = false;
 
-    QString m_shownText;
-    ChimeiPieces m_pieces; // of the name shown, none while blank
+    ShownStore m_store;
+    DisplayStrip m_own;     // the store of a control without one
+    DisplayStrip m_written; // the strip last written to the store, the one the kept picture shows
+    int32_t m_drawnFore = 0, m_drawnTsugiwa = 0; // of the name shown
+    ChimeiPieces m_pieces;                       // of the name shown, none while blank
     ChimeiLayout m_layout;
     Look m_look;
-    bool m_prefixShown = false;
     int m_stripWidth = chimeiWidth;
     QImage m_kept;      // the strip from m_keptFrom on
     int m_keptFrom = 0; // strip x of the kept picture's first column

@@ -87,8 +87,42 @@ M_Degit::M_Degit(QWidget* parent)
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
     resize(sizeHint());
-    m_picture = QImage(size(), QImage::Format_RGB32);
-    m_picture.fill(colorFromRef(m_backColor));
+    m_pictureSize = size();
+    m_own = {QString(), false, m_backColor, m_unlitColor, m_litColor};
+}
+
+void M_Degit::setShownStore(ShownStore store)
+{
+    DisplayCell shown = shownCell();
+    m_store = std::move(store);
+    if (m_store.write)
+        m_store.write(shown);
+    update();
+}
+
+DisplayCell M_Degit::shownCell() const
+{
+    if (m_store.read)
+        return m_store.read();
+    DisplayCell own = m_own;
+    own.visible = !isHidden();
+    return own;
+}
+
+void M_Degit::followShown()
+{
+    if (m_store.read && m_store.read() != m_written)
+        update();
+}
+
+void M_Degit::storeShown(const QString& text)
+{
+    const DisplayCell shown{text, !isHidden(), m_backColor, m_unlitColor, m_litColor};
+    m_written = shown;
+    if (m_store.write)
+        m_store.write(shown);
+    else
+        m_own = shown;
 }
 
 void M_Degit::setBaseForeColor(int32_t color)
@@ -195,34 +229,46 @@ void M_Degit::showText(const QString& text)
 
 void M_Degit::drawText(const QString& text)
 {
-    m_shownText = text;
     m_plain = false;
-    if (m_picture.size() != size())
-        m_picture = QImage(size().expandedTo(QSize(1, 1)), QImage::Format_RGB32);
+    m_pictureSize = size().expandedTo(QSize(1, 1));
+    storeShown(text);
+    update();
+}
+
+void M_Degit::drawPicture(QImage& picture, const DisplayCell& shown) const
+{
+    picture.fill(colorFromRef(shown.back));
+    if (m_plain)
+        return;
     const SegmentRenderer::SizeClass sizeClass = SegmentRenderer::sizeClass(m_sizeClass);
-    if (m_keta > 0 && m_picture.width() == m_keta * sizeClass.digitWidth) {
+    if (m_keta > 0 && picture.width() == m_keta * sizeClass.digitWidth) {
         DigitPictures::Look look;
         look.face = SegmentRenderer::faceForStyle(m_digitStyle);
         look.digitSize = m_sizeClass;
-        look.height = m_picture.height();
-        look.back = colorFromRef(m_backColor).rgb();
-        look.unlit = colorFromRef(m_unlitColor).rgb();
-        look.lit = colorFromRef(m_litColor).rgb();
-        DigitPictures::of(look).drawCell(m_picture, m_keta, text);
+        look.height = picture.height();
+        look.back = colorFromRef(shown.back).rgb();
+        look.unlit = colorFromRef(shown.unlit).rgb();
+        look.lit = colorFromRef(shown.lit).rgb();
+        DigitPictures::of(look).drawCell(picture, m_keta, shown.text);
     } else {
         // A cell whose width is no whole number of positions (a saved extent) paints its segments.
         SegmentRenderer::CellPicture cell;
-        cell.back = colorFromRef(m_backColor);
-        cell.unlit = colorFromRef(m_unlitColor);
-        cell.lit = colorFromRef(m_litColor);
+        cell.back = colorFromRef(shown.back);
+        cell.unlit = colorFromRef(shown.unlit);
+        cell.lit = colorFromRef(shown.lit);
         cell.keta = m_keta;
         cell.digitSize = m_sizeClass;
         cell.digitStyle = m_digitStyle;
-        cell.text = text;
-        SegmentRenderer::drawCell(m_picture, cell);
+        cell.text = shown.text;
+        SegmentRenderer::drawCell(picture, cell);
     }
-    update();
-    Q_EMIT shown();
+}
+
+QImage M_Degit::picture() const
+{
+    QImage picture(m_pictureSize, QImage::Format_RGB32);
+    drawPicture(picture, shownCell());
+    return picture;
 }
 
 void M_Degit::resizeToClass()
@@ -241,11 +287,9 @@ QSize M_Degit::sizeHint() const
 void M_Degit::readProperties(const QVariantMap& p)
 {
     readPropertySet(*this, propertyTable(), p);
-    m_picture.fill(colorFromRef(m_backColor));
-    m_shownText.clear();
     m_plain = true;
+    storeShown(QString());
     update();
-    Q_EMIT shown();
 }
 
 QVariantMap M_Degit::writeProperties() const
@@ -255,9 +299,15 @@ QVariantMap M_Degit::writeProperties() const
 
 void M_Degit::paintEvent(QPaintEvent*)
 {
+    const DisplayCell shown = shownCell();
+    m_written = shown;
     QPainter painter(this);
-    painter.fillRect(rect(), colorFromRef(m_backColor));
-    painter.drawImage(0, 0, m_picture);
+    painter.fillRect(rect(), colorFromRef(shown.back));
+    if (m_plain)
+        return;
+    QImage picture(m_pictureSize, QImage::Format_RGB32);
+    drawPicture(picture, shown);
+    painter.drawImage(0, 0, picture);
 }
 
 void M_Degit::mousePressEvent(QMouseEvent* event)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "display/boarddisplay.h"
 #include "propertyset.h"
 
 #include <QImage>
@@ -8,10 +9,12 @@
 #include <QWidget>
 
 #include <cstdint>
+#include <functional>
 
 // An LED digit cell: unlit "8"s with the value lit over them, right-aligned, in one of three segment faces.
-// The picture is rebuilt only by the setters that redraw, from the shared pictures of lit and unlit
-// positions; paint requests show the kept picture.
+// The setters that redraw put the shown text and colours into the cell's store (a board's display, or
+// the cell's own); the paint draws what the store holds, from the shared pictures of lit and unlit
+// positions.
 class M_Degit : public QWidget
 {
     Q_OBJECT
@@ -55,10 +58,23 @@ class M_Degit : public QWidget
     static std::span<const PropertyField<M_Degit>> propertyTable();
     static constexpr int16_t maxKeta = 15;
 
-    const QImage& picture() const { return m_picture; }
+    // Where the shown text, colours and visibility live; the cell writes its drawings there and paints
+    // what it reads. Without one the cell holds its own.
+    struct ShownStore
+    {
+        std::function<DisplayCell()> read;
+        std::function<void(const DisplayCell&)> write;
+    };
+    void setShownStore(ShownStore store);
+    DisplayCell shownCell() const;
+    // Repaints when the store holds another than the cell wrote (a change made to the store itself).
+    void followShown();
+
+    // What the paint draws, from the store.
+    QImage picture() const;
     // The text the picture shows, after the format rules; showText draws a text as it is and leaves the
     // value and the format alone (boards that only repeat another board).
-    const QString& shownText() const { return m_shownText; }
+    QString shownText() const { return shownCell().text; }
     void showText(const QString& text);
     // True until the first drawing after readProperties: the picture is the plain back colour.
     bool isPlain() const { return m_plain; }
@@ -67,8 +83,6 @@ class M_Degit : public QWidget
   Q_SIGNALS:
     void DblClick();
     void propertyChanged(const QString& name);
-    // After each drawing, and when readProperties leaves the plain back colour.
-    void shown();
 
   protected:
     void paintEvent(QPaintEvent* event) override;
@@ -80,6 +94,8 @@ class M_Degit : public QWidget
     void drawText(const QString& text);
     void resizeToClass();
     QString visibleText() const;
+    void storeShown(const QString& text);
+    void drawPicture(QImage& picture, const DisplayCell& shown) const;
 
     int32_t m_unlitColor; // BaseForeColor
     int32_t m_litColor;   // DegitForeColor
@@ -92,7 +108,9 @@ class M_Degit : public QWidget
     QVariant m_value;
     bool m_userSet = true;
     int32_t m_backColor;
-    QImage m_picture;
-    QString m_shownText;
+    QSize m_pictureSize; // of the last drawing
+    ShownStore m_store;
+    DisplayCell m_own;     // the store of a cell without one
+    DisplayCell m_written; // the last written to the store or painted from it
     bool m_plain = true;
 };

@@ -3,6 +3,7 @@
 #include "board/form1.h"
 #include "controls/chimeictl_dx.h"
 #include "controls/m_degit.h"
+#include "platform/colorref.h"
 
 #include <QLabel>
 
@@ -36,13 +37,14 @@ LabelLook captureLabel(const QLabel& label)
     return s;
 }
 
-void applyLabel(const LabelLook& s, QLabel& label)
+// Through the board, whose display the label paints.
+void applyLabel(const LabelLook& s, Form1& form, int k)
 {
+    QLabel& label = *form.lblSeiriNum(k);
     label.setGeometry(s.geometry);
-    label.setText(s.text);
-    QPalette palette = label.palette();
-    palette.setColor(QPalette::WindowText, QColor::fromRgb(s.color));
-    label.setPalette(palette);
+    form.setLabelText(k, s.text);
+    if (const int32_t color = refFromColor(QColor::fromRgb(s.color)); color != form.display().labelColor())
+        form.setLabelColor(color);
     QFont font;
     if (font.fromString(s.font))
         label.setFont(font);
@@ -110,7 +112,7 @@ void BoardLook::applyTo(Form1& form, const BoardLook* previous) const
             applyCell(clock[size_t(k)], *form.TimeDegit(k));
     for (int k = 0; k < labelCount; ++k)
         if (!previous || previous->labels[size_t(k)] != labels[size_t(k)])
-            applyLabel(labels[size_t(k)], *form.lblSeiriNum(k + 1));
+            applyLabel(labels[size_t(k)], form, k + 1);
     ChimeiCtl_DX& chimei = *form.ChimeiCtl();
     if (!previous || !previous->strip.drawsLike(strip)) {
         applyStrip(strip, chimei);

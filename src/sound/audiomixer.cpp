@@ -61,14 +61,22 @@ AudioMixer::AudioMixer()
 
 AudioMixer::~AudioMixer()
 {
+    joinCloser();
     if (m_device != 0)
         SDL_CloseAudioDevice(m_device);
     if (m_subsystem)
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
+void AudioMixer::joinCloser()
+{
+    if (m_closer.joinable())
+        m_closer.join();
+}
+
 bool AudioMixer::openDevice()
 {
+    joinCloser();
     // SDL would otherwise turn SIGINT and SIGTERM into quit events nobody reads, and the program
     // could no longer be ended by a signal.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
@@ -118,8 +126,11 @@ void AudioMixer::closeWhenIdle()
             return;
         }
     }
-    SDL_CloseAudioDevice(m_device);
-    m_device = 0;
+    // Paused, the device calls back no more; its close then touches nothing of the mixer.
+    const uint32_t device = m_device.exchange(0);
+    SDL_PauseAudioDevice(device, 1);
+    joinCloser();
+    m_closer = std::thread([device] { SDL_CloseAudioDevice(device); });
 }
 
 bool AudioMixer::start(const QString& key, std::unique_ptr<PcmStream> stream)

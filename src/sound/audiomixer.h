@@ -11,14 +11,16 @@
 #include <memory>
 #include <mutex>
 #include <string>
+#include <thread>
 #include <vector>
 
 // The one audio output of the program: float stereo at 48 kHz, mixing any number of named voices.
 // Opens the system's audio device, or SDL's dummy driver when none opens, so playing never fails
 // for want of a sound card. Voices end by themselves when their samples are used up. The device is
 // closed while nothing has played for a while (its thread would wake all the time for silence)
-// and opened again by the next sound. start, stop and isPlaying may be called from any thread (the
-// speech worker starts its samples); the idle timer stays on the thread that made the mixer.
+// and opened again by the next sound; closing waits for SDL's audio thread, so it is done on a
+// thread of its own. start, stop and isPlaying may be called from any thread (the speech worker
+// starts its samples); the idle timer stays on the thread that made the mixer.
 class AudioMixer
 {
   public:
@@ -54,6 +56,7 @@ class AudioMixer
     bool openDevice();
     void closeLater();
     void closeWhenIdle();
+    void joinCloser();
 
     mutable std::mutex m_deviceChange; // held while the device is opened, closed or used
     std::atomic<uint32_t> m_device = 0;
@@ -61,6 +64,7 @@ class AudioMixer
     bool m_subsystem = false;
     QString m_driver;
     QTimer m_idle;
+    std::thread m_closer;        // closes the last device; joined before the next opens
     std::vector<Voice> m_voices; // touched by the audio thread; lock the device around changes
     std::vector<float> m_piece;  // the audio thread's
 };

@@ -22,7 +22,7 @@ gtfs                  | Core                      | core platform
 sound                 | Core                      | core platform
 sound/ui              | Core Gui Widgets          | sound core platform/*
 help                  | Core Gui Widgets          | -
-controls              | Core Gui Widgets          | core platform/*
+controls              | Core Gui Widgets          | display core platform/*
 board                 | Core Gui Widgets          | display controls sound core platform/* settings/record
 panel                 | Core Gui Widgets          | controls sound core platform/* settings/record
 settings              | Core Gui Widgets          | controls sound core platform/* settings/record

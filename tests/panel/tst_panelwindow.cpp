@@ -11,8 +11,8 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QGroupBox>
-#include <QHash>
 #include <QLabel>
+#include <QMap>
 #include <QMenu>
 #include <QPainter>
 #include <QPushButton>
@@ -85,9 +85,10 @@ class TestPanelWindow : public QObject
                     dark = std::min(dark, qGray(image.pixel(x, y)));
             return dark;
         };
-        // The face beside the caption: two columns just inside the left and right edges.
+        // The face beside the caption: the commonest colour of two columns just inside the left and
+        // right edges; the style's gradient gives ties, so the count is ordered to break them alike.
         const auto face = [&inside](const QImage& image) {
-            QHash<QRgb, int> count;
+            QMap<QRgb, int> count;
             for (int y = inside.top(); y <= inside.bottom(); ++y)
                 for (int x : {inside.left() - 1, inside.left(), inside.right(), inside.right() + 1})
                     ++count[image.pixel(x, y)];

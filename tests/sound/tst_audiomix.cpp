@@ -269,7 +269,8 @@ class TestAudioMix : public QObject
         Capture c(m_dir);
         QVERIFY(c.mixer->isDeviceOpen());
         QTRY_VERIFY_WITH_TIMEOUT(!c.mixer->isDeviceOpen(), AudioMixer::IdleCloseMs + 2000);
-        QCOMPARE(audioThreads(), 0);
+        // The device closes on a thread of its own, which ends SDL's audio thread soon after.
+        QTRY_COMPARE_WITH_TIMEOUT(audioThreads(), 0, 10000);
         // The next sound opens it again and is heard from its first frame.
         c.player->PlaySoundFile(m_short, QStringLiteral("S1"), true, 0);
         QVERIFY(c.mixer->isDeviceOpen());
@@ -301,7 +302,8 @@ class TestAudioMix : public QObject
         QTRY_VERIFY_WITH_TIMEOUT(!c.mixer->isDeviceOpen(), AudioMixer::IdleCloseMs + 3000);
         qInstallMessageHandler(previous);
         QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join(u'\n')));
-        QCOMPARE(audioThreads(), 0);
+        // The device closes on a thread of its own, which ends SDL's audio thread soon after.
+        QTRY_COMPARE_WITH_TIMEOUT(audioThreads(), 0, 10000);
     }
 
     void asynchronousMidiReturnsBeforeItIsRendered()
