@@ -240,7 +240,7 @@ struct QuietTape : TapeView, TapeOptions, SoundPort
     QString preSound() const override { return {}; }
     QString preSoundForFlag(int) const override { return {}; }
     bool preSoundSync() const override { return false; }
-    void PlaySoundFile(const QString&, const QString&, bool, int) override {}
+    void PlaySoundFile(const QString&, SoundSlot, bool, int) override {}
 };
 
 double residentMiB()

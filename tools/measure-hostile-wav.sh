@@ -2,10 +2,11 @@
 # The program (482) in a scratch copy of the sample run folder, with the reset sound replaced by a
 # WAV file at the edge of what it reads: 10,044 bytes at 1 Hz (refused), 64 MB at 8 kHz (the largest
 # it takes). For each: the console resets route 12 three times (keys "/12*1" and Enter); reported are
-# whether the program still runs, its memory (now and at its peak) and the longest stretch its GUI
-# thread was busy without a break (from its CPU time in /proc/PID/task/PID/schedstat, read every 2 ms:
-# a stretch is a run of readings where it ran at least 90 % of the time).
-# Goal: the peak well under 500 MB, and no busy stretch over 50 ms.
+# whether the program still runs, its memory (now and at its peak) and the longest the console took
+# to answer, as a user feels it: _NET_WM_PING sent to the console window one after another, each
+# round trip timed (Qt answers them on the GUI thread, so a stall holds the answer back; sampling the
+# thread's CPU time undercounted, by kernel tick accounting: 4 ms for a 190 ms stall).
+# Goal: the peak well under 500 MB, and no answer later than 50 ms.
 # Usage: tools/measure-hostile-wav.sh [build-dir]
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -51,25 +52,36 @@ xvfb-run -a -s "-screen 0 1600x1200x24" bash -c '
       xdotool windowfocus --sync "$console" 2>/dev/null || true
       xdotool type --delay 20 "/12*1"
       xdotool key Return
-      busy=$(python3 - $pid <<"PY"
-import sys, time
-path = "/proc/%s/task/%s/schedstat" % (sys.argv[1], sys.argv[1])
-def cpu():
-    with open(path) as f:
-        return int(f.read().split()[0])
-last_wall, last_cpu = time.monotonic_ns(), cpu()
-streak = worst = 0
-end = last_wall + 3_000_000_000
-while last_wall < end:
+      busy=$(/usr/bin/python3 - "$console" <<"PY"
+import select, sys, time
+from Xlib import X, display, protocol
+d = display.Display()
+root = d.screen().root
+# Qt answers on the root window with the structure-notify mask.
+root.change_attributes(event_mask=X.StructureNotifyMask)
+window = d.create_resource_object("window", int(sys.argv[1]))
+protocols, ping = d.intern_atom("WM_PROTOCOLS"), d.intern_atom("_NET_WM_PING")
+worst = 0
+end = time.monotonic() + 3
+stamp = 0
+while time.monotonic() < end:
+    stamp += 1
+    sent = time.monotonic()
+    window.send_event(protocol.event.ClientMessage(window=window, client_type=protocols,
+                                                   data=(32, [ping, stamp, window.id, 0, 0])))
+    d.flush()
+    answered = False
+    # An answer not come within 5 s counts as 5 s.
+    while not answered and time.monotonic() - sent < 5:
+        while d.pending_events():
+            e = d.next_event()
+            if e.type == X.ClientMessage and e.data[1][0] == ping and e.data[1][1] == stamp:
+                answered = True
+        if not answered:
+            select.select([d], [], [], 0.005)
+    worst = max(worst, time.monotonic() - sent)
     time.sleep(0.002)
-    wall, now = time.monotonic_ns(), cpu()
-    if now - last_cpu >= 0.9 * (wall - last_wall):
-        streak += wall - last_wall
-        worst = max(worst, streak)
-    else:
-        streak = 0
-    last_wall, last_cpu = wall, now
-print(worst // 1_000_000)
+print(int(worst * 1000))
 PY
 )
       [ "$busy" -gt $worst ] && worst=$busy
@@ -79,7 +91,7 @@ PY
       hwm=$(awk "/^VmHWM/ {print \$2}" /proc/$pid/status)
       kill $pid; wait $pid 2>/dev/null || true
       awk -v s="$sound" -v rss="$rss" -v hwm="$hwm" -v w="$worst" \
-        "BEGIN { printf \"%-14s running; RSS %.1f MiB (peak %.1f MiB); longest busy stretch of the GUI thread %d ms\n\", s, rss / 1024, hwm / 1024, w }"
+        "BEGIN { printf \"%-14s running; RSS %.1f MiB (peak %.1f MiB); slowest answer to _NET_WM_PING %d ms\n\", s, rss / 1024, hwm / 1024, w }"
     else
       wait $pid 2>/dev/null && status=0 || status=$?
       echo "$sound: the program ended (status $status)"

@@ -151,7 +151,7 @@ void BoardAdapter::setSeiriLabelsColor(int32_t colour)
     m_board.setLabelColor(colour);
 }
 
-int BoardAdapter::backlightState() const
+std::optional<Backlight> BoardAdapter::backlightState() const
 {
     return m_panel.backlightState();
 }
@@ -179,7 +179,7 @@ void BoardAdapter::setChimeiLook(const ChimeiLook& look)
     c.setTsugiwaBold(look.tsugiwaBold);
 }
 
-void BoardAdapter::applyBacklight(int16_t state)
+void BoardAdapter::applyBacklight(Backlight state)
 {
     const BacklightChoice choice = m_options.backlightChoice(state);
     m_board.Option4_Click(state, BacklightOptions{choice.labelColor, choice.individual, choice.userPicture,

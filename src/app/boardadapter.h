@@ -47,11 +47,11 @@ class BoardAdapter : public BoardPort, public FarePageView, public OptionTargets
     void setSeiriLabelsVisible(bool visible) override;
     void SeirikenNumSet(int16_t scheme, int16_t leadingZero) override;
     void setSeiriLabelsColor(int32_t colour) override;
-    int backlightState() const override;
+    std::optional<Backlight> backlightState() const override;
     void setFareCellColors(int cell, int32_t back, int32_t base, int32_t lit) override;
     void setClockCellColors(int index, int32_t back, int32_t base, int32_t lit) override;
     void setChimeiLook(const ChimeiLook& look) override;
-    void applyBacklight(int16_t state) override;
+    void applyBacklight(Backlight state) override;
 
   private:
     Form1& m_board;

@@ -1,11 +1,14 @@
 #include "commandline.h"
 
 #include "mirror/scaledboardview.h"
+#include "platform/filereading.h"
 #include "platform/uilanguage.h"
+#include "protocol/mqttlink.h"
 
 #include <QCommandLineParser>
 #include <QHostAddress>
 #include <QRegularExpression>
+#include <QTextStream>
 
 #include <algorithm>
 #include <cstring>
@@ -54,8 +57,17 @@ bool applySecurity(StartOptions& options, const std::optional<QString>& ca,
         *error = StartOptions::tr("--mqtt-ca と --mqtt-password-file は mqtts:// のアドレスと使います。");
         return false;
     }
-    if (ca)
+    if (ca) {
+        // libmosquitto opens it on its own; a FIFO there would block the start. A missing file is
+        // reported by the link as before.
+        const FileRead::Status status = checkRegularFile(*ca, MqttLink::maxCaBytes);
+        if (status == FileRead::NotRegular || status == FileRead::TooLarge) {
+            *error = StartOptions::tr("認証局 (CA) のファイル: %1")
+                         .arg(fileReadError(*ca, status, MqttLink::maxCaBytes));
+            return false;
+        }
         address->caFile = *ca;
+    }
     if (!passwordFile)
         return true;
     if (address->user.isEmpty()) {
@@ -63,9 +75,12 @@ bool applySecurity(StartOptions& options, const std::optional<QString>& ca,
             "--mqtt-password-file にはアドレスのユーザー名 (mqtts://USER@HOST/NAME) が要ります。");
         return false;
     }
-    const std::optional<QByteArray> password = readPasswordFile(*passwordFile, error);
+    QString warning;
+    const std::optional<QByteArray> password = readPasswordFile(*passwordFile, error, &warning);
     if (!password)
         return false;
+    if (!warning.isEmpty())
+        QTextStream(stderr) << warning << Qt::endl;
     address->password = *password;
     return true;
 }
@@ -110,8 +125,9 @@ std::optional<StartOptions> StartOptions::parse(const QStringList& arguments, QS
                                   tr("この説明を表示します。"));
     const QCommandLineOption trip(QStringLiteral("trip"), tr("運行する便: 始発の時刻 HH:MM。"),
                                   QStringLiteral("HH:MM"));
-    parser.addOptions(
-        {zoom, mirror, publish, webMirror, listen, ca, passwordFile, run, speed, trip, lang, help});
+    parser.addOptions({zoom, mirror, publish, webMirror, listen, ca, passwordFile, run, speed, trip});
+    parser.addOptions(LiveOptions::options());
+    parser.addOptions({lang, help});
 
     // --fullscreen takes an optional value, which QCommandLineParser cannot say; it is taken out first.
     StartOptions options;
@@ -203,6 +219,12 @@ std::optional<StartOptions> StartOptions::parse(const QStringList& arguments, QS
     }
     if (int(bool(options.mirror)) + int(bool(options.publish)) + int(bool(options.webMirror)) > 1) {
         *error = tr("--mirror、--publish、--web-mirror は同時に使えません。");
+        return std::nullopt;
+    }
+    if (!options.live.read(parser, bool(options.runRoute), error))
+        return std::nullopt;
+    if ((options.live.follow || options.live.serveAddress) && (options.mirror || options.webMirror)) {
+        *error = tr("--follow と --gtfs-rt は --mirror、--web-mirror と同時に使えません。");
         return std::nullopt;
     }
     if (parser.isSet(listen) && !options.webMirror) {

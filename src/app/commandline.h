@@ -1,5 +1,7 @@
 #pragma once
 
+#include "liveoptions.h"
+
 #include "protocol/mirroraddress.h"
 
 #include <QCoreApplication>
@@ -31,6 +33,7 @@ struct StartOptions
     QString listenHost = QStringLiteral("127.0.0.1");
     int listenPort = defaultListenPort;
     QString language; // --lang: one of UiLanguage::available(); empty when not given
+    LiveOptions live; // --follow and --gtfs-rt
 
     // arguments include the program name; a bad option gives nothing and a message.
     static std::optional<StartOptions> parse(const QStringList& arguments, QString* error);

@@ -25,7 +25,7 @@ ConsoleController::ConsoleController(Parts parts, ConsoleServices& services)
         m_parts.board.setScrollStartWait(startWait);
     });
     connect(panel, &frmCtl::backlightClicked, this,
-            [this](int state) { run([this, state] { m_services.applyBacklight(state); }); });
+            [this](Backlight state) { run([this, state] { m_services.applyBacklight(state); }); });
     connect(panel, &frmCtl::tapeNextClicked, this, [this] { run([this] { m_services.tapeNext(); }); });
     connect(panel, &frmCtl::tapeBackClicked, this, [this] { run([this] { m_services.tapeBack(); }); });
     connect(panel, &frmCtl::tapeSetClicked, this, [this] { run([this] { m_services.tapeSet(); }); });
@@ -80,10 +80,9 @@ bool ConsoleController::press(bool enabled, std::function<void()> command)
     return true;
 }
 
-bool ConsoleController::pressStep()
+bool ConsoleController::pressStep(StepDirection direction)
 {
-    return press(m_parts.panel.stepEnabled(StepDirection::Forward),
-                 [this] { m_parts.runner.step(StepDirection::Forward); });
+    return press(m_parts.panel.stepEnabled(direction), [this, direction] { m_parts.runner.step(direction); });
 }
 
 bool ConsoleController::pressTapeNext()

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "core/backlight.h"
+#include "core/ports.h"
+
 #include <QByteArray>
 #include <QObject>
 #include <QString>
@@ -34,7 +37,7 @@ class ConsoleServices
     virtual void saveSettings() = 0;
     // Ends the process.
     virtual void endProgram() = 0;
-    virtual void applyBacklight(int state) = 0;
+    virtual void applyBacklight(Backlight state) = 0;
     // The announcement group's buttons.
     virtual void tapeNext() = 0;
     virtual void tapeBack() = 0;
@@ -67,9 +70,10 @@ class ConsoleController : public QObject
     // What Yes does: the stop name emptied, sounds and speech released, the settings saved, the end.
     void exitNow();
 
-    // A driver's press of データ送り or 音合 送り, carried out as the click is: refused (false) while
-    // the button is disabled, and dropped when a reset or display clear comes before its turn.
-    bool pressStep();
+    // A driver's press of データ送り (データ戻し) or 音合 送り, carried out as the click is: refused
+    // (false) while the button is disabled, and dropped when a reset or display clear comes before its
+    // turn.
+    bool pressStep(StepDirection direction = StepDirection::Forward);
     bool pressTapeNext();
     // A command is being carried out (a display's yield or a synchronous sound); a press waits for it.
     bool busy() const { return m_running; }

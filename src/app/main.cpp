@@ -9,6 +9,7 @@
 #include "platform/uilanguage.h"
 
 #include <QApplication>
+#include <QUrl>
 
 #include <cstdio>
 #include <cstring>
@@ -133,6 +134,26 @@ int main(int argc, char** argv)
     ending.arm([&program] { program.console().exitNow(); });
     if (options->runRoute)
         program.startRun(*options->runRoute, options->runSpeed, options->runTrip);
+    QString error;
+    if (options->live.serveAddress) {
+        const LiveOptions& live = options->live;
+        const quint16 port = program.live().serve(*live.serveAddress, live.servePort, live.serveTls, &error);
+        if (port == 0) {
+            std::fprintf(stderr, "%s\n", qPrintable(error));
+            return 1;
+        }
+        // Where the feeds are, the port bound included, for whoever started the console.
+        QUrl url;
+        url.setScheme(live.serveTls.enabled() ? QStringLiteral("https") : QStringLiteral("http"));
+        url.setHost(live.serveAddress->toString());
+        url.setPort(port);
+        std::printf("%s\n", qPrintable(url.toString()));
+        std::fflush(stdout);
+    }
+    if (options->live.follow && !program.startFollowing(*options->live.follow, &error)) {
+        std::fprintf(stderr, "%s\n", qPrintable(error));
+        return 1;
+    }
     DesktopStart::reportMissingFonts();
     return app.exec();
 }

@@ -124,9 +124,14 @@ void Program::buildRun()
     m_run = std::make_unique<RunControl>(m_data, *m_tape, m_sound.player(), *m_host, *m_panel->runPanel(),
                                          *m_runConsole, m_runSettings, file);
     RunControl* run = m_run.get();
+    m_live = std::make_unique<LiveControl>(*m_console, *m_panel, m_data, *m_run, *m_host);
+    LiveControl* live = m_live.get();
     m_runner->addListener(run);
-    QObject::connect(m_console.get(), &ConsoleController::pressDropped, m_panel.get(),
-                     [run] { run->pressDropped(); });
+    m_runner->addListener(live);
+    QObject::connect(m_console.get(), &ConsoleController::pressDropped, m_panel.get(), [run, live] {
+        run->pressDropped();
+        live->pressDropped();
+    });
     for (auto clicked : {&frmCtl::tapeNextClicked, &frmCtl::tapeBackClicked})
         QObject::connect(
             m_panel.get(), clicked, m_panel.get(), [run] { run->refreshTapeLine(); }, Qt::QueuedConnection);
@@ -154,6 +159,18 @@ StateExtras Program::stateExtras() const
     StateExtras extras = consoleExtras(m_data, *m_panel, routeName());
     extras.run = m_run->summary();
     return extras;
+}
+
+bool Program::startFollowing(const FollowConfig& config, QString* error)
+{
+    const QString route = config.target.routeId;
+    m_panel->showRouteEntry(route, QStringLiteral("1"));
+    m_runner->reset(route, QStringLiteral("1"));
+    if (m_data.StopCount == 0 || m_data.RouteCode != route) {
+        *error = QCoreApplication::translate("Program", "系統 %1 をリセットできません。").arg(route);
+        return false;
+    }
+    return m_live->follow(config, error);
 }
 
 bool Program::speechAvailable() const
@@ -188,9 +205,9 @@ void Program::endProgram()
 {
     m_policy->endProgram();
 }
-void Program::applyBacklight(int state)
+void Program::applyBacklight(Backlight state)
 {
-    m_boardAdapter->applyBacklight(int16_t(state));
+    m_boardAdapter->applyBacklight(state);
 }
 void Program::tapeNext()
 {

@@ -4,6 +4,7 @@
 #include "boardadapter.h"
 #include "boardpages.h"
 #include "consolecontroller.h"
+#include "livecontrol.h"
 #include "paneladapter.h"
 #include "programpolicy.h"
 #include "qthost.h"
@@ -68,6 +69,10 @@ class Program : private ConsoleServices
     // "HH:MM" picks the trip leaving then. False when the route has no such trip.
     bool startRun(const QString& route, int speed, const QString& trip = {});
     ConsoleController& console() { return *m_console; }
+    LiveControl& live() { return *m_live; }
+    // Resets route at section 1 and follows the bus of a GTFS-Realtime feed on it; false and a message
+    // when following cannot start.
+    bool startFollowing(const FollowConfig& config, QString* error);
     frmOption& options() { return *m_options; }
     DataIo& data() { return m_data; }
     AnnouncementTape& tape() { return *m_tape; }
@@ -90,7 +95,7 @@ class Program : private ConsoleServices
     void releaseSpeechEngine() override;
     void saveSettings() override;
     void endProgram() override;
-    void applyBacklight(int state) override;
+    void applyBacklight(Backlight state) override;
     void tapeNext() override;
     void tapeBack() override;
     void tapeStop() override;
@@ -122,6 +127,7 @@ class Program : private ConsoleServices
     std::unique_ptr<RunConsoleAdapter> m_runConsole;
     std::unique_ptr<RunControl> m_run;
     std::unique_ptr<RouteNameShown> m_routeName;
+    std::unique_ptr<LiveControl> m_live;
     std::unique_ptr<PluginPanelAdapter> m_pluginPanel;
     std::unique_ptr<mdlIniIoEx> m_settings;
     std::unique_ptr<BoardScreens> m_screens;

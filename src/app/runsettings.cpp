@@ -1,5 +1,7 @@
 #include "runsettings.h"
 
+#include "platform/inifile.h"
+
 #include <QSettings>
 #include <QStandardPaths>
 
@@ -19,8 +21,10 @@ QString RunSettings::bundledChime()
 
 RunSettings RunSettings::load(const QString& path)
 {
-    QSettings file(path, QSettings::IniFormat);
     RunSettings s;
+    if (!IniFile::isUsable(path))
+        return s;
+    QSettings file(path, QSettings::IniFormat);
     s.pageSeconds = std::clamp(file.value(QStringLiteral("pages/seconds"), s.pageSeconds).toInt(), 1, 60);
     const int speed = file.value(QStringLiteral("run/speed"), s.speed).toInt();
     s.speed = speed == 10 || speed == 60 ? speed : 1;
@@ -32,11 +36,11 @@ RunSettings RunSettings::load(const QString& path)
 
 void RunSettings::save(const QString& path) const
 {
-    QSettings file(path, QSettings::IniFormat);
-    file.setValue(QStringLiteral("pages/seconds"), pageSeconds);
-    file.setValue(QStringLiteral("run/speed"), speed);
-    file.setValue(QStringLiteral("run/boardClock"), boardClock);
-    file.setValue(QStringLiteral("run/chimeSound"), chimeSound);
-    file.setValue(QStringLiteral("run/speakStopRequest"), speakStopRequest);
-    file.sync();
+    IniFile::save(path, [this](QSettings& file) {
+        file.setValue(QStringLiteral("pages/seconds"), pageSeconds);
+        file.setValue(QStringLiteral("run/speed"), speed);
+        file.setValue(QStringLiteral("run/boardClock"), boardClock);
+        file.setValue(QStringLiteral("run/chimeSound"), chimeSound);
+        file.setValue(QStringLiteral("run/speakStopRequest"), speakStopRequest);
+    });
 }

@@ -386,15 +386,15 @@ void Form1::useBuiltInPanel()
     m_panelPictures[2] = m_panelPictures[0];
 }
 
-void Form1::Option4_Click(int16_t index, const BacklightOptions& options)
+void Form1::Option4_Click(Backlight state, const BacklightOptions& options)
 {
-    m_display.setBacklight(index);
+    m_display.setBacklight(int(state));
     try {
         if (options.individualPanels && options.userPanelSelected) {
             if (const QString file = findDataFile(options.path); !file.isEmpty())
                 setPicture(loadPicture(file));
         } else {
-            setPicture(imgRes(index));
+            setPicture(imgRes(int(state)));
         }
     } catch (const VbError& error) {
         showErrorBox(tr("エラー"), backlightErrorText(error.number()));

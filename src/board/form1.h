@@ -1,6 +1,7 @@
 #pragma once
 
 #include "backlightoptions.h"
+#include "core/backlight.h"
 
 #include "display/boarddisplay.h"
 
@@ -85,8 +86,8 @@ class Form1 : public QWidget
     // Shows the built-in panel of imgRes(0) and copies it into imgRes(1) and imgRes(2).
     void useBuiltInPanel();
 
-    // Applies backlight state index (0 OFF, 1 ON1, 2 ON2): panel picture and label colour.
-    void Option4_Click(int16_t index, const BacklightOptions& options);
+    // Applies a backlight state: panel picture and label colour.
+    void Option4_Click(Backlight state, const BacklightOptions& options);
     void setLabelColor(int32_t color);
 
     void setMessageBox(MessageBox box);

@@ -25,7 +25,8 @@ std::span<const PropertyField<ChimeiCtl_DX>> ChimeiCtl_DX::propertyTable()
     static const std::array<PropertyField<C>, 11> table{{
         {"BackColor", &C::m_backColor, DefaultColor::grey},
         {"ForeColor", &C::m_foreColor, DefaultColor::savedStopNameDots},
-        {"Speed", &C::m_speed, 5},
+        // The console's bar offers 1 to 2000; 0 is taken as 1 when a scroll starts.
+        {"Speed", &C::m_speed, 5, 0, 2000},
         {"ScrollStartWait", &C::m_scrollStartWait, 1500},
         {"Appearance", &C::m_appearance, 1},
         {"FontMode", &C::m_fontMode, 0},

@@ -1,5 +1,7 @@
 #include "farequery.h"
 
+#include <QCoreApplication>
+
 namespace FareQuery {
 
 int16_t childFare(int16_t fare, int unit)
@@ -21,8 +23,9 @@ int findStop(const std::vector<StopRecord>& stops, const QString& text, int afte
     const int row = wanted.toInt(&number);
     if (number && row > after && row <= count)
         return row;
-    *error = after > 0 ? QStringLiteral("no stop \"%1\" after stop %2").arg(wanted).arg(after)
-                       : QStringLiteral("no stop \"%1\"").arg(wanted);
+    *error = after > 0 ? QCoreApplication::translate("FareQuery", "停留所 %2 より後に「%1」はありません")
+                             .arg(wanted, QString::number(after))
+                       : QCoreApplication::translate("FareQuery", "停留所「%1」はありません").arg(wanted);
     return 0;
 }
 
@@ -31,12 +34,13 @@ Answer between(const std::vector<StopRecord>& stops, int from, int to, int child
     Answer answer;
     const int count = int(stops.size());
     if (from < 1 || to > count || from >= to) {
-        answer.error = QStringLiteral("the alighting stop must come after the boarding stop");
+        answer.error = QCoreApplication::translate("FareQuery", "降車は乗車より後の停留所です");
         return answer;
     }
     answer.ticket = stops[std::size_t(from - 1)].SeiriNum;
     if (answer.ticket < 1 || answer.ticket > StopRecord::FareCount) {
-        answer.error = QStringLiteral("ticket number %1 has no fare column").arg(answer.ticket);
+        answer.error = QCoreApplication::translate("FareQuery", "整理券番号 %1 には運賃の列がありません")
+                           .arg(answer.ticket);
         return answer;
     }
     answer.fare = stops[std::size_t(to - 1)].Fare(answer.ticket);

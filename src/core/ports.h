@@ -71,12 +71,20 @@ enum class StepDirection {
 };
 
 // The player's slots: a sound cuts off the one before it on its own slot only.
-namespace SoundSlot {
-inline const QString Console = QStringLiteral("S1");      // the console's sounds and the reset
-inline const QString Step = QStringLiteral("S2");         // the step sound, an announcement stepped back
-inline const QString Announcement = QStringLiteral("S3"); // the sound before an announcement
-inline const QString StopRequest = QStringLiteral("S4");  // the stop request's chime
-} // namespace SoundSlot
+enum class SoundSlot {
+    Console,      // the console's sounds and the reset
+    Step,         // the step sound, an announcement stepped back
+    Announcement, // the sound before an announcement
+    StopRequest,  // the stop request's chime
+};
+inline constexpr SoundSlot soundSlots[] = {SoundSlot::Console, SoundSlot::Step, SoundSlot::Announcement,
+                                           SoundSlot::StopRequest};
+
+// The slot's name with the sound device, "S1".."S4".
+inline QString soundSlotName(SoundSlot slot)
+{
+    return QStringLiteral("S%1").arg(int(slot) + 1);
+}
 
 // The live option values, read at the moment they are needed.
 class OptionsPort
@@ -137,7 +145,7 @@ class SoundPort
 {
   public:
     virtual ~SoundPort() = default;
-    virtual void PlaySoundFile(const QString& path, const QString& slot, bool sync, int pauseMs) = 0;
+    virtual void PlaySoundFile(const QString& path, SoundSlot slot, bool sync, int pauseMs) = 0;
 };
 
 class AnnouncementPort

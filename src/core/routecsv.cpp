@@ -5,6 +5,10 @@
 #include "platform/csvreader.h"
 #include "platform/encoding.h"
 
+#include <QCoreApplication>
+
+#include <limits>
+
 namespace RouteCsv {
 
 namespace {
@@ -44,36 +48,38 @@ Parsed parse(const QByteArray& csv)
             continue;
         auto fail = [&](const QString& why) {
             result.stops.clear();
-            result.error = QStringLiteral("line %1: %2").arg(row.line).arg(why);
+            result.error = Csv::atLine(row.line, why);
         };
         if (!row.error.isEmpty()) {
             fail(row.error);
             return result;
         }
         if (int(result.stops.size()) == RouteTable::RowCount) {
-            fail(QStringLiteral("more than %1 stops").arg(RouteTable::RowCount));
+            fail(QCoreApplication::translate("RouteCsv", "停留所が %1 を超えます").arg(RouteTable::RowCount));
             return result;
         }
         StopRecord stop;
         stop.Chimei = row.fields.value(0);
         if (!Cp932::canEncode(stop.Chimei)) {
-            fail(QStringLiteral("the stop name cannot be written in code page 932"));
+            fail(QCoreApplication::translate("RouteCsv", "停留所名をコードページ 932 で書けません"));
             return result;
         }
         if (Cp932::encode(stop.Chimei).size() > 0xFFFF) {
-            fail(QStringLiteral("the stop name is longer than 65535 bytes"));
+            fail(QCoreApplication::translate("RouteCsv", "停留所名が %1 バイトを超えます").arg(0xFFFF));
             return result;
         }
         if (row.fields.size() > 2 + StopRecord::FareCount) {
-            fail(QStringLiteral("more than %1 fares").arg(StopRecord::FareCount));
+            fail(QCoreApplication::translate("RouteCsv", "運賃が %1 を超えます").arg(StopRecord::FareCount));
             return result;
         }
         for (qsizetype f = 1; f < row.fields.size(); ++f) {
             int16_t value = 0;
             if (!toInt16(row.fields[f], &value)) {
-                fail(QStringLiteral("field %1 (\"%2\") is no whole number from -32768 to 32767")
-                         .arg(f + 1)
-                         .arg(row.fields[f]));
+                fail(QCoreApplication::translate("RouteCsv",
+                                                 "%1 番目の欄「%2」は %3 から %4 までの整数ではありません")
+                         .arg(QString::number(f + 1), row.fields[f],
+                              QString::number(std::numeric_limits<int16_t>::min()),
+                              QString::number(std::numeric_limits<int16_t>::max())));
                 return result;
             }
             if (f == 1)

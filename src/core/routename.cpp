@@ -3,6 +3,7 @@
 #include "platform/csvreader.h"
 #include "platform/filereading.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 
 namespace RouteNameFile {
@@ -32,13 +33,14 @@ std::optional<RouteName> parse(const QByteArray& bytes, QString* error)
     if (!reader.next(&record) || !record.error.isEmpty() || record.fields.size() < 2 ||
         record.fields.at(0) != QLatin1String("route_name") ||
         record.fields.at(1) != QLatin1String("headsign")) {
-        *error = QStringLiteral("line 1: no header \"route_name,headsign\"");
+        *error = Csv::atLine(1, QCoreApplication::translate("RouteName", "見出し「%1」がありません")
+                                    .arg(QStringLiteral("route_name,headsign")));
         return std::nullopt;
     }
     RouteName route;
     if (reader.next(&record) && !record.blank) {
         if (!record.error.isEmpty()) {
-            *error = QStringLiteral("line %1: %2").arg(record.line).arg(record.error);
+            *error = Csv::atLine(record.line, record.error);
             return std::nullopt;
         }
         route.name = record.fields.value(0);

@@ -9,6 +9,8 @@
 
 #include <algorithm>
 
+#include <QCoreApplication>
+
 namespace TimetableFile {
 
 namespace {
@@ -75,11 +77,16 @@ class Parser
                 bool ok = false;
                 const int version = f.size() == 2 ? f[1].toInt(&ok) : 0;
                 if (!ok || version < 2)
-                    return fail(QStringLiteral("the first line is not \"%1,%2\"").arg(kMagic).arg(Version));
+                    return fail(
+                        QCoreApplication::translate("TimetableFile", "最初の行が「%1,%2」ではありません")
+                            .arg(kMagic)
+                            .arg(Version));
                 if (version > Version)
-                    return fail(QStringLiteral("the file's version %1 is newer than this program reads (%2)")
-                                    .arg(version)
-                                    .arg(Version));
+                    return fail(
+                        QCoreApplication::translate(
+                            "TimetableFile", "ファイルの版 %1 はこのプログラムが読める版（%2）より新しいです")
+                            .arg(version)
+                            .arg(Version));
                 m_result->version = version;
                 return true;
             }
@@ -87,7 +94,7 @@ class Parser
         if (m_result->version >= 2 && f[0] == kTrip)
             return tripLine(f);
         if (m_result->version >= 2 && m_result->trips.isEmpty())
-            return fail(QStringLiteral("a row before the first trip line"));
+            return fail(QCoreApplication::translate("TimetableFile", "最初の trip の行より前に行があります"));
         return rowLine(f);
     }
 
@@ -95,7 +102,8 @@ class Parser
     {
         if (!m_result->trips.isEmpty() && m_result->trips.last().timetable.stops.isEmpty() &&
             m_result->version >= 2)
-            return fail(QStringLiteral("the trip \"%1\" has no rows").arg(m_result->trips.last().tripId),
+            return fail(QCoreApplication::translate("TimetableFile", "便「%1」に行がありません")
+                            .arg(m_result->trips.last().tripId),
                         m_tripLine);
         return true;
     }
@@ -104,7 +112,7 @@ class Parser
     bool fail(const QString& why, int line = 0)
     {
         m_result->trips.clear();
-        m_result->error = QStringLiteral("line %1: %2").arg(line > 0 ? line : m_line).arg(why);
+        m_result->error = Csv::atLine(line > 0 ? line : m_line, why);
         return false;
     }
 
@@ -114,20 +122,26 @@ class Parser
             return false;
         if (f.size() != 6)
             return fail(
-                QStringLiteral("%1 fields where trip,trip_id,service_id,days,start_date,end_date are 6")
+                QCoreApplication::translate(
+                    "TimetableFile",
+                    "欄が %1 あります（trip,trip_id,service_id,days,start_date,end_date の 6 つのはずです）")
                     .arg(f.size()));
         TimetableTrip trip;
         trip.tripId = f[1];
         trip.serviceId = f[2];
         const std::optional<uint8_t> days = parseDays(f[3].trimmed());
         if (!days)
-            return fail(QStringLiteral("the days \"%1\" are not seven digits 0 or 1").arg(f[3]));
+            return fail(
+                QCoreApplication::translate("TimetableFile", "曜日「%1」が 0 か 1 の 7 桁ではありません")
+                    .arg(f[3]));
         trip.weekdays = *days;
         for (int k : {4, 5}) {
             const QString text = f[k].trimmed();
             const QDate date = QDate::fromString(text, QStringLiteral("yyyyMMdd"));
             if (!text.isEmpty() && !date.isValid())
-                return fail(QStringLiteral("the date \"%1\" is not YYYYMMDD").arg(f[k]));
+                return fail(
+                    QCoreApplication::translate("TimetableFile", "日付「%1」が YYYYMMDD ではありません")
+                        .arg(f[k]));
             (k == 4 ? trip.startDate : trip.endDate) = date;
         }
         m_tripLine = m_line;
@@ -140,32 +154,39 @@ class Parser
         const bool versioned = m_result->version >= 2;
         const int fields = versioned ? 5 : 3;
         if (f.size() != fields)
-            return fail(
-                versioned
-                    ? QStringLiteral("%1 fields where row,arrival,departure,stop_sequence,stop_id are 5")
-                          .arg(f.size())
-                    : QStringLiteral("%1 fields where row,arrival,departure are 3").arg(f.size()));
+            return fail(versioned
+                            ? QCoreApplication::translate(
+                                  "TimetableFile",
+                                  "欄が %1 あります（行,到着,出発,stop_sequence,stop_id の 5 つのはずです）")
+                                  .arg(f.size())
+                            : QCoreApplication::translate("TimetableFile",
+                                                          "欄が %1 あります（行,到着,出発の 3 つのはずです）")
+                                  .arg(f.size()));
         QList<TimetableStop>& stops = m_result->trips.last().timetable.stops;
         bool ok = false;
         const int row = f[0].toInt(&ok);
         if (!ok || row < 1 || row > RouteTable::RowCount)
-            return fail(QStringLiteral("the row \"%1\" is no whole number from 1 to %2")
-                            .arg(f[0])
-                            .arg(RouteTable::RowCount));
-        if (!stops.isEmpty() && row <= stops.last().row)
             return fail(
-                QStringLiteral("the row %1 does not follow the row %2").arg(row).arg(stops.last().row));
+                QCoreApplication::translate("TimetableFile", "行「%1」は 1 から %2 までの整数ではありません")
+                    .arg(f[0])
+                    .arg(RouteTable::RowCount));
+        if (!stops.isEmpty() && row <= stops.last().row)
+            return fail(QCoreApplication::translate("TimetableFile", "行 %1 が行 %2 の後に来ていません")
+                            .arg(row)
+                            .arg(stops.last().row));
         const std::optional<int> arrival = parseTime(f[1]);
         const std::optional<int> departure = parseTime(f[2]);
         for (int k : {1, 2}) {
             if (!(k == 1 ? arrival : departure))
-                return fail(QStringLiteral("the time \"%1\" is not HH:MM:SS").arg(f[k]));
+                return fail(
+                    QCoreApplication::translate("TimetableFile", "時刻「%1」が HH:MM:SS ではありません")
+                        .arg(f[k]));
         }
         if (*departure < *arrival)
-            return fail(QStringLiteral("the departure %1 is before the arrival %2")
+            return fail(QCoreApplication::translate("TimetableFile", "出発 %1 が到着 %2 より前です")
                             .arg(f[2].trimmed(), f[1].trimmed()));
         if (!stops.isEmpty() && *arrival < stops.last().departure)
-            return fail(QStringLiteral("the arrival %1 is before the departure %2 of the row %3")
+            return fail(QCoreApplication::translate("TimetableFile", "到着 %1 が行 %3 の出発 %2 より前です")
                             .arg(f[1].trimmed(), formatTime(stops.last().departure))
                             .arg(stops.last().row));
         TimetableStop stop{row, *arrival, *departure, -1, QString()};
@@ -173,7 +194,9 @@ class Parser
             const QString sequence = f[3].trimmed();
             stop.stopSequence = sequence.isEmpty() ? -1 : sequence.toLongLong(&ok);
             if (!sequence.isEmpty() && (!ok || stop.stopSequence < 0))
-                return fail(QStringLiteral("the stop_sequence \"%1\" is no whole number").arg(f[3]));
+                return fail(
+                    QCoreApplication::translate("TimetableFile", "stop_sequence「%1」は整数ではありません")
+                        .arg(f[3]));
             stop.stopId = f[4];
         }
         stops.append(stop);
@@ -227,7 +250,8 @@ Parsed parse(const QByteArray& csv)
 {
     Parsed result;
     if (csv.size() > MaxBytes) {
-        result.error = QStringLiteral("the file is larger than %1 bytes").arg(MaxBytes);
+        result.error =
+            QCoreApplication::translate("TimetableFile", "ファイルが %1 バイトを超えます").arg(MaxBytes);
         return result;
     }
     Csv::Reader reader(Csv::decodeText(csv), Csv::Dialect{.multilineQuotes = false, .trimBlanks = true});
@@ -244,7 +268,7 @@ Parsed read(const QString& path)
 {
     Parsed result;
     if (!isRegularFile(path)) {
-        result.error = QStringLiteral("it is no regular file");
+        result.error = QCoreApplication::translate("TimetableFile", "普通のファイルではありません");
         return result;
     }
     QFile file(path);

@@ -7,7 +7,6 @@
 #include "gtfsimportdialog.h"
 #include "routefiles.h"
 #include "stoppreview.h"
-#include "wording.h"
 
 #include "gtfs/faresourcefile.h"
 
@@ -308,8 +307,8 @@ bool EditorWindow::openFile(const QString& path)
         const QByteArray bytes = RouteFiles::readBytes(sourcesPath, Gtfs::FareSourceFile::MaxBytes, &error);
         const auto sources = error.isEmpty() ? Gtfs::FareSourceFile::parse(bytes, &error) : std::nullopt;
         if (!sources) {
-            statusBar()->showMessage(tr("%1 の運賃規則を読めません: %2")
-                                         .arg(QFileInfo(sourcesPath).fileName(), Wording::translated(error)));
+            statusBar()->showMessage(
+                tr("%1 の運賃規則を読めません: %2").arg(QFileInfo(sourcesPath).fileName(), error));
             return true;
         }
         m_fareLookup->setFareSources(*sources);

@@ -1,7 +1,6 @@
 #include "farelookupbar.h"
 
 #include "faretablemodel.h"
-#include "wording.h"
 
 #include "core/farequery.h"
 #include "gtfs/faresourcefile.h"
@@ -103,12 +102,12 @@ void FareLookupBar::update()
     const int from = FareQuery::findStop(stops, m_from->text(), 0, &error);
     const int to = from > 0 ? FareQuery::findStop(stops, m_to->text(), from, &error) : 0;
     if (to == 0) {
-        m_answer->setText(Wording::translated(error));
+        m_answer->setText(error);
         return;
     }
     const FareQuery::Answer answer = FareQuery::between(stops, from, to, m_childUnit->currentData().toInt());
     if (!answer.error.isEmpty()) {
-        m_answer->setText(Wording::translated(answer.error));
+        m_answer->setText(answer.error);
         return;
     }
     QString text = tr("%1 → %2（整理券 %3）　運賃 %4 円　小児 %5 円")

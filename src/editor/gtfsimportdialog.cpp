@@ -5,7 +5,6 @@
 #include "faretablemodel.h"
 #include "faretableview.h"
 #include "routefiles.h"
-#include "wording.h"
 
 #include "core/routedatafiles.h"
 #include "gtfs/routenumber.h"
@@ -303,7 +302,7 @@ bool GtfsImportDialog::openFeed(const QString& path)
     setLoading(false, false);
     if (!feed) {
         showStatus(m_cancelled ? tr("フィードの読み込みをやめました。")
-                               : tr("フィードを読めません: %1").arg(Wording::translated(error)),
+                               : tr("フィードを読めません: %1").arg(error),
                    !m_cancelled);
         return false;
     }
@@ -492,12 +491,12 @@ void GtfsImportDialog::reimport()
     m_importedRouteId = routeId;
     showPreview();
     if (!m_imported.error.isEmpty()) {
-        auto* item = new QListWidgetItem(tr("取り込めません: %1").arg(Wording::translated(m_imported.error)));
+        auto* item = new QListWidgetItem(tr("取り込めません: %1").arg(m_imported.error));
         item->setForeground(QColor(0xc0, 0, 0));
         m_warnings->addItem(item);
     }
     for (const QString& warning : m_imported.warnings)
-        m_warnings->addItem(Wording::translated(warning));
+        m_warnings->addItem(warning);
     const bool tooMany = m_imported.ticketNumbers > kBoardTicketNumbers;
     m_ticketWarning->setVisible(tooMany);
     if (tooMany)
@@ -628,8 +627,7 @@ void GtfsImportDialog::showAllRoutesReport()
             route.number > 0
                 ? tr("系統 %1（%2） → %3")
                       .arg(route.routeId, route.name, RouteDataFiles::routeFileName(route.number))
-                : tr("系統 %1（%2）は取り込めません: %3")
-                      .arg(route.routeId, route.name, Wording::translated(route.error)));
+                : tr("系統 %1（%2）は取り込めません: %3").arg(route.routeId, route.name, route.error));
         QFont bold = heading->font();
         bold.setBold(true);
         heading->setFont(bold);
@@ -637,7 +635,7 @@ void GtfsImportDialog::showAllRoutesReport()
             heading->setForeground(QColor(0xc0, 0, 0));
         m_warnings->addItem(heading);
         for (const QString& warning : route.warnings)
-            m_warnings->addItem(QStringLiteral("    ") + Wording::translated(warning));
+            m_warnings->addItem(QStringLiteral("    ") + warning);
     }
     QString text = tr("%n 系統を保存しました（系統の一覧は routes.csv）。", nullptr, report.savedCount());
     if (report.failedCount() > 0)

@@ -1,7 +1,6 @@
 #include "routefiles.h"
 
 #include "faretablemodel.h"
-#include "wording.h"
 
 #include "core/routecsv.h"
 #include "core/routedatafiles.h"
@@ -96,7 +95,7 @@ Loaded readCsv(const QString& path)
         return result;
     RouteCsv::Parsed parsed = RouteCsv::parse(bytes);
     if (!parsed.error.isEmpty()) {
-        result.error = QStringLiteral("%1: %2").arg(shown(path), Wording::translated(parsed.error));
+        result.error = QStringLiteral("%1: %2").arg(shown(path), parsed.error);
         return result;
     }
     result.stops = std::move(parsed.stops);
@@ -144,7 +143,7 @@ LoadedTimes readTimetable(const QString& path, std::size_t stopCount)
         return result;
     const TimetableFile::Parsed parsed = TimetableFile::read(path);
     if (!parsed.error.isEmpty()) {
-        result.error = QStringLiteral("%1: %2").arg(shown(path), Wording::translated(parsed.error));
+        result.error = QStringLiteral("%1: %2").arg(shown(path), parsed.error);
         return result;
     }
     // The editor holds the first trip's times; saving keeps the other trips.

@@ -1,5 +1,6 @@
 #include "csvstream.h"
 
+#include <QCoreApplication>
 #include <QStringDecoder>
 
 namespace Gtfs {
@@ -74,7 +75,7 @@ bool CsvStream::process(qsizetype length)
     QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
     QString text = utf8.decode(bytes);
     if (utf8.hasError()) {
-        m_error = QStringLiteral("not UTF-8 text");
+        m_error = QCoreApplication::translate("CsvStream", "UTF-8 のテキストではありません");
         return false;
     }
     // A byte order mark is dropped at the start of the text only.
@@ -103,7 +104,8 @@ bool CsvStream::add(QByteArrayView piece)
     const qsizetype end = lastRecordEnd();
     if (end == 0) {
         if (m_pending.size() > MaxRecordBytes) {
-            m_error = QStringLiteral("a record longer than %1 bytes").arg(MaxRecordBytes);
+            m_error =
+                QCoreApplication::translate("CsvStream", "%1 バイトを超える行があります").arg(MaxRecordBytes);
             m_errorLine = m_lineOffset + 1;
             return false;
         }

@@ -61,7 +61,8 @@ std::optional<QList<FareSource>> parse(const QByteArray& bytes, QString* error)
     Csv::Reader reader(Csv::decodeText(bytes), Csv::Dialect{.multilineQuotes = false, .trimBlanks = true});
     Csv::Record record;
     if (!reader.next(&record) || record.fields.join(u',') != Header) {
-        *error = QStringLiteral("line 1: no header \"%1\"").arg(Header);
+        *error = Csv::atLine(
+            1, QCoreApplication::translate("FareSourceFile", "見出し「%1」がありません").arg(Header));
         return std::nullopt;
     }
     QList<FareSource> sources;
@@ -69,20 +70,21 @@ std::optional<QList<FareSource>> parse(const QByteArray& bytes, QString* error)
         if (record.blank)
             continue;
         const auto fail = [&](const QString& why) {
-            *error = QStringLiteral("line %1: %2").arg(record.line).arg(why);
+            *error = Csv::atLine(record.line, why);
             return std::nullopt;
         };
         if (!record.error.isEmpty())
             return fail(record.error);
         if (record.fields.size() != 9)
-            return fail(QStringLiteral("%1 fields where there are 9").arg(record.fields.size()));
+            return fail(QCoreApplication::translate("FareSourceFile", "欄が %1 あります（9 つのはずです）")
+                            .arg(record.fields.size()));
         FareSource source;
         bool stopOk = false;
         bool ticketOk = false;
         const int stop = record.fields[0].toInt(&stopOk);
         source.cell.ticket = record.fields[1].toInt(&ticketOk);
         if (!stopOk || !ticketOk || stop < 1 || source.cell.ticket < 1)
-            return fail(QStringLiteral("no stop and ticket number"));
+            return fail(QCoreApplication::translate("FareSourceFile", "停留所と整理券番号がありません"));
         source.cell.row = stop - 1;
         bool known = false;
         for (const auto& [value, name] : basisNames())
@@ -91,8 +93,9 @@ std::optional<QList<FareSource>> parse(const QByteArray& bytes, QString* error)
                 known = true;
             }
         if (!known)
-            return fail(
-                QStringLiteral("basis \"%1\" is none of rule, flat, ride, none").arg(record.fields[2]));
+            return fail(QCoreApplication::translate(
+                            "FareSourceFile", "basis「%1」は rule, flat, ride, none のどれでもありません")
+                            .arg(record.fields[2]));
         source.fareId = record.fields[3];
         source.price = record.fields[4].toDouble();
         source.line = record.fields[5].toInt();

@@ -1,5 +1,6 @@
 #include "feedarchive.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -18,9 +19,47 @@ struct ZipCloser
 };
 using ZipHandle = std::unique_ptr<zip_t, ZipCloser>;
 
+// Why libzip failed, in the interface's language; libzip's own text for what a feed never meets.
 QString zipErrorText(zip_error_t* error)
 {
-    return QString::fromLocal8Bit(zip_error_strerror(error));
+    switch (zip_error_code_zip(error)) {
+    case ZIP_ER_NOZIP:
+        return QCoreApplication::translate("FeedArchive", "zip の形式ではありません");
+    case ZIP_ER_INCONS:
+    case ZIP_ER_COMPRESSED_DATA:
+    case ZIP_ER_CRC:
+        return QCoreApplication::translate("FeedArchive", "zip の中身が壊れています");
+    case ZIP_ER_EOF:
+        return QCoreApplication::translate("FeedArchive", "zip が途中で終わっています");
+    case ZIP_ER_MULTIDISK:
+        return QCoreApplication::translate("FeedArchive", "いくつかに分けた zip は読めません");
+    case ZIP_ER_COMPNOTSUPP:
+        return QCoreApplication::translate("FeedArchive", "この圧縮方式は読めません");
+    case ZIP_ER_ENCRNOTSUPP:
+    case ZIP_ER_NOPASSWD:
+    case ZIP_ER_WRONGPASSWD:
+        return QCoreApplication::translate("FeedArchive", "暗号化された zip は読めません");
+    case ZIP_ER_MEMORY:
+        return QCoreApplication::translate("FeedArchive", "メモリーが足りません");
+    case ZIP_ER_OPEN:
+    case ZIP_ER_READ:
+    case ZIP_ER_SEEK:
+    case ZIP_ER_TELL:
+        return QCoreApplication::translate("FeedArchive", "ファイルを読めません（エラー番号 %1）")
+            .arg(zip_error_code_system(error));
+    default:
+        return QString::fromLocal8Bit(zip_error_strerror(error));
+    }
+}
+
+QString missingText(const QString& name)
+{
+    return QCoreApplication::translate("FeedArchive", "%1: フィードにありません").arg(name);
+}
+
+QString notRegularText(const QString& name)
+{
+    return QCoreApplication::translate("FeedArchive", "%1: 通常のファイルではありません").arg(name);
 }
 
 // The entry of the archive holding the named file: at the root, or in one folder the feed was zipped in.
@@ -89,7 +128,7 @@ class ZipArchive : public FeedArchive
     {
         const auto entry = m_entries.constFind(name);
         if (entry == m_entries.constEnd()) {
-            *error = QStringLiteral("%1: missing from the feed").arg(name);
+            *error = missingText(name);
             return false;
         }
         zip_file_t* file = zip_fopen_index(m_zip.get(), entry->index, 0);
@@ -120,7 +159,8 @@ class ZipArchive : public FeedArchive
         const QString why = zipErrorText(zip_file_get_error(file));
         zip_fclose(file);
         if (!complete)
-            *error = QStringLiteral("%1: %2: cannot be read (%3)").arg(m_label, name, why);
+            *error =
+                QCoreApplication::translate("FeedArchive", "%1: %2: 読めません (%3)").arg(m_label, name, why);
         return complete;
     }
 
@@ -146,7 +186,7 @@ class FolderArchive : public FeedArchive
     {
         QFile file(m_folder.filePath(name));
         if (!QFileInfo(file).isFile()) {
-            *error = QStringLiteral("%1: not a regular file").arg(name);
+            *error = notRegularText(name);
             return false;
         }
         if (!file.open(QIODevice::ReadOnly)) {
@@ -186,7 +226,7 @@ class MemoryArchive : public FeedArchive
     {
         const auto file = m_files.constFind(name);
         if (file == m_files.constEnd()) {
-            *error = QStringLiteral("%1: missing from the feed").arg(name);
+            *error = missingText(name);
             return false;
         }
         for (qsizetype at = 0; at < file->size(); at += PieceBytes)
@@ -211,7 +251,7 @@ std::unique_ptr<FeedArchive> openFolder(const QString& path, const QStringList& 
         if (!info.exists())
             continue;
         if (!info.isFile()) {
-            *error = QStringLiteral("%1: not a regular file").arg(name);
+            *error = notRegularText(name);
             return nullptr;
         }
         sizes.insert(name, info.size());
@@ -240,7 +280,8 @@ std::unique_ptr<FeedArchive> FeedArchive::fromZipData(const QByteArray& zip, con
     ZipHandle archive(zip_open_from_source(source, ZIP_RDONLY, &zipError));
     if (!archive) {
         zip_source_free(source);
-        *error = QStringLiteral("%1: not a zip file (%2)").arg(label, zipErrorText(&zipError));
+        *error = QCoreApplication::translate("FeedArchive", "%1: zip ファイルではありません (%2)")
+                     .arg(label, zipErrorText(&zipError));
         zip_error_fini(&zipError);
         return nullptr;
     }
@@ -254,12 +295,14 @@ std::unique_ptr<FeedArchive> FeedArchive::open(const QString& path, const QStrin
     if (info.isDir())
         return openFolder(path, names, error);
     if (!info.exists()) {
-        *error = QStringLiteral("%1: no such file or folder").arg(path);
+        *error = QCoreApplication::translate("FeedArchive", "%1: そのようなファイルもフォルダーもありません")
+                     .arg(path);
         return nullptr;
     }
     // A FIFO or a device would block the reader or never end.
     if (!info.isFile()) {
-        *error = QStringLiteral("%1: neither a zip file nor a folder").arg(info.fileName());
+        *error = QCoreApplication::translate("FeedArchive", "%1: zip ファイルでもフォルダーでもありません")
+                     .arg(info.fileName());
         return nullptr;
     }
     const QByteArray local = QFile::encodeName(path);
@@ -268,9 +311,11 @@ std::unique_ptr<FeedArchive> FeedArchive::open(const QString& path, const QStrin
     if (!archive) {
         zip_error_t zipError;
         zip_error_init_with_code(&zipError, code);
-        const QString why = code == ZIP_ER_NOZIP || code == ZIP_ER_INCONS
-                                ? QStringLiteral("not a zip file (%1)").arg(zipErrorText(&zipError))
-                                : zipErrorText(&zipError);
+        const QString why =
+            code == ZIP_ER_NOZIP || code == ZIP_ER_INCONS
+                ? QCoreApplication::translate("FeedArchive", "zip ファイルではありません (%1)")
+                      .arg(zipErrorText(&zipError))
+                : zipErrorText(&zipError);
         zip_error_fini(&zipError);
         *error = QStringLiteral("%1: %2").arg(info.fileName(), why);
         return nullptr;

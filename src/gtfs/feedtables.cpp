@@ -5,6 +5,7 @@
 #include "core/timetable.h"
 #include "platform/csvreader.h"
 
+#include <QCoreApplication>
 #include <QStringDecoder>
 
 #include <algorithm>
@@ -24,6 +25,28 @@ const QString TranslationsTxt = QStringLiteral("translations.txt");
 const QString CalendarTxt = QStringLiteral("calendar.txt");
 const QString RoutesJpTxt = QStringLiteral("routes_jp.txt");
 constexpr int RequiredFileCount = 6;
+
+QString missingText()
+{
+    return QCoreApplication::translate("FeedTables", "フィードにありません");
+}
+
+QString noHeaderText()
+{
+    return QCoreApplication::translate("FeedTables", "見出しの行がありません");
+}
+
+QString noColumnText(const QString& column)
+{
+    return QCoreApplication::translate("FeedTables", "列 %1 がありません").arg(column);
+}
+
+QString fieldCountText(qsizetype fields, qsizetype headerFields)
+{
+    return QCoreApplication::translate("FeedTables", "欄が %1 あります（見出しは %2）")
+        .arg(fields)
+        .arg(headerFields);
+}
 
 const QString& noField()
 {
@@ -65,7 +88,7 @@ class TableReader
     bool read(const QString& name, const QStringList& columns, int requiredColumns, const RowHandler& handle)
     {
         if (!m_archive.contains(name))
-            return fail(name, 0, QStringLiteral("missing from the feed"));
+            return fail(name, 0, missingText());
         bool header = true;
         QStringList headerFields;
         std::vector<int> at;
@@ -77,7 +100,7 @@ class TableReader
                              if (header) {
                                  header = false;
                                  if (record.blank) {
-                                     why = QStringLiteral("no header line");
+                                     why = noHeaderText();
                                      return false;
                                  }
                                  if (!record.error.isEmpty()) {
@@ -88,7 +111,7 @@ class TableReader
                                  for (qsizetype k = 0; k < columns.size(); ++k) {
                                      at.push_back(int(headerFields.indexOf(columns[k])));
                                      if (k < requiredColumns && at.back() < 0) {
-                                         why = QStringLiteral("no column %1").arg(columns[k]);
+                                         why = noColumnText(columns[k]);
                                          return false;
                                      }
                                  }
@@ -99,9 +122,7 @@ class TableReader
                              if (!record.error.isEmpty())
                                  why = record.error;
                              else if (record.fields.size() > headerFields.size())
-                                 why = QStringLiteral("%1 fields where the header has %2")
-                                           .arg(record.fields.size())
-                                           .arg(headerFields.size());
+                                 why = fieldCountText(record.fields.size(), headerFields.size());
                              else
                                  why = handle(Row(record, at));
                              return why.isEmpty();
@@ -123,7 +144,7 @@ class TableReader
             return false;
         }
         if (read && stream.finish() && header)
-            return fail(name, 1, QStringLiteral("no header line"));
+            return fail(name, 1, noHeaderText());
         if (!why.isEmpty())
             return fail(name, line, why);
         if (!stream.error().isEmpty())
@@ -175,17 +196,34 @@ int timeOf(const QString& text)
 
 QString sequenceTwice(qint64 sequence, const QString& trip)
 {
-    return QStringLiteral("stop_sequence %1 of trip \"%2\" appears twice").arg(sequence).arg(trip);
+    return QCoreApplication::translate("FeedTables", "便「%2」の stop_sequence %1 が 2 度あります")
+        .arg(QString::number(sequence), trip);
 }
 
 QString emptyField(const QString& column)
 {
-    return QStringLiteral("%1 is empty").arg(column);
+    return QCoreApplication::translate("FeedTables", "%1 が空です").arg(column);
 }
 
 QString repeated(const QString& column, const QString& value, int firstLine)
 {
-    return QStringLiteral("%1 \"%2\" is already on line %3").arg(column, value).arg(firstLine);
+    return QCoreApplication::translate("FeedTables", "%1「%2」はすでに %3 行目にあります")
+        .arg(column, value, QString::number(firstLine));
+}
+
+QString twice(const QString& column, const QString& value)
+{
+    return QCoreApplication::translate("FeedTables", "%1「%2」が 2 度あります").arg(column, value);
+}
+
+QString notIn(const QString& column, const QString& value, const QString& file)
+{
+    return QCoreApplication::translate("FeedTables", "%1「%2」は %3 にありません").arg(column, value, file);
+}
+
+QString noAmount(const QString& price)
+{
+    return QCoreApplication::translate("FeedTables", "price「%1」は金額ではありません").arg(price);
 }
 
 bool readStops(TableReader& table, FeedTables& t)
@@ -215,7 +253,9 @@ bool readStops(TableReader& table, FeedTables& t)
         if (parent < 0 || std::size_t(parent) == i)
             return table.fail(
                 StopsTxt, t.stops[i].line,
-                QStringLiteral("parent_station \"%1\" is no other stop of the file").arg(parents[i]));
+                QCoreApplication::translate("FeedTables",
+                                            "parent_station「%1」はこのファイルのほかの停留所ではありません")
+                    .arg(parents[i]));
         t.stops[i].parent = parent;
     }
     return true;
@@ -230,7 +270,7 @@ bool readRoutes(TableReader& table, FeedTables& t)
             if (row[0].isEmpty())
                 return emptyField(QStringLiteral("route_id"));
             if (t.routeIndex.contains(row[0]))
-                return QStringLiteral("route_id \"%1\" appears twice").arg(row[0]);
+                return twice(QStringLiteral("route_id"), row[0]);
             t.routeIndex.insert(row[0], int(t.routes.size()));
             t.routes.push_back(FeedRoute{row[0], row[1], row[2], {}, {}});
             return QString();
@@ -245,11 +285,11 @@ bool readTrips(TableReader& table, FeedTables& t)
                       2, [&](const Row& row) {
                           const int route = t.routeIndex.value(row[0], -1);
                           if (route < 0)
-                              return QStringLiteral("route_id \"%1\" is not in routes.txt").arg(row[0]);
+                              return notIn(QStringLiteral("route_id"), row[0], RoutesTxt);
                           if (row[1].isEmpty())
                               return emptyField(QStringLiteral("trip_id"));
                           if (t.tripIndex.contains(row[1]))
-                              return QStringLiteral("trip_id \"%1\" appears twice").arg(row[1]);
+                              return twice(QStringLiteral("trip_id"), row[1]);
                           t.tripIndex.insert(row[1], int(t.trips.size()));
                           t.routes[std::size_t(route)].trips.push_back(int(t.trips.size()));
                           t.trips.push_back(FeedTrip{row[1], row[2], {}, route, row[3]});
@@ -271,11 +311,12 @@ QString readStopTime(const Row& row, const FeedTables& t, FeedStopTime* time)
 {
     time->stop = t.stopIndex.value(row[1], -1);
     if (time->stop < 0)
-        return QStringLiteral("stop_id \"%1\" is not in stops.txt").arg(row[1]);
+        return notIn(QStringLiteral("stop_id"), row[1], StopsTxt);
     bool number = false;
     time->sequence = row[2].toLongLong(&number);
     if (!number || time->sequence < 0)
-        return QStringLiteral("stop_sequence \"%1\" is no whole number of 0 or more").arg(row[2]);
+        return QCoreApplication::translate("FeedTables", "stop_sequence「%1」は 0 以上の整数ではありません")
+            .arg(row[2]);
     time->line = row.line();
     time->arrival = timeOf(row[3]);
     time->departure = timeOf(row[4]);
@@ -308,7 +349,7 @@ bool readStopTimes(TableReader& table, const FeedArchive& archive, qint64 keptBy
     const bool ok = table.read(StopTimesTxt, stopTimeColumns(), 3, [&](const Row& row) {
         const int trip = tripOf(row[0]);
         if (trip < 0)
-            return QStringLiteral("trip_id \"%1\" is not in trips.txt").arg(row[0]);
+            return notIn(QStringLiteral("trip_id"), row[0], TripsTxt);
         FeedStopTime time;
         const QString why = readStopTime(row, t, &time);
         if (!why.isEmpty())
@@ -344,11 +385,11 @@ bool readFares(TableReader& table, FeedTables& t)
                                    if (row[0].isEmpty())
                                        return emptyField(QStringLiteral("fare_id"));
                                    if (t.fareIndex.contains(row[0]))
-                                       return QStringLiteral("fare_id \"%1\" appears twice").arg(row[0]);
+                                       return twice(QStringLiteral("fare_id"), row[0]);
                                    bool number = false;
                                    const double price = row[1].toDouble(&number);
                                    if (!number || !(price >= 0))
-                                       return QStringLiteral("price \"%1\" is no amount").arg(row[1]);
+                                       return noAmount(row[1]);
                                    t.fareIndex.insert(row[0], int(t.fares.size()));
                                    t.fares.push_back(FeedFare{row[0], price, row.line()});
                                    return QString();
@@ -359,19 +400,18 @@ bool readFares(TableReader& table, FeedTables& t)
     LastKey fareOf([&](const QString& id) { return t.fareIndex.value(id, -1); });
     LastKey routeOf([&](const QString& id) { return t.key(id); });
     LastKey originOf([&](const QString& id) { return t.key(id); });
-    return table.read(
-        FareRulesTxt,
-        {QStringLiteral("fare_id"), QStringLiteral("route_id"), QStringLiteral("origin_id"),
-         QStringLiteral("destination_id"), QStringLiteral("contains_id")},
-        1, [&](const Row& row) {
-            const int fare = fareOf(row[0]);
-            if (fare < 0)
-                return QStringLiteral("fare_id \"%1\" is not in fare_attributes.txt").arg(row[0]);
-            if (row[4].isEmpty())
-                t.fareRules.push_back(
-                    FeedFareRule{fare, routeOf(row[1]), originOf(row[2]), t.key(row[3]), row.line()});
-            return QString();
-        });
+    return table.read(FareRulesTxt,
+                      {QStringLiteral("fare_id"), QStringLiteral("route_id"), QStringLiteral("origin_id"),
+                       QStringLiteral("destination_id"), QStringLiteral("contains_id")},
+                      1, [&](const Row& row) {
+                          const int fare = fareOf(row[0]);
+                          if (fare < 0)
+                              return notIn(QStringLiteral("fare_id"), row[0], FareAttributesTxt);
+                          if (row[4].isEmpty())
+                              t.fareRules.push_back(FeedFareRule{fare, routeOf(row[1]), originOf(row[2]),
+                                                                 t.key(row[3]), row.line()});
+                          return QString();
+                      });
 }
 
 // The route's origin, via and destination stops, for a route without a name of its own. Only names
@@ -467,25 +507,25 @@ bool readTranslations(TableReader& table, const FeedArchive& archive, FeedTables
                                   t.readingByText.insert(row[0], row[2]);
                               return QString();
                           });
-    return table.read(TranslationsTxt,
-                      {QStringLiteral("table_name"), QStringLiteral("field_name"), QStringLiteral("language"),
-                       QStringLiteral("translation"), QStringLiteral("record_id"),
-                       QStringLiteral("field_value")},
-                      4, [&](const Row& row) {
-                          if (row[0] != QLatin1String("stops") || row[1] != QLatin1String("stop_name") ||
-                              !isReadingLanguage(row[2]) || row[3].isEmpty())
-                              return QString();
-                          if (!row[4].isEmpty()) {
-                              if (!t.readingByStop.contains(row[4]))
-                                  t.readingByStop.insert(row[4], row[3]);
-                          } else if (!row[5].isEmpty()) {
-                              if (!t.readingByText.contains(row[5]))
-                                  t.readingByText.insert(row[5], row[3]);
-                          } else {
-                              return QStringLiteral("neither record_id nor field_value is given");
-                          }
-                          return QString();
-                      });
+    return table.read(
+        TranslationsTxt,
+        {QStringLiteral("table_name"), QStringLiteral("field_name"), QStringLiteral("language"),
+         QStringLiteral("translation"), QStringLiteral("record_id"), QStringLiteral("field_value")},
+        4, [&](const Row& row) {
+            if (row[0] != QLatin1String("stops") || row[1] != QLatin1String("stop_name") ||
+                !isReadingLanguage(row[2]) || row[3].isEmpty())
+                return QString();
+            if (!row[4].isEmpty()) {
+                if (!t.readingByStop.contains(row[4]))
+                    t.readingByStop.insert(row[4], row[3]);
+            } else if (!row[5].isEmpty()) {
+                if (!t.readingByText.contains(row[5]))
+                    t.readingByText.insert(row[5], row[3]);
+            } else {
+                return QCoreApplication::translate("FeedTables", "record_id も field_value もありません");
+            }
+            return QString();
+        });
 }
 
 } // namespace
@@ -535,7 +575,7 @@ const QStringList& feedFileNames()
 
 QString cancelledText()
 {
-    return QStringLiteral("cancelled");
+    return QCoreApplication::translate("FeedTables", "読み込みを中止しました");
 }
 
 std::unique_ptr<FeedTables> parseFeedTables(const FeedArchive& archive, const FeedProgress& progress,
@@ -546,7 +586,7 @@ std::unique_ptr<FeedTables> parseFeedTables(const FeedArchive& archive, const Fe
     // Reported in this order, so that a feed missing several files names the first of them.
     for (int k = 0; k < RequiredFileCount; ++k)
         if (!archive.contains(feedFileNames().at(k))) {
-            table.fail(feedFileNames().at(k), 0, QStringLiteral("missing from the feed"));
+            table.fail(feedFileNames().at(k), 0, missingText());
             return nullptr;
         }
     if (!readStops(table, *tables) || !readRoutes(table, *tables) || !readTrips(table, *tables) ||

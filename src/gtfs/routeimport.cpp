@@ -7,6 +7,7 @@
 #include "core/routetable.h"
 #include "platform/encoding.h"
 
+#include <QCoreApplication>
 #include <QSet>
 
 #include <algorithm>
@@ -35,7 +36,14 @@ struct RouteStop
 
 QString describe(int number, const RouteStop& stop)
 {
-    return QStringLiteral("stop %1 \"%2\"").arg(number).arg(stop.name);
+    return QCoreApplication::translate("RouteImport", "停留所 %1「%2」")
+        .arg(QString::number(number), stop.name);
+}
+
+QString describeInZone(int number, const RouteStop& stop)
+{
+    return QCoreApplication::translate("RouteImport", "停留所 %1「%2」（ゾーン「%3」）")
+        .arg(QString::number(number), stop.name, stop.zone);
 }
 
 ImportedRoute failure(QString error)
@@ -120,15 +128,18 @@ class FareMatrix
     {
         m_lookup.release();
         if (m_missingPairs > MissingPairsNamed)
-            route->warnings << QStringLiteral("no fare rule for %1 more pairs of zones: fare 0")
+            route->warnings << QCoreApplication::translate(
+                                   "RouteImport", "運賃規則のないゾーンの組がほかに %1 あります: 運賃 0")
                                    .arg(m_missingPairs - MissingPairsNamed);
         if (m_flatPairs > 0) {
             const FeedFareRule& rule = m_tables.fareRules[std::size_t(m_lookup.flatFareRule())];
-            route->warnings << QStringLiteral("no fare rule for %1 pairs of zones: the route's only fare, "
-                                              "fare_id \"%2\" of fare_rules.txt:%3, is used for them")
-                                   .arg(m_flatPairs)
-                                   .arg(m_tables.fares[std::size_t(rule.fare)].id)
-                                   .arg(rule.line);
+            route->warnings
+                << QCoreApplication::translate(
+                       "RouteImport",
+                       "運賃規則のないゾーンの組 %1 には、系統のただ一つの運賃（fare_rules.txt:%3 "
+                       "の fare_id「%2」）を使いました")
+                       .arg(QString::number(m_flatPairs), m_tables.fares[std::size_t(rule.fare)].id,
+                            QString::number(rule.line));
         }
     }
 
@@ -153,10 +164,6 @@ class FareMatrix
         const RouteStop& from = m_stops[std::size_t(a)];
         const RouteStop& to = m_stops[std::size_t(b)];
         const FareLookup::Match match = m_lookup.find(from.zoneKey, to.zoneKey);
-        const auto describePair = [&] {
-            return QStringLiteral("from %1 (zone \"%2\") to %3 (zone \"%4\")")
-                .arg(describe(a + 1, from), from.zone, describe(b + 1, to), to.zone);
-        };
         if (match.rule < 0 && m_lookup.flatFareRule() >= 0) {
             ++m_flatPairs;
             m_looked = {m_lookup.flatFareRule(), FareBasis::Flat};
@@ -164,7 +171,9 @@ class FareMatrix
         }
         if (match.rule < 0) {
             if (++m_missingPairs <= MissingPairsNamed)
-                route->warnings << QStringLiteral("no fare rule %1: fare 0").arg(describePair());
+                route->warnings << QCoreApplication::translate("RouteImport",
+                                                               "%1 から %2 への運賃規則がありません: 運賃 0")
+                                       .arg(describeInZone(a + 1, from), describeInZone(b + 1, to));
             return 0;
         }
         const FeedFareRule& rule = m_tables.fareRules[std::size_t(match.rule)];
@@ -172,11 +181,14 @@ class FareMatrix
         if (match.priced.size() > 1 && followRide(a, b, match, &m_ridePrices[key], route))
             return route->error.isEmpty() ? ByRide : NoFare;
         if (match.conflicting >= 0)
-            route->warnings << QStringLiteral("fare_rules.txt: lines %1 and %2 give different fares %3: "
-                                              "line %1 is used")
-                                   .arg(rule.line)
-                                   .arg(m_tables.fareRules[std::size_t(match.conflicting)].line)
-                                   .arg(describePair());
+            route->warnings << QCoreApplication::translate(
+                                   "RouteImport",
+                                   "fare_rules.txt: %1 行目と %2 行目で %3 から %4 への運賃が違います: "
+                                   "%1 行目を使いました")
+                                   .arg(QString::number(rule.line),
+                                        QString::number(
+                                            m_tables.fareRules[std::size_t(match.conflicting)].line),
+                                        describeInZone(a + 1, from), describeInZone(b + 1, to));
         return price(match.rule, route);
     }
 
@@ -223,7 +235,7 @@ class FareMatrix
                 return true;
             pair->prices.push_back(value);
             pair->rules.push_back(ruleIndex);
-            prices << QStringLiteral("%1 (line %2)")
+            prices << QCoreApplication::translate("RouteImport", "%1 （%2 行目）")
                           .arg(value)
                           .arg(m_tables.fareRules[std::size_t(ruleIndex)].line);
         }
@@ -237,7 +249,7 @@ class FareMatrix
             if (named.size() < RidesNamed) {
                 const Visit& x = m_visits[std::size_t(ride.from)];
                 const Visit& y = m_visits[std::size_t(ride.to)];
-                named << QStringLiteral("stops %1-%2: %3")
+                named << QCoreApplication::translate("RouteImport", "停留所 %1-%2: %3")
                              .arg(x.first + 1)
                              .arg(y.last + 1)
                              .arg(pair->prices[std::size_t(
@@ -245,15 +257,19 @@ class FareMatrix
             }
         }
         if (int(rides.size()) > RidesNamed)
-            named << QStringLiteral("%1 more").arg(int(rides.size()) - RidesNamed);
-        route->warnings << QStringLiteral("fare_rules.txt: zone \"%1\" to zone \"%2\" has the prices %3: "
-                                          "each ride takes them by its length along the trip (%4), the "
-                                          "shortest the lowest (%5)")
-                               .arg(m_stops[std::size_t(a)].zone, m_stops[std::size_t(b)].zone,
-                                    prices.join(QStringLiteral(", ")),
-                                    m_byDistance ? QStringLiteral("shape_dist_traveled")
-                                                 : QStringLiteral("stops"),
-                                    named.join(QStringLiteral("; ")));
+            named
+                << QCoreApplication::translate("RouteImport", "ほか %1").arg(int(rides.size()) - RidesNamed);
+        const QString warning =
+            m_byDistance ? QCoreApplication::translate(
+                               "RouteImport",
+                               "fare_rules.txt: ゾーン「%1」からゾーン「%2」への運賃が複数あります（%3）: "
+                               "乗車距離（shape_dist_traveled）の短い順に安い運賃を当てました（%4）")
+                         : QCoreApplication::translate(
+                               "RouteImport",
+                               "fare_rules.txt: ゾーン「%1」からゾーン「%2」への運賃が複数あります（%3）: "
+                               "乗車の停留所数の少ない順に安い運賃を当てました（%4）");
+        route->warnings << warning.arg(m_stops[std::size_t(a)].zone, m_stops[std::size_t(b)].zone,
+                                       prices.join(QStringLiteral(", ")), named.join(QStringLiteral("; ")));
         return true;
     }
 
@@ -266,11 +282,14 @@ class FareMatrix
     {
         const FeedFare& fare = m_tables.fares[std::size_t(m_tables.fareRules[std::size_t(ruleIndex)].fare)];
         if (fare.price != std::floor(fare.price) || fare.price > 32767) {
-            route->error = QStringLiteral("fare_attributes.txt:%1: price %2 of fare_id \"%3\" is no whole "
-                                          "amount up to 32767")
-                               .arg(fare.line)
-                               .arg(fare.price)
-                               .arg(fare.id);
+            route->error =
+                QCoreApplication::translate(
+                    "RouteImport",
+                    "fare_attributes.txt:%1: fare_id「%3」の運賃 %2 は %4 までの整数ではありません")
+                    .arg(fare.line)
+                    .arg(fare.price)
+                    .arg(fare.id)
+                    .arg(32767);
             return NoFare;
         }
         return int(fare.price);
@@ -360,9 +379,10 @@ bool collectStops(const FeedTables& t, const std::vector<FeedStopTime>& times, s
             route->warnings << QStringLiteral("%1: %2").arg(describe(number, stop),
                                                             name.replaced.join(u", "));
         if (Cp932::encode(stop.name).size() > 0xFFFF) {
-            route->error = QStringLiteral("stops.txt:%1: the name of stop \"%2\" is longer than 65535 bytes")
-                               .arg(stop.named->line)
-                               .arg(stop.named->id);
+            route->error =
+                QCoreApplication::translate("RouteImport",
+                                            "stops.txt:%1: 停留所「%2」の名前が %3 バイトを超えます")
+                    .arg(QString::number(stop.named->line), stop.named->id, QString::number(0xFFFF));
             return false;
         }
         QString reading = t.readingByStop.value(stop.named->id);
@@ -444,8 +464,9 @@ bool tripsOf(const Feed& feed, int routeIndex, const std::vector<FeedStopTime>& 
             route->trips.append(trip);
     }
     if (elsewhere > 0)
-        route->warnings << QStringLiteral(
-                               "%1 trips of the route call at other stops and are left out of the timetable")
+        route->warnings << QCoreApplication::translate(
+                               "RouteImport",
+                               "この系統の %1 便はほかの停留所に止まるため、時刻表に入れません")
                                .arg(elsewhere);
     return true;
 }
@@ -535,23 +556,29 @@ ImportedRoute importRoute(const Feed& feed, const ImportOptions& options)
     const FeedTables& t = feed.tables();
     const int routeIndex = t.routeIndex.value(options.routeId, -1);
     if (routeIndex < 0)
-        return failure(QStringLiteral("route \"%1\" is not in the feed").arg(options.routeId));
+        return failure(QCoreApplication::translate("RouteImport", "系統「%1」はフィードにありません")
+                           .arg(options.routeId));
     const QString tripId = options.tripId.isEmpty() ? feed.defaultTrip(options.routeId) : options.tripId;
     const int tripIndex = t.tripIndex.value(tripId, -1);
     if (tripIndex < 0 || t.trips[std::size_t(tripIndex)].route != routeIndex)
         return failure(
             tripId.isEmpty()
-                ? QStringLiteral("route \"%1\" has no trips").arg(options.routeId)
-                : QStringLiteral("trip \"%1\" is no trip of route \"%2\"").arg(tripId, options.routeId));
+                ? QCoreApplication::translate("RouteImport", "系統「%1」には便がありません")
+                      .arg(options.routeId)
+                : QCoreApplication::translate("RouteImport", "便「%1」は系統「%2」の便ではありません")
+                      .arg(tripId, options.routeId));
     const FeedTrip& trip = t.trips[std::size_t(tripIndex)];
     const int count = trip.stopCount;
     if (count > RouteTable::RowCount)
-        return failure(QStringLiteral("trip \"%1\" has %2 stops; a route fare file holds at most %3")
-                           .arg(trip.id)
-                           .arg(count)
-                           .arg(RouteTable::RowCount));
+        return failure(
+            QCoreApplication::translate("RouteImport",
+                                        "便「%1」の停留所は %2 あります。運賃データに書けるのは %3 までです")
+                .arg(trip.id)
+                .arg(count)
+                .arg(RouteTable::RowCount));
     if (count < 2)
-        return failure(QStringLiteral("trip \"%1\" has fewer than two stops").arg(trip.id));
+        return failure(
+            QCoreApplication::translate("RouteImport", "便「%1」の停留所が 2 つ未満です").arg(trip.id));
 
     QString error;
     const std::optional<std::vector<FeedStopTime>> times = feed.stopTimes(tripIndex, &error);
@@ -591,14 +618,20 @@ ImportedRoute importRoute(const Feed& feed, const ImportOptions& options)
             issuer.push_back(n);
     route.ticketNumbers = int(issuer.size());
     if (route.ticketNumbers > BoardTicketNumbers)
-        route.warnings << QStringLiteral("the route needs %1 ticket numbers; the board shows %2 at once%3")
-                              .arg(route.ticketNumbers)
-                              .arg(BoardTicketNumbers)
-                              .arg(options.shareNumbers
-                                       ? QString()
-                                       : QStringLiteral(" (sharing numbers may need fewer)"));
+        route.warnings
+            << (options.shareNumbers
+                    ? QCoreApplication::translate(
+                          "RouteImport",
+                          "この系統は整理券番号を %1 使います。運賃表示器に一度に出せるのは %2 までです")
+                    : QCoreApplication::translate(
+                          "RouteImport",
+                          "この系統は整理券番号を %1 使います。運賃表示器に一度に出せるのは %2 "
+                          "までです（整理券番号の共用で減らせることがあります）"))
+                   .arg(route.ticketNumbers)
+                   .arg(BoardTicketNumbers);
     if (int(issuer.size()) > StopRecord::FareCount)
-        route.warnings << QStringLiteral("ticket numbers above %1 (from %2 on) have no fare column")
+        route.warnings << QCoreApplication::translate(
+                              "RouteImport", "整理券番号 %1 を超える番号（%2 から）には運賃の列がありません")
                               .arg(StopRecord::FareCount)
                               .arg(describe(issuer[StopRecord::FareCount] + 1,
                                             stops[std::size_t(issuer[StopRecord::FareCount])]));

@@ -2,6 +2,8 @@
 
 #include "scaledboardview.h"
 
+#include "platform/inifile.h"
+
 #include <QSettings>
 #include <QStandardPaths>
 
@@ -15,9 +17,11 @@ QString ScreenSettings::defaultPath()
 
 ScreenSettings ScreenSettings::load(const QString& path, const QString& group)
 {
+    ScreenSettings s;
+    if (!IniFile::isUsable(path))
+        return s;
     QSettings file(path, QSettings::IniFormat);
     file.beginGroup(group);
-    ScreenSettings s;
     s.zoom = std::clamp(file.value(QStringLiteral("zoom"), 1).toInt(), 1, ScaledBoardView::maxZoom);
     s.fullScreen = file.value(QStringLiteral("fullScreen"), false).toBool();
     s.screen = std::max(-1, file.value(QStringLiteral("screen"), -1).toInt());
@@ -27,11 +31,11 @@ ScreenSettings ScreenSettings::load(const QString& path, const QString& group)
 
 void ScreenSettings::save(const QString& path, const QString& group) const
 {
-    QSettings file(path, QSettings::IniFormat);
-    file.beginGroup(group);
-    file.setValue(QStringLiteral("zoom"), zoom);
-    file.setValue(QStringLiteral("fullScreen"), fullScreen);
-    file.setValue(QStringLiteral("screen"), screen);
-    file.setValue(QStringLiteral("publishAddress"), publishAddress);
-    file.sync();
+    IniFile::save(path, [this, &group](QSettings& file) {
+        file.beginGroup(group);
+        file.setValue(QStringLiteral("zoom"), zoom);
+        file.setValue(QStringLiteral("fullScreen"), fullScreen);
+        file.setValue(QStringLiteral("screen"), screen);
+        file.setValue(QStringLiteral("publishAddress"), publishAddress);
+    });
 }

@@ -295,7 +295,8 @@ void frmCtl::buildBacklight()
         m_backlightButtons[std::size_t(i)] = option;
     }
     m_backlightButtons[0]->setChecked(true);
-    connect(m_backlight, &QButtonGroup::idClicked, this, &frmCtl::backlightClicked);
+    connect(m_backlight, &QButtonGroup::idClicked, this,
+            [this](int id) { Q_EMIT backlightClicked(Backlight(id)); });
 }
 
 void frmCtl::buildScrollSettings()
@@ -577,9 +578,12 @@ bool frmCtl::displayClearOn() const
     return m_displayClear->isChecked();
 }
 
-int frmCtl::backlightState() const
+std::optional<Backlight> frmCtl::backlightState() const
 {
-    return m_backlight->checkedId();
+    const int id = m_backlight->checkedId();
+    if (id < 0)
+        return std::nullopt;
+    return Backlight(id);
 }
 
 void frmCtl::setSteppingEnabled(bool enabled)

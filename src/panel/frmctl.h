@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/backlight.h"
 #include "core/ports.h"
 
 #include <QPoint>
@@ -7,6 +8,7 @@
 
 #include <array>
 #include <functional>
+#include <optional>
 
 class KeypadPanel;
 class ListEntryPanel;
@@ -64,8 +66,8 @@ class frmCtl : public QWidget
     // The keypad's route code and section, as if typed.
     void showRouteEntry(const QString& routeCode, const QString& section);
     bool displayClearOn() const; // Check1
-    // The backlight button that is down, 0..2, or -1.
-    int backlightState() const;
+    // The backlight button that is down, none when none is.
+    std::optional<Backlight> backlightState() const;
     // データ戻し, データ送り and 表示消去.
     void setSteppingEnabled(bool enabled);
     // Whether a click on データ戻し or データ送り, or on 音合 送り, would be carried out.
@@ -109,7 +111,7 @@ class frmCtl : public QWidget
     void displayClearToggled(bool on);
     void lateNightToggled();
     void scrollSettingsChanged(int speed, int startWait);
-    void backlightClicked(int index); // Option4(index)
+    void backlightClicked(Backlight state); // Option4(state)
     void tapeBackClicked();
     void tapeNextClicked();
     void tapeStopClicked();

@@ -66,6 +66,11 @@ RunPanel::RunPanel(QWidget* parent) : QFrame(parent)
     m_tapeLine = new QLabel(this);
     m_tapeLine->setObjectName(QStringLiteral("lblTapeLine"));
     setTapeLine({}, {});
+
+    m_liveMark = new QLabel(this);
+    m_liveMark->setObjectName(QStringLiteral("lblLiveMark"));
+    m_liveMark->setGeometry(4, 32, LiveMarkWidthPx, 22);
+    m_liveMark->hide();
 }
 
 void RunPanel::setRunning(bool running)
@@ -87,7 +92,7 @@ void RunPanel::setLocked(bool locked)
 
 void RunPanel::applyEnabled()
 {
-    const bool run = m_runEnabled && !m_locked;
+    const bool run = m_runEnabled && !m_locked && !m_live;
     m_run->setEnabled(run);
     m_speed->setEnabled(run);
     m_trip->setEnabled(run && m_trip->count() > 1);
@@ -99,10 +104,15 @@ void RunPanel::setTrips(const QStringList& departures, int chosen)
     m_trip->clear();
     m_trip->addItems(departures);
     m_trip->setCurrentIndex(chosen);
-    m_trip->setVisible(!departures.isEmpty());
-    m_lineLeft = departures.isEmpty() ? 4 : 72;
-    showLine(m_line);
+    placeSecondLine();
     applyEnabled();
+}
+
+void RunPanel::placeSecondLine()
+{
+    m_trip->setVisible(!m_live && m_trip->count() > 0);
+    m_lineLeft = m_live ? LiveMarkWidthPx + 8 : m_trip->isVisible() ? 72 : 4;
+    showLine(m_line);
 }
 
 void RunPanel::setSpeed(int speed)
@@ -146,4 +156,24 @@ void RunPanel::resizeEvent(QResizeEvent* event)
 {
     QFrame::resizeEvent(event);
     showLine(m_line);
+}
+
+void RunPanel::setLiveMark(const QString& mark)
+{
+    m_live = !mark.isEmpty();
+    m_liveMark->setVisible(m_live);
+    m_liveMark->setToolTip(mark);
+    // Green while the bus is followed, orange while it is not.
+    const bool online = mark == QLatin1String("live");
+    m_liveMark->setStyleSheet(online ? QStringLiteral("color: #0a7d28; font-weight: bold;")
+                                     : QStringLiteral("color: #b34700; font-weight: bold;"));
+    m_liveMark->setText(
+        m_liveMark->fontMetrics().elidedText(QStringLiteral("● ") + mark, Qt::ElideRight, LiveMarkWidthPx));
+    placeSecondLine();
+    applyEnabled();
+}
+
+QString RunPanel::liveMark() const
+{
+    return m_live ? m_liveMark->toolTip() : QString();
 }

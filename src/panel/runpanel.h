@@ -10,14 +10,15 @@ class QPushButton;
 
 // The console's strip for a timetable run: start and pause, the speed, the timetable's clock, the
 // run's clock on the board, the stop request and its chime, the day's trips and the announcement line
-// (the one just spoken and the next). It only shows and emits; the program runs the trip. Display
-// clear locks start and pause, the speed, the trips and the stop request.
+// (the one just spoken and the next), and the live mark while following. It only shows and emits; the program
+// runs the trip. Display clear locks start and pause, the speed, the trips and the stop request.
 class RunPanel : public QFrame
 {
     Q_OBJECT
 
   public:
     static constexpr int HeightPx = 58;
+    static constexpr int LiveMarkWidthPx = 150;
 
     explicit RunPanel(QWidget* parent = nullptr);
 
@@ -32,6 +33,10 @@ class RunPanel : public QFrame
     void setTapeLine(const QString& spoken, const QString& next);
     // What went wrong with the timetable, in place of the announcement line.
     void setStatus(const QString& text);
+    // The "live" mark of a console that follows a real bus, in place of the trips; empty: not
+    // following. While it shows, the run cannot be started: the feed moves the board.
+    void setLiveMark(const QString& mark);
+    QString liveMark() const;
 
   Q_SIGNALS:
     void runToggled(bool run);
@@ -46,13 +51,15 @@ class RunPanel : public QFrame
 
   private:
     void applyEnabled();
+    void placeSecondLine();
     // The line under the buttons, across the strip's width (the console's), elided only beyond it.
     void showLine(const QString& text);
 
     bool m_runEnabled = false;
     bool m_locked = false;
+    bool m_live = false;
     QString m_line;
-    int m_lineLeft = 72; // right of the trip list while it is shown
+    int m_lineLeft = 72; // right of the trip list or the live mark
     QPushButton* m_run = nullptr;
     QComboBox* m_trip = nullptr;
     QComboBox* m_speed = nullptr;
@@ -61,4 +68,5 @@ class RunPanel : public QFrame
     QPushButton* m_stopRequest = nullptr;
     QPushButton* m_chime = nullptr;
     QLabel* m_tapeLine = nullptr;
+    QLabel* m_liveMark = nullptr;
 };

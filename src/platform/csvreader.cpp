@@ -2,6 +2,7 @@
 
 #include "encoding.h"
 
+#include <QCoreApplication>
 #include <QStringDecoder>
 
 namespace Csv {
@@ -106,7 +107,7 @@ bool Reader::next(Record* record)
             }
             record->fields.append(field);
             if (!closed) {
-                record->error = QStringLiteral("a quoted field is not closed");
+                record->error = QCoreApplication::translate("Csv", "引用符で始まる欄が閉じていません");
                 endLine();
                 return true;
             }
@@ -114,7 +115,7 @@ bool Reader::next(Record* record)
                 while (m_pos < size && isBlank(data[m_pos]))
                     ++m_pos;
             if (!atLineEnd() && data[m_pos] != u',') {
-                record->error = QStringLiteral("text after a closing quote");
+                record->error = QCoreApplication::translate("Csv", "閉じる引用符の後に文字があります");
                 while (!atLineEnd())
                     ++m_pos;
                 endLine();
@@ -142,6 +143,11 @@ QString decodeText(const QByteArray& bytes)
     if (!utf8.hasError())
         return text.startsWith(QChar(0xFEFF)) ? text.mid(1) : text;
     return Cp932::decode(bytes);
+}
+
+QString atLine(int line, const QString& why)
+{
+    return QCoreApplication::translate("Csv", "%1 行目: %2").arg(QString::number(line), why);
 }
 
 QString quoted(const QString& field)

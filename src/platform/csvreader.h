@@ -45,6 +45,9 @@ class Reader
 // UTF-8 (byte order mark dropped) when the bytes are valid UTF-8, code page 932 otherwise.
 QString decodeText(const QByteArray& bytes);
 
+// A reader's message about the record on the line: "3 行目: ...".
+QString atLine(int line, const QString& why);
+
 // The field as a writer puts it: quoted when it holds a comma, a quote or a line break.
 QString quoted(const QString& field);
 

@@ -1,5 +1,7 @@
 #include "uilanguage.h"
 
+#include "inifile.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
@@ -20,6 +22,15 @@ QList<QTranslator*> g_installedTranslators;
 QSettings storedSettings()
 {
     return {QSettings::IniFormat, QSettings::UserScope, QStringLiteral("nubara"), QStringLiteral("language")};
+}
+
+QString storedFile()
+{
+    // Where storedSettings() reads: a QSettings reads its file when made, so one of a name no file
+    // has gives the folder unopened.
+    const QSettings probe(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("nubara"),
+                          QStringLiteral("language-location"));
+    return QFileInfo(probe.fileName()).dir().filePath(QStringLiteral("language.ini"));
 }
 
 // The installed catalogs first; the build's own folder lets an uninstalled build and its tests run.
@@ -89,15 +100,16 @@ QString UiLanguage::chosen(int argc, char** argv)
 
 QString UiLanguage::stored()
 {
+    if (!IniFile::isUsable(storedFile()))
+        return {};
     return storedSettings().value(QStringLiteral("language")).toString();
 }
 
 bool UiLanguage::store(const QString& language)
 {
-    QSettings settings = storedSettings();
-    settings.setValue(QStringLiteral("language"), language);
-    settings.sync();
-    return settings.status() == QSettings::NoError;
+    return IniFile::save(storedFile(), [&language](QSettings& settings) {
+        settings.setValue(QStringLiteral("language"), language);
+    });
 }
 
 QStringList UiLanguage::available()

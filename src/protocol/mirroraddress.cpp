@@ -4,6 +4,10 @@
 #include <QFile>
 #include <QUrl>
 
+#include "platform/filereading.h"
+
+#include <sys/stat.h>
+
 std::optional<MirrorAddress> MirrorAddress::parse(const QString& text, QString* error)
 {
     auto fail = [error](const QString& reason) -> std::optional<MirrorAddress> {
@@ -63,28 +67,43 @@ QString MirrorAddress::toString() const
     return url.toString();
 }
 
-std::optional<QByteArray> readPasswordFile(const QString& path, QString* error)
+QByteArray passwordLine(const QByteArray& bytes)
 {
-    constexpr qint64 maxLine = 4096;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        *error = QCoreApplication::translate("MirrorAddress", "パスワードファイル %1 を読めません: %2")
-                     .arg(path, file.errorString());
-        return std::nullopt;
-    }
-    QByteArray line = file.read(maxLine + 1);
+    constexpr qsizetype maxLine = 4096;
+    QByteArray line = bytes.left(maxLine + 4);
+    // Editors on Windows begin a UTF-8 file with a byte order mark, which is no part of the password.
+    if (line.startsWith("\xEF\xBB\xBF"))
+        line.remove(0, 3);
     const qsizetype end = line.indexOf('\n');
     if (end >= 0)
         line.truncate(end);
-    else if (line.size() > maxLine)
-        line.clear();
     if (line.endsWith('\r'))
         line.chop(1);
+    return line.size() > maxLine ? QByteArray() : line;
+}
+
+std::optional<QByteArray> readPasswordFile(const QString& path, QString* error, QString* warning)
+{
+    constexpr qint64 maxFile = 64 * 1024;
+    FileRead read = readRegularFile(path, maxFile);
+    if (!read.ok()) {
+        *error = QCoreApplication::translate("MirrorAddress", "パスワードファイル: %1")
+                     .arg(fileReadError(path, read, maxFile));
+        return std::nullopt;
+    }
+    const QByteArray line = passwordLine(read.bytes);
     if (line.isEmpty()) {
         *error = QCoreApplication::translate("MirrorAddress",
                                              "パスワードファイル %1 の 1 行目にパスワードがありません。")
                      .arg(path);
         return std::nullopt;
     }
+    struct stat st;
+    if (warning && ::stat(QFile::encodeName(path).constData(), &st) == 0 && (st.st_mode & 077) != 0)
+        *warning =
+            QCoreApplication::translate(
+                "MirrorAddress",
+                "パスワードファイル %1 はほかのユーザーも読めます（chmod 600 %1 で自分だけにしてください）。")
+                .arg(path);
     return line;
 }

@@ -29,6 +29,10 @@ struct MirrorAddress
     }
 };
 
-// The first line of a password file, without its line end; nothing and a message when it cannot be read
-// or the line is empty.
-std::optional<QByteArray> readPasswordFile(const QString& path, QString* error);
+// The password in a password file's bytes: its first line, without the line end and a UTF-8 byte order
+// mark; empty when there is none or it is longer than 4096 bytes.
+QByteArray passwordLine(const QByteArray& bytes);
+
+// The first line of a password file, without its line end and a UTF-8 byte order mark; nothing and a
+// message when it cannot be read or the line is empty. *warning says when others may read the file.
+std::optional<QByteArray> readPasswordFile(const QString& path, QString* error, QString* warning = nullptr);

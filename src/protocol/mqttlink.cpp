@@ -1,5 +1,9 @@
 #include "mqttlink.h"
 
+#include "certificateprobe.h"
+
+#include "platform/filereading.h"
+
 #include <QFile>
 #include <QHostAddress>
 #include <QHostInfo>
@@ -121,6 +125,13 @@ bool MqttLink::start(const QString& connectHost)
 bool MqttLink::setUpSecurity()
 {
     int rc = MOSQ_ERR_SUCCESS;
+    // libmosquitto opens the file itself: nothing but a regular file of a sane size is handed to it.
+    if (const FileRead::Status status = checkRegularFile(m_address.caFile, maxCaBytes);
+        !m_address.caFile.isEmpty() && (status == FileRead::NotRegular || status == FileRead::TooLarge)) {
+        report(tr("MQTT: 認証局 (CA) %1 を使えません: %2")
+                   .arg(m_address.caFile, fileReadError(m_address.caFile, status, maxCaBytes)));
+        return false;
+    }
     if (m_address.caFile.isEmpty())
         rc = mosquitto_int_option(m_mosq, MOSQ_OPT_TLS_USE_OS_CERTS, 1);
     else
@@ -145,10 +156,25 @@ bool MqttLink::setUpSecurity()
 
 void MqttLink::report(const QString& reason)
 {
-    if (reason == m_lastError)
+    if (reason == m_lastError || (!m_certificateHint.isEmpty() && reason == m_lastError.left(reason.size())))
         return;
     m_lastError = reason;
     Q_EMIT failed(reason);
+    if (!m_address.secure || !reason.contains(QLatin1String("certificate verify failed")) || m_probing)
+        return;
+    // The probe's hint is added to the same reason once it is known.
+    m_probing = true;
+    auto* probe = new CertificateProbe(this);
+    connect(probe, &CertificateProbe::finished, this, [this, probe, reason](const QString& hint) {
+        probe->deleteLater();
+        m_probing = false;
+        if (hint.isEmpty() || m_lastError != reason)
+            return;
+        m_certificateHint = hint;
+        m_lastError = reason + QStringLiteral(" (") + hint + QLatin1Char(')');
+        Q_EMIT failed(m_lastError);
+    });
+    probe->start(m_address.host, quint16(m_address.port), m_address.caFile);
 }
 
 void MqttLink::publish(const QByteArray& topic, const QByteArray& payload, bool retain)
@@ -193,6 +219,7 @@ void MqttLink::onConnect(mosquitto* mosq, void* self, int rc, int, const mosquit
         link,
         [link] {
             link->m_lastError.clear();
+            link->m_certificateHint.clear();
             Q_EMIT link->connected();
         },
         Qt::QueuedConnection);

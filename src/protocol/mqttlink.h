@@ -25,6 +25,9 @@ class MqttLink : public QObject
     Q_OBJECT
 
   public:
+    // The largest CA file taken: a bundle of every public authority is about 200 KB.
+    static constexpr qint64 maxCaBytes = 4 * 1024 * 1024;
+
     struct Will
     {
         QByteArray topic;
@@ -78,6 +81,8 @@ class MqttLink : public QObject
     mosquitto* m_mosq = nullptr;
     MirrorAddress m_address;
     QString m_lastError;
+    QString m_certificateHint; // why the certificate was refused, once a probe found it
+    bool m_probing = false;
     QList<QByteArray> m_subscriptions;
     Will m_will;
     bool m_running = false;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/backlight.h"
 #include "core/ports.h"
 #include "settings/optionchoosers.h"
 
@@ -29,7 +30,7 @@ struct BacklightChoice
 
 // The options dialog, created once and only hidden. Its controls are the live store of every option;
 // each carries its legacy name as its objectName ("Combo4(3)", "txtSelectSound(7)"), and the settings
-// record's fields 1 to 65 are bound to them by name (settings/record/optionbindings.h). The other
+// record's fields 1 to 65 are bound to them by name (settings/record/settingsfields.h). The other
 // windows read the options through the methods below at the moment they need a value.
 class frmOption : public QDialog, public OptionsPort
 {
@@ -64,7 +65,7 @@ class frmOption : public QDialog, public OptionsPort
     void setTargets(OptionTargets* targets) { m_targets = targets; }
     // The control panel's preview picture and company list the plug-in goes into; not owned.
     void setPluginPanel(PluginPanel* panel) { m_pluginPanel = panel; }
-    BacklightChoice backlightChoice(int state) const;
+    BacklightChoice backlightChoice(Backlight state) const;
     // The pre-announcement sound: always the same one (Option2(2)), played synchronously (Option7(0)),
     // else the sound for the entry's flag 1..3.
     bool preSoundAlways() const;

@@ -16,31 +16,31 @@ void frmOption::GetOptionInfo(SettingsRecord& record) const
 
 void frmOption::SetOptionInfo(const SettingsRecord& r)
 {
+    using R = SettingsRecord;
     const OptionFields& fields = *m_fields;
-    fields.set(r, 1, 19);
+    fields.set(r, &R::fareFolder, &R::on2PanelFile);
     // The panel pictures just restored take effect on the current backlight state.
     reapplyBacklight();
-    fields.set(r, 20, 32);
-    Q_EMIT previewColorsChanged(fields.color(&SettingsRecord::cellBackColor),
-                                fields.color(&SettingsRecord::cellUnlitColor),
-                                fields.color(&SettingsRecord::cellLitColor));
-    fields.set(r, 33, 42);
+    fields.set(r, &R::cellBackColor, &R::dataColumnCell);
+    Q_EMIT previewColorsChanged(fields.color(&R::cellBackColor), fields.color(&R::cellUnlitColor),
+                                fields.color(&R::cellLitColor));
+    fields.set(r, &R::chimeiBackColor, &R::resetSound);
     // Of each sound, how it plays before which file it plays.
-    fields.set(r, 45, 46);
-    fields.set(r, 43, 44);
-    fields.set(r, 47, 51);
-    fields.set(r, 54, 55);
-    fields.set(r, 52, 53);
-    fields.set(r, 56, 65);
-    SetPlgin(fields.text(&SettingsRecord::pluginFile));
+    fields.set(r, &R::stepSoundSync, &R::stepSoundAsync);
+    fields.set(r, &R::stepSoundAlways, &R::stepSoundByColumn);
+    fields.set(r, &R::stepSound, &R::stepSound3);
+    fields.set(r, &R::preSoundSync, &R::preSoundAsync);
+    fields.set(r, &R::preSoundAlways, &R::preSoundByFlag);
+    fields.set(r, &R::preSound, &R::fixedDate);
+    SetPlgin(fields.text(&R::pluginFile));
 }
 
 void frmOption::reapplyBacklight()
 {
     if (!m_targets)
         return;
-    const int state = m_targets->backlightState();
-    m_targets->applyBacklight(int16_t(state == 0 ? 0 : state == 1 ? 1 : 2));
+    // With no button down the routine runs for ON2.
+    m_targets->applyBacklight(m_targets->backlightState().value_or(Backlight::On2));
 }
 
 int frmOption::SetPlgin(const QString& strFileName)

@@ -48,8 +48,8 @@ void frmOption::SetProp()
     t.setSeiriLabelsVisible(f.value(&R::autoLabels) != 0);
     t.SeirikenNumSet(f.value(&R::labelScheme), f.value(&R::labelLeadingZero));
 
-    const int state = t.backlightState();
-    t.setSeiriLabelsColor(state >= 0 && state <= 2 ? f.color(stateFields[state].labelColor) : 0);
+    const std::optional<Backlight> state = t.backlightState();
+    t.setSeiriLabelsColor(state ? f.color(stateFields[int(*state)].labelColor) : 0);
 
     const int32_t back = f.color(&R::cellBackColor);
     const int32_t base = f.color(&R::cellUnlitColor);
@@ -63,12 +63,12 @@ void frmOption::SetProp()
                      f.value(&R::chimeiBold) == 1, f.value(&R::tsugiwaMode), f.color(&R::tsugiwaColor),
                      f.value(&R::tsugiwaFont), f.value(&R::tsugiwaBold) == 1});
 
-    t.applyBacklight(int16_t(state == 0 ? 0 : state == 1 ? 1 : 2));
+    t.applyBacklight(state.value_or(Backlight::On2));
 }
 
-BacklightChoice frmOption::backlightChoice(int state) const
+BacklightChoice frmOption::backlightChoice(Backlight state) const
 {
-    const StateFields& fields = stateFields[state];
+    const StateFields& fields = stateFields[int(state)];
     BacklightChoice choice;
     choice.labelColor = m_fields->color(fields.labelColor);
     choice.individual = m_fields->value(&R::panelsOneByOne) != 0;

@@ -26,6 +26,8 @@ bool hasKind(const QWidget* control, OptionKind kind)
         return qobject_cast<const QLineEdit*>(control) || qobject_cast<const QLabel*>(control);
     case OptionKind::Color:
         return qobject_cast<const ColorButton*>(control);
+    case OptionKind::None:
+        return false;
     }
     return false;
 }
@@ -96,27 +98,17 @@ void writeText(QWidget* control, const QString& text)
         static_cast<QLabel*>(control)->setText(text);
 }
 
-template <class T> int bindingIn(T SettingsRecord::*OptionBinding::*column, T SettingsRecord::*field)
+// The index in the option bindings of a field of the options dialog.
+int indexOf(int number)
 {
-    for (int i = 0; i < kOptionFieldCount; ++i)
-        if (optionBindings[size_t(i)].*column == field)
-            return i;
-    qFatal("a settings field without an option binding");
+    if (number > kOptionFieldCount)
+        qFatal("field %d of the settings file is not in the options dialog", number);
+    return number - 1;
 }
 
-int indexOf(int16_t SettingsRecord::*field)
+template <class T> int indexOf(T SettingsRecord::*field)
 {
-    return bindingIn(&OptionBinding::value, field);
-}
-
-int indexOf(int32_t SettingsRecord::*field)
-{
-    return bindingIn(&OptionBinding::color, field);
-}
-
-int indexOf(QString SettingsRecord::*field)
-{
-    return bindingIn(&OptionBinding::text, field);
+    return indexOf(fieldNumber(field));
 }
 
 } // namespace
@@ -124,7 +116,7 @@ int indexOf(QString SettingsRecord::*field)
 OptionFields::OptionFields(const QWidget& window)
 {
     for (int i = 0; i < kOptionFieldCount; ++i) {
-        const OptionBinding& binding = optionBindings[size_t(i)];
+        const SettingsField& binding = optionBindings[size_t(i)];
         const QList<QWidget*> found = window.findChildren<QWidget*>(QLatin1String(binding.control));
         if (found.size() != 1 || !hasKind(found.first(), binding.kind))
             qFatal("no single control of the right kind named %s", binding.control);
@@ -135,7 +127,7 @@ OptionFields::OptionFields(const QWidget& window)
 void OptionFields::get(SettingsRecord& record) const
 {
     for (int i = 0; i < kOptionFieldCount; ++i) {
-        const OptionBinding& b = optionBindings[size_t(i)];
+        const SettingsField& b = optionBindings[size_t(i)];
         const QWidget* control = m_controls[size_t(i)];
         switch (b.kind) {
         case OptionKind::Text:
@@ -151,10 +143,10 @@ void OptionFields::get(SettingsRecord& record) const
     }
 }
 
-void OptionFields::set(const SettingsRecord& record, int first, int last) const
+void OptionFields::setFields(const SettingsRecord& record, int first, int last) const
 {
-    for (int i = first - 1; i < last; ++i) {
-        const OptionBinding& b = optionBindings[size_t(i)];
+    for (int i = indexOf(first); i <= indexOf(last); ++i) {
+        const SettingsField& b = optionBindings[size_t(i)];
         QWidget* control = m_controls[size_t(i)];
         switch (b.kind) {
         case OptionKind::Text:

@@ -1,13 +1,13 @@
 #pragma once
 
-#include "settings/record/optionbindings.h"
+#include "settings/record/settingsfields.h"
 
 #include <array>
 
 class QWidget;
 
 // The controls of the option bindings, found once among a window's children by their names, and
-// the reads and writes of the settings record's fields 1 to 65 through them.
+// the reads and writes of the settings record's fields of the options dialog through them.
 class OptionFields
 {
   public:
@@ -15,11 +15,15 @@ class OptionFields
 
     // Copies every field from its control; the record's other fields are left alone.
     void get(SettingsRecord& record) const;
-    // Puts fields first to last (numbered as in the file) into their controls as a user would, so
+    // Puts the fields from first to last, in file order, into their controls as a user would, so
     // their change handlers run. A value a control refuses (a list index the list does not have, a
     // check value outside 0..2) throws VbError 380; what was applied before stays. A true option
     // value selects its button, which clears its partners; a false one is left to the partners.
-    void set(const SettingsRecord& record, int first, int last) const;
+    template <class First, class Last>
+    void set(const SettingsRecord& record, First SettingsRecord::*first, Last SettingsRecord::*last) const
+    {
+        setFields(record, fieldNumber(first), fieldNumber(last));
+    }
 
     // The value of one field as its control holds it now.
     int16_t value(int16_t SettingsRecord::*field) const;
@@ -31,5 +35,7 @@ class OptionFields
     void setText(QString SettingsRecord::*field, const QString& text) const;
 
   private:
+    void setFields(const SettingsRecord& record, int first, int last) const;
+
     std::array<QWidget*, kOptionFieldCount> m_controls{};
 };

@@ -1,6 +1,9 @@
 #pragma once
 
+#include "core/backlight.h"
+
 #include <cstdint>
+#include <optional>
 
 // What the options apply routine (frmOption::SetProp) drives on the fare board and reads from the control
 // panel. The application's board adapter implements it; SetProp calls it in its fixed order.
@@ -14,8 +17,8 @@ class OptionTargets
     virtual void SeirikenNumSet(int16_t scheme, int16_t leadingZero) = 0;
     virtual void setSeiriLabelsColor(int32_t color) = 0;
 
-    // Index of the control panel's selected backlight button Option4(0..2), -1 when none is.
-    virtual int backlightState() const = 0;
+    // The control panel's selected backlight button Option4(0..2), none when none is.
+    virtual std::optional<Backlight> backlightState() const = 0;
 
     // Fare cell Degit(cell), cell 1..70, and clock cell TimeDegit(index), index 0..1.
     virtual void setFareCellColors(int cell, int32_t back, int32_t base, int32_t lit) = 0;
@@ -36,5 +39,5 @@ class OptionTargets
     virtual void setChimeiLook(const ChimeiLook& look) = 0;
 
     // The backlight routine Option4_Click(state) of the control panel; it reports its own errors.
-    virtual void applyBacklight(int16_t state) = 0;
+    virtual void applyBacklight(Backlight state) = 0;
 };

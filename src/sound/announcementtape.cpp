@@ -140,7 +140,7 @@ int16_t AnnouncementTape::soundFlag(int i) const
     return e != nullptr ? e->soundFlag : int16_t(0);
 }
 
-void AnnouncementTape::playPreSound(int flag, bool always, const QString& slot)
+void AnnouncementTape::playPreSound(int flag, bool always, SoundSlot slot)
 {
     const QString file = always ? m_options.preSound() : m_options.preSoundForFlag(flag);
     if (!always && file.isNull())
@@ -177,7 +177,9 @@ void AnnouncementTape::SpeakAnnouncement(int i)
     m_engine->stop();
     const AnnouncementEntry* e = entry(i);
     // Cut before the readings are applied, so that their work stays bounded too.
-    m_engine->speak(e != nullptr ? m_readings.apply(SpeechEngine::spokenPart(e->text)) : QString());
+    m_engine->speak(e != nullptr
+                        ? m_readings.apply(SpeechEngine::spokenPart(e->text), SpeechEngine::MaxTextLength)
+                        : QString());
     if (m_engine->state() == SpeechEngine::Failed)
         m_engine->stop();
 }

@@ -74,7 +74,7 @@ class AnnouncementTape : public AnnouncementPort
     };
 
     bool isVista() const;
-    void playPreSound(int flag, bool always, const QString& slot);
+    void playPreSound(int flag, bool always, SoundSlot slot);
 
     TapeView& m_view;
     TapeOptions& m_options;

@@ -6,10 +6,23 @@
 #include <QSet>
 
 #include <algorithm>
+#include <limits>
 
 namespace {
 
 constexpr qint64 MaxReadingsFileBytes = 1024 * 1024;
+
+// The first length characters of text (all of a shorter one), one fewer where that would end inside
+// a pair.
+QString cutAt(const QString& text, qsizetype length)
+{
+    if (length >= text.size() && (text.isEmpty() || !text.back().isHighSurrogate()))
+        return text;
+    length = std::min(length, text.size());
+    if (length > 0 && text.at(length - 1).isHighSurrogate())
+        --length;
+    return text.left(length);
+}
 
 } // namespace
 
@@ -71,13 +84,14 @@ ReadingDictionary ReadingDictionary::load(const QString& path)
     return parse(file.readAll());
 }
 
-QString ReadingDictionary::apply(const QString& text) const
+QString ReadingDictionary::apply(const QString& text, qsizetype maxLength) const
 {
+    const qsizetype limit = maxLength < 0 ? std::numeric_limits<qsizetype>::max() : maxLength;
     if (m_entries.isEmpty())
-        return text;
+        return text.size() <= limit ? text : cutAt(text, limit);
     QString out;
     qsizetype i = 0;
-    while (i < text.size()) {
+    while (i < text.size() && out.size() < limit) {
         // The longest written form at i: one look-up for each length there is.
         const QString* reading = nullptr;
         qsizetype length = 0;
@@ -92,11 +106,11 @@ QString ReadingDictionary::apply(const QString& text) const
             }
         }
         if (reading != nullptr) {
-            out += *reading;
+            out += QStringView(*reading).left(limit - out.size() + 1);
             i += length;
         } else {
             out += text.at(i++);
         }
     }
-    return out;
+    return out.size() < limit ? out : cutAt(out, limit);
 }

@@ -23,7 +23,9 @@ class ReadingDictionary
     // An empty dictionary for a missing or unreadable file.
     static ReadingDictionary load(const QString& path);
 
-    QString apply(const QString& text) const;
+    // At most maxLength characters of the result are made (never half a pair), whatever the readings'
+    // lengths: a long reading would otherwise multiply a long text.
+    QString apply(const QString& text, qsizetype maxLength = -1) const;
 
     const QList<Entry>& entries() const { return m_entries; }
     bool isEmpty() const { return m_entries.isEmpty(); }

@@ -23,7 +23,7 @@ bool SoundPlayer::kindOf(const QString& path, SoundKind* kind)
     return true;
 }
 
-void SoundPlayer::PlaySoundFile(const QString& path, const QString& slot, bool sync, int pauseMs)
+void SoundPlayer::PlaySoundFile(const QString& path, SoundSlot slot, bool sync, int pauseMs)
 {
     const QString file = findDataFile(path);
     if (file.isEmpty())
@@ -53,6 +53,6 @@ void SoundPlayer::EndWaitingSound()
 
 void SoundPlayer::CloseAllSounds()
 {
-    for (const char* slot : {"S1", "S2", "S3", "S4"})
-        m_device.close(alias(QLatin1String(slot)));
+    for (SoundSlot slot : soundSlots)
+        m_device.close(alias(slot));
 }

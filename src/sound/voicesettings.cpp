@@ -1,5 +1,7 @@
 #include "voicesettings.h"
 
+#include "platform/inifile.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QSettings>
@@ -30,7 +32,7 @@ QString VoiceSettings::defaultFile()
 VoiceSettings VoiceSettings::load(const QString& file)
 {
     VoiceSettings v;
-    if (file.isEmpty() || !QFileInfo::exists(file))
+    if (file.isEmpty() || !QFileInfo::exists(file) || !IniFile::isUsable(file))
         return v;
     QSettings ini(file, QSettings::IniFormat);
     v.variant = ini.value(QStringLiteral("voice/variant"), v.variant).toString();
@@ -45,11 +47,10 @@ bool VoiceSettings::save(const QString& file) const
     if (file.isEmpty() || !QDir().mkpath(QFileInfo(file).absolutePath()))
         return false;
     const VoiceSettings v = clamped();
-    QSettings ini(file, QSettings::IniFormat);
-    ini.setValue(QStringLiteral("voice/variant"), v.variant);
-    ini.setValue(QStringLiteral("voice/rate"), v.rate);
-    ini.setValue(QStringLiteral("voice/pitch"), v.pitch);
-    ini.setValue(QStringLiteral("voice/volume"), v.volume);
-    ini.sync();
-    return ini.status() == QSettings::NoError;
+    return IniFile::save(file, [&v](QSettings& ini) {
+        ini.setValue(QStringLiteral("voice/variant"), v.variant);
+        ini.setValue(QStringLiteral("voice/rate"), v.rate);
+        ini.setValue(QStringLiteral("voice/pitch"), v.pitch);
+        ini.setValue(QStringLiteral("voice/volume"), v.volume);
+    });
 }

@@ -1,7 +1,10 @@
 #include "webmirror.h"
 
+#include "httpgate.h"
+
 #include "protocol/topics.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QHttpServer>
 #include <QHttpServerRequest>
@@ -23,6 +26,8 @@ namespace {
 
 // A page that stops reading is dropped rather than buffered for without end.
 constexpr qint64 maxUnsentBytes = 1 << 20;
+// The page sends nothing but the WebSocket's own control frames.
+constexpr qint64 maxIncomingBytes = 4096;
 
 QHttpServerResponse resource(const char* name, const char* mimeType)
 {
@@ -40,8 +45,12 @@ QHttpServerResponse resource(const char* name, const char* mimeType)
 } // namespace
 
 WebMirror::WebMirror(MirrorAddress address, QObject* parent)
-    : QObject(parent), m_follower(std::move(address), {}), m_server(std::make_unique<QHttpServer>())
+    : QObject(parent), m_follower(std::move(address), {})
 {
+    // The WebSocket answer's "Server: name/version" is made of these when the server is built.
+    if (QCoreApplication::applicationVersion().isEmpty())
+        QCoreApplication::setApplicationVersion(QStringLiteral(NUBARA_VERSION));
+    m_server = std::make_unique<QHttpServer>();
     initWebResources();
     m_server->route(QStringLiteral("/"), [] { return resource("index.html", "text/html; charset=utf-8"); });
     m_server->route(QStringLiteral("/board.css"),
@@ -68,7 +77,15 @@ WebMirror::~WebMirror()
 
 quint16 WebMirror::listen(const QHostAddress& address, quint16 port, QString* error)
 {
-    const quint16 bound = m_server->listen(address, port);
+    // Every connection passes the gate, which the server reads behind.
+    auto* gate = new HttpGate("/live", m_server.get());
+    quint16 bound = 0;
+    if (gate->listen(address, port)) {
+        m_server->bind(gate);
+        bound = gate->serverPort();
+    } else {
+        delete gate;
+    }
     if (bound == 0)
         *error = tr("%1:%2 で待ち受けられません。").arg(address.toString()).arg(port);
     return bound;
@@ -95,6 +112,8 @@ void WebMirror::acceptClients()
             continue;
         }
         QWebSocket* socket = client.get();
+        socket->setMaxAllowedIncomingFrameSize(maxIncomingBytes);
+        socket->setMaxAllowedIncomingMessageSize(maxIncomingBytes);
         connect(socket, &QWebSocket::disconnected, this, [this, socket] {
             const auto gone = std::find_if(m_clients.begin(), m_clients.end(),
                                            [socket](const auto& client) { return client.get() == socket; });

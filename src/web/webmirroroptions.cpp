@@ -1,10 +1,13 @@
 #include "webmirroroptions.h"
 
+#include "platform/filereading.h"
 #include "platform/uilanguage.h"
+#include "protocol/mqttlink.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QHostAddress>
+#include <QTextStream>
 
 namespace {
 
@@ -93,8 +96,18 @@ std::optional<WebMirrorOptions> WebMirrorOptions::parse(const QStringList& argum
                 "StartOptions", "--mqtt-ca と --mqtt-password-file は mqtts:// のアドレスと使います。"));
             return std::nullopt;
         }
-        if (parser.isSet(ca))
-            options.address.caFile = parser.value(ca);
+        if (parser.isSet(ca)) {
+            // libmosquitto opens it on its own; a FIFO there would block the start. A missing file is
+            // reported by the link.
+            const QString caFile = parser.value(ca);
+            const FileRead::Status status = checkRegularFile(caFile, MqttLink::maxCaBytes);
+            if (status == FileRead::NotRegular || status == FileRead::TooLarge) {
+                *error = said(QT_TRANSLATE_NOOP("StartOptions", "認証局 (CA) のファイル: %1"))
+                             .arg(fileReadError(caFile, status, MqttLink::maxCaBytes));
+                return std::nullopt;
+            }
+            options.address.caFile = caFile;
+        }
         if (parser.isSet(passwordFile)) {
             if (options.address.user.isEmpty()) {
                 *error = said(QT_TRANSLATE_NOOP(
@@ -102,9 +115,13 @@ std::optional<WebMirrorOptions> WebMirrorOptions::parse(const QStringList& argum
                     "--mqtt-password-file にはアドレスのユーザー名 (mqtts://USER@HOST/NAME) が要ります。"));
                 return std::nullopt;
             }
-            const std::optional<QByteArray> password = readPasswordFile(parser.value(passwordFile), error);
+            QString warning;
+            const std::optional<QByteArray> password =
+                readPasswordFile(parser.value(passwordFile), error, &warning);
             if (!password)
                 return std::nullopt;
+            if (!warning.isEmpty())
+                QTextStream(stderr) << warning << Qt::endl;
             options.address.password = *password;
         }
     }

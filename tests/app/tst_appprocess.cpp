@@ -156,6 +156,107 @@ class TestAppProcess : public QObject
         QVERIFY2(!guard.finish(), "the start opened the FIFO and would wait there for a writer");
     }
 
+    // The program's own INI files in the configuration folder go by the rule of every file read: the
+    // start neither waits on a FIFO, nor reads a device or a huge file without end.
+    void oddIniFilesAreNotRead_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("kind");
+        for (const char* name : {"language.ini", "run.ini", "voice.ini", "board-screens.ini"}) {
+            QTest::addRow("%s as a FIFO", name) << QString::fromLatin1(name) << int(OddFiles::Fifo);
+            QTest::addRow("%s as /dev/zero", name) << QString::fromLatin1(name) << int(OddFiles::DeviceLink);
+            QTest::addRow("%s of 1 GB", name) << QString::fromLatin1(name) << -1;
+        }
+    }
+    void oddIniFilesAreNotRead()
+    {
+        QFETCH(QString, name);
+        QFETCH(int, kind);
+        QTemporaryDir dir;
+        const QString exe = dir.filePath(QStringLiteral("482"));
+        QVERIFY(QFile::copy(QStringLiteral(NUBARA_APP_PATH), exe));
+        const QString folder = dir.filePath(QStringLiteral("config/nubara"));
+        QVERIFY(QDir().mkpath(folder));
+        const QString path = QDir(folder).filePath(name);
+        if (kind == OddFiles::DeviceLink) {
+            QVERIFY(QFile::link(QStringLiteral("/dev/zero"), path));
+        } else if (kind == OddFiles::Fifo) {
+            QVERIFY(!OddFiles::make(kind, path).isEmpty());
+        } else {
+            QFile huge(path);
+            QVERIFY(huge.open(QIODevice::WriteOnly) && huge.resize(qint64(1) << 30));
+        }
+        OddFiles::FifoGuard guard(kind, path);
+        QProcess app;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("XDG_CONFIG_HOME"), dir.filePath(QStringLiteral("config")));
+        app.setProcessEnvironment(env);
+        app.setWorkingDirectory(dir.path());
+        app.setProcessChannelMode(QProcess::ForwardedChannels);
+        app.start(exe, {});
+        QVERIFY(app.waitForStarted(5000));
+        // Up and ending at SIGTERM as at any start, having saved its settings beside it.
+        QVERIFY(!app.waitForFinished(2000));
+        // A file read whole would show in the peak; the console alone stays near 80 MB.
+        QFile status(QStringLiteral("/proc/%1/status").arg(app.processId()));
+        QVERIFY(status.open(QIODevice::ReadOnly));
+        const QRegularExpression peak(QStringLiteral("VmHWM:\\s+(\\d+) kB"));
+        const qint64 peakKb = peak.match(QString::fromLatin1(status.readAll())).captured(1).toLongLong();
+        QVERIFY2(peakKb > 0 && peakKb < 300 * 1024, qPrintable(QString::number(peakKb)));
+        QCOMPARE(::kill(pid_t(app.processId()), SIGTERM), 0);
+        const bool ended = app.waitForFinished(20000);
+        if (!ended)
+            app.kill();
+        QVERIFY(ended);
+        QCOMPARE(app.exitStatus(), QProcess::NormalExit);
+        QVERIFY(QFile::exists(dir.filePath(QStringLiteral("482.in4"))));
+        QVERIFY2(!guard.finish(), "the start opened the FIFO and would wait there for a writer");
+        // Not replaced by the program's own settings either.
+        QVERIFY(QFileInfo(path).isSymLink() || !QFileInfo(path).isFile() ||
+                QFileInfo(path).size() == qint64(1) << 30);
+    }
+
+    // The web mirror's credential files: refused at once with a message, never waited on.
+    void oddCredentialFilesAreRefused_data()
+    {
+        QTest::addColumn<QString>("option");
+        QTest::addColumn<int>("kind");
+        for (const char* option : {"--mqtt-password-file", "--mqtt-ca"}) {
+            QTest::addRow("%s FIFO", option) << QString::fromLatin1(option) << int(OddFiles::Fifo);
+            QTest::addRow("%s /dev/zero", option) << QString::fromLatin1(option) << int(OddFiles::DeviceLink);
+            QTest::addRow("%s of 1 GB", option) << QString::fromLatin1(option) << -1;
+        }
+    }
+    void oddCredentialFilesAreRefused()
+    {
+        QFETCH(QString, option);
+        QFETCH(int, kind);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("credential"));
+        if (kind == OddFiles::DeviceLink) {
+            QVERIFY(QFile::link(QStringLiteral("/dev/zero"), path));
+        } else if (kind == OddFiles::Fifo) {
+            QVERIFY(!OddFiles::make(kind, path).isEmpty());
+        } else {
+            QFile huge(path);
+            QVERIFY(huge.open(QIODevice::WriteOnly) && huge.resize(qint64(1) << 30));
+        }
+        OddFiles::FifoGuard guard(kind, path);
+        QProcess web;
+        web.start(QStringLiteral(NUBARA_APP_PATH),
+                  {QStringLiteral("--web-mirror"), QStringLiteral("mqtts://viewer@127.0.0.1:1/bus"), option,
+                   path, QStringLiteral("--listen"), QStringLiteral("127.0.0.1:1")});
+        QVERIFY(web.waitForStarted(5000));
+        const bool ended = web.waitForFinished(5000);
+        if (!ended)
+            web.kill();
+        QVERIFY(ended);
+        QCOMPARE(web.exitCode(), 2);
+        const QString err = QString::fromUtf8(web.readAllStandardError());
+        QVERIFY2(err.contains(path), qPrintable(err));
+        QVERIFY2(!guard.finish(), "the FIFO was opened");
+    }
+
     // Asked for, the help goes to standard output with exit 0, with or without a display.
     void helpGoesToStandardOutput_data()
     {

@@ -2,9 +2,14 @@
 
 #include "platform/uilanguage.h"
 
+#include "protocol/mirroraddress.h"
+
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <sys/stat.h>
 
 class TestCommandLine : public QObject
 {
@@ -175,6 +180,21 @@ class TestCommandLine : public QObject
         QTest::newRow("empty password file")
             << "--mirror mqtts://v@h/bus --mqtt-password-file EMPTY" << false << ""
             << "" << QByteArray() << "";
+        QTest::newRow("password after a byte order mark")
+            << "--mirror mqtts://v@h/bus --mqtt-password-file BOM" << true << "v"
+            << "" << QByteArray("pw") << "";
+        // Refused without being opened, or read without end.
+        for (const char* odd : {"FIFO", "/dev/zero", "HUGE"}) {
+            QTest::addRow("password file %s", odd)
+                << QStringLiteral("--web-mirror mqtts://v@h/bus --mqtt-password-file %1")
+                       .arg(QLatin1String(odd))
+                << false << ""
+                << "" << QByteArray() << "";
+            QTest::addRow("CA file %s", odd)
+                << QStringLiteral("--web-mirror mqtts://h/bus --mqtt-ca %1").arg(QLatin1String(odd)) << false
+                << ""
+                << "" << QByteArray() << "";
+        }
         QTest::newRow("missing password file")
             << "--mirror mqtts://v@h/bus --mqtt-password-file /nonexistent/pw" << false << ""
             << "" << QByteArray() << "";
@@ -216,6 +236,17 @@ class TestCommandLine : public QObject
         arguments.replace(QStringLiteral("PW"), writeFile("pw", "s3cret\nsecond\n"));
         arguments.replace(QStringLiteral("EMPTY"), writeFile("empty", ""));
         arguments.replace(QStringLiteral("CRLF"), writeFile("crlf", "pw\r\n"));
+        arguments.replace(QStringLiteral("BOM"), writeFile("bom", "\xEF\xBB\xBFpw\n"));
+        if (arguments.contains(QLatin1String("FIFO"))) {
+            const QString fifo = m_dir.filePath(QStringLiteral("fifo"));
+            QVERIFY(QFileInfo::exists(fifo) || ::mkfifo(QFile::encodeName(fifo).constData(), 0600) == 0);
+            arguments.replace(QStringLiteral("FIFO"), fifo);
+        }
+        if (arguments.contains(QLatin1String("HUGE"))) {
+            QFile huge(m_dir.filePath(QStringLiteral("huge")));
+            QVERIFY(huge.open(QIODevice::WriteOnly) && huge.resize(qint64(1) << 30));
+            arguments.replace(QStringLiteral("HUGE"), huge.fileName());
+        }
         QString error;
         const std::optional<StartOptions> options = StartOptions::parse(
             QStringList{QStringLiteral("482")} + arguments.split(QLatin1Char(' '), Qt::SkipEmptyParts),
@@ -236,6 +267,107 @@ class TestCommandLine : public QObject
         QTEST(options->webMirror ? QStringLiteral("%1:%2").arg(options->listenHost).arg(options->listenPort)
                                  : QString(),
               "listen");
+    }
+
+    // As ssh does, a password file that others may read is used with a warning.
+    void passwordFileReadByOthersIsWarnedOf_data()
+    {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<bool>("warned");
+        QTest::newRow("0600") << 0600 << false;
+        QTest::newRow("0640") << 0640 << true;
+        QTest::newRow("0644") << 0644 << true;
+    }
+    void passwordFileReadByOthersIsWarnedOf()
+    {
+        QFETCH(int, mode);
+        QFETCH(bool, warned);
+        const QString path = writeFile("modes", "pw\n");
+        QCOMPARE(::chmod(QFile::encodeName(path).constData(), mode_t(mode)), 0);
+        QString error, warning;
+        QCOMPARE(readPasswordFile(path, &error, &warning), std::optional<QByteArray>("pw"));
+        QCOMPARE(!warning.isEmpty(), warned);
+        if (warned)
+            QVERIFY2(warning.contains(path) && warning.contains(QLatin1String("chmod 600")),
+                     qPrintable(warning));
+    }
+
+    void liveOptions_data()
+    {
+        QTest::addColumn<QString>("arguments");
+        QTest::addColumn<bool>("valid");
+        QTest::addColumn<QString>("follow"); // "URL route trip poll stale", or empty
+        QTest::addColumn<QString>("serve");  // "ADDR:PORT tls", or empty
+        QTest::newRow("follow") << "--follow https://rt.example/vp --route 12" << true
+                                << "https://rt.example/vp 12  10 120"
+                                << "";
+        QTest::newRow("follow a trip, poll 30 s, stale 60 s")
+            << "--follow http://127.0.0.1:9/vp --route 12 --trip-id 12_0800 --poll 30 --stale 60" << true
+            << "http://127.0.0.1:9/vp 12 12_0800 30 60"
+            << "";
+        QTest::newRow("follow without route") << "--follow http://h/vp" << false << ""
+                                              << "";
+        QTest::newRow("route of six digits") << "--follow http://h/vp --route 123456" << false << ""
+                                             << "";
+        QTest::newRow("ftp feed") << "--follow ftp://h/vp --route 12" << false << ""
+                                  << "";
+        QTest::newRow("poll 0") << "--follow http://h/vp --route 12 --poll 0" << false << ""
+                                << "";
+        QTest::newRow("poll x") << "--follow http://h/vp --route 12 --poll x" << false << ""
+                                << "";
+        QTest::newRow("route alone") << "--route 12" << false << ""
+                                     << "";
+        QTest::newRow("CA alone") << "--follow-ca ca.pem" << false << ""
+                                  << "";
+        QTest::newRow("follow and run") << "--follow http://h/vp --route 12 --run 12" << false << ""
+                                        << "";
+        QTest::newRow("follow and mirror")
+            << "--follow http://h/vp --route 12 --mirror mqtt://h/a" << false << ""
+            << "";
+        QTest::newRow("serve") << "--gtfs-rt 127.0.0.1:8483" << true << ""
+                               << "127.0.0.1:8483 plain";
+        QTest::newRow("serve ipv6, TLS")
+            << "--gtfs-rt [::1]:0 --gtfs-rt-cert c.pem --gtfs-rt-key k.pem" << true << ""
+            << "::1:0 tls";
+        QTest::newRow("serve with a run") << "--run 12 --gtfs-rt 127.0.0.1:8483" << true << ""
+                                          << "127.0.0.1:8483 plain";
+        QTest::newRow("serve, no port") << "--gtfs-rt 127.0.0.1" << false << ""
+                                        << "";
+        QTest::newRow("serve, host name") << "--gtfs-rt localhost:8483" << false << ""
+                                          << "";
+        QTest::newRow("certificate alone") << "--gtfs-rt-cert c.pem" << false << ""
+                                           << "";
+        QTest::newRow("serve on a mirror") << "--mirror mqtt://h/a --gtfs-rt 127.0.0.1:1" << false << ""
+                                           << "";
+    }
+    void liveOptions()
+    {
+        QFETCH(QString, arguments);
+        QFETCH(bool, valid);
+        QString error;
+        const std::optional<StartOptions> options = StartOptions::parse(
+            QStringList{QStringLiteral("482")} + arguments.split(QLatin1Char(' '), Qt::SkipEmptyParts),
+            &error);
+        QCOMPARE(bool(options), valid);
+        if (!valid) {
+            QVERIFY(!error.isEmpty());
+            return;
+        }
+        const std::optional<FollowConfig>& follow = options->live.follow;
+        QTEST(follow ? QStringLiteral("%1 %2 %3 %4 %5")
+                           .arg(follow->source.url.toString(), follow->target.routeId, follow->target.tripId)
+                           .arg(follow->pollSeconds)
+                           .arg(follow->staleSeconds)
+                     : QString(),
+              "follow");
+        const LiveOptions& live = options->live;
+        QTEST(live.serveAddress
+                  ? QStringLiteral("%1:%2 %3")
+                        .arg(live.serveAddress->toString())
+                        .arg(live.servePort)
+                        .arg(live.serveTls.enabled() ? QStringLiteral("tls") : QStringLiteral("plain"))
+                  : QString(),
+              "serve");
     }
 };
 

@@ -79,7 +79,7 @@ class TestInstall : public QObject
               "share/nubara/samples/click.wav", "share/nubara/samples/step.wav",
               "share/nubara/samples/chime.wav", "share/nubara/samples/jingle.mid",
               "share/nubara/samples/seiriken_basic.4SP", "share/nubara/samples/seiriken_barcode.4SP",
-              "share/nubara/translations/nubara_en.qm"})
+              "share/nubara/translations/nubara_en.qm", "share/nubara/gtfs-realtime.proto"})
             QTest::newRow(path) << QString::fromLatin1(path);
     }
     void installedFiles()

@@ -20,8 +20,8 @@
 #include "platform/uilanguage.h"
 #include "settings/colorbutton.h"
 #include "settings/frmoption.h"
-#include "settings/record/optionbindings.h"
 #include "settings/record/settingscodec.h"
+#include "settings/record/settingsfields.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -82,7 +82,7 @@ class TestProgram : public QObject
             return record.lateNight;
         if (n == 70)
             return record.previewOpen;
-        return record.*optionBindings.at(size_t(n - 1)).value;
+        return record.*optionBindings[size_t(n - 1)].value;
     }
     QByteArray savedAtExit(Program& program)
     {

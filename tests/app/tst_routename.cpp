@@ -111,7 +111,7 @@ class TestRouteName : public QObject
         // A name file that is no such file says so in the line.
         program->runner().reset(QStringLiteral("8"), QStringLiteral("1"));
         QVERIFY2(panel.routeNameText().startsWith(
-                     QStringLiteral("系統名 8name.csv を読めません：8name.csv: line 1")),
+                     QStringLiteral("系統名 8name.csv を読めません：8name.csv: 1 行目")),
                  qPrintable(panel.routeNameText()));
 
         // With a timetable the run's strip comes under the route line.

@@ -1,8 +1,10 @@
 #include "fakeports.h"
 #include "findcontrol.h"
+#include "fulldisk.h"
 #include "routefixture.h"
 
 #include "app/runcontrol.h"
+#include "app/runsettings.h"
 #include "core/routerunner.h"
 #include "panel/runpanel.h"
 #include "platform/encoding.h"
@@ -117,6 +119,31 @@ class TestRunControl : public QObject
     QString tapeLine() const { return control<QLabel>(m_panel.get(), "lblTapeLine")->toolTip(); }
 
   private Q_SLOTS:
+    // run.ini is saved whole or not at all: a full disk keeps what it held.
+    void runSettingsOnAFullDiskKeepTheFile()
+    {
+        const QString path = m_dir.filePath(QStringLiteral("full/run.ini"));
+        RunSettings settings;
+        settings.speed = 10;
+        settings.save(path);
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray before = file.readAll();
+        file.close();
+        settings.speed = 60;
+        {
+            const FileSizeLimit full;
+            QVERIFY(full.isSet());
+            settings.save(path);
+        }
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), before);
+        file.close();
+        QCOMPARE(RunSettings::load(path).speed, 10);
+        settings.save(path);
+        QCOMPARE(RunSettings::load(path).speed, 60);
+    }
+
     void initTestCase()
     {
         write(QStringLiteral("5.hy3"), RouteFile::write(makeStops(5, distanceFare)));
@@ -250,10 +277,11 @@ class TestRunControl : public QObject
     {
         QTest::addColumn<QByteArray>("csv");
         QTest::addColumn<QString>("says");
+        // The reader's own words, in the console's language.
         QTest::newRow("bad time") << QByteArray("1,08:00:00,08:00:00\n2,8h02,08:02:00\n")
-                                  << QStringLiteral("line 2");
-        QTest::newRow("rows out of order")
-            << QByteArray("2,08:00:00,08:00:00\n1,08:02:00,08:02:00\n") << QStringLiteral("line 2");
+                                  << QStringLiteral("2 行目: 時刻「8h02」が HH:MM:SS ではありません");
+        QTest::newRow("rows out of order") << QByteArray("2,08:00:00,08:00:00\n1,08:02:00,08:02:00\n")
+                                           << QStringLiteral("2 行目: 行 1 が行 2 の後に来ていません");
     }
     void aBadTimetableNamesItsLineAndTheRouteRunsByHand()
     {

@@ -99,7 +99,7 @@ void TestBacklight::builtInForEveryState()
     QFETCH(int, colour);
     Fixture f;
     f.board.setPicture({});
-    f.board.Option4_Click(int16_t(state), {colour, false, true, QString()});
+    f.board.Option4_Click(Backlight(state), {colour, false, true, QString()});
     QCOMPARE(f.board.picture(), Form1::builtInPanel());
     for (int k : {1, 35, 70})
         QCOMPARE(f.labelColour(k), QColor(colour & 0xFF, (colour >> 8) & 0xFF, (colour >> 16) & 0xFF));
@@ -110,9 +110,9 @@ void TestBacklight::builtInWhenUserOptionIsOff()
 {
     Fixture f;
     const QString red = f.picture(QStringLiteral("red.bmp"), {621, 409}, Qt::red, "BMP");
-    f.board.Option4_Click(1, {0x00C0FFC0, true, false, red});
+    f.board.Option4_Click(Backlight::On1, {0x00C0FFC0, true, false, red});
     QCOMPARE(f.board.picture(), Form1::builtInPanel());
-    f.board.Option4_Click(1, {0x00C0FFC0, false, true, red});
+    f.board.Option4_Click(Backlight::On1, {0x00C0FFC0, false, true, red});
     QCOMPARE(f.board.picture(), Form1::builtInPanel());
 }
 
@@ -132,7 +132,7 @@ void TestBacklight::userPicture()
     Fixture f;
     const QString path = f.picture(QStringLiteral("panel.") + QString::fromLatin1(format.toLower()), size,
                                    QColor(0, 0, 255), format.constData());
-    f.board.Option4_Click(2, user(path));
+    f.board.Option4_Click(Backlight::On2, user(path));
     QVERIFY(f.messages.isEmpty());
     QCOMPARE(f.board.picture().size(), size);
 
@@ -159,7 +159,7 @@ void TestBacklight::missingFileKeepsPicture()
     QFETCH(QString, path);
     Fixture f;
     const QString full = path.isEmpty() ? path : f.dir.filePath(path);
-    f.board.Option4_Click(1, user(full, 0x000000FF));
+    f.board.Option4_Click(Backlight::On1, user(full, 0x000000FF));
     QCOMPARE(f.board.picture(), Form1::builtInPanel());
     QVERIFY(f.messages.isEmpty());
     QCOMPARE(f.labelColour(12), QColor(255, 0, 0));
@@ -187,7 +187,7 @@ void TestBacklight::pictureLookup()
     if (made.isEmpty())
         QSKIP("this system cannot make that kind of file");
     OddFiles::FifoGuard guard(kind, made);
-    f.board.Option4_Click(1, user(wanted, 0x000000FF));
+    f.board.Option4_Click(Backlight::On1, user(wanted, 0x000000FF));
     QVERIFY(!guard.finish());
     QVERIFY(f.messages.isEmpty());
     QCOMPARE(f.board.picture() == Form1::builtInPanel(), !found);
@@ -200,7 +200,7 @@ void TestBacklight::noPictureGives481()
 {
     Fixture f;
     const QString path = f.file(QStringLiteral("notes.bmp"), "this is no picture\r\n");
-    f.board.Option4_Click(0, user(path, 0x0000FF00));
+    f.board.Option4_Click(Backlight::Off, user(path, 0x0000FF00));
     QCOMPARE(f.messages.size(), 1);
     QCOMPARE(f.titles[0], QStringLiteral("エラー"));
     QCOMPARE(
@@ -249,7 +249,7 @@ void TestBacklight::damagedPictureGives481()
     QFETCH(QString, name);
     QFETCH(QByteArray, bytes);
     Fixture f;
-    f.board.Option4_Click(0, user(f.file(name, bytes), 0x0000FF00));
+    f.board.Option4_Click(Backlight::Off, user(f.file(name, bytes), 0x0000FF00));
     QCOMPARE(f.messages.size(), 1);
     QVERIFY(f.messages[0].contains(QStringLiteral("481")));
     QCOMPARE(f.board.picture(), Form1::builtInPanel());

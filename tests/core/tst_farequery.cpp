@@ -1,5 +1,7 @@
 #include "core/farequery.h"
+#include "platform/uilanguage.h"
 
+#include <QCoreApplication>
 #include <QTest>
 
 namespace {
@@ -29,6 +31,13 @@ class TestFareQuery : public QObject
     Q_OBJECT
 
   private Q_SLOTS:
+    // The messages as the cases spell them: in English, from the catalog.
+    void initTestCase()
+    {
+        QVERIFY2(UiLanguage::install(*QCoreApplication::instance(), QStringLiteral("en")),
+                 "the English catalog");
+    }
+
     void childFare_data()
     {
         QTest::addColumn<int>("fare");
@@ -117,5 +126,5 @@ class TestFareQuery : public QObject
     }
 };
 
-QTEST_APPLESS_MAIN(TestFareQuery)
+QTEST_GUILESS_MAIN(TestFareQuery)
 #include "tst_farequery.moc"

@@ -152,6 +152,34 @@ class TestHy3Tool : public QObject
                  QStringList());
     }
 
+    // The same on a file system that is really full, where one can be mounted.
+    void buildAndDumpOnAFullFileSystem()
+    {
+        const QByteArray old = RouteFile::write(makeStops(3, distanceFare));
+        const FullFolder full({{QStringLiteral("out.hy3"), old}, {QStringLiteral("out.csv"), "old csv"}});
+        if (!full.isFull())
+            QSKIP("mounting a small file system needs root");
+        const QString csvPath = m_dir.filePath(QStringLiteral("tmpfs.csv"));
+        QVERIFY(writeBytes(csvPath, RouteCsv::dump(makeStops(40, distanceFare))));
+        QByteArray err;
+        QCOMPARE(runEnglish({QStringLiteral("build"), csvPath, full.path(QStringLiteral("out.hy3"))}, nullptr,
+                            &err),
+                 1);
+        QVERIFY2(err.contains("Cannot write") && err.contains("the disk is full"), err.constData());
+        QCOMPARE(read(full.path(QStringLiteral("out.hy3"))), old);
+
+        const QString route = m_dir.filePath(QStringLiteral("tmpfs.hy3"));
+        QVERIFY(writeBytes(route, RouteFile::write(makeStops(200, distanceFare))));
+        QProcess tool;
+        tool.setStandardOutputFile(full.path(QStringLiteral("out.csv")), QIODevice::Append);
+        tool.start(QStringLiteral(HY3TOOL_PATH),
+                   {QStringLiteral("dump"), route, QStringLiteral("--lang=en")});
+        QVERIFY(tool.waitForFinished(10000));
+        QCOMPARE(tool.exitCode(), 1);
+        err = tool.readAllStandardError();
+        QVERIFY2(err.contains("Cannot write to standard output: the disk is full."), err.constData());
+    }
+
     // dump reads only whole fare files and says when its output could not be written.
     void dumpRefusals_data()
     {

@@ -4,9 +4,11 @@
 #include "core/routefile.h"
 #include "core/routetable.h"
 #include "platform/encoding.h"
+#include "platform/uilanguage.h"
 #include "platform/vberror.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QTest>
 #include <QtEndian>
 
@@ -209,6 +211,13 @@ class TestRouteCsv : public QObject
     Q_OBJECT
 
   private Q_SLOTS:
+    // The messages as the cases spell them: in English, from the catalog.
+    void initTestCase()
+    {
+        QVERIFY2(UiLanguage::install(*QCoreApplication::instance(), QStringLiteral("en")),
+                 "the English catalog");
+    }
+
     void dumpAndBuildRoundTrip()
     {
         auto stops = makeStops(4, distanceFare);
@@ -267,6 +276,7 @@ class TestRouteCsv : public QObject
 
 int main(int argc, char** argv)
 {
+    QCoreApplication app(argc, argv);
     int status = 0;
     {
         TestRouteFile t;

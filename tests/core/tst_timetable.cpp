@@ -1,6 +1,8 @@
 #include "core/routedatafiles.h"
 #include "core/timetable.h"
+#include "platform/uilanguage.h"
 
+#include <QCoreApplication>
 #include <QTest>
 
 class TestTimetable : public QObject
@@ -8,6 +10,13 @@ class TestTimetable : public QObject
     Q_OBJECT
 
   private Q_SLOTS:
+    // The messages as the cases spell them: in English, from the catalog.
+    void initTestCase()
+    {
+        QVERIFY2(UiLanguage::install(*QCoreApplication::instance(), QStringLiteral("en")),
+                 "the English catalog");
+    }
+
     void fileNamesFollowTheRouteNumber()
     {
         QCOMPARE(RouteDataFiles::routeFileName(305), QStringLiteral("305.hy3"));

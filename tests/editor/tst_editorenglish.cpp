@@ -5,8 +5,6 @@
 #include "editor/faretablemodel.h"
 #include "editor/gtfsimportdialog.h"
 
-#include "editor/wording.h"
-
 #include "core/routecsv.h"
 #include "core/timetable.h"
 #include "gtfs/gtfsimport.h"
@@ -139,8 +137,8 @@ class TestEditorEnglish : public QObject
     void mainWindowAndMenus();
     void messageBoxes();
     void importDialog();
-    void readersMessagesStayTheirEnglish_data();
-    void readersMessagesStayTheirEnglish();
+    void readersMessagesInEnglish_data();
+    void readersMessagesInEnglish();
     void helpOpensInEnglish();
 
   private:
@@ -222,38 +220,30 @@ void TestEditorEnglish::importDialog()
              qPrintable(texts.join(u'|')));
 }
 
-// The editor's wording of the readers' messages gives back their own English.
-void TestEditorEnglish::readersMessagesStayTheirEnglish_data()
+// The readers' messages, made in the editor's process, are in its language.
+void TestEditorEnglish::readersMessagesInEnglish_data()
 {
     QTest::addColumn<QString>("message");
-    QTest::newRow("no rule") << QStringLiteral(
-        "no fare rule from stop 1 \"駅前\" (zone \"A\") to stop 2 \"市役所\" (zone \"B\"): fare 0");
-    QTest::newRow("ride") << QStringLiteral(
-        "fare_rules.txt: zone \"A\" to zone \"B\" has the prices 100 (line 4), 200 (line 3): each ride takes "
-        "them by its length along the trip (stops), the shortest the lowest (stops 1-2: 100; stops 5-7: 200; "
-        "3 "
-        "more)");
-    QTest::newRow("only fare") << QStringLiteral("no fare rule for 4 pairs of zones: the route's only fare, "
-                                                 "fare_id \"F1\" of fare_rules.txt:2, is used "
-                                                 "for them");
-    QTest::newRow("ticket numbers") << QStringLiteral(
-        "the route needs 80 ticket numbers; the board shows 70 at once (sharing numbers may need fewer)");
-    QTest::newRow("feed file") << QStringLiteral("stop_times.txt:3: stop_id \"S9\" is not in stops.txt");
-    QTest::newRow("route csv quote") << RouteCsv::parse("a,1\n\"b,2\n").error;
-    QTest::newRow("route csv field") << RouteCsv::parse("a,x\n").error;
-    QTest::newRow("timetable row")
-        << TimetableFile::parse("3,07:00:00,07:00:00\n2,07:01:00,07:01:00\n").error;
-    QTest::newRow("timetable time") << TimetableFile::parse("1,7h,07:00:00\n").error;
+    QTest::addColumn<QString>("english");
+    QTest::newRow("route csv quote") << RouteCsv::parse("a,1\n\"b,2\n").error
+                                     << QStringLiteral("line 2: a quoted field is not closed");
+    QTest::newRow("route csv field")
+        << RouteCsv::parse("a,x\n").error
+        << QStringLiteral("line 1: field 2 (\"x\") is no whole number from -32768 to 32767");
+    QTest::newRow("timetable row") << TimetableFile::parse("3,07:00:00,07:00:00\n2,07:01:00,07:01:00\n").error
+                                   << QStringLiteral("line 2: the row 2 does not follow the row 3");
+    QTest::newRow("timetable time") << TimetableFile::parse("1,7h,07:00:00\n").error
+                                    << QStringLiteral("line 1: the time \"7h\" is not HH:MM:SS");
     QString feedError;
     Gtfs::Feed::fromFiles({{QStringLiteral("stops.txt"), "stop_id\nS1\nS1\n"}}, &feedError);
-    QTest::newRow("feed") << feedError;
+    QTest::newRow("feed") << feedError << QStringLiteral("routes.txt: missing from the feed");
 }
 
-void TestEditorEnglish::readersMessagesStayTheirEnglish()
+void TestEditorEnglish::readersMessagesInEnglish()
 {
     QFETCH(QString, message);
-    QVERIFY(!message.isEmpty());
-    QCOMPARE(Wording::translated(message), message);
+    QFETCH(QString, english);
+    QCOMPARE(message, english);
 }
 
 void TestEditorEnglish::helpOpensInEnglish()

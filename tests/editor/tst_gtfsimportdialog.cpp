@@ -3,9 +3,9 @@
 #include "editor/faretablemodel.h"
 #include "editor/faretableview.h"
 #include "editor/gtfsimportdialog.h"
-#include "editor/wording.h"
 
 #include "fakeports.h"
+#include "fulldisk.h"
 #include "operatorfeed.h"
 
 #include "core/routefile.h"
@@ -105,6 +105,8 @@ class TestGtfsImportDialog : public QObject
     void saveRefusals_data();
     void saveRefusals();
     void importThroughTheEditorWindow();
+    void fullDiskKeepsTheFiles();
+    void badOutputWritesNothing();
     void routeNumberFollowsTheRouteAndTheFolder();
     void savesTheTripsTimes();
     void returnInTheFeedFieldLoadsOnly();
@@ -220,7 +222,7 @@ void TestGtfsImportDialog::flatRoute()
     QCOMPARE(warnings->count(), dialog.imported().warnings.size());
     // In Japanese, with the figures of the import's own warnings.
     for (int k = 0; k < warnings->count(); ++k) {
-        QCOMPARE(warnings->item(k)->text(), Wording::translated(dialog.imported().warnings[k]));
+        QCOMPARE(warnings->item(k)->text(), dialog.imported().warnings[k]);
         QVERIFY2(warnings->item(k)->text().contains(QStringLiteral("運賃規則")),
                  qPrintable(warnings->item(k)->text()));
     }
@@ -590,6 +592,52 @@ void TestGtfsImportDialog::searchTypedWhileRoutesAreRead()
     QCOMPARE(saved.front().Chimei, route + QStringLiteral("の0"));
 }
 
+// A full disk: every file of the route stays as it was, and the status says why.
+void TestGtfsImportDialog::fullDiskKeepsTheFiles()
+{
+    QTemporaryDir folder;
+    EditorHooks hooks;
+    hooks.confirm = [](QWidget*, const QString&) { return true; };
+    GtfsImportDialog dialog(hooks);
+    dialog.setFolders(folder.path(), folder.path());
+    QVERIFY(dialog.openFeed(sampleFeed()));
+    QVERIFY(dialog.selectRoute(kFlatRoute));
+    const QString route = QDir(folder.path()).filePath(QStringLiteral("56.hy3"));
+    const QString announcements = QDir(folder.path()).filePath(QStringLiteral("56tp.csv"));
+    QVERIFY(write(route, "kept route"));
+    QVERIFY(write(announcements, "kept announcements"));
+    bool saved = true;
+    {
+        const FileSizeLimit full;
+        QVERIFY(full.isSet());
+        saved = dialog.save();
+    }
+    QVERIFY(!saved);
+    const QString status = child<QLabel>(dialog, "status")->text();
+    QVERIFY2(status.contains(QStringLiteral("56.hy3")) &&
+                 status.contains(QStringLiteral("ファイルの大きさの上限を超えます。")),
+             qPrintable(status));
+    QCOMPARE(readAll(route), QByteArray("kept route"));
+    QCOMPARE(readAll(announcements), QByteArray("kept announcements"));
+}
+
+// An output that cannot be written is found before any file is written.
+void TestGtfsImportDialog::badOutputWritesNothing()
+{
+    QTemporaryDir folder;
+    EditorHooks hooks;
+    hooks.confirm = [](QWidget*, const QString&) { return true; };
+    GtfsImportDialog dialog(hooks);
+    dialog.setFolders(folder.path(), folder.path());
+    QVERIFY(dialog.openFeed(sampleFeed()));
+    QVERIFY(dialog.selectRoute(kFlatRoute));
+    QVERIFY(QDir(folder.path()).mkdir(QStringLiteral("56tp.csv")));
+    QVERIFY(!dialog.save());
+    const QString status = child<QLabel>(dialog, "status")->text();
+    QVERIFY2(status.contains(QStringLiteral("56tp.csv")), qPrintable(status));
+    QVERIFY(!QFileInfo::exists(QDir(folder.path()).filePath(QStringLiteral("56.hy3"))));
+}
+
 QTEST_MAIN(TestGtfsImportDialog)
 #include "tst_gtfsimportdialog.moc"
 
@@ -892,5 +940,6 @@ void TestGtfsImportDialog::faresFromHereToThereInTheEditor()
     QVERIFY(QFile::remove(QDir(fares.path()).filePath(QStringLiteral("56rules.csv"))));
     QVERIFY(window.openFile(QDir(fares.path()).filePath(QStringLiteral("56.hy3"))));
     window.fareLookup()->setStops(QStringLiteral("1"), QStringLiteral("3"));
-    QCOMPARE(answer->text(), QStringLiteral("1 → 3（整理券 1）　運賃 210 円　小児 105 円")); // still by 1 yen
+    QCOMPARE(answer->text(),
+             QStringLiteral("1 → 3（整理券 1）　運賃 210 円　小児 105 円")); // still by 1 yen
 }

@@ -8,7 +8,9 @@
 #include "gtfs/routenumber.h"
 #include "gtfs/routesave.h"
 #include "platform/savefile.h"
+#include "platform/uilanguage.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QSaveFile>
 #include <QTemporaryDir>
@@ -77,6 +79,13 @@ class TestAllRoutes : public QObject
     Q_OBJECT
 
   private Q_SLOTS:
+    // The messages as the cases spell them: in English, from the catalog.
+    void initTestCase()
+    {
+        QVERIFY2(UiLanguage::install(*QCoreApplication::instance(), QStringLiteral("en")),
+                 "the English catalog");
+    }
+
     void routeNumbers_data()
     {
         QTest::addColumn<QString>("name");

@@ -1,5 +1,7 @@
 #include "gtfs/csvstream.h"
+#include "platform/uilanguage.h"
 
+#include <QCoreApplication>
 #include <QTest>
 
 namespace {
@@ -19,6 +21,13 @@ class TestCsvStream : public QObject
     Q_OBJECT
 
   private Q_SLOTS:
+    // The messages as the cases spell them: in English, from the catalog.
+    void initTestCase()
+    {
+        QVERIFY2(UiLanguage::install(*QCoreApplication::instance(), QStringLiteral("en")),
+                 "the English catalog");
+    }
+
     // Whatever the pieces, the records and their lines are those of the whole text.
     void piecesGiveTheRecordsOfTheWholeText_data()
     {

@@ -3,9 +3,11 @@
 #include "core/timetable.h"
 #include "gtfs/gtfsimport.h"
 #include "platform/encoding.h"
+#include "platform/uilanguage.h"
 #include "sound/announcementfile.h"
 #include "sound/readingdictionary.h"
 
+#include <QCoreApplication>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -68,6 +70,13 @@ class TestGtfsImport : public QObject
     }
 
   private Q_SLOTS:
+    // The messages as the cases spell them: in English, from the catalog.
+    void initTestCase()
+    {
+        QVERIFY2(UiLanguage::install(*QCoreApplication::instance(), QStringLiteral("en")),
+                 "the English catalog");
+    }
+
     void sampleRoutesAndTrips()
     {
         const Gtfs::Feed feed = sample();

@@ -8,6 +8,7 @@
 #include "core/timetable.h"
 #include "platform/encoding.h"
 
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -217,6 +218,19 @@ class TestGtfsTool : public QObject
                  1);
         QVERIFY2(err.contains("Cannot write"), err.constData());
         QVERIFY(!QFileInfo::exists(route));
+    }
+
+    // The list of routes says when it could not be written.
+    void routeListIntoAFullDevice()
+    {
+        QProcess tool;
+        tool.setStandardOutputFile(QStringLiteral("/dev/full"));
+        tool.start(QStringLiteral(HY3TOOL_PATH),
+                   {QStringLiteral("gtfs-routes"), sampleFeed(), QStringLiteral("--lang=en")});
+        QVERIFY(tool.waitForFinished(10000));
+        QCOMPARE(tool.exitCode(), 1);
+        const QByteArray err = tool.readAllStandardError();
+        QVERIFY2(err.contains("Cannot write to standard output: the disk is full."), err.constData());
     }
 
     void writesEveryRouteOfTheFeed()

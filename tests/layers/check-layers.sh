@@ -20,6 +20,7 @@ protocol              | Core Network              | display platform
 settings/record       | Core                      | platform
 gtfs                  | Core                      | core platform
 sound                 | Core                      | core platform
+realtime              | Core Network              | core platform
 sound/ui              | Core Gui Widgets          | sound core platform/*
 help                  | Core Gui Widgets          | -
 controls              | Core Gui Widgets          | display core platform/*

@@ -115,7 +115,25 @@ bool BrokerFixture::run(const QString& program, const QStringList& arguments)
     return true;
 }
 
-bool BrokerFixture::makeCertificates()
+// openssl 3.0 makes no certificate that ended in the past: Python's cryptography signs it.
+const char* const expiredSigner = R"py(
+import datetime, ipaddress
+from cryptography import x509
+from cryptography.hazmat.primitives import hashes, serialization
+csr = x509.load_pem_x509_csr(open("server.csr", "rb").read())
+ca = x509.load_pem_x509_certificate(open("ca.pem", "rb").read())
+key = serialization.load_pem_private_key(open("ca.key", "rb").read(), None)
+now = datetime.datetime.utcnow()
+cert = (x509.CertificateBuilder().subject_name(csr.subject).issuer_name(ca.subject)
+        .public_key(csr.public_key()).serial_number(x509.random_serial_number())
+        .not_valid_before(now - datetime.timedelta(days=3)).not_valid_after(now - datetime.timedelta(days=1))
+        .add_extension(x509.SubjectAlternativeName([x509.IPAddress(ipaddress.ip_address("127.0.0.1")),
+                                                    x509.DNSName("localhost")]), False)
+        .sign(key, hashes.SHA256()))
+open("server.pem", "wb").write(cert.public_bytes(serialization.Encoding.PEM))
+)py";
+
+bool BrokerFixture::makeCertificates(bool expiredCertificate)
 {
     const QString openssl = QStringLiteral("openssl");
     const QStringList key{QStringLiteral("-newkey"), QStringLiteral("ec"), QStringLiteral("-pkeyopt"),
@@ -142,10 +160,12 @@ bool BrokerFixture::makeCertificates()
                 QStringLiteral("server.csr"), QStringLiteral("-CA"), QStringLiteral("ca.pem"),
                 QStringLiteral("-CAkey"), QStringLiteral("ca.key"), QStringLiteral("-CAcreateserial"),
                 QStringLiteral("-out"), QStringLiteral("server.pem"), QStringLiteral("-days"),
-                QStringLiteral("2"), QStringLiteral("-extfile"), QStringLiteral("server.ext")});
+                QStringLiteral("2"), QStringLiteral("-extfile"), QStringLiteral("server.ext")}) &&
+           (!expiredCertificate ||
+            run(QStringLiteral("python3"), {QStringLiteral("-c"), QString::fromUtf8(expiredSigner)}));
 }
 
-bool BrokerFixture::startSecure(const QString& name)
+bool BrokerFixture::startSecure(const QString& name, bool expiredCertificate)
 {
     const QString passwd =
         QStandardPaths::findExecutable(QStringLiteral("mosquitto_passwd"), {QStringLiteral("/usr/bin")});
@@ -153,7 +173,7 @@ bool BrokerFixture::startSecure(const QString& name)
         m_error = QStringLiteral("mosquitto_passwd is not installed");
         return false;
     }
-    if (!makeCertificates() ||
+    if (!makeCertificates(expiredCertificate) ||
         !run(passwd, {QStringLiteral("-c"), QStringLiteral("-b"), QStringLiteral("passwd"),
                       QStringLiteral("console"), QLatin1String(consolePassword)}) ||
         !run(passwd, {QStringLiteral("-b"), QStringLiteral("passwd"), QStringLiteral("viewer"),

@@ -17,7 +17,8 @@ class BrokerFixture
     ~BrokerFixture();
 
     bool start();
-    bool startSecure(const QString& name);
+    // expiredCertificate: the broker's certificate ran out yesterday (its CA is still good).
+    bool startSecure(const QString& name, bool expiredCertificate = false);
     // The CA of the broker's certificate, and another one that did not sign it.
     QString caFile() const { return m_dir.filePath(QStringLiteral("ca.pem")); }
     QString otherCaFile() const { return m_dir.filePath(QStringLiteral("other-ca.pem")); }
@@ -31,7 +32,7 @@ class BrokerFixture
 
   private:
     bool run(const QString& program, const QStringList& arguments);
-    bool makeCertificates();
+    bool makeCertificates(bool expiredCertificate);
 
     QTemporaryDir m_dir;
     QString m_settings;

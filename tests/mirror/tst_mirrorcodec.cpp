@@ -169,6 +169,10 @@ class TestMirrorCodec : public QObject
             << withLabel("font", QString(4096, QLatin1Char('a'))) << "bad field font";
         QTest::newRow("label colour negative") << withLabel("color", -1) << "labels 0: bad field color";
         QTest::newRow("speed 1e300") << withStripProperty("Speed", 1e300) << "strip: bad field Speed";
+        // No console makes these.
+        QTest::newRow("speed -32768") << withStripProperty("Speed", -32768) << "strip: bad field Speed";
+        QTest::newRow("speed -1") << withStripProperty("Speed", -1) << "strip: bad field Speed";
+        QTest::newRow("speed 2001") << withStripProperty("Speed", 2001) << "strip: bad field Speed";
         QTest::newRow("bold a text") << withStripProperty("FontBold", QStringLiteral("yes"))
                                      << "bad field FontBold";
         QTest::newRow("version 7.5e54") << with(root, QStringLiteral("version"), 7.5e54) << "version";

@@ -264,6 +264,23 @@ class TestSecureMirror : public QObject
         QTRY_VERIFY_WITH_TIMEOUT(mirror->screens().view().mark().contains(reason), 10000);
         QVERIFY(mirror->screens().view().mark().startsWith(QLatin1String("offline: ")));
     }
+
+    // An expired certificate is named with its date, not only "certificate verify failed".
+    void anExpiredCertificateIsNamed()
+    {
+        BrokerFixture expired;
+        if (!expired.startSecure(QStringLiteral("bus"), true))
+            QSKIP(qPrintable(expired.error()));
+        MirrorAddress to = address(QStringLiteral("viewer"), BrokerFixture::viewerPassword, expired.caFile());
+        to.port = expired.port();
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("certificate verify failed")));
+        auto mirror = startMirror(to);
+        const QString day = QDateTime::currentDateTimeUtc().addDays(-1).date().toString(Qt::ISODate);
+        QTRY_VERIFY_WITH_TIMEOUT(mirror->screens().view().mark().contains(QStringLiteral("「localhost」")),
+                                 15000);
+        QVERIFY2(mirror->screens().view().mark().contains(day), qPrintable(mirror->screens().view().mark()));
+        QVERIFY(!mirror->screens().mirror()->online());
+    }
 };
 
 QTEST_MAIN(TestSecureMirror)

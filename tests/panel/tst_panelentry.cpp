@@ -87,7 +87,7 @@ class TestPanelEntry : public QObject
         QCOMPARE(rig.sound.calls.size(), keys.size());
         for (const SoundCall& call : rig.sound.calls) {
             QCOMPARE(call.path, QStringLiteral("sound1.wav"));
-            QCOMPARE(call.slot, QStringLiteral("S1"));
+            QCOMPARE(call.slot, SoundSlot::Console);
             QCOMPARE(call.sync, false);
             QCOMPARE(call.pause, 0);
         }
@@ -198,7 +198,7 @@ class TestPanelEntry : public QObject
              4);
         QCOMPARE(rig.sound.calls.size(), 1);
         QCOMPARE(rig.sound.calls[0].path, sound);
-        QCOMPARE(rig.sound.calls[0].slot, QStringLiteral("S1"));
+        QCOMPARE(rig.sound.calls[0].slot, SoundSlot::Console);
         QCOMPARE(rig.sound.calls[0].sync, false);
     }
 
@@ -234,7 +234,7 @@ class TestPanelEntry : public QObject
         QCOMPARE(rig.sound.calls.size(), sound.isEmpty() ? 0 : 1);
         if (!sound.isEmpty()) {
             QCOMPARE(rig.sound.calls[0].path, sound);
-            QCOMPARE(rig.sound.calls[0].slot, QStringLiteral("S1"));
+            QCOMPARE(rig.sound.calls[0].slot, SoundSlot::Console);
         }
     }
 
@@ -256,7 +256,7 @@ class TestPanelEntry : public QObject
         expectStop(rig, 1);
         QCOMPARE(int(rig.data.CurrentStop), 0);
         QCOMPARE(rig.sound.calls.size(), 4);
-        QCOMPARE(rig.sound.calls.last().slot, QStringLiteral("S2"));
+        QCOMPARE(rig.sound.calls.last().slot, SoundSlot::Step);
     }
 
     void lateNightDoublesAtNextDisplay()

@@ -265,9 +265,9 @@ class TestPanelWindow : public QObject
         QTest::mouseClick(control<QPushButton>(rig.panel.get(), "Option4", 2), Qt::LeftButton);
         QTest::mouseClick(control<QPushButton>(rig.panel.get(), "Option4", 1), Qt::LeftButton);
         QCOMPARE(spy.size(), 3);
-        QCOMPARE(spy[0].at(0).toInt(), 2);
-        QCOMPARE(spy[1].at(0).toInt(), 2);
-        QCOMPARE(spy[2].at(0).toInt(), 1);
+        QCOMPARE(spy[0].at(0).value<Backlight>(), Backlight::On2);
+        QCOMPARE(spy[1].at(0).value<Backlight>(), Backlight::On2);
+        QCOMPARE(spy[2].at(0).value<Backlight>(), Backlight::On1);
         QVERIFY(control<QPushButton>(rig.panel.get(), "Option4", 1)->isChecked());
         QVERIFY(!control<QPushButton>(rig.panel.get(), "Option4", 0)->isChecked() &&
                 !control<QPushButton>(rig.panel.get(), "Option4", 2)->isChecked());

@@ -1,6 +1,8 @@
 #include "platform/csvreader.h"
 #include "platform/encoding.h"
+#include "platform/uilanguage.h"
 
+#include <QCoreApplication>
 #include <QTest>
 
 using Csv::Dialect;
@@ -35,6 +37,13 @@ class TestCsvReader : public QObject
     Q_OBJECT
 
   private Q_SLOTS:
+    // The messages as the cases spell them: in English, from the catalog.
+    void initTestCase()
+    {
+        QVERIFY2(UiLanguage::install(*QCoreApplication::instance(), QStringLiteral("en")),
+                 "the English catalog");
+    }
+
     void reads_data()
     {
         QTest::addColumn<QString>("text");

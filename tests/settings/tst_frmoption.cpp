@@ -35,7 +35,10 @@ class RecordingTargets : public OptionTargets
         add(QStringLiteral("numset %1 %2").arg(scheme).arg(flag));
     }
     void setSeiriLabelsColor(int32_t c) override { add(QStringLiteral("labelcolor %1").arg(hex(c))); }
-    int backlightState() const override { return state; }
+    std::optional<Backlight> backlightState() const override
+    {
+        return state < 0 ? std::nullopt : std::optional(Backlight(state));
+    }
     void setFareCellColors(int cell, int32_t b, int32_t f, int32_t l) override
     {
         add(QStringLiteral("degit %1 %2 %3 %4").arg(cell).arg(hex(b), hex(f), hex(l)));
@@ -55,7 +58,7 @@ class RecordingTargets : public OptionTargets
         add(QStringLiteral("TsugiwaFontMode %1").arg(l.tsugiwaFontMode));
         add(QStringLiteral("TsugiwaBold %1").arg(l.tsugiwaBold));
     }
-    void applyBacklight(int16_t s) override { add(QStringLiteral("backlight %1").arg(s)); }
+    void applyBacklight(Backlight s) override { add(QStringLiteral("backlight %1").arg(int(s))); }
 
   private:
     void add(const QString& call) { calls.append(call); }
@@ -698,7 +701,7 @@ void TestFrmOption::backlightChoice()
         control<ColorButton>(&dialog, "Command5", s)->setBackColor(0x100 + s);
         control<QLineEdit>(&dialog, "txtSelectPanel", s)->setText(QStringLiteral("panel%1.bmp").arg(s));
     }
-    BacklightChoice choice = dialog.backlightChoice(state);
+    BacklightChoice choice = dialog.backlightChoice(Backlight(state));
     QCOMPARE(choice.labelColor, 0x100 + state);
     QCOMPARE(choice.picturePath, QStringLiteral("panel%1.bmp").arg(state));
     QVERIFY(!choice.individual);
@@ -706,12 +709,12 @@ void TestFrmOption::backlightChoice()
 
     control<QRadioButton>(&dialog, "Option3", 1)->click();
     control<QRadioButton>(&dialog, "Option3", userOption)->click();
-    choice = dialog.backlightChoice(state);
+    choice = dialog.backlightChoice(Backlight(state));
     QVERIFY(choice.individual);
     QVERIFY(choice.userPicture);
     for (int other = 0; other < 3; ++other)
         if (other != state)
-            QVERIFY(!dialog.backlightChoice(other).userPicture);
+            QVERIFY(!dialog.backlightChoice(Backlight(other)).userPicture);
 }
 
 void TestFrmOption::browserButton_data()

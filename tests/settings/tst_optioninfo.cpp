@@ -5,7 +5,7 @@
 #include "settings/frmoption.h"
 #include "settings/optiontargets.h"
 #include "settings/pluginpanel.h"
-#include "settings/record/optionbindings.h"
+#include "settings/record/settingsfields.h"
 #include "settings/record/settingsrecord.h"
 
 #include "findcontrol.h"
@@ -215,18 +215,18 @@ SettingsRecord recordOf(const frmOption& dialog)
 class BacklightTargets : public OptionTargets
 {
   public:
-    int state = 0;
-    QList<int16_t> applied;
+    std::optional<Backlight> state = Backlight::Off;
+    QList<Backlight> applied;
     std::function<void()> onBacklight;
 
     void setSeiriLabelsVisible(bool) override {}
     void SeirikenNumSet(int16_t, int16_t) override {}
     void setSeiriLabelsColor(int32_t) override {}
-    int backlightState() const override { return state; }
+    std::optional<Backlight> backlightState() const override { return state; }
     void setFareCellColors(int, int32_t, int32_t, int32_t) override {}
     void setClockCellColors(int, int32_t, int32_t, int32_t) override {}
     void setChimeiLook(const ChimeiLook&) override {}
-    void applyBacklight(int16_t s) override
+    void applyBacklight(Backlight s) override
     {
         applied.append(s);
         if (onBacklight)
@@ -279,7 +279,7 @@ void TestOptionInfo::bindingsNameOneControlEach()
 {
     frmOption dialog;
     QSet<QString> names;
-    for (const OptionBinding& b : optionBindings) {
+    for (const SettingsField& b : optionBindings) {
         const QString name = QLatin1String(b.control);
         QVERIFY2(!names.contains(name), b.control);
         names.insert(name);
@@ -303,6 +303,8 @@ void TestOptionInfo::bindingsNameOneControlEach()
         case OptionKind::Color:
             QVERIFY2(qobject_cast<const ColorButton*>(control), b.control);
             break;
+        case OptionKind::None:
+            QFAIL(b.control);
         }
         const int members = (b.value ? 1 : 0) + (b.color ? 1 : 0) + (b.text ? 1 : 0);
         QVERIFY2(members == 1, b.control);
@@ -310,8 +312,8 @@ void TestOptionInfo::bindingsNameOneControlEach()
     // Each field of the record is bound once: a record with every field changed reads back whole.
     for (size_t i = 0; i < optionBindings.size(); ++i)
         for (size_t j = i + 1; j < optionBindings.size(); ++j) {
-            const OptionBinding& a = optionBindings[i];
-            const OptionBinding& b = optionBindings[j];
+            const SettingsField& a = optionBindings[i];
+            const SettingsField& b = optionBindings[j];
             QVERIFY(!(a.value && a.value == b.value) && !(a.color && a.color == b.color) &&
                     !(a.text && a.text == b.text));
         }
@@ -517,10 +519,10 @@ void TestOptionInfo::backlightState()
     QFETCH(int, applied);
     frmOption dialog;
     BacklightTargets targets;
-    targets.state = state;
+    targets.state = state < 0 ? std::nullopt : std::optional(Backlight(state));
     dialog.setTargets(&targets);
     dialog.SetOptionInfo(nonDefaultRecord());
-    QCOMPARE(targets.applied, QList<int16_t>{int16_t(applied)});
+    QCOMPARE(targets.applied, QList<Backlight>{Backlight(applied)});
 }
 
 void TestOptionInfo::fieldLimits_data()

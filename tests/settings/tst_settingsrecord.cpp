@@ -1,5 +1,6 @@
 #include "platform/encoding.h"
 #include "settings/record/settingscodec.h"
+#include "settings/record/settingsfields.h"
 
 #include <QtEndian>
 #include <QtTest>
@@ -188,6 +189,33 @@ class TestSettingsRecord : public QObject
     {
         QCOMPARE(kLayout.size(), SettingsRecord::kFieldCount);
         QCOMPARE(encodeSettings(numberedRecord()), handBuilt());
+    }
+
+    // Each row of the field table holds one member, of the type the layout gives, and
+    // a control exactly for the options dialog's fields.
+    void fieldTableMatchesLayout()
+    {
+        for (int n = 1; n <= SettingsRecord::kFieldCount; ++n) {
+            const SettingsField& f = settingsFields[size_t(n - 1)];
+            const char type = f.text           ? 'S'
+                              : f.value        ? 'I'
+                              : f.color        ? 'L'
+                              : f.number       ? 'L'
+                              : f.customColors ? 'C'
+                                               : 'R';
+            const int members = (f.value ? 1 : 0) + (f.color ? 1 : 0) + (f.number ? 1 : 0) +
+                                (f.text ? 1 : 0) + (f.customColors ? 1 : 0) + (f.cells ? 1 : 0);
+            QVERIFY2(members == 1, qPrintable(QString::number(n)));
+            const char expected = kLayout[n - 1] == 'B' ? 'I' : kLayout[n - 1];
+            QVERIFY2(type == expected, qPrintable(QString::number(n)));
+            QCOMPARE(f.control != nullptr, n <= kOptionFieldCount);
+            QCOMPARE(f.kind != OptionKind::None, n <= kOptionFieldCount);
+        }
+        QCOMPARE(fieldNumber(&SettingsRecord::fareFolder), 1);
+        QCOMPARE(fieldNumber(&SettingsRecord::tsugiwaBold), 40);
+        QCOMPARE(fieldNumber(&SettingsRecord::cellLitColor), 22);
+        QCOMPARE(fieldNumber(&SettingsRecord::boardTop), 74);
+        QCOMPARE(fieldNumber(&SettingsRecord::cellRecordCount), 76);
     }
 
     void roundTripsEveryField()

@@ -55,10 +55,10 @@ struct FakeOptions : TapeOptions
 struct FakeSound : SoundPort
 {
     QStringList plays; // "file slot sync"
-    void PlaySoundFile(const QString& path, const QString& slot, bool sync, int pauseMs) override
+    void PlaySoundFile(const QString& path, SoundSlot slot, bool sync, int pauseMs) override
     {
         plays << QStringLiteral("%1 %2 %3 %4")
-                     .arg(path, slot, sync ? QStringLiteral("sync") : QStringLiteral("async"))
+                     .arg(path, soundSlotName(slot), sync ? QStringLiteral("sync") : QStringLiteral("async"))
                      .arg(pauseMs);
     }
 };
@@ -313,7 +313,8 @@ class TestAnnouncementTape : public QObject
         QCOMPARE(rig.log.spoken, found ? QStringList{QStringLiteral("さんまるご")} : QStringList{});
     }
 
-    // A line of 1 MB is cut to what the engine says before its readings are applied.
+    // A line of 1 MB is cut to what the engine says before its readings are applied, and what the
+    // readings make is cut there again.
     void longLineIsCut()
     {
         Rig rig;
@@ -326,7 +327,7 @@ class TestAnnouncementTape : public QObject
         rig.load({line + QStringLiteral(",0,0")});
         rig.press(QStringLiteral("N"));
         QCOMPARE(rig.log.spoken.size(), 1);
-        QCOMPARE(rig.log.spoken.first(), QStringLiteral("えき").repeated(SpeechEngine::MaxTextLength));
+        QCOMPARE(rig.log.spoken.first(), QStringLiteral("えき").repeated(SpeechEngine::MaxTextLength / 2));
     }
 
     void walk_data()

@@ -96,8 +96,8 @@ class TestAudioMix : public QObject
     void secondPlayOnASlotCutsTheFirst()
     {
         Capture c(m_dir);
-        c.player->PlaySoundFile(m_long, QStringLiteral("S1"), false, 0);
-        c.player->PlaySoundFile(m_short, QStringLiteral("S1"), false, 0);
+        c.player->PlaySoundFile(m_long, SoundSlot::Console, false, 0);
+        c.player->PlaySoundFile(m_short, SoundSlot::Console, false, 0);
         waitExcludingInput(700);
         const auto left = c.finish();
         QVERIFY(framesAt(left, 0.5) > int(0.25 * Rate));
@@ -112,8 +112,8 @@ class TestAudioMix : public QObject
     void slotsOverlap()
     {
         Capture c(m_dir);
-        c.player->PlaySoundFile(m_long, QStringLiteral("S3"), false, 0);
-        c.player->PlaySoundFile(m_short, QStringLiteral("S2"), false, 0);
+        c.player->PlaySoundFile(m_long, SoundSlot::Announcement, false, 0);
+        c.player->PlaySoundFile(m_short, SoundSlot::Step, false, 0);
         waitExcludingInput(1200);
         const auto left = c.finish();
         QVERIFY(framesAt(left, 0.75) > int(0.25 * Rate));
@@ -132,12 +132,12 @@ class TestAudioMix : public QObject
         Capture c(m_dir);
         QElapsedTimer clock;
         clock.start();
-        c.player->PlaySoundFile(m_short, QStringLiteral("S2"), true, pause);
+        c.player->PlaySoundFile(m_short, SoundSlot::Step, true, pause);
         const qint64 took = clock.elapsed();
         QVERIFY(!c.mixer->isPlaying(QStringLiteral("482S2")));
         QVERIFY2(took >= 300 + pause - 30, qPrintable(QString::number(took)));
         QVERIFY2(took < 300 + pause + 1500, qPrintable(QString::number(took)));
-        c.player->PlaySoundFile(m_long, QStringLiteral("S3"), false, 0);
+        c.player->PlaySoundFile(m_long, SoundSlot::Announcement, false, 0);
         waitExcludingInput(200);
         const auto left = c.finish();
         QVERIFY(framesAt(left, 0.5) >= int(0.3 * Rate) - 64); // played to its end
@@ -149,9 +149,9 @@ class TestAudioMix : public QObject
         const QString midi = m_dir.filePath(QStringLiteral("tune.midi"));
         QVERIFY(writeBytes(midi, oneNoteMidi(500)));
         Capture c(m_dir);
-        c.player->PlaySoundFile(m_long, QStringLiteral("S1"), false, 0);
+        c.player->PlaySoundFile(m_long, SoundSlot::Console, false, 0);
         waitExcludingInput(200);
-        c.player->PlaySoundFile(midi, QStringLiteral("S1"), false, 0);
+        c.player->PlaySoundFile(midi, SoundSlot::Console, false, 0);
         QVERIFY(!c.device->isOpen(QStringLiteral("482S1")));
         waitExcludingInput(600);
         const auto left = c.finish();
@@ -168,7 +168,7 @@ class TestAudioMix : public QObject
         Capture c(m_dir);
         QElapsedTimer clock;
         clock.start();
-        c.player->PlaySoundFile(midi, QStringLiteral("S1"), true, 0);
+        c.player->PlaySoundFile(midi, SoundSlot::Console, true, 0);
         QVERIFY(clock.elapsed() >= 300); // waited for its end
         QVERIFY(!c.mixer->isPlaying(QStringLiteral("482S1")));
         const auto left = c.finish();
@@ -203,8 +203,8 @@ class TestAudioMix : public QObject
         const QString path = m_dir.filePath(name);
         QVERIFY(writeBytes(path, bytes));
         Capture c(m_dir);
-        c.player->PlaySoundFile(path, QStringLiteral("S2"), true, 0);
-        c.player->PlaySoundFile(path, QStringLiteral("S1"), false, 0);
+        c.player->PlaySoundFile(path, SoundSlot::Step, true, 0);
+        c.player->PlaySoundFile(path, SoundSlot::Console, false, 0);
         waitExcludingInput(100);
         QCOMPARE(framesAbove(c.finish(), 0.001), 0);
     }
@@ -239,7 +239,7 @@ class TestAudioMix : public QObject
         SoundPlayer player(device, QStringLiteral("482"));
         QElapsedTimer clock;
         clock.start();
-        player.PlaySoundFile(m_short, QStringLiteral("S2"), true, 0);
+        player.PlaySoundFile(m_short, SoundSlot::Step, true, 0);
         QVERIFY(clock.elapsed() >= 250); // played at the real pace into nothing
         QVERIFY(!mixer.isPlaying(QStringLiteral("482S2")));
     }
@@ -250,8 +250,8 @@ class TestAudioMix : public QObject
         probe.finish();
         SoundSystem system;
         system.player().CloseAllSounds();
-        system.player().PlaySoundFile(m_short, QStringLiteral("S1"), false, 0);
-        QVERIFY(system.mixer().isPlaying(system.player().alias(QStringLiteral("S1"))));
+        system.player().PlaySoundFile(m_short, SoundSlot::Console, false, 0);
+        QVERIFY(system.mixer().isPlaying(system.player().alias(SoundSlot::Console)));
         bool dialogShown = false;
         auto engine = system.speechFactory(
             [&](EspeakSpeechEngine&, QObject*, const QString&) { dialogShown = true; })();
@@ -261,7 +261,7 @@ class TestAudioMix : public QObject
         engine->showSettingsDialog(nullptr, QStringLiteral("音声の調節"));
         QVERIFY(dialogShown);
         system.player().CloseAllSounds();
-        QVERIFY(!system.mixer().isPlaying(system.player().alias(QStringLiteral("S1"))));
+        QVERIFY(!system.mixer().isPlaying(system.player().alias(SoundSlot::Console)));
     }
 
     void deviceClosesWhileNothingPlays()
@@ -272,7 +272,7 @@ class TestAudioMix : public QObject
         // The device closes on a thread of its own, which ends SDL's audio thread soon after.
         QTRY_COMPARE_WITH_TIMEOUT(audioThreads(), 0, 10000);
         // The next sound opens it again and is heard from its first frame.
-        c.player->PlaySoundFile(m_short, QStringLiteral("S1"), true, 0);
+        c.player->PlaySoundFile(m_short, SoundSlot::Console, true, 0);
         QVERIFY(c.mixer->isDeviceOpen());
         QCOMPARE(audioThreads(), 1);
         waitExcludingInput(100);
@@ -317,7 +317,7 @@ class TestAudioMix : public QObject
         Capture c(m_dir);
         c.midi.ready(); // the sound font is loaded once for the program, not for each play
         clock.restart();
-        c.player->PlaySoundFile(midi, QStringLiteral("S1"), false, 0);
+        c.player->PlaySoundFile(midi, SoundSlot::Console, false, 0);
         const qint64 async = clock.elapsed();
         QVERIFY(c.mixer->isPlaying(QStringLiteral("482S1")));
         QVERIFY2(async * 4 < rendering,

@@ -52,6 +52,35 @@ class TestReadingDictionary : public QObject
         QCOMPARE(ReadingDictionary::parse(file).apply(text), expected);
     }
 
+    // What is made stops at the limit of what is spoken, however long the readings are.
+    void applyStopsAtTheLimit_data()
+    {
+        QTest::addColumn<QString>("reading");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("expected");
+        const QString huge(1 << 20, QChar(u'ア'));
+        QTest::newRow("a 1 MB reading, 500 times")
+            << huge << QString(500, QChar(u'の')) << QString(500, QChar(u'ア'));
+        QTest::newRow("short readings")
+            << QStringLiteral("ノ") << QStringLiteral("のの") << QStringLiteral("ノノ");
+        // "𩸽" is a pair: the limit never halves it.
+        QTest::newRow("a pair at the limit")
+            << QStringLiteral("ノ") << QString(499, QChar(u'x')) + QStringLiteral("𩸽")
+            << QString(499, QChar(u'x'));
+        QTest::newRow("text past the limit without readings")
+            << QStringLiteral("ノ") << QString(600, QChar(u'x')) << QString(500, QChar(u'x'));
+    }
+    void applyStopsAtTheLimit()
+    {
+        QFETCH(QString, reading);
+        QFETCH(QString, text);
+        QFETCH(QString, expected);
+        const ReadingDictionary dictionary =
+            ReadingDictionary::parse(QStringLiteral("の,%1\n").arg(reading).toUtf8());
+        QVERIFY(!dictionary.isEmpty());
+        QCOMPARE(dictionary.apply(text, 500), expected);
+    }
+
     void missingFileIsEmpty()
     {
         QVERIFY(ReadingDictionary::load(QStringLiteral("/nonexistent/readings.csv")).isEmpty());

@@ -64,43 +64,40 @@ class TestSoundPlayer : public QObject
     void commands_data()
     {
         QTest::addColumn<QString>("file"); // created under the temporary folder unless empty or "missing"
-        QTest::addColumn<QString>("slot");
+        QTest::addColumn<SoundSlot>("slot");
         QTest::addColumn<bool>("sync");
         QTest::addColumn<QStringList>("expected"); // %1 stands for the full path
-        QTest::newRow("empty path sends nothing") << QString() << "S1" << false << QStringList{};
-        QTest::newRow("missing file sends nothing") << "missing"
-                                                    << "S1" << true << QStringList{};
-        QTest::newRow("async wav") << "chime.wav"
-                                   << "S1" << false
+        QTest::newRow("empty path sends nothing")
+            << QString() << SoundSlot::Console << false << QStringList{};
+        QTest::newRow("missing file sends nothing")
+            << "missing" << SoundSlot::Console << true << QStringList{};
+        QTest::newRow("async wav") << "chime.wav" << SoundSlot::Console << false
                                    << list({"close 482S1", "open 482S1 wave %1", "stop 482S1", "play 482S1"});
-        QTest::newRow("sync Wav") << "chime.Wav"
-                                  << "S2" << true
+        QTest::newRow("sync Wav") << "chime.Wav" << SoundSlot::Step << true
                                   << list({"close 482S2", "open 482S2 wave %1", "play 482S2 wait"});
         QTest::newRow("WAV upper case")
-            << "CHIME.WAV"
-            << "S3" << false << list({"close 482S3", "open 482S3 wave %1", "stop 482S3", "play 482S3"});
+            << "CHIME.WAV" << SoundSlot::Announcement << false
+            << list({"close 482S3", "open 482S3 wave %1", "stop 482S3", "play 482S3"});
         QTest::newRow("mid on the sequencer")
-            << "tune.mid"
-            << "S1" << false << list({"close 482S1", "open 482S1 seq %1", "stop 482S1", "play 482S1"});
-        QTest::newRow("MID sync") << "tune.MID"
-                                  << "S4" << true
+            << "tune.mid" << SoundSlot::Console << false
+            << list({"close 482S1", "open 482S1 seq %1", "stop 482S1", "play 482S1"});
+        QTest::newRow("MID sync") << "tune.MID" << SoundSlot::StopRequest << true
                                   << list({"close 482S4", "open 482S4 seq %1", "play 482S4 wait"});
-        QTest::newRow("midi: closed, not played") << "tune.midi"
-                                                  << "S1" << false << list({"close 482S1"});
-        QTest::newRow("other ending: closed, not played") << "voice.ogg"
-                                                          << "S2" << true << list({"close 482S2"});
-        QTest::newRow("no extension") << "chime"
-                                      << "S2" << true << list({"close 482S2"});
+        QTest::newRow("midi: closed, not played")
+            << "tune.midi" << SoundSlot::Console << false << list({"close 482S1"});
+        QTest::newRow("other ending: closed, not played")
+            << "voice.ogg" << SoundSlot::Step << true << list({"close 482S2"});
+        QTest::newRow("no extension") << "chime" << SoundSlot::Step << true << list({"close 482S2"});
         QTest::newRow("blank in a folder name")
-            << "my sounds/step.wav"
-            << "S2" << false << list({"close 482S2", "open 482S2 wave %1", "stop 482S2", "play 482S2"});
-        QTest::newRow("trailing blank is no wav") << "chime.wav "
-                                                  << "S1" << false << list({"close 482S1"});
+            << "my sounds/step.wav" << SoundSlot::Step << false
+            << list({"close 482S2", "open 482S2 wave %1", "stop 482S2", "play 482S2"});
+        QTest::newRow("trailing blank is no wav")
+            << "chime.wav " << SoundSlot::Console << false << list({"close 482S1"});
     }
     void commands()
     {
         QFETCH(QString, file);
-        QFETCH(QString, slot);
+        QFETCH(SoundSlot, slot);
         QFETCH(bool, sync);
         QFETCH(QStringList, expected);
         QString path;
@@ -131,7 +128,7 @@ class TestSoundPlayer : public QObject
             FakeDevice device;
             SoundPlayer player(device, QStringLiteral("482"));
             OddFiles::FifoGuard guard(kind, made);
-            player.PlaySoundFile(dir.filePath(name), QStringLiteral("S2"), false, 0);
+            player.PlaySoundFile(dir.filePath(name), SoundSlot::Step, false, 0);
             const QString type =
                 name.endsWith(QStringLiteral(".wav")) ? QStringLiteral("wave") : QStringLiteral("seq");
             QStringList expected;
@@ -154,7 +151,7 @@ class TestSoundPlayer : public QObject
         FakeDevice device;
         device.openSucceeds = false;
         SoundPlayer player(device, QStringLiteral("482"));
-        player.PlaySoundFile(touch(QStringLiteral("bad.wav")), QStringLiteral("S2"), true, 0);
+        player.PlaySoundFile(touch(QStringLiteral("bad.wav")), SoundSlot::Step, true, 0);
         QCOMPARE(device.calls.size(), 3);
         QCOMPARE(device.calls.last(), QStringLiteral("play 482S2 wait"));
     }
@@ -171,7 +168,7 @@ class TestSoundPlayer : public QObject
     {
         FakeDevice device;
         SoundPlayer player(device);
-        QCOMPARE(player.alias(QStringLiteral("S1")), QStringLiteral("tst_soundplayerS1"));
+        QCOMPARE(player.alias(SoundSlot::Console), QStringLiteral("tst_soundplayerS1"));
     }
 
     void pauseOnlyAfterSyncPlay_data()
@@ -191,7 +188,7 @@ class TestSoundPlayer : public QObject
         SoundPlayer player(device, QStringLiteral("482"));
         QElapsedTimer clock;
         clock.start();
-        player.PlaySoundFile(touch(QStringLiteral("p.wav")), QStringLiteral("S2"), sync, pause);
+        player.PlaySoundFile(touch(QStringLiteral("p.wav")), SoundSlot::Step, sync, pause);
         QCOMPARE(clock.elapsed() >= pause, waits);
     }
 };

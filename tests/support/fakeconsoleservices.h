@@ -45,7 +45,10 @@ struct FakeConsoleServices : ConsoleServices
     void releaseSpeechEngine() override { note(QStringLiteral("releaseSpeechEngine")); }
     void saveSettings() override { note(QStringLiteral("saveSettings")); }
     void endProgram() override { note(QStringLiteral("end")); }
-    void applyBacklight(int state) override { note(QStringLiteral("backlight:") + QString::number(state)); }
+    void applyBacklight(Backlight state) override
+    {
+        note(QStringLiteral("backlight:") + QString::number(int(state)));
+    }
     void tapeNext() override { note(QStringLiteral("tapeNext")); }
     void tapeBack() override { note(QStringLiteral("tapeBack")); }
     void tapeStop() override { note(QStringLiteral("tapeStop")); }

@@ -141,7 +141,7 @@ struct FakePanel : PanelPort
 struct SoundCall
 {
     QString path;
-    QString slot;
+    SoundSlot slot;
     bool sync;
     int pause;
 };
@@ -151,9 +151,9 @@ struct FakeSound : SoundPort
     QStringList plays; // "slot|path|sync"
     QList<SoundCall> calls;
     std::function<void()> onPlay; // runs after each call is recorded
-    void PlaySoundFile(const QString& path, const QString& slot, bool sync, int pauseMs) override
+    void PlaySoundFile(const QString& path, SoundSlot slot, bool sync, int pauseMs) override
     {
-        plays << slot + QLatin1Char('|') + path + QLatin1Char('|') +
+        plays << soundSlotName(slot) + QLatin1Char('|') + path + QLatin1Char('|') +
                      (sync ? QStringLiteral("sync") : QStringLiteral("async"));
         calls.append({path, slot, sync, pauseMs});
         if (onPlay)

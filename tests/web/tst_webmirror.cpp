@@ -130,7 +130,8 @@ class TestWebMirror : public QObject
                  QString((strip.prefixShown() ? QStringLiteral("次は") : QString()) + strip.shownText())},
                 {QStringLiteral("lateNight"), m_console->panel().lateNightValue() == 1},
                 {QStringLiteral("child"), m_console->panel().childFareOn()},
-                {QStringLiteral("backlightOn"), m_console->panel().backlightState() > 0},
+                {QStringLiteral("backlightOn"),
+                 m_console->panel().backlightState().value_or(Backlight::Off) != Backlight::Off},
                 {QStringLiteral("stopRequest"),
                  board.stopRequestLit() ? QJsonValue(QStringLiteral("つぎ とまります")) : QJsonValue(false)}};
     }

@@ -37,7 +37,7 @@ int main(int argc, char** argv)
         board.Degit(k)->setValue(
             QVariant::fromValue<qint16>(qint16(k <= 40 ? 160 + 10 * ((k * 7) % 23) : 0)));
     }
-    board.Option4_Click(0, {});
+    board.Option4_Click(Backlight::Off, {});
     board.ChimeiCtl()->setTsugiwaMode(1);
     if (args.size() > 2)
         board.ChimeiCtl()->setSpeed(int16_t(args[2].toInt()));

@@ -7,7 +7,6 @@
 #include "core/routename.h"
 #include "core/routetable.h"
 #include "core/timetable.h"
-#include "editor/wording.h"
 #include "gtfs/allroutes.h"
 #include "gtfs/faresourcefile.h"
 #include "gtfs/gtfsimport.h"
@@ -101,13 +100,13 @@ int fare(const QStringList& args)
         return fail(error);
     const int from = FareQuery::findStop(stops, args[1], 0, &error);
     if (from == 0)
-        return fail(Wording::translated(error));
+        return fail(error);
     const int to = FareQuery::findStop(stops, args[2], from, &error);
     if (to == 0)
-        return fail(Wording::translated(error));
+        return fail(error);
     const FareQuery::Answer answer = FareQuery::between(stops, from, to, childUnit);
     if (!answer.error.isEmpty())
-        return fail(Wording::translated(answer.error));
+        return fail(answer.error);
     QString text =
         QCoreApplication::translate("hy3tool", "乗車: %1 %2（整理券 %3）")
             .arg(from)
@@ -129,7 +128,7 @@ int fare(const QStringList& args)
         return fail(fileReadError(sourcesPath, read, Gtfs::FareSourceFile::MaxBytes));
     const auto sources = Gtfs::FareSourceFile::parse(read.bytes, &error);
     if (!sources)
-        return fail(QStringLiteral("%1: %2").arg(sourcesPath, Wording::translated(error)));
+        return fail(QStringLiteral("%1: %2").arg(sourcesPath, error));
     const QHash<std::pair<int, int>, Gtfs::FareSource> cells = Gtfs::FareSourceFile::byCell(*sources);
     const auto cell = cells.constFind(std::pair(to, answer.ticket));
     if (cell != cells.constEnd()) {
@@ -180,7 +179,7 @@ int build(const QString& in, const QString& outPath)
         return fail(fileReadError(in, read, MaxCsvBytes));
     const RouteCsv::Parsed parsed = RouteCsv::parse(read.bytes);
     if (!parsed.error.isEmpty())
-        return fail(QStringLiteral("%1: %2").arg(in, Wording::translated(parsed.error)));
+        return fail(QStringLiteral("%1: %2").arg(in, parsed.error));
     const QString error = saveFile(outPath, RouteFile::write(parsed.stops));
     return error.isEmpty() ? 0 : fail(error);
 }
@@ -198,7 +197,7 @@ int gtfsRoutes(const QString& path)
     QString error;
     const auto feed = Gtfs::Feed::open(path, &error);
     if (!feed)
-        return fail(Wording::translated(error));
+        return fail(error);
     QString lines;
     QTextStream out(&lines);
     for (const Gtfs::RouteSummary& route : feed->routes())
@@ -226,7 +225,7 @@ int gtfsAll(const QString& feedPath, const QString& folder, const QStringList& r
     QString error;
     const auto feed = Gtfs::Feed::open(feedPath, &error);
     if (!feed)
-        return fail(Wording::translated(error));
+        return fail(error);
     // Every file put on the disk at once rather than one by one.
     SaveBatch batch;
     const Gtfs::FileAccess files{
@@ -245,21 +244,18 @@ int gtfsAll(const QString& feedPath, const QString& folder, const QStringList& r
         if (route.warnings.isEmpty() && route.error.isEmpty())
             continue;
         err << "hy3tool: "
-            << (route.number > 0
-                    ? QCoreApplication::translate("hy3tool", "系統 %1（%2） → %3:")
-                          .arg(oneLine(route.routeId), oneLine(route.name),
-                               RouteDataFiles::routeFileName(route.number))
-                    : QCoreApplication::translate("hy3tool", "系統 %1（%2）は書いていません: %3")
-                          .arg(oneLine(route.routeId), oneLine(route.name), Wording::translated(route.error)))
+            << (route.number > 0 ? QCoreApplication::translate("hy3tool", "系統 %1（%2） → %3:")
+                                       .arg(oneLine(route.routeId), oneLine(route.name),
+                                            RouteDataFiles::routeFileName(route.number))
+                                 : QCoreApplication::translate("hy3tool", "系統 %1（%2）は書いていません: %3")
+                                       .arg(oneLine(route.routeId), oneLine(route.name), route.error))
             << '\n';
         for (const QString& warning : route.warnings)
-            err << "hy3tool:   "
-                << QCoreApplication::translate("hy3tool", "注意: %1").arg(Wording::translated(warning))
-                << '\n';
+            err << "hy3tool:   " << QCoreApplication::translate("hy3tool", "注意: %1").arg(warning) << '\n';
     }
     err.flush();
     if (!report.error.isEmpty())
-        return fail(Wording::translated(report.error));
+        return fail(report.error);
     if (report.failedCount() > 0)
         return fail(QCoreApplication::translate("hy3tool", "%1 系統のうち %2 系統は書いていません。")
                         .arg(report.routes.size())
@@ -307,7 +303,7 @@ int gtfs(const QStringList& args)
     QString error;
     const auto feed = Gtfs::Feed::open(args[0], &error);
     if (!feed)
-        return fail(Wording::translated(error));
+        return fail(error);
     // The readings file is merged into, so it must be readable before anything is written.
     QByteArray existingReadings;
     if (!readingsPath.isEmpty()) {
@@ -318,11 +314,10 @@ int gtfs(const QStringList& args)
     }
     const Gtfs::ImportedRoute route = Gtfs::importRoute(*feed, options);
     if (!route.error.isEmpty())
-        return fail(Wording::translated(route.error));
+        return fail(route.error);
     QTextStream err(stderr);
     for (const QString& warning : route.warnings)
-        err << "hy3tool: "
-            << QCoreApplication::translate("hy3tool", "注意: %1").arg(Wording::translated(warning)) << '\n';
+        err << "hy3tool: " << QCoreApplication::translate("hy3tool", "注意: %1").arg(warning) << '\n';
     err.flush();
     const QList<std::pair<QString, QByteArray>> outputs{
         {args[2], RouteFile::write(route.stops)},

@@ -38,7 +38,7 @@ void dressBoard(Form1& board)
     mdl482_000::SeirikenNumSet(board, 0, 0);
     for (int k = 1; k <= Form1::fareCells; ++k)
         board.lblSeiriNum(k)->show();
-    board.Option4_Click(0, {});
+    board.Option4_Click(Backlight::Off, {});
     board.ChimeiCtl()->setTsugiwaMode(1);
 }
 

@@ -21,6 +21,80 @@
     </message>
 </context>
 <context>
+    <name>LiveControl</name>
+    <message>
+        <source>系統 %1 の時刻表に GTFS の stop_sequence も stop_id もありません: hy3tool gtfs … --timetable で書いた時刻表が要ります。</source>
+        <translation>The timetable of route %1 has no GTFS stop_sequence or stop_id: it needs a timetable written by hy3tool gtfs … --timetable.</translation>
+    </message>
+</context>
+<context>
+    <name>LiveOptions</name>
+    <message>
+        <source>--%1 は 1 から %2 秒です: %3</source>
+        <translation>--%1 is 1 to %2 seconds: %3</translation>
+    </message>
+    <message>
+        <source>GTFS-Realtime のフィード URL (http/https) の車両に盤面を合わせます。--route と使います。</source>
+        <translation>Moves the board with the vehicle of the GTFS-Realtime feed at URL (http/https). Used with --route.</translation>
+    </message>
+    <message>
+        <source>--follow で合わせる系統 (区間 1 でリセットします)。</source>
+        <translation>The route to follow with --follow (reset at section 1).</translation>
+    </message>
+    <message>
+        <source>--follow で合わせる便の trip_id (なければ系統の車両)。</source>
+        <translation>The trip_id of the trip to follow with --follow (without it, a vehicle of the route).</translation>
+    </message>
+    <message>
+        <source>フィードを読む間隔、秒 (既定 %1)。</source>
+        <translation>Seconds between reads of the feed (default %1).</translation>
+    </message>
+    <message>
+        <source>フィードの時刻がこの秒数より古いと stale と示します (既定 %1)。</source>
+        <translation>Marks the feed stale when its time is older than these seconds (default %1).</translation>
+    </message>
+    <message>
+        <source>https のフィードの認証局 (なければシステムのもの)。</source>
+        <translation>The certificate authority of an https feed (else the system's).</translation>
+    </message>
+    <message>
+        <source>フィードへ送るヘッダー「名前: 値」(API キー): ファイルの 1 行目。</source>
+        <translation>A header &quot;Name: value&quot; sent to the feed (an API key): the first line of the file.</translation>
+    </message>
+    <message>
+        <source>この盤面のバスを GTFS-Realtime で出す場所 ADDR:PORT (TLS なしはループバックのみ)。</source>
+        <translation>Where to serve this console's bus as GTFS-Realtime, ADDR:PORT (loopback only without TLS).</translation>
+    </message>
+    <message>
+        <source>--gtfs-rt を TLS にする証明書 (PEM)。</source>
+        <translation>The certificate (PEM) that puts --gtfs-rt on TLS.</translation>
+    </message>
+    <message>
+        <source>--gtfs-rt を TLS にする秘密鍵 (PEM)。</source>
+        <translation>The private key (PEM) that puts --gtfs-rt on TLS.</translation>
+    </message>
+    <message>
+        <source>--follow には --route ROUTE (5 桁までの数字) が要ります。</source>
+        <translation>--follow needs --route ROUTE (a number of up to 5 digits).</translation>
+    </message>
+    <message>
+        <source>--follow と --run は同時に使えません。</source>
+        <translation>--follow and --run cannot be used together.</translation>
+    </message>
+    <message>
+        <source>--%1 は --follow と使います。</source>
+        <translation>--%1 goes with --follow.</translation>
+    </message>
+    <message>
+        <source>--gtfs-rt は ADDR:PORT (例 127.0.0.1:8483) です: %1</source>
+        <translation>--gtfs-rt is ADDR:PORT (for example 127.0.0.1:8483): %1</translation>
+    </message>
+    <message>
+        <source>--gtfs-rt-cert と --gtfs-rt-key は --gtfs-rt と使います。</source>
+        <translation>--gtfs-rt-cert and --gtfs-rt-key go with --gtfs-rt.</translation>
+    </message>
+</context>
+<context>
     <name>MirrorProgram</name>
     <message>
         <source>ヌバラ ミラー</source>
@@ -44,6 +118,10 @@
     <message>
         <source>サウンド (*.wav *.mid)</source>
         <translation>Sounds (*.wav *.mid)</translation>
+    </message>
+    <message>
+        <source>系統 %1 をリセットできません。</source>
+        <translation>Cannot reset route %1.</translation>
     </message>
 </context>
 <context>
@@ -170,12 +248,20 @@
         <translation>Shows this help.</translation>
     </message>
     <message>
+        <source>認証局 (CA) のファイル: %1</source>
+        <translation>The certificate authority (CA) file: %1</translation>
+    </message>
+    <message>
         <source>運行する便: 始発の時刻 HH:MM。</source>
         <translation>The trip to run: its first departure, HH:MM.</translation>
     </message>
     <message>
         <source>--trip は --run とともに始発の時刻 HH:MM です: %1</source>
         <translation>--trip goes with --run and is a first departure HH:MM: %1</translation>
+    </message>
+    <message>
+        <source>--follow と --gtfs-rt は --mirror、--web-mirror と同時に使えません。</source>
+        <translation>--follow and --gtfs-rt cannot be used with --mirror or --web-mirror.</translation>
     </message>
 </context>
 <context>

@@ -16,6 +16,21 @@
     </message>
 </context>
 <context>
+    <name>Csv</name>
+    <message>
+        <source>引用符で始まる欄が閉じていません</source>
+        <translation>a quoted field is not closed</translation>
+    </message>
+    <message>
+        <source>閉じる引用符の後に文字があります</source>
+        <translation>text after a closing quote</translation>
+    </message>
+    <message>
+        <source>%1 行目: %2</source>
+        <translation>line %1: %2</translation>
+    </message>
+</context>
+<context>
     <name>Dlg100</name>
     <message>
         <source>数字の表示形式</source>

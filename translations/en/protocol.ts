@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="ja">
 <context>
+    <name>CertificateProbe</name>
+    <message>
+        <source>証明書「%1」の有効期限は %2 に切れています</source>
+        <translation>the certificate “%1” expired on %2</translation>
+    </message>
+</context>
+<context>
     <name>MirrorAddress</name>
     <message>
         <source>「%1」は mqtt://HOST[:PORT]/NAME か mqtts://[USER@]HOST[:PORT]/NAME の形ではありません。</source>
@@ -32,12 +39,16 @@
         <translation>&quot;%1&quot; has a bad name (NAME).</translation>
     </message>
     <message>
-        <source>パスワードファイル %1 を読めません: %2</source>
-        <translation>Cannot read the password file %1: %2</translation>
-    </message>
-    <message>
         <source>パスワードファイル %1 の 1 行目にパスワードがありません。</source>
         <translation>The first line of the password file %1 holds no password.</translation>
+    </message>
+    <message>
+        <source>パスワードファイル: %1</source>
+        <translation>The password file: %1</translation>
+    </message>
+    <message>
+        <source>パスワードファイル %1 はほかのユーザーも読めます（chmod 600 %1 で自分だけにしてください）。</source>
+        <translation>The password file %1 can be read by other users (make it yours alone with chmod 600 %1).</translation>
     </message>
 </context>
 <context>

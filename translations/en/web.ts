@@ -47,6 +47,10 @@
         <source>--mqtt-password-file にはアドレスのユーザー名 (mqtts://USER@HOST/NAME) が要ります。</source>
         <translation>--mqtt-password-file needs a user name in the address (mqtts://USER@HOST/NAME).</translation>
     </message>
+    <message>
+        <source>認証局 (CA) のファイル: %1</source>
+        <translation>The certificate authority (CA) file: %1</translation>
+    </message>
 </context>
 <context>
     <name>WebMirror</name>

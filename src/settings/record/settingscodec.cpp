@@ -1,7 +1,7 @@
 #include "settingscodec.h"
 
 #include "platform/encoding.h"
-#include "settings/record/optionbindings.h"
+#include "settings/record/settingsfields.h"
 
 #include <QtEndian>
 
@@ -12,26 +12,20 @@
 namespace {
 
 // Calls f on each field in file order until f returns false; returns how many fields f accepted.
-// Fields 1 to 65 come from the options' table, 66 to 77 are the console's and the board's.
 template <class Record, class F> int visitFields(Record& r, F&& f)
 {
     int count = 0;
-    auto field = [&](auto& value) {
-        if (!f(value))
-            return false;
-        ++count;
-        return true;
-    };
-    for (const OptionBinding& binding : optionBindings) {
-        const bool taken = binding.text    ? field(r.*binding.text)
-                           : binding.color ? field(r.*binding.color)
-                                           : field(r.*binding.value);
+    for (const SettingsField& field : settingsFields) {
+        const bool taken = field.value          ? f(r.*field.value)
+                           : field.color        ? f(r.*field.color)
+                           : field.number       ? f(r.*field.number)
+                           : field.text         ? f(r.*field.text)
+                           : field.customColors ? f(r.*field.customColors)
+                                                : f(r.*field.cells);
         if (!taken)
             return count;
+        ++count;
     }
-    (void)(field(r.entryPanel) && field(r.scrollSpeed) && field(r.scrollInterval) && field(r.lateNight) &&
-           field(r.previewOpen) && field(r.panelLeft) && field(r.panelTop) && field(r.boardLeft) &&
-           field(r.boardTop) && field(r.customColors) && field(r.cellRecordCount) && field(r.cells));
     return count;
 }
 

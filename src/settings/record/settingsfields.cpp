@@ -1,33 +1,53 @@
-#include "settings/record/optionbindings.h"
+#include "settings/record/settingsfields.h"
+
+#include <QtGlobal>
 
 namespace {
 
 using R = SettingsRecord;
 
-constexpr OptionBinding check(int16_t R::*field, const char* control)
+constexpr SettingsField check(int16_t R::*field, const char* control)
 {
     return {OptionKind::Check, control, field};
 }
-constexpr OptionBinding list(int16_t R::*field, const char* control)
+constexpr SettingsField list(int16_t R::*field, const char* control)
 {
     return {OptionKind::List, control, field};
 }
-constexpr OptionBinding option(int16_t R::*field, const char* control)
+constexpr SettingsField option(int16_t R::*field, const char* control)
 {
     return {OptionKind::Option, control, field};
 }
-constexpr OptionBinding color(int32_t R::*field, const char* control)
+constexpr SettingsField color(int32_t R::*field, const char* control)
 {
     return {OptionKind::Color, control, nullptr, field};
 }
-constexpr OptionBinding text(QString R::*field, const char* control)
+constexpr SettingsField text(QString R::*field, const char* control)
 {
-    return {OptionKind::Text, control, nullptr, nullptr, field};
+    return {OptionKind::Text, control, nullptr, nullptr, nullptr, field};
+}
+
+// The fields outside the options dialog.
+constexpr SettingsField value(int16_t R::*field)
+{
+    return {OptionKind::None, nullptr, field};
+}
+constexpr SettingsField number(int32_t R::*field)
+{
+    return {OptionKind::None, nullptr, nullptr, nullptr, field};
+}
+constexpr SettingsField customColors(std::array<int32_t, R::kCustomColorCount> R::*field)
+{
+    return {OptionKind::None, nullptr, nullptr, nullptr, nullptr, nullptr, field};
+}
+constexpr SettingsField cells(std::array<CellRecord, R::kCellCount> R::*field)
+{
+    return {OptionKind::None, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, field};
 }
 
 } // namespace
 
-const std::array<OptionBinding, kOptionFieldCount> optionBindings = {
+const std::array<SettingsField, SettingsRecord::kFieldCount> settingsFields = {
     // Data folders
     text(&R::fareFolder, "Text2(0)"),
     text(&R::announcementFolder, "Text2(1)"),
@@ -98,5 +118,59 @@ const std::array<OptionBinding, kOptionFieldCount> optionBindings = {
     option(&R::dateSystemEachPrint, "Option4(0)"),
     option(&R::dateSystemAtRoute, "Option4(1)"),
     option(&R::dateFixed, "Option4(2)"),
-    text(&R::fixedDate, "Label10"),
+    text(&R::fixedDate, "Label10"), // "yyyy/mm/dd"
+    // Control panel (frmCtl)
+    value(&R::entryPanel),      // the entry frame last switched (0 or 1)
+    number(&R::scrollSpeed),    // HScroll1(0)
+    number(&R::scrollInterval), // HScroll1(1)
+    value(&R::lateNight),       // Check2
+    value(&R::previewOpen),     // Check4
+    number(&R::panelLeft),      // Left, twips
+    number(&R::panelTop),       // Top, twips
+    // Board (Form1) and the color dialog
+    number(&R::boardLeft), // Left, twips
+    number(&R::boardTop),  // Top, twips
+    customColors(&R::customColors),
+    // Fare cells Degit(1)..Degit(70): their count as read (always written as 70), then the cells
+    value(&R::cellRecordCount),
+    cells(&R::cells),
 };
+
+const std::span<const SettingsField, kOptionFieldCount> optionBindings{settingsFields.data(),
+                                                                       kOptionFieldCount};
+
+namespace {
+
+// The number of the field whose column is member, 0 for none.
+template <class T> int numberOf(T R::*SettingsField::*column, T R::*member)
+{
+    for (size_t i = 0; i < settingsFields.size(); ++i)
+        if (settingsFields[i].*column == member)
+            return int(i) + 1;
+    return 0;
+}
+
+int found(int number)
+{
+    if (number == 0)
+        qFatal("a member of the settings record that is no field of the file");
+    return number;
+}
+
+} // namespace
+
+int fieldNumber(int16_t R::*member)
+{
+    return found(numberOf(&SettingsField::value, member));
+}
+
+int fieldNumber(int32_t R::*member)
+{
+    const int color = numberOf(&SettingsField::color, member);
+    return found(color ? color : numberOf(&SettingsField::number, member));
+}
+
+int fieldNumber(QString R::*member)
+{
+    return found(numberOf(&SettingsField::text, member));
+}
