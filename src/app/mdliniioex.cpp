@@ -8,8 +8,11 @@
 #include "core/ports.h"
 #include "panel/frmctl.h"
 #include "settings/frmoption.h"
+#include "settings/record/exactpaths.h"
 #include "settings/record/settingsfile.h"
 
+#include <QCoreApplication>
+#include <QDir>
 #include <QFileInfo>
 
 mdlIniIoEx::mdlIniIoEx(Form1& board, frmCtl& panel, frmOption& options, HostPort& host, const QString& path)
@@ -35,8 +38,17 @@ SettingsRecord mdlIniIoEx::gather() const
 void mdlIniIoEx::SaveSettings()
 {
     prepareSettingsFolder(m_location.file);
-    if (const std::optional<VbError> error = writeSettingsFile(m_location.file, gather()))
+    const SettingsRecord record = gather();
+    if (const std::optional<VbError> error = writeSettingsFile(m_location.file, record)) {
         m_host.showMessage(settingsErrorText(*error));
+        return;
+    }
+    if (!ExactPaths::save(m_location.file, record))
+        m_host.showMessage(
+            QCoreApplication::translate("mdlIniIoEx",
+                                        "コードページ 932 で表せない文字を含むパスを %1 に保存できません。"
+                                        "次の起動では、その文字が「?」になります。")
+                .arg(QDir::toNativeSeparators(ExactPaths::fileFor(m_location.file))));
 }
 
 void mdlIniIoEx::LoadSettings()
@@ -47,6 +59,8 @@ void mdlIniIoEx::LoadSettings()
     SettingsReadResult read = readSettingsFile(starting ? m_location.starting : m_location.file, now);
     if (read.status == SettingsReadResult::NoFile)
         return;
+    if (!starting)
+        ExactPaths::restore(m_location.file, read.record);
     if (starting) {
         // The starting options carry no window places: the windows stay where the start put them.
         read.record.panelLeft = now.panelLeft;

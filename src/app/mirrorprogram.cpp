@@ -7,27 +7,63 @@
 #include "web/webmirror.h"
 
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QHostAddress>
+#include <QScreen>
+#include <QSettings>
 #include <QUrl>
 
+namespace {
+
+const QString kLeft = QStringLiteral("left");
+const QString kTop = QStringLiteral("top");
+constexpr int kGap = 8;
+
+} // namespace
+
 MirrorProgram::MirrorProgram(const StartOptions& options, const QString& screenSettingsPath)
-    : m_options(options), m_board(std::make_unique<Form1>())
+    : m_options(options),
+      m_settingsPath(screenSettingsPath.isEmpty() ? ScreenSettings::defaultPath() : screenSettingsPath),
+      m_group(BoardScreens::mirrorGroup(*options.mirror)), m_board(std::make_unique<Form1>())
 {
     m_board->setWindowTitle(QCoreApplication::translate("MirrorProgram", "ヌバラ ミラー"));
     m_board->useBuiltInPanel();
-    m_screens = std::make_unique<BoardScreens>(*m_board, BoardScreens::Role::Mirror,
-                                               screenSettingsPath.isEmpty() ? ScreenSettings::defaultPath()
-                                                                            : screenSettingsPath,
-                                               BoardScreens::mirrorGroup(*options.mirror));
-    QObject::connect(m_screens.get(), &BoardScreens::closeRequested, QCoreApplication::instance(),
-                     &QCoreApplication::quit, Qt::QueuedConnection);
+    // The view opens where the board stands.
+    m_board->move(startPlace());
+    m_screens = std::make_unique<BoardScreens>(*m_board, BoardScreens::Role::Mirror, m_settingsPath, m_group);
+    // exit, not quit: quit asks the window to close, and a mirror's window answers with another quit.
+    QObject::connect(
+        m_screens.get(), &BoardScreens::closeRequested, QCoreApplication::instance(),
+        [] { QCoreApplication::exit(0); }, Qt::QueuedConnection);
     QObject::connect(m_screens.get(), &BoardScreens::failed, m_screens.get(),
                      [](const QString& reason) { qWarning("%s", qPrintable(reason)); });
 }
 
 MirrorProgram::~MirrorProgram()
 {
+    savePlace();
     m_screens.reset();
+}
+
+QPoint MirrorProgram::startPlace() const
+{
+    QSettings file(m_settingsPath, QSettings::IniFormat);
+    file.beginGroup(m_group);
+    if (file.contains(kLeft) && file.contains(kTop))
+        return {file.value(kLeft).toInt(), file.value(kTop).toInt()};
+    const ScreenSettings console = ScreenSettings::load(m_settingsPath, BoardScreens::consoleGroup());
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const QPoint corner = screen ? screen->availableGeometry().topLeft() : QPoint();
+    return corner + QPoint(Form1::boardWidth * console.zoom + kGap, 0);
+}
+
+void MirrorProgram::savePlace() const
+{
+    // The board follows the view while it is in a window, and keeps that place in full screen.
+    QSettings file(m_settingsPath, QSettings::IniFormat);
+    file.beginGroup(m_group);
+    file.setValue(kLeft, m_board->x());
+    file.setValue(kTop, m_board->y());
 }
 
 void MirrorProgram::start()

@@ -2,6 +2,7 @@
 
 #include "commandline.h"
 
+#include <QPoint>
 #include <QString>
 
 #include <memory>
@@ -22,7 +23,13 @@ class MirrorProgram
     BoardScreens& screens() { return *m_screens; }
 
   private:
+    // Where the window was last, else beside the console's board at its first place.
+    QPoint startPlace() const;
+    void savePlace() const;
+
     StartOptions m_options;
+    QString m_settingsPath;
+    QString m_group;
     std::unique_ptr<Form1> m_board;
     std::unique_ptr<BoardScreens> m_screens;
 };

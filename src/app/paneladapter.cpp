@@ -4,10 +4,12 @@
 #include "platform/encoding.h"
 #include "platform/plugin/mdlseiriken.h"
 
-#include <QCoreApplication>
 #include <QImage>
 
-PanelAdapter::PanelAdapter(frmCtl& panel) : m_panel(panel), m_caption(panel.windowTitle()) {}
+PanelAdapter::PanelAdapter(frmCtl& panel, std::function<void(const QString&)> searched)
+    : m_panel(panel), m_searched(std::move(searched))
+{
+}
 
 bool PanelAdapter::lateNight() const
 {
@@ -31,10 +33,9 @@ void PanelAdapter::setSteppingEnabled(bool enabled)
 
 void PanelAdapter::setSearchedFolder(const QString& folder)
 {
-    m_panel.setWindowTitle(
-        folder.isEmpty()
-            ? m_caption
-            : QCoreApplication::translate("PanelAdapter", "%1 - 探したフォルダ: %2").arg(m_caption, folder));
+    // The caption stays as it is: scripts and users find the console by it.
+    if (m_searched)
+        m_searched(folder);
 }
 
 void PanelAdapter::clearPreview()

@@ -2,6 +2,8 @@
 
 #include "core/ports.h"
 
+#include <functional>
+
 class frmCtl;
 
 // The console as the route core sees it: late-night switch, company, stepping buttons and the
@@ -9,13 +11,13 @@ class frmCtl;
 class PanelAdapter : public PanelPort
 {
   public:
-    explicit PanelAdapter(frmCtl& panel);
+    // searched hears the folder a reset looked in for a route it did not find, empty after a found one.
+    explicit PanelAdapter(frmCtl& panel, std::function<void(const QString&)> searched = {});
 
     bool lateNight() const override; // Check2 ticked, not greyed
     int childFareUnit() const override;
     int companyIndex() const override;
     void setSteppingEnabled(bool enabled) override;
-    // In the console's caption.
     void setSearchedFolder(const QString& folder) override;
     void clearPreview() override;
     void drawTicket(const TicketRequest& request) override;
@@ -23,5 +25,5 @@ class PanelAdapter : public PanelPort
 
   private:
     frmCtl& m_panel;
-    QString m_caption;
+    std::function<void(const QString&)> m_searched;
 };

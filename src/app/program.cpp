@@ -55,7 +55,11 @@ Program::Program(ProgramConfig config)
         [this](StepDirection direction) { m_runner->step(direction); });
 
     m_panel = std::make_unique<frmCtl>();
-    m_panelAdapter = std::make_unique<PanelAdapter>(*m_panel);
+    m_panelAdapter = std::make_unique<PanelAdapter>(*m_panel, [this](const QString& folder) {
+        m_qtHost.setMessageNote(
+            folder.isEmpty() ? QString()
+                             : QCoreApplication::translate("Program", "探したフォルダ: %1").arg(folder));
+    });
     m_tapeView.setPanel(m_panel.get());
     m_qtHost.setMessageOwner(m_panel.get());
     m_boardAdapter = std::make_unique<BoardAdapter>(*m_board, *m_panel, *m_options);
@@ -288,6 +292,8 @@ void Program::arrangeScreens(const StartOptions& options)
     if (options.publish)
         m_screens->publish(*options.publish);
     m_help = std::make_unique<HelpOpener>(UiLanguage::current());
+    // Stacked with the console above the rest of the program, so that it can come in front of it.
+    m_help->setFirstShown([](QWidget& window) { keepAboveTheProgram(window); });
     for (QWidget* window : {static_cast<QWidget*>(m_board.get()), static_cast<QWidget*>(&m_screens->view()),
                             static_cast<QWidget*>(m_panel.get())})
         m_help->addWindow(window);

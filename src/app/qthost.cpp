@@ -5,6 +5,8 @@
 #include <QMessageBox>
 #include <QTimer>
 
+#include <utility>
+
 QString QtHost::title()
 {
     return QCoreApplication::translate("QtHost", "ヌバラ");
@@ -13,6 +15,7 @@ QString QtHost::title()
 void QtHost::showMessage(const QString& text)
 {
     QMessageBox box(QMessageBox::NoIcon, title(), text, QMessageBox::Ok, m_owner);
+    box.setInformativeText(std::exchange(m_note, QString()));
     box.exec();
 }
 

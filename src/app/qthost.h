@@ -13,6 +13,8 @@ class QtHost : public HostPort
     void setMessageOwner(QWidget* owner) { m_owner = owner; }
 
     void showMessage(const QString& text) override;
+    // Shown under the text of the next message alone; empty for none.
+    void setMessageNote(const QString& note) { m_note = note; }
     void yield() override;
     void sleep(int ms) override;
     QDateTime now() const override { return QDateTime::currentDateTime(); }
@@ -21,4 +23,5 @@ class QtHost : public HostPort
 
   private:
     QPointer<QWidget> m_owner;
+    QString m_note;
 };

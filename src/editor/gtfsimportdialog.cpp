@@ -184,8 +184,7 @@ void GtfsImportDialog::buildLayout()
     header->setSectionResizeMode(RouteNameColumn, QHeaderView::Stretch);
     m_routeList->setTextElideMode(Qt::ElideRight);
     routeLayout->addWidget(m_routeList, 1);
-    connect(m_routeFilter, &QLineEdit::textChanged, m_routeProxy,
-            &QSortFilterProxyModel::setFilterFixedString);
+    connect(m_routeFilter, &QLineEdit::textChanged, this, &GtfsImportDialog::filterRoutes);
     connect(m_routeList->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             &GtfsImportDialog::routeChanged);
 
@@ -274,7 +273,7 @@ void GtfsImportDialog::showStatus(const QString& text, bool error)
 
 bool GtfsImportDialog::openFeed(const QString& path)
 {
-    if (m_loading)
+    if (m_loading || m_importing)
         return false;
     m_feedPath->setText(QDir::toNativeSeparators(path));
     m_feed.reset();
@@ -328,7 +327,7 @@ void GtfsImportDialog::setLoading(bool loading, bool cancellable)
 void GtfsImportDialog::reject()
 {
     // Closing while a feed loads stops the loading first.
-    if (m_loading) {
+    if (m_loading || m_importing) {
         m_cancelled = true;
         return;
     }
@@ -347,6 +346,20 @@ void GtfsImportDialog::fillRoutes()
     if (m_routeProxy->rowCount() > 0)
         m_routeList->setCurrentIndex(m_routeProxy->index(0, 0));
     else
+        routeChanged();
+}
+
+void GtfsImportDialog::filterRoutes(const QString& text)
+{
+    m_routeProxy->setFilterFixedString(text);
+    // The route previewed is always the one selected among those shown.
+    const QModelIndex current = m_routeList->currentIndex();
+    if (!current.isValid() && m_routeProxy->rowCount() > 0)
+        m_routeList->setCurrentIndex(m_routeProxy->index(0, RouteIdColumn));
+    else if (current.isValid() && !m_routeList->selectionModel()->isRowSelected(current.row()))
+        m_routeList->selectionModel()->select(current, QItemSelectionModel::ClearAndSelect |
+                                                           QItemSelectionModel::Rows);
+    else if (!current.isValid())
         routeChanged();
 }
 
@@ -443,30 +456,39 @@ void GtfsImportDialog::showPreview()
 
 void GtfsImportDialog::reimport()
 {
-    m_warnings->clear();
-    const QString routeId = selectedRouteId();
-    if (!m_feed || routeId.isEmpty()) {
-        m_imported = {};
-        m_previewModel->setStops({});
-        m_save->setEnabled(false);
-        return;
-    }
-    Gtfs::ImportOptions options;
-    options.routeId = routeId;
-    options.tripId = m_trip->currentData().toString();
-    options.shareNumbers = m_shareNumbers->isChecked();
-    // A large feed's stop times are read again for each route, away from the window's thread.
-    if (m_loading) {
+    // Asked again while a route is read (a key typed in the search, another trip): read again after.
+    if (m_loading || m_importing) {
         m_reimportPending = true;
         return;
     }
-    setLoading(true, false);
-    m_imported = runAside([&] { return Gtfs::importRoute(*m_feed, options); });
-    setLoading(false, false);
-    if (std::exchange(m_reimportPending, false)) {
-        reimport();
-        return;
-    }
+    m_save->setEnabled(false);
+    m_warnings->clear();
+    QString routeId;
+    do {
+        m_reimportPending = false;
+        routeId = selectedRouteId();
+        if (!m_feed || routeId.isEmpty()) {
+            m_imported = {};
+            m_importedRouteId.clear();
+            m_previewModel->setStops({});
+            return;
+        }
+        Gtfs::ImportOptions options;
+        options.routeId = routeId;
+        options.tripId = m_trip->currentData().toString();
+        options.shareNumbers = m_shareNumbers->isChecked();
+        // A large feed's stop times are read again for each route, away from the window's thread; the
+        // search and the choices stay open to the keys meanwhile.
+        m_importing = true;
+        m_saveAll->setEnabled(false);
+        m_loadProgress->setRange(0, 0);
+        m_loadProgress->show();
+        m_imported = runAside([&] { return Gtfs::importRoute(*m_feed, options); });
+        m_loadProgress->hide();
+        m_importing = false;
+        m_saveAll->setEnabled(m_routes->rowCount() > 0);
+    } while (m_reimportPending);
+    m_importedRouteId = routeId;
     showPreview();
     if (!m_imported.error.isEmpty()) {
         auto* item = new QListWidgetItem(tr("取り込めません: %1").arg(m_imported.error));
@@ -558,7 +580,7 @@ bool GtfsImportDialog::save()
 
 bool GtfsImportDialog::saveAllRoutes()
 {
-    if (!m_feed || m_loading) {
+    if (!m_feed || m_loading || m_importing) {
         showStatus(tr("保存できる系統がありません。"), true);
         return false;
     }

@@ -52,6 +52,8 @@ class GtfsImportDialog : public QDialog
     // The fare file of the last save.
     QString savedRoutePath() const { return m_savedRoutePath; }
     const Gtfs::ImportedRoute& imported() const { return m_imported; }
+    // The route that imported() and the preview hold.
+    const QString& importedRouteId() const { return m_importedRouteId; }
 
     // While a feed loads: stops the loading; else closes the dialog.
     void reject() override;
@@ -63,6 +65,7 @@ class GtfsImportDialog : public QDialog
     void setLoading(bool loading, bool cancellable);
     void buildLayout();
     void fillRoutes();
+    void filterRoutes(const QString& text);
     void routeChanged();
     void reimport();
     void showPreview();
@@ -76,6 +79,7 @@ class GtfsImportDialog : public QDialog
     EditorHooks m_hooks;
     std::optional<Gtfs::Feed> m_feed;
     Gtfs::ImportedRoute m_imported;
+    QString m_importedRouteId;
     Gtfs::AllRoutesReport m_allRoutes;
     QString m_savedRoutePath;
 
@@ -84,6 +88,7 @@ class GtfsImportDialog : public QDialog
     QPushButton* m_cancelLoad;
     QList<QWidget*> m_busyDisabled;
     bool m_loading = false;
+    bool m_importing = false;
     bool m_reimportPending = false;
     std::atomic<bool> m_cancelled = false;
     QLabel* m_status;

@@ -18,7 +18,12 @@ void HelpOpener::addWindow(QWidget* window)
 
 void HelpOpener::open()
 {
-    if (!m_window)
+    const bool first = !m_window;
+    if (first)
         m_window = std::make_unique<HelpWindow>(m_language);
     m_window->present();
+    if (first && m_firstShown) {
+        m_firstShown(*m_window);
+        m_window->raise();
+    }
 }

@@ -3,6 +3,7 @@
 #include <QObject>
 #include <QString>
 
+#include <functional>
 #include <memory>
 
 class HelpWindow;
@@ -17,6 +18,8 @@ class HelpOpener : public QObject
     ~HelpOpener() override;
 
     void addWindow(QWidget* window);
+    // Runs on the help window once it is first shown (the program's stacking of it).
+    void setFirstShown(std::function<void(QWidget&)> firstShown) { m_firstShown = std::move(firstShown); }
     void open();
 
     HelpWindow* window() const { return m_window.get(); }
@@ -24,4 +27,5 @@ class HelpOpener : public QObject
   private:
     QString m_language;
     std::unique_ptr<HelpWindow> m_window;
+    std::function<void(QWidget&)> m_firstShown;
 };

@@ -254,6 +254,7 @@ void frmCtl::buildEntryPanels()
     connect(m_keypadPanel, &KeypadPanel::resetClicked, this,
             [this] { Q_EMIT resetClicked(m_keypadPanel->routeCodeText(), m_keypadPanel->sectionText()); });
     connect(m_keypadPanel, &EntryFrame::backgroundDoubleClicked, this, [this] { setEntryPanel(1); });
+    setEntryPanel(m_entryPanel);
 }
 
 void frmCtl::buildStepping()
@@ -408,6 +409,8 @@ void frmCtl::buildPreviewPane()
     m_companyList->setObjectName(QStringLiteral("Combo1"));
     m_companyList->setEditable(false);
     placeTwips(m_companyList, 5430, 2160, 3000, 300);
+    // Outside the closed console: no focus for it there.
+    m_companyList->setFocusPolicy(Qt::NoFocus);
 }
 
 void frmCtl::shapeKeys()
@@ -422,6 +425,9 @@ void frmCtl::setEntryPanel(int index)
     m_entryPanel = index;
     EntryFrame* frames[2] = {m_listPanel, m_keypadPanel};
     frames[index]->stackUnder(frames[1 - index]);
+    // The panel behind is covered whole; hidden, it takes neither the focus nor a key.
+    frames[1 - index]->show();
+    frames[index]->hide();
 }
 
 int frmCtl::lateNightValue() const
@@ -474,6 +480,11 @@ void frmCtl::applyPreviewWidth(bool open)
     const QPoint place = outerTopLeft(*this);
     setFixedWidth(open ? twipsToPx(OpenWidthTwips) - frame.left() - frame.right()
                        : twipsToPx(DesignWidthTwips));
+    if (m_runPanel)
+        m_runPanel->setFixedWidth(width());
+    if (!open && m_companyList->hasFocus())
+        focusNextChild();
+    m_companyList->setFocusPolicy(open ? Qt::StrongFocus : Qt::NoFocus);
     if (!isVisible())
         return;
     // Moved after the resize: a resize sent later would put the window back where Qt last saw it.
@@ -499,6 +510,23 @@ int frmCtl::paneShift(const QPoint& place) const
     const QRect area = at->availableGeometry();
     const int over = place.x() + twipsToPx(OpenWidthTwips) - (area.right() + 1);
     return std::clamp(over, 0, std::max(0, place.x() - area.left()));
+}
+
+void frmCtl::keepRightEdgeOnClose()
+{
+    // Saved open at the screen's right edge, where opening the pane pushes the console: closing it
+    // gives back the place at that edge, as it does after opening it in this run.
+    if (!m_previewToggle->isChecked() || m_paneShift > 0)
+        return;
+    const QScreen* at = QGuiApplication::screenAt(m_shiftedPlace + QPoint(1, 1));
+    const QWindow* handle = windowHandle();
+    if (!at || !handle)
+        return;
+    const QMargins frame = handle->frameMargins();
+    const int open = twipsToPx(OpenWidthTwips);
+    const int closed = twipsToPx(DesignWidthTwips) + frame.left() + frame.right();
+    if (m_shiftedPlace.x() + open == at->availableGeometry().right() + 1 && open > closed)
+        m_paneShift = open - closed;
 }
 
 void frmCtl::placeOuter(const QPoint& place)

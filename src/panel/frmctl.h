@@ -58,6 +58,7 @@ class frmCtl : public QWidget
     // Puts the outer frame's top-left corner at place, moved left as far as the open preview pane needs
     // to show the whole console on its screen.
     void placeOuter(const QPoint& place);
+    void keepRightEdgeOnClose();
     // Fields 66 to 72 of the settings record; a value a control refuses raises its VbError.
     void GetCtrlDataInfo(SettingsRecord& record) const;
     void SetCtrlDataInfo(const SettingsRecord& record);

@@ -36,13 +36,30 @@ void frmCtl::GetCtrlDataInfo(SettingsRecord& record) const
 
 void frmCtl::SetCtrlDataInfo(const SettingsRecord& record)
 {
-    setBarValue(m_scrollBars[0], record.scrollSpeed);
-    setBarValue(m_scrollBars[1], record.scrollInterval);
-    setPreviewOpenValue(record.previewOpen);
-    setLateNightValue(record.lateNight);
-    setEntryPanel(record.entryPanel);
     // Placed last, at the width the preview pane gives: a resize sent after the move would put the
-    // window back where Qt last saw it.
+    // window back where Qt last saw it. A value refused on the way still leaves the console there.
     const QPoint saved(twipsToPx(record.panelLeft), twipsToPx(record.panelTop));
-    placeOuter(reachableOuterTopLeft(*this, saved));
+    const auto place = [&] {
+        placeOuter(reachableOuterTopLeft(*this, saved));
+        keepRightEdgeOnClose();
+    };
+    try {
+        setBarValue(m_scrollBars[0], record.scrollSpeed);
+        setBarValue(m_scrollBars[1], record.scrollInterval);
+        // Check boxes hold 0, 1 or 2; the entry panels are Frame1(0) and Frame1(1).
+        const auto checkBoxValue = [](int16_t value) {
+            if (value < 0 || value > 2)
+                throw VbError(VbError::InvalidPropertyValue);
+            return value;
+        };
+        setPreviewOpenValue(checkBoxValue(record.previewOpen));
+        setLateNightValue(checkBoxValue(record.lateNight));
+        if (record.entryPanel != 0 && record.entryPanel != 1)
+            throw VbError(VbError::InvalidPropertyValue);
+        setEntryPanel(record.entryPanel);
+    } catch (const VbError&) {
+        place();
+        throw;
+    }
+    place();
 }

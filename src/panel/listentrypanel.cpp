@@ -2,11 +2,31 @@
 
 #include "twips.h"
 
+#include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
 
+#include <functional>
+
 namespace {
+
+// A digit list that says when a key (an arrow, Home, End, a digit) chose another digit in it.
+class DigitList : public QListWidget
+{
+  public:
+    using QListWidget::QListWidget;
+    std::function<void()> chosenByKey;
+
+  protected:
+    void keyPressEvent(QKeyEvent* event) override
+    {
+        const int before = currentRow();
+        QListWidget::keyPressEvent(event);
+        if (currentRow() != before && chosenByKey)
+            chosenByKey();
+    }
+};
 
 constexpr int kListTop = 915;
 constexpr int kListHeight = 315;
@@ -38,14 +58,14 @@ ListEntryPanel::ListEntryPanel(QWidget* parent) : EntryFrame(parent)
 
     const int routeLefts[5] = {90, 285, 480, 675, 870};
     for (int i = 0; i < 5; ++i) {
-        QListWidget* list = makeList(routeLefts[i], 465);
+        QListWidget* list = makeList(routeLefts[i], 465, [this] { Q_EMIT routeListClicked(); });
         connect(list, &QListWidget::itemClicked, this, &ListEntryPanel::routeListClicked);
         list->setObjectName(QStringLiteral("List2(%1)").arg(i));
         m_routeDigitLists[std::size_t(i)] = list;
     }
     const int sectionLefts[3] = {1230, 1470, 1710};
     for (int i = 0; i < 3; ++i) {
-        QListWidget* list = makeList(sectionLefts[i], 225);
+        QListWidget* list = makeList(sectionLefts[i], 225, [this] { Q_EMIT sectionListClicked(); });
         connect(list, &QListWidget::itemClicked, this, &ListEntryPanel::sectionListClicked);
         list->setObjectName(QStringLiteral("List3(%1)").arg(i));
         m_sectionDigitLists[std::size_t(i)] = list;
@@ -61,9 +81,10 @@ ListEntryPanel::ListEntryPanel(QWidget* parent) : EntryFrame(parent)
     connect(m_reset, &QPushButton::clicked, this, &ListEntryPanel::resetClicked);
 }
 
-QListWidget* ListEntryPanel::makeList(int left, int width)
+QListWidget* ListEntryPanel::makeList(int left, int width, std::function<void()> chosenByKey)
 {
-    auto* list = new QListWidget(this);
+    auto* list = new DigitList(this);
+    list->chosenByKey = std::move(chosenByKey);
     QFont font(QStringLiteral("ＭＳ ゴシック"));
     font.setPointSizeF(12.75);
     list->setFont(font);

@@ -3,6 +3,7 @@
 #include "entryframe.h"
 
 #include <array>
+#include <functional>
 
 class QListWidget;
 class QPushButton;
@@ -19,12 +20,13 @@ class ListEntryPanel : public EntryFrame
     QString sectionText() const;
 
   Q_SIGNALS:
+    // A digit chosen by a click or by a key.
     void routeListClicked();
     void sectionListClicked();
     void resetClicked();
 
   private:
-    QListWidget* makeList(int left, int width);
+    QListWidget* makeList(int left, int width, std::function<void()> chosenByKey);
 
     std::array<QListWidget*, 5> m_routeDigitLists{};   // List2(0..4)
     std::array<QListWidget*, 3> m_sectionDigitLists{}; // List3(0..2)

@@ -5,9 +5,14 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include <algorithm>
+
 namespace {
+
 constexpr int kSpeeds[] = {1, 10, 60};
-}
+constexpr int kLineTop = 32;
+
+} // namespace
 
 RunPanel::RunPanel(QWidget* parent) : QFrame(parent)
 {
@@ -60,7 +65,6 @@ RunPanel::RunPanel(QWidget* parent) : QFrame(parent)
 
     m_tapeLine = new QLabel(this);
     m_tapeLine->setObjectName(QStringLiteral("lblTapeLine"));
-    m_tapeLine->setGeometry(72, 32, 276, 22);
     setTapeLine({}, {});
 
     m_liveMark = new QLabel(this);
@@ -107,8 +111,8 @@ void RunPanel::setTrips(const QStringList& departures, int chosen)
 void RunPanel::placeSecondLine()
 {
     m_trip->setVisible(!m_live && m_trip->count() > 0);
-    const int left = m_live ? LiveMarkWidthPx + 8 : m_trip->isVisible() ? 72 : 4;
-    m_tapeLine->setGeometry(left, 32, 348 - left, 22);
+    m_lineLeft = m_live ? LiveMarkWidthPx + 8 : m_trip->isVisible() ? 72 : 4;
+    showLine(m_line);
 }
 
 void RunPanel::setSpeed(int speed)
@@ -132,14 +136,26 @@ void RunPanel::setTapeLine(const QString& spoken, const QString& next)
     const QString none = tr("－");
     const QString text =
         tr("放送 %1 ▶ 次 %2").arg(spoken.isEmpty() ? none : spoken, next.isEmpty() ? none : next);
-    m_tapeLine->setToolTip(text);
-    m_tapeLine->setText(m_tapeLine->fontMetrics().elidedText(text, Qt::ElideRight, m_tapeLine->width()));
+    showLine(text);
 }
 
 void RunPanel::setStatus(const QString& text)
 {
+    showLine(text);
+}
+
+void RunPanel::showLine(const QString& text)
+{
+    m_line = text;
+    m_tapeLine->setGeometry(m_lineLeft, kLineTop, std::max(0, width() - 4 - m_lineLeft), 22);
     m_tapeLine->setToolTip(text);
     m_tapeLine->setText(m_tapeLine->fontMetrics().elidedText(text, Qt::ElideRight, m_tapeLine->width()));
+}
+
+void RunPanel::resizeEvent(QResizeEvent* event)
+{
+    QFrame::resizeEvent(event);
+    showLine(m_line);
 }
 
 void RunPanel::setLiveMark(const QString& mark)

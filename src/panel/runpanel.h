@@ -46,13 +46,20 @@ class RunPanel : public QFrame
     void stopRequestClicked();
     void chimeSoundClicked();
 
+  protected:
+    void resizeEvent(QResizeEvent* event) override;
+
   private:
     void applyEnabled();
     void placeSecondLine();
+    // The line under the buttons, across the strip's width (the console's), elided only beyond it.
+    void showLine(const QString& text);
 
     bool m_runEnabled = false;
     bool m_locked = false;
     bool m_live = false;
+    QString m_line;
+    int m_lineLeft = 72; // right of the trip list or the live mark
     QPushButton* m_run = nullptr;
     QComboBox* m_trip = nullptr;
     QComboBox* m_speed = nullptr;

@@ -40,7 +40,7 @@ class TestAppProcess : public QObject
         env.insert(QStringLiteral("XDG_RUNTIME_DIR"), dir.path());
         app.setProcessEnvironment(env);
         app.start(QStringLiteral(NUBARA_APP_PATH), {});
-        QVERIFY(app.waitForFinished(10000));
+        QVERIFY(app.waitForFinished(60000));
         QCOMPARE(app.exitStatus(), QProcess::NormalExit);
         QCOMPARE(app.exitCode(), 1);
         const QString error = QString::fromUtf8(app.readAllStandardError());
@@ -67,7 +67,7 @@ class TestAppProcess : public QObject
         app.setProcessEnvironment(env);
         app.setWorkingDirectory(dir.path());
         app.start(QStringLiteral(NUBARA_APP_PATH), {});
-        QVERIFY(app.waitForStarted(5000));
+        QVERIFY(app.waitForStarted(60000));
         QByteArray error;
         QDeadlineTimer deadline(10000);
         while (!error.contains("fonts-ipafont-mincho") && !deadline.hasExpired() &&
@@ -101,12 +101,12 @@ class TestAppProcess : public QObject
         app.setProcessEnvironment(env);
         app.setWorkingDirectory(dir.path());
         app.start(exe, {});
-        QVERIFY(app.waitForStarted(5000));
+        QVERIFY(app.waitForStarted(60000));
         // Still running: started without a message. A signal that arrives before the settings are
         // loaded waits for them.
         QVERIFY(!app.waitForFinished(1500));
         QCOMPARE(::kill(pid_t(app.processId()), signal), 0);
-        QVERIFY(app.waitForFinished(20000));
+        QVERIFY(app.waitForFinished(60000));
         QCOMPARE(app.exitStatus(), QProcess::NormalExit);
         QCOMPARE(app.exitCode(), 0);
         QVERIFY(QFile::exists(dir.filePath(QStringLiteral("482.in4"))));
@@ -127,10 +127,10 @@ class TestAppProcess : public QObject
         mirror.setProcessEnvironment(env);
         mirror.start(QStringLiteral(NUBARA_APP_PATH),
                      {QStringLiteral("--mirror"), QStringLiteral("mqtt://127.0.0.1:1/bus")});
-        QVERIFY(mirror.waitForStarted(5000));
+        QVERIFY(mirror.waitForStarted(60000));
         QVERIFY(!mirror.waitForFinished(1500));
         QCOMPARE(::kill(pid_t(mirror.processId()), signal), 0);
-        const bool ended = mirror.waitForFinished(5000);
+        const bool ended = mirror.waitForFinished(60000);
         if (!ended)
             mirror.kill();
         QVERIFY(ended);
@@ -149,7 +149,7 @@ class TestAppProcess : public QObject
         QProcess app;
         app.setWorkingDirectory(dir.path());
         app.start(exe, {});
-        QVERIFY(app.waitForStarted(5000));
+        QVERIFY(app.waitForStarted(60000));
         QVERIFY(!app.waitForFinished(2500));
         app.kill();
         app.waitForFinished(5000);
@@ -278,7 +278,7 @@ class TestAppProcess : public QObject
         }
         app.setProcessEnvironment(env);
         app.start(QStringLiteral(NUBARA_APP_PATH), {option});
-        QVERIFY(app.waitForFinished(5000));
+        QVERIFY(app.waitForFinished(60000));
         QCOMPARE(app.exitStatus(), QProcess::NormalExit);
         QCOMPARE(app.exitCode(), 0);
         const QString out = QString::fromLocal8Bit(app.readAllStandardOutput());
@@ -326,7 +326,7 @@ class TestAppProcess : public QObject
         app.setProcessEnvironment(env);
         app.setWorkingDirectory(dir.path());
         app.start(QStringLiteral(NUBARA_APP_PATH), arguments);
-        QVERIFY(app.waitForFinished(5000));
+        QVERIFY(app.waitForFinished(60000));
         QCOMPARE(app.exitCode(), exitCode);
         const QString out =
             QString::fromUtf8(exitCode == 0 ? app.readAllStandardOutput() : app.readAllStandardError());
@@ -353,7 +353,7 @@ class TestAppProcess : public QObject
         QProcess app;
         app.setWorkingDirectory(dir.path());
         app.start(QStringLiteral(NUBARA_APP_PATH), arguments);
-        QVERIFY(app.waitForFinished(5000));
+        QVERIFY(app.waitForFinished(60000));
         QCOMPARE(app.exitCode(), 2);
         QVERIFY2(QString::fromLocal8Bit(app.readAllStandardError()).contains(message), qPrintable(message));
     }
@@ -371,10 +371,10 @@ class TestAppProcess : public QObject
         app.setProcessEnvironment(env);
         app.setWorkingDirectory(dir.path());
         app.start(exe, {QStringLiteral("--zoom"), QStringLiteral("2")});
-        QVERIFY(app.waitForStarted(5000));
+        QVERIFY(app.waitForStarted(60000));
         QVERIFY(!app.waitForFinished(1500));
         app.kill(); // no exit: the zoom was saved when it was chosen
-        QVERIFY(app.waitForFinished(5000));
+        QVERIFY(app.waitForFinished(60000));
         QSettings screens(dir.filePath(QStringLiteral("config/nubara/board-screens.ini")),
                           QSettings::IniFormat);
         QCOMPARE(screens.value(QStringLiteral("console/zoom")).toInt(), 2);

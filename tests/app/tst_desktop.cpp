@@ -387,6 +387,101 @@ class TestDesktop : public QObject
         QCOMPARE(savedZoom(copy), 2 - int(fullScreen));
     }
 
+    // F1 on the console opens the help in front of it; a click on the console brings the console back
+    // in front, and F1 on the board the help again.
+    void helpComesInFrontOfTheConsole()
+    {
+        const auto desk = desktop({1280, 1024});
+        QVERIFY(desk);
+        Installation copy;
+        QVERIFY(copy.prepare());
+        Run run(*desk, copy, QString());
+        const std::optional<Placed> placed = run.windows();
+        QVERIFY(placed);
+        QVERIFY(desk->key(placed->console.id, QStringLiteral("F1")));
+        const auto help = desk->waitForWindow(QStringLiteral("ヌバラ ヘルプ"));
+        QVERIFY(help);
+        QVERIFY2(QTest::qWaitFor([&] { return stackedAbove(*desk, help->id, placed->console.id); }, kBound),
+                 "the help in front of the console");
+        // The bare background at 5235, 1500 twips, right of the scroll settings.
+        QVERIFY(desk->click(placed->console.id, QPoint(5235 / 15, 1500 / 15)));
+        QVERIFY2(QTest::qWaitFor([&] { return stackedAbove(*desk, placed->console.id, help->id); }, kBound),
+                 "the console in front again");
+        QVERIFY(desk->key(placed->board.id, QStringLiteral("F1")));
+        QVERIFY2(QTest::qWaitFor([&] { return stackedAbove(*desk, help->id, placed->console.id); }, kBound),
+                 "F1 brings the help in front again");
+        QVERIFY(run.close(placed->console, QStringLiteral("y")));
+        QVERIFY(run.ended());
+    }
+
+    // A mirror ends with its window, closed by the window manager or by 閉じる in its menu, and opens
+    // beside the board at first, then where it was last.
+    void mirrorEndsWithItsWindow_data()
+    {
+        QTest::addColumn<bool>("byMenu");
+        QTest::newRow("Alt+F4") << false;
+        QTest::newRow("閉じる in its menu") << true;
+    }
+    void mirrorEndsWithItsWindow()
+    {
+        QFETCH(bool, byMenu);
+        const auto desk = desktop({1600, 1200});
+        QVERIFY(desk);
+        Installation copy;
+        QVERIFY(copy.prepare());
+        const QString caption = QStringLiteral("ヌバラ ミラー bus");
+        // Nothing listens on port 1: the mirror shows itself offline.
+        const QStringList args{QStringLiteral("--mirror"), QStringLiteral("mqtt://127.0.0.1:1/bus")};
+        const QPoint moved(300, 400);
+        for (int start = 0; start < 2; ++start) {
+            Run run(*desk, copy, QString(), args);
+            const auto mirror = desk->waitForWindow(caption);
+            QVERIFY(mirror);
+            QCOMPARE(mirror->outer.topLeft(), start == 0 ? QPoint(621 + 8, 0) : moved);
+            if (start == 0) {
+                QVERIFY(desk->run(QStringLiteral("xdotool"),
+                                  {QStringLiteral("windowmove"), QString::number(mirror->id),
+                                   QString::number(moved.x()), QString::number(moved.y())}));
+                QVERIFY(QTest::qWaitFor(
+                    [&] {
+                        const auto w = desk->settled(mirror->id);
+                        return w && w->outer.topLeft() == moved;
+                    },
+                    kBound));
+            }
+            const QString pid = QString::number(run.process().processId());
+            const auto windows = [&] {
+                const auto ids = desk->run(QStringLiteral("xdotool"),
+                                           {QStringLiteral("search"), QStringLiteral("--onlyvisible"),
+                                            QStringLiteral("--pid"), pid});
+                return ids ? ids->trimmed().split(QLatin1Char('\n')).size() : 0;
+            };
+            // A busy machine may lose a key or a click: a second and a third try, as a user would.
+            for (int attempt = 0; attempt < 3 && run.process().state() != QProcess::NotRunning; ++attempt) {
+                if (byMenu) {
+                    if (windows() == 1)
+                        QVERIFY(
+                            desk->run(QStringLiteral("xdotool"),
+                                      {QStringLiteral("mousemove"), QStringLiteral("--window"),
+                                       QString::number(mirror->id), QStringLiteral("300"),
+                                       QStringLiteral("200"), QStringLiteral("click"), QStringLiteral("3")}));
+                    QVERIFY2(QTest::qWaitFor([&] { return windows() > 1; }, kBound),
+                             "the mirror's menu opens");
+                    // Up from no item chooses the last one, 閉じる.
+                    QVERIFY(desk->key(QStringLiteral("Up")));
+                    QVERIFY(desk->key(QStringLiteral("Return")));
+                } else {
+                    QVERIFY(desk->key(mirror->id, QStringLiteral("alt+F4")));
+                }
+                run.process().waitForFinished(20000);
+            }
+            QVERIFY2(run.process().state() == QProcess::NotRunning, "the mirror ends with its window");
+            QCOMPARE(run.process().exitStatus(), QProcess::NormalExit);
+            QCOMPARE(run.process().exitCode(), 0);
+            QVERIFY(desk->gone(caption));
+        }
+    }
+
     // The options dialog is transient for the console, asks for no minimise or maximise, and comes back
     // when minimised anyway; the console asks for neither and comes back too. The program stays usable.
     void modalDialogStaysWithinReach()
@@ -504,6 +599,8 @@ class TestDesktop : public QObject
         QTest::addColumn<bool>("openAtStart");
         QTest::addColumn<QPoint>("place"); // saved outer top-left; none: the first start's
         QTest::newRow("opened at 300,300 by the settings") << true << QPoint(300, 300);
+        // As the first start leaves it when the settings open the pane: closed, back at the edge.
+        QTest::newRow("opened at the right edge by the settings") << true << QPoint(1280 - 9000 / 15, 300);
         QTest::newRow("closed at 300,300") << false << QPoint(300, 300);
         QTest::newRow("closed at the first start's corner") << false << QPoint();
     }
@@ -552,6 +649,8 @@ class TestDesktop : public QObject
                      qPrintable(QStringLiteral("open at %1,%2").arg(opened.outer.x()).arg(opened.outer.y())));
             QCOMPARE(closed.outer.width(), m_closedWidth);
             QCOMPARE((openAtStart ? opened : closed).outer, start);
+            if (start.right() == screen.width() - 1)
+                QCOMPARE(closed.outer.right(), screen.width() - 1);
         }
     }
 };

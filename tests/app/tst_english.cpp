@@ -47,16 +47,19 @@ namespace {
 
 // The board's own look stays Japanese in every language: the ticket-number labels and the stop
 // request lamp ("つぎ とまります") are the QLabels on Form1 (the stop-name display and the fare
-// cells paint their texts), and the options' list of label schemes (Combo2) shows the first label's
-// words. The route's data stays as it is too: the run's announcement line quotes the announcement.
+// cells paint their texts). The route's data stays as it is too: the run's announcement line quotes
+// the announcement.
 bool boardLookOrData(const QWidget* widget)
 {
     if (qobject_cast<const QLabel*>(widget) && qobject_cast<const Form1*>(widget->parentWidget()))
         return true;
-    if (widget->objectName() == QLatin1String("lblTapeLine"))
-        return true;
-    return qobject_cast<const QComboBox*>(widget) && widget->objectName() == QLatin1String("Combo2") &&
-           qobject_cast<const frmOption*>(widget->window());
+    return widget->objectName() == QLatin1String("lblTapeLine");
+}
+
+// The options' list of label schemes (Combo2) quotes the first label's words as the board shows them.
+bool quotesBoardWords(const QString& where)
+{
+    return where.startsWith(QLatin1String("frmOption")) && where.endsWith(QLatin1String("QComboBox#Combo2"));
 }
 
 QString nameOf(const QObject* object)
@@ -110,6 +113,8 @@ class Untranslated
         // English may quote the dot strip's "次は" and its "は".
         QString rest = text;
         rest.remove(QStringLiteral("\"次は\"")).remove(QStringLiteral("\"は\""));
+        if (quotesBoardWords(where))
+            rest.remove(QRegularExpression(QStringLiteral("「[^」]*」")));
         if (!hasJapanese(rest))
             return;
         // The language menu names each language in its own words.
@@ -367,7 +372,7 @@ class TestEnglish : public QObject
         QVERIFY2(whileOpen([&] { control<QPushButton>(&console, "Command8")->click(); },
                            [&](QWidget* dialog) { walk.window(dialog); }),
                  "no version box");
-        // A route that is not there: the reset's message, and the console's caption names the folder.
+        // A route that is not there: the reset's message, the folder looked in under it.
         QVERIFY2(whileOpen([&] { program.runner().reset(QStringLiteral("99999"), QStringLiteral("1")); },
                            [&](QWidget* box) { walk.window(box); }),
                  "no message for a missing route");

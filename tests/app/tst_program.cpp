@@ -30,6 +30,7 @@
 #include <QLabel>
 #include <QLibraryInfo>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
@@ -131,6 +132,93 @@ class TestProgram : public QObject
             QVERIFY(helps.front()->windowTitle().contains(QStringLiteral("ヘルプ")));
             helps.front()->close();
         }
+    }
+
+    // A route that is not there: the reset's message as it stands with the folder looked in under it,
+    // in the program's own message box; the console's caption stays.
+    void aMissingRouteNamesTheFolderUnderTheMessage()
+    {
+        ProgramConfig config;
+        config.settingsFile = m_dir.filePath(QStringLiteral("482.in4"));
+        config.policy = &m_policy;
+        Program program(config);
+        program.start();
+        control<QLineEdit>(&program.options(), "Text2", 0)->setText(m_dir.path());
+        QStringList shown;
+        QTimer poll;
+        connect(&poll, &QTimer::timeout, this, [&] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                shown << box->text() << box->informativeText() << program.panel().windowTitle();
+                box->accept();
+            }
+        });
+        poll.start(20);
+        program.runner().reset(QStringLiteral("99"), QStringLiteral("1"));
+        // The route found, its section beyond the data: that message has no note.
+        program.runner().reset(QStringLiteral("12"), QStringLiteral("900"));
+        QCOMPARE(shown.size(), 6);
+        QCOMPARE(shown.mid(0, 3),
+                 (QStringList{QStringLiteral("指定した系統のデータがありません..."),
+                              QStringLiteral("探したフォルダ: ") + QDir::toNativeSeparators(m_dir.path()),
+                              QStringLiteral("集中操作盤")}));
+        QVERIFY(shown.at(3).startsWith(QStringLiteral("指定した区間")));
+        QCOMPARE(shown.at(4), QString());
+        QCOMPARE(program.panel().windowTitle(), QStringLiteral("集中操作盤"));
+    }
+
+    // At a fresh start the keypad is in front and no key reaches the lists behind it: the arrows, Home
+    // and End choose nothing there for a later reset from the lists.
+    void keysAtAFreshStartReachNoHiddenList()
+    {
+        auto program = makeProgram();
+        program->arrangeScreens(StartOptions{});
+        frmCtl& panel = program->panel();
+        panel.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&panel));
+        const QWidget* lists = control<QWidget>(&panel, "Frame1", 0);
+        QVERIFY(QApplication::focusWidget());
+        QVERIFY2(!lists->isAncestorOf(QApplication::focusWidget()),
+                 qPrintable(QApplication::focusWidget()->objectName()));
+        for (Qt::Key key : {Qt::Key_Down, Qt::Key_Down, Qt::Key_Up, Qt::Key_End, Qt::Key_Home, Qt::Key_Down})
+            QTest::keyClick(panel.windowHandle(), key);
+        for (const QListWidget* list : lists->findChildren<QListWidget*>())
+            QVERIFY2(list->selectedItems().isEmpty(), qPrintable(list->objectName()));
+    }
+
+    // Tab and Shift+Tab walk only over controls that are shown: never into the entry panel behind, nor
+    // into the closed preview pane.
+    void tabWalksOnlyShownControls_data()
+    {
+        QTest::addColumn<int>("inFront"); // the entry panel sent to the back: 0 the lists, 1 the keypad
+        QTest::addColumn<bool>("backwards");
+        QTest::newRow("keypad in front, Tab") << 0 << false;
+        QTest::newRow("keypad in front, Shift+Tab") << 0 << true;
+        QTest::newRow("lists in front, Tab") << 1 << false;
+        QTest::newRow("lists in front, Shift+Tab") << 1 << true;
+    }
+    void tabWalksOnlyShownControls()
+    {
+        QFETCH(int, inFront);
+        QFETCH(bool, backwards);
+        auto program = makeProgram();
+        program->arrangeScreens(StartOptions{});
+        frmCtl& panel = program->panel();
+        panel.setEntryPanel(inFront);
+        panel.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&panel));
+        const QWidget* behind = control<QWidget>(&panel, "Frame1", inFront);
+        QSet<QWidget*> visited;
+        for (int i = 0; i < 40; ++i) {
+            QTest::keyClick(panel.windowHandle(), Qt::Key_Tab,
+                            backwards ? Qt::ShiftModifier : Qt::NoModifier);
+            QWidget* focus = QApplication::focusWidget();
+            QVERIFY(focus);
+            visited << focus;
+            const QRect place(focus->mapTo(&panel, QPoint(0, 0)), focus->size());
+            QVERIFY2(focus->isVisible() && !behind->isAncestorOf(focus) && panel.rect().contains(place),
+                     qPrintable(focus->objectName()));
+        }
+        QVERIFY(visited.size() > 1);
     }
 
     void anOperatorRunsARouteAndExits()
@@ -432,6 +520,104 @@ class TestProgram : public QObject
         program->panel().close();
         QVERIFY(saved.open(QIODevice::ReadOnly));
         QCOMPARE(saved.readAll(), first);
+    }
+
+    // A stored value the console's controls do not have is refused with Code 380, as the options'
+    // check boxes refuse theirs, and never changed silently; the console still stands at its place.
+    void consoleValuesOutOfRangeAreRefused_data()
+    {
+        QTest::addColumn<int>("field");
+        QTest::addColumn<int>("value");
+        QTest::newRow("69 late-night 3") << 69 << 3;
+        QTest::newRow("69 late-night -1") << 69 << -1;
+        QTest::newRow("70 preview -1") << 70 << -1;
+        QTest::newRow("70 preview 3") << 70 << 3;
+        QTest::newRow("66 entry panel 5") << 66 << 5;
+        QTest::newRow("66 entry panel -1") << 66 << -1;
+    }
+    void consoleValuesOutOfRangeAreRefused()
+    {
+        QFETCH(int, field);
+        QFETCH(int, value);
+        const QString file = m_dir.filePath(QStringLiteral("482.in4"));
+        QFile::remove(file);
+        SettingsRecord stored;
+        QCOMPARE(decodeSettings(savedAtExit(*makeProgram()), stored), SettingsRecord::kFieldCount);
+        (field == 66 ? stored.entryPanel : this->field(stored, field)) = int16_t(value);
+        stored.panelLeft = 150 * 15;
+        stored.panelTop = 120 * 15;
+        QFile out(file);
+        QVERIFY(out.open(QIODevice::WriteOnly));
+        out.write(encodeSettings(stored));
+        out.close();
+
+        m_host = RecordingHost{};
+        auto program = makeProgram();
+        QCOMPARE(m_host.messages.size(), 1);
+        QVERIFY2(m_host.messages[0].startsWith(QStringLiteral("エラー Code:380\r\n内容:")),
+                 qPrintable(m_host.messages[0]));
+        QCOMPARE(outerTopLeft(program->panel()), QPoint(150, 120));
+    }
+
+    // Paths with characters code page 932 cannot hold (é, 〜 as an input method types it, −, ‖, ¢)
+    // come back exactly after a restart, while 482.in4 keeps its bytes as laid out; a settings file
+    // changed since wins over the kept path.
+    void pathsOutsideCodePage932SurviveARestart()
+    {
+        const QString file = m_dir.filePath(QStringLiteral("482.in4"));
+        QFile::remove(file);
+        const QString folder = m_dir.filePath(QStringLiteral("café〜"));
+        QVERIFY(QDir().mkpath(folder));
+        QVERIFY(QFile::copy(m_dir.filePath(QStringLiteral("12.hy3")), folder + QStringLiteral("/12.hy3")));
+        const QString sound = m_dir.filePath(QStringLiteral("音−‖¢.wav"));
+        const QString picture = m_dir.filePath(QStringLiteral("パネル〜.bmp"));
+        const QString plugin = m_dir.filePath(QStringLiteral("é.4SP"));
+        const auto set = [](frmOption& options, const char* name, int index, const QString& text) {
+            auto* box =
+                index < 0 ? control<QLineEdit>(&options, name) : control<QLineEdit>(&options, name, index);
+            box->setText(text);
+        };
+        QByteArray saved;
+        {
+            auto program = makeProgram();
+            frmOption& options = program->options();
+            set(options, "Text2", 0, folder);
+            set(options, "Text2", 1, folder);
+            set(options, "txtSelectSound", 7, sound);
+            set(options, "txtSelectPanel", 0, picture);
+            set(options, "txtSeiriPlgDir", -1, plugin);
+            saved = savedAtExit(*program);
+        }
+        SettingsRecord stored;
+        QCOMPARE(decodeSettings(saved, stored), SettingsRecord::kFieldCount);
+        QCOMPARE(encodeSettings(stored), saved);
+        QCOMPARE(stored.fareFolder, Cp932::decode(Cp932::encode(folder)));
+        QVERIFY(stored.fareFolder.endsWith(QStringLiteral("caf??")));
+
+        for (int restart = 0; restart < 2; ++restart) {
+            auto program = makeProgram();
+            frmOption& options = program->options();
+            QCOMPARE(m_host.messages, QStringList{});
+            QCOMPARE(control<QLineEdit>(&options, "Text2", 0)->text(), folder);
+            QCOMPARE(control<QLineEdit>(&options, "Text2", 1)->text(), folder);
+            QCOMPARE(control<QLineEdit>(&options, "txtSelectSound", 7)->text(), sound);
+            QCOMPARE(control<QLineEdit>(&options, "txtSelectPanel", 0)->text(), picture);
+            QCOMPARE(control<QLineEdit>(&options, "txtSeiriPlgDir")->text(), plugin);
+            program->runner().reset(QStringLiteral("12"), QStringLiteral("1"));
+            QCOMPARE(m_host.messages, QStringList{});
+            QCOMPARE(program->data().RouteCode, QStringLiteral("12"));
+            QCOMPARE(savedAtExit(*program), saved);
+        }
+
+        // Another program's settings file with another folder: its folder, not the kept one.
+        stored.fareFolder = m_dir.path();
+        QFile out(file);
+        QVERIFY(out.open(QIODevice::WriteOnly));
+        out.write(encodeSettings(stored));
+        out.close();
+        auto program = makeProgram();
+        QCOMPARE(control<QLineEdit>(&program->options(), "Text2", 0)->text(), m_dir.path());
+        QCOMPARE(control<QLineEdit>(&program->options(), "Text2", 1)->text(), folder);
     }
 
     void storedValuesSurviveARestart_data()

@@ -288,11 +288,21 @@ class TestRunControl : public QObject
         QFETCH(QByteArray, csv);
         QFETCH(QString, says);
         write(QStringLiteral("5dia.csv"), csv);
+        m_panel->resize(353, RunPanel::HeightPx);
+        m_panel->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_panel.get()));
         m_runner->reset(QStringLiteral("5"), QStringLiteral("1"));
         QVERIFY(m_panelShown);
         QVERIFY(!control<QPushButton>(m_panel.get(), "cmdRun")->isEnabled());
         QVERIFY2(tapeLine().contains(QStringLiteral("5dia.csv")) && tapeLine().contains(says),
                  qPrintable(tapeLine()));
+        // Across the strip's width: cut at the closed console's width, whole at the open one's.
+        const auto* line = control<QLabel>(m_panel.get(), "lblTapeLine");
+        QCOMPARE(line->width(), 353 - 8);
+        QVERIFY(line->text().endsWith(QChar(0x2026)));
+        m_panel->resize(600, RunPanel::HeightPx);
+        QCOMPARE(line->width(), 600 - 8);
+        QCOMPARE(line->text(), tapeLine());
         m_control->run().start();
         QCOMPARE(m_control->run().state(), TimetableRun::State::Stopped);
         m_runner->step(StepDirection::Forward);

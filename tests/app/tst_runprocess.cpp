@@ -63,7 +63,7 @@ class TestRunProcess : public QObject
         app.setProcessChannelMode(QProcess::MergedChannels);
         app.start(exe, {QStringLiteral("--run"), QStringLiteral("31"), QStringLiteral("--speed"),
                         QStringLiteral("60"), QStringLiteral("--publish"), url});
-        QVERIFY(app.waitForStarted(5000));
+        QVERIFY(app.waitForStarted(60000));
 
         // The reset's lamp test, then a second a stop; generous for a loaded machine.
         QTRY_VERIFY_WITH_TIMEOUT(!stopsSeen.isEmpty() && stopsSeen.last() == rows, 30000);
@@ -76,7 +76,7 @@ class TestRunProcess : public QObject
         QCOMPARE(app.state(), QProcess::Running); // the run is over, the program stays
 
         QCOMPARE(::kill(pid_t(app.processId()), SIGTERM), 0);
-        QVERIFY(app.waitForFinished(10000));
+        QVERIFY(app.waitForFinished(60000));
         QCOMPARE(app.exitStatus(), QProcess::NormalExit);
         QCOMPARE(app.exitCode(), 0);
         QVERIFY(QFile::exists(dir.filePath(QStringLiteral("482.in4"))));

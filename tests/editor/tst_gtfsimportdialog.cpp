@@ -113,6 +113,8 @@ class TestGtfsImportDialog : public QObject
     void feedsLoadAsideAndCanBeCancelled();
     void faresChosenByTheRideAreMarked();
     void searchKeepsTheIdAndCountsInView();
+    void searchTypedWhileRoutesAreRead_data();
+    void searchTypedWhileRoutesAreRead();
     void everyRouteIsSavedAsideAndCanBeCancelled();
     void faresFromHereToThereInTheEditor();
 
@@ -504,6 +506,92 @@ void TestGtfsImportDialog::importThroughTheEditorWindow()
     QCOMPARE(window.currentPath(), savedRoute); // nothing saved, nothing opened
 }
 
+void TestGtfsImportDialog::searchTypedWhileRoutesAreRead_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("route");
+    QTest::newRow("130200") << QStringLiteral("130200") << QStringLiteral("130200");
+    QTest::newRow("106900, not the other direction") << QStringLiteral("106900") << QStringLiteral("106900");
+}
+
+// Keys typed at 50 ms each reach the search box through the window, as the keyboard's do, while each
+// route the search selects is read: none is lost, and the preview and 保存 are the selected route's.
+void TestGtfsImportDialog::searchTypedWhileRoutesAreRead()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, route);
+    // Five routes of 2,000 trips of 10 stops each: reading one takes a while.
+    const QStringList routes{QStringLiteral("107110"), QStringLiteral("130100"), QStringLiteral("130200"),
+                             QStringLiteral("106900"), QStringLiteral("106910")};
+    QTemporaryDir folder;
+    const auto file = [&](const char* name, const QByteArray& text) {
+        return write(QDir(folder.path()).filePath(QString::fromLatin1(name)), text);
+    };
+    QByteArray routeRows = "route_id,route_short_name,route_long_name\n";
+    QByteArray stops = "stop_id,stop_name,zone_id\n";
+    QByteArray trips = "route_id,trip_id\n";
+    QByteArray times = "trip_id,arrival_time,departure_time,stop_id,stop_sequence\n";
+    for (const QString& id : routes) {
+        const QByteArray r = id.toLatin1();
+        routeRows += r + ",," + "線" + '\n';
+        for (int k = 0; k < 10; ++k)
+            stops += r + "S" + QByteArray::number(k) + ',' + r + "の" + QByteArray::number(k) + ",Z\n";
+        for (int t = 0; t < 2000; ++t) {
+            const QByteArray trip = r + "T" + QByteArray::number(t);
+            trips += r + ',' + trip + '\n';
+            for (int k = 0; k < 10; ++k)
+                times += trip + ",07:00:00,07:00:00," + r + "S" + QByteArray::number(k) + ',' +
+                         QByteArray::number(k) + '\n';
+        }
+    }
+    QVERIFY(file("routes.txt", routeRows) && file("stops.txt", stops) && file("trips.txt", trips) &&
+            file("stop_times.txt", times) && file("fare_attributes.txt", "fare_id,price\nF,200\n") &&
+            file("fare_rules.txt", "fare_id\nF\n"));
+    QTemporaryDir saveTo;
+    GtfsImportDialog dialog;
+    dialog.setFolders(saveTo.path(), saveTo.path());
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    QVERIFY(dialog.openFeed(folder.path()));
+    auto* filter = child<QLineEdit>(dialog, "routeFilter");
+    auto* list = child<QTableView>(dialog, "routeList");
+    dialog.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&dialog));
+    filter->setFocus();
+    QVERIFY(QTest::qWaitFor([&] { return filter->hasFocus(); }));
+
+    // The window system hands each key to whatever has the focus then, also while a route is read.
+    int sent = 0;
+    QTimer keys;
+    keys.setInterval(50);
+    connect(&keys, &QTimer::timeout, &dialog, [&] {
+        if (sent == typed.size()) {
+            keys.stop();
+            return;
+        }
+        QTest::keyClick(dialog.windowHandle(), typed.at(sent++).toLatin1());
+    });
+    keys.start();
+    auto* progress = child<QProgressBar>(dialog, "loadProgress");
+    QVERIFY(QTest::qWaitFor([&] { return !keys.isActive() && !progress->isVisible(); }, 60000));
+
+    QCOMPARE(filter->text(), typed);
+    QVERIFY2(filter->hasFocus(), "the search box keeps the keys");
+    QCOMPARE(list->model()->rowCount(), 1);
+    const QModelIndex current = list->currentIndex();
+    QVERIFY(current.isValid());
+    QVERIFY(list->selectionModel()->isRowSelected(current.row()));
+    QCOMPARE(list->model()->index(current.row(), 0).data().toString(), route);
+    QCOMPARE(dialog.importedRouteId(), route);
+    const QAbstractItemModel* preview = child<FareTableView>(dialog, "preview")->model();
+    QCOMPARE(preview->index(0, FareTableModel::NameColumn).data().toString(), route + QStringLiteral("の0"));
+
+    QVERIFY(dialog.save());
+    const std::vector<StopRecord> saved = loadLikeTheSimulator(dialog.savedRoutePath());
+    QVERIFY(!saved.empty());
+    QCOMPARE(saved.front().Chimei, route + QStringLiteral("の0"));
+}
+
 // A full disk: every file of the route stays as it was, and the status says why.
 void TestGtfsImportDialog::fullDiskKeepsTheFiles()
 {
@@ -852,5 +940,6 @@ void TestGtfsImportDialog::faresFromHereToThereInTheEditor()
     QVERIFY(QFile::remove(QDir(fares.path()).filePath(QStringLiteral("56rules.csv"))));
     QVERIFY(window.openFile(QDir(fares.path()).filePath(QStringLiteral("56.hy3"))));
     window.fareLookup()->setStops(QStringLiteral("1"), QStringLiteral("3"));
-    QCOMPARE(answer->text(), QStringLiteral("1 → 3（整理券 1）　運賃 210 円　小児 105 円")); // still by 1 yen
+    QCOMPARE(answer->text(),
+             QStringLiteral("1 → 3（整理券 1）　運賃 210 円　小児 105 円")); // still by 1 yen
 }

@@ -53,13 +53,17 @@ class TestMqttLink : public QObject
     void topicsKeepTheirOrderOfArrival()
     {
         MqttLink receiver;
-        receiver.setSubscriptions({"order/a", "order/b"});
+        // The last subscription made, once a message on it arrives, the ones before it are made too.
+        receiver.setSubscriptions({"order/a", "order/b", "order/ready"});
         MqttLink sender;
         QSignalSpy received(&receiver, &MqttLink::messageReceived);
         receiver.open(*MirrorAddress::parse(m_broker.url(QStringLiteral("x"))));
         sender.open(*MirrorAddress::parse(m_broker.url(QStringLiteral("x"))));
-        QTRY_VERIFY(receiver.isConnected() && sender.isConnected());
-        QTest::qWait(200); // the subscriptions are made
+        QTRY_VERIFY_WITH_TIMEOUT(receiver.isConnected() && sender.isConnected(), 30000);
+        // Retained, so that it arrives however late the subscription is made.
+        sender.publish("order/ready", "yes", true);
+        QTRY_VERIFY_WITH_TIMEOUT(!received.isEmpty(), 30000);
+        QCOMPARE(received.takeFirst().at(0).toByteArray(), QByteArray("order/ready"));
 
         sender.publish("order/b", "1", false);
         sender.publish("order/a", "2", false);

@@ -76,6 +76,7 @@ struct PanelRig
     FakeAnnouncements announcements;
     FakeHost host;
     FakeConsoleServices services;
+    QStringList searchedFolders; // as the console's adapter hears them
     std::unique_ptr<frmCtl> panel;
     std::unique_ptr<RigPanelPort> panelPort;
     std::unique_ptr<RouteRunner> runner;
@@ -101,7 +102,8 @@ struct PanelRig
         board.events = &log.entries;
 
         panel = std::make_unique<frmCtl>();
-        panelPort = std::make_unique<RigPanelPort>(*panel);
+        panelPort =
+            std::make_unique<RigPanelPort>(*panel, [this](const QString& f) { searchedFolders << f; });
         panelPort->panel = panel.get();
         panelPort->drawer = std::move(drawer);
         runner = std::make_unique<RouteRunner>(

@@ -202,6 +202,42 @@ class TestPanelEntry : public QObject
         QCOMPARE(rig.sound.calls[0].sync, false);
     }
 
+    // A digit chosen in a list by a key rings as a click does; a key that chooses nothing rings nothing.
+    void listSoundsByKey_data()
+    {
+        QTest::addColumn<bool>("routeList");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<QString>("sound");
+        QTest::addColumn<int>("row");
+        QTest::newRow("List2(0) Down") << true << int(Qt::Key_Down) << "sound1.wav" << 5;
+        QTest::newRow("List2(0) End") << true << int(Qt::Key_End) << "sound1.wav" << 9;
+        QTest::newRow("List2(0) digit 7") << true << int(Qt::Key_7) << "sound1.wav" << 7;
+        QTest::newRow("List3(0) Up") << false << int(Qt::Key_Up) << "sound0.wav" << 3;
+        QTest::newRow("List3(0) Home") << false << int(Qt::Key_Home) << "sound0.wav" << 0;
+        QTest::newRow("List3(0) the digit it shows") << false << int(Qt::Key_4) << QString() << 4;
+    }
+    void listSoundsByKey()
+    {
+        QFETCH(bool, routeList);
+        QFETCH(int, key);
+        QFETCH(QString, sound);
+        QFETCH(int, row);
+        PanelRig rig;
+        showPanel(rig);
+        rig.panel->setEntryPanel(1);
+        auto* list = routeList ? control<QListWidget>(rig.panel.get(), "List2", 0)
+                               : control<QListWidget>(rig.panel.get(), "List3", 0);
+        pick(list, 4);
+        rig.sound.calls.clear();
+        QTest::keyClick(list, Qt::Key(key));
+        QCOMPARE(list->currentRow(), row);
+        QCOMPARE(rig.sound.calls.size(), sound.isEmpty() ? 0 : 1);
+        if (!sound.isEmpty()) {
+            QCOMPARE(rig.sound.calls[0].path, sound);
+            QCOMPARE(rig.sound.calls[0].slot, SoundSlot::Console);
+        }
+    }
+
     void stepping()
     {
         PanelRig rig;
@@ -300,18 +336,19 @@ class TestPanelEntry : public QObject
         expectStop(rig, 2, 4);
     }
 
-    // The message stays as it is; the caption says where the route was looked for.
-    void aMissingRouteShowsTheFolderInTheCaption()
+    // The message and the caption stay as they are; the folder looked in goes to the message's note.
+    void aMissingRouteKeepsTheCaption()
     {
         PanelRig rig;
         showPanel(rig);
         press(*rig.panel, {KeypadPanel::RouteKey, 9, 9});
         QTest::mouseClick(control<QPushButton>(rig.panel.get(), "Command1", 1), Qt::LeftButton);
         QCOMPARE(rig.host.messages, QStringList{QStringLiteral("指定した系統のデータがありません...")});
-        QCOMPARE(rig.panel->windowTitle(), QStringLiteral("集中操作盤 - 探したフォルダ: ") +
-                                               QDir::toNativeSeparators(rig.folder.path()));
+        QCOMPARE(rig.panel->windowTitle(), QStringLiteral("集中操作盤"));
+        QCOMPARE(rig.searchedFolders, QStringList{QDir::toNativeSeparators(rig.folder.path())});
         keypadReset(rig);
         QCOMPARE(rig.panel->windowTitle(), QStringLiteral("集中操作盤"));
+        QCOMPARE(rig.searchedFolders.last(), QString());
     }
 
     // 表示消去 queued behind a second reset: that reset runs first, but stepping stays locked while

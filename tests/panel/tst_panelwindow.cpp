@@ -2,6 +2,7 @@
 
 #include "panel/keypadpanel.h"
 #include "panel/reversedscrollbar.h"
+#include "panel/runpanel.h"
 #include "panel/ticketpreview.h"
 
 #include "platform/apilib.h"
@@ -333,6 +334,8 @@ class TestPanelWindow : public QObject
             QCOMPARE(panel.height(), 173);
             QCOMPARE(control<QPushButton>(&panel, "Check4")->text(), QString::fromUtf16(step.caption));
             QCOMPARE(control<QPushButton>(&panel, "Check4")->toolTip(), QString::fromUtf16(step.tip));
+            // The run's strip spans the console, its line the room there is.
+            QCOMPARE(panel.runPanel()->width(), panel.width());
         }
         QVERIFY(control<TicketPreview>(&panel, "picSeirikenPrev")->geometry().right() < panel.width());
         // Restoring the same value changes nothing; another value runs the toggle.

@@ -1,3 +1,4 @@
+#include "settings/record/exactpaths.h"
 #include "settings/record/settingscodec.h"
 #include "settings/record/settingsfile.h"
 #include "settings/record/settingslocation.h"
@@ -121,6 +122,49 @@ class TestSettingsFile : public QObject
     Q_OBJECT
 
   private Q_SLOTS:
+    // Each path of the record that code page 932 cannot hold is kept exactly beside the settings file
+    // and put back over the string read; only such paths are kept, and nothing once none is left.
+    void exactPathsKeepWhatCodePage932Cannot_data()
+    {
+        QTest::addColumn<int>("which");
+        const char* names[] = {"fareFolder",   "announcementFolder", "offPanelFile", "on1PanelFile",
+                               "on2PanelFile", "routeSound",         "resetSound",   "stepSound",
+                               "stepSound1",   "stepSound2",         "stepSound3",   "preSound",
+                               "preSound1",    "preSound2",          "preSound3",    "pluginFile"};
+        for (int i = 0; i < 16; ++i)
+            QTest::newRow(names[i]) << i;
+    }
+    void exactPathsKeepWhatCodePage932Cannot()
+    {
+        QFETCH(int, which);
+        QString SettingsRecord::*const fields[] = {
+            &SettingsRecord::fareFolder,   &SettingsRecord::announcementFolder, &SettingsRecord::offPanelFile,
+            &SettingsRecord::on1PanelFile, &SettingsRecord::on2PanelFile,       &SettingsRecord::routeSound,
+            &SettingsRecord::resetSound,   &SettingsRecord::stepSound,          &SettingsRecord::stepSound1,
+            &SettingsRecord::stepSound2,   &SettingsRecord::stepSound3,         &SettingsRecord::preSound,
+            &SettingsRecord::preSound1,    &SettingsRecord::preSound2,          &SettingsRecord::preSound3,
+            &SettingsRecord::pluginFile};
+        QTemporaryDir dir;
+        const QString file = dir.filePath(QStringLiteral("482.in4"));
+        SettingsRecord record;
+        for (QString SettingsRecord::*field : fields)
+            record.*field = QStringLiteral("/運賃/東京");
+        record.*fields[which] = QStringLiteral("/data/café 〜−‖¢/x");
+        QVERIFY(ExactPaths::save(file, record));
+        QCOMPARE(ExactPaths::fileFor(file), dir.filePath(QStringLiteral("482-paths.json")));
+        QVERIFY(QFile::exists(ExactPaths::fileFor(file)));
+
+        SettingsRecord read;
+        QCOMPARE(decodeSettings(encodeSettings(record), read), SettingsRecord::kFieldCount);
+        QCOMPARE(read.*fields[which], QStringLiteral("/data/caf? ????") + QStringLiteral("/x"));
+        ExactPaths::restore(file, read);
+        QVERIFY(read == record);
+
+        record.*fields[which] = QStringLiteral("/data/cafe");
+        QVERIFY(ExactPaths::save(file, record));
+        QVERIFY(!QFile::exists(ExactPaths::fileFor(file)));
+    }
+
     void fileName_data()
     {
         QTest::addColumn<QString>("folder");

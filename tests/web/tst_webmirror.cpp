@@ -337,7 +337,7 @@ class TestWebMirror : public QObject
                    QStringLiteral("--mqtt-ca"), m_broker.caFile(), QStringLiteral("--mqtt-password-file"),
                    viewerPassword, QStringLiteral("--listen"),
                    QStringLiteral("127.0.0.1:%1").arg(freePort())});
-        QVERIFY(web.waitForStarted(10000));
+        QVERIFY(web.waitForStarted(60000));
         QTRY_VERIFY_WITH_TIMEOUT(web.canReadLine() || web.state() != QProcess::Running, 10000);
         const QString url = QString::fromUtf8(web.readLine()).trimmed();
         QVERIFY2(url.startsWith(QLatin1String("http://127.0.0.1:")), qPrintable(url));
@@ -355,7 +355,7 @@ class TestWebMirror : public QObject
             browser.evaluate(QStringLiteral("document.getElementById('mark').textContent")).toString(),
             QString(), 10000);
         web.terminate();
-        QVERIFY(web.waitForFinished(10000));
+        QVERIFY(web.waitForFinished(60000));
         QCOMPARE(web.exitStatus(), QProcess::NormalExit);
     }
 

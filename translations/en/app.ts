@@ -102,13 +102,6 @@
     </message>
 </context>
 <context>
-    <name>PanelAdapter</name>
-    <message>
-        <source>%1 - 探したフォルダ: %2</source>
-        <translation>%1 - searched folder: %2</translation>
-    </message>
-</context>
-<context>
     <name>Program</name>
     <message>
         <source>降車ボタンのチャイム</source>
@@ -117,6 +110,10 @@
     <message>
         <source>ヌバラ・システム - 型番:%1</source>
         <translation>Nubara System - Model %1</translation>
+    </message>
+    <message>
+        <source>探したフォルダ: %1</source>
+        <translation>Searched folder: %1</translation>
     </message>
     <message>
         <source>サウンド (*.wav *.mid)</source>
@@ -265,6 +262,13 @@
     <message>
         <source>--follow と --gtfs-rt は --mirror、--web-mirror と同時に使えません。</source>
         <translation>--follow and --gtfs-rt cannot be used with --mirror or --web-mirror.</translation>
+    </message>
+</context>
+<context>
+    <name>mdlIniIoEx</name>
+    <message>
+        <source>コードページ 932 で表せない文字を含むパスを %1 に保存できません。次の起動では、その文字が「?」になります。</source>
+        <translation>The paths with characters that code page 932 cannot hold cannot be saved in %1. At the next start those characters will be &quot;?&quot;.</translation>
     </message>
 </context>
 </TS>

@@ -77,6 +77,14 @@
         <source> （既定の表示）</source>
         <translation> (default)</translation>
     </message>
+    <message>
+        <source>(無地)</source>
+        <translation>(blank)</translation>
+    </message>
+    <message>
+        <source>、</source>
+        <translation>, </translation>
+    </message>
 </context>
 <context>
     <name>TimetableFile</name>
