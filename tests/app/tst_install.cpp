@@ -50,6 +50,7 @@ class TestInstall : public QObject
 
   private:
     QTemporaryDir m_prefix;
+    QTemporaryDir m_config;
 
     QString installed(const QString& path) const { return QDir(m_prefix.path()).filePath(path); }
 
@@ -57,6 +58,8 @@ class TestInstall : public QObject
     void initTestCase()
     {
         QVERIFY(m_prefix.isValid());
+        // No language stored by the user's own runs.
+        qputenv("XDG_CONFIG_HOME", m_config.path().toLocal8Bit());
         // Other users must reach the installed files, as under /usr/local.
         QVERIFY(QFile::setPermissions(
             m_prefix.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadGroup |

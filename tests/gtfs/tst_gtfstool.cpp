@@ -39,6 +39,12 @@ class TestGtfsTool : public QObject
     QString path(const char* name) const { return m_dir.filePath(QString::fromUtf8(name)); }
 
   private Q_SLOTS:
+    void initTestCase()
+    {
+        // No language stored by the user's own runs.
+        qputenv("XDG_CONFIG_HOME", m_dir.filePath(QStringLiteral("config")).toLocal8Bit());
+    }
+
     void listsTheRoutes()
     {
         QByteArray out;
