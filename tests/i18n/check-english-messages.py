@@ -3,10 +3,11 @@
 English sentence outside a translate call: their messages are worded where they are made, in
 Japanese through QCoreApplication::translate, so that every program shows them in its language.
 Usage: check-english-messages.py SOURCE_ROOT"""
-import importlib.util
 import pathlib
 import re
+import runpy
 import sys
+import types
 
 FOLDERS = ["src/core", "src/gtfs"]
 # Words of a sentence: three in a row, lower case, as "is not in".
@@ -17,10 +18,9 @@ DEVELOPER_CALLS = {"qFatal", "qWarning", "qDebug", "qCritical", "qInfo", "Q_ASSE
 
 def main():
     root = pathlib.Path(sys.argv[1])
-    spec = importlib.util.spec_from_file_location(
-        "untranslated", pathlib.Path(__file__).with_name("check-untranslated.py"))
-    untranslated = importlib.util.module_from_spec(spec)
-    spec.loader.exec_module(untranslated)
+    # The literal and comment rules of the check beside this one.
+    untranslated = types.SimpleNamespace(
+        **runpy.run_path(str(pathlib.Path(__file__).with_name("check-untranslated.py"))))
     found = []
     for folder in FOLDERS:
         for path in sorted((root / folder).rglob("*")):
