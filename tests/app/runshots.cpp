@@ -2,6 +2,7 @@
 // argument: board-pages-1.png and board-pages-2.png (a route of 80 stops at its terminus, pages 1-70
 // and 71-140), run-in-progress.png (the board and the console during a run, the run's clock on the
 // board and the stop request lit). Run it on a display, under xvfb-run or offscreen.
+#include "clockhost.h"
 #include "fakeprogrampolicy.h"
 #include "findcontrol.h"
 #include "routefixture.h"
@@ -27,15 +28,6 @@
 #include <QTest>
 
 namespace {
-
-struct ClockHost : HostPort
-{
-    QDateTime clock = QDateTime(QDate(2026, 12, 20), QTime(7, 55, 0));
-    void showMessage(const QString&) override {}
-    void yield() override { QCoreApplication::processEvents(); }
-    void sleep(int) override {}
-    QDateTime now() const override { return clock; }
-};
 
 // A long route: ticket k issued at stop k, 170 yen and 10 more every second stop.
 std::vector<StopRecord> longRoute(int count)
@@ -75,7 +67,7 @@ int main(int argc, char** argv)
                                                  "次は終点、車庫です,1,1\r\n"))))
         return 1;
 
-    ClockHost host;
+    ClockHost host{QDateTime(QDate(2026, 12, 20), QTime(7, 55, 0))};
     FakeProgramPolicy policy{true};
     ProgramConfig config;
     config.settingsFile = dir.filePath(QStringLiteral("482.in4"));

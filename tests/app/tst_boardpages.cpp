@@ -1,5 +1,7 @@
+#include "clockhost.h"
 #include "fakeprogrampolicy.h"
 #include "findcontrol.h"
+#include "programfixture.h"
 #include "routefixture.h"
 
 #include "app/consolestate.h"
@@ -27,15 +29,6 @@
 namespace {
 
 // The program's clock, moved by the test; the lamp test's wait passes at once.
-struct ClockHost : HostPort
-{
-    QDateTime clock = QDateTime(QDate(2026, 12, 20), QTime(8, 30, 0));
-    void showMessage(const QString&) override {}
-    void yield() override { QCoreApplication::processEvents(); }
-    void sleep(int) override {}
-    QDateTime now() const override { return clock; }
-};
-
 QStringList labelTexts(const Form1& board)
 {
     QStringList texts;
@@ -53,20 +46,9 @@ class TestBoardPages : public QObject
     FakeProgramPolicy m_policy{true};
 
     QTemporaryDir m_dir;
-    ClockHost m_host;
+    ClockHost m_host{QDateTime(QDate(2026, 12, 20), QTime(8, 30, 0))};
 
-    std::unique_ptr<Program> makeProgram()
-    {
-        ProgramConfig config;
-        config.settingsFile = m_dir.filePath(QStringLiteral("482.in4"));
-        config.runSettingsFile = m_dir.filePath(QStringLiteral("run.ini"));
-        config.host = &m_host;
-        config.policy = &m_policy;
-        auto program = std::make_unique<Program>(config);
-        program->start();
-        control<QLineEdit>(&program->options(), "Text2", 0)->setText(m_dir.path());
-        return program;
-    }
+    std::unique_ptr<Program> makeProgram() { return startProgram(m_dir, m_host, m_policy); }
     void writeRoute(const QString& route, int stops)
     {
         QVERIFY(writeBytes(m_dir.filePath(route + QStringLiteral(".hy3")),

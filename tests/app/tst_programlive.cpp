@@ -1,6 +1,8 @@
+#include "clockhost.h"
 #include "fakeprogrampolicy.h"
 #include "feedhttpfixture.h"
 #include "findcontrol.h"
+#include "programfixture.h"
 #include "realtimetesting.h"
 #include "routefixture.h"
 
@@ -30,15 +32,6 @@ using namespace Qt::StringLiterals;
 namespace {
 
 constexpr int Stops = 6;
-
-struct ClockHost : HostPort
-{
-    QDateTime clock = QDateTime(QDate(2027, 1, 5), QTime(7, 59, 0));
-    void showMessage(const QString&) override {}
-    void yield() override { QCoreApplication::processEvents(); }
-    void sleep(int) override {}
-    QDateTime now() const override { return clock; }
-};
 
 // Route 12: six stops; ticket 1's fare is 150 at the first stop and 30 more at each after it.
 std::vector<StopRecord> route12Stops()
@@ -138,18 +131,11 @@ class TestProgramLive : public QObject
 
     FakeProgramPolicy m_policy{true};
     QTemporaryDir m_dir;
-    ClockHost m_host;
+    ClockHost m_host{QDateTime(QDate(2027, 1, 5), QTime(7, 59, 0))};
 
     std::unique_ptr<Program> makeProgram()
     {
-        ProgramConfig config;
-        config.settingsFile = m_dir.filePath(u"482.in4"_s);
-        config.runSettingsFile = m_dir.filePath(u"run.ini"_s);
-        config.host = &m_host;
-        config.policy = &m_policy;
-        auto program = std::make_unique<Program>(config);
-        program->start();
-        control<QLineEdit>(&program->options(), "Text2", 0)->setText(m_dir.path());
+        auto program = startProgram(m_dir, m_host, m_policy);
         program->arrangeScreens(StartOptions{});
         return program;
     }

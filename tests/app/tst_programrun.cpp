@@ -1,5 +1,6 @@
 #include "fakeprogrampolicy.h"
 #include "findcontrol.h"
+#include "programfixture.h"
 #include "routefixture.h"
 
 #include "app/commandline.h"
@@ -59,18 +60,7 @@ class TestProgramRun : public QObject
     QTemporaryDir m_dir;
     ClockHost m_host;
 
-    std::unique_ptr<Program> makeProgram()
-    {
-        ProgramConfig config;
-        config.settingsFile = m_dir.filePath(QStringLiteral("482.in4"));
-        config.runSettingsFile = m_dir.filePath(QStringLiteral("run.ini"));
-        config.host = &m_host;
-        config.policy = &m_policy;
-        auto program = std::make_unique<Program>(config);
-        program->start();
-        control<QLineEdit>(&program->options(), "Text2", 0)->setText(m_dir.path());
-        return program;
-    }
+    std::unique_ptr<Program> makeProgram() { return startProgram(m_dir, m_host, m_policy); }
     void later(Program& program, int ms)
     {
         m_host.clock = m_host.clock.addMSecs(ms);

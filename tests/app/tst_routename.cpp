@@ -1,6 +1,7 @@
 #include "fakeprogrampolicy.h"
 #include "findcontrol.h"
 #include "oddfiles.h"
+#include "programfixture.h"
 #include "routefixture.h"
 
 #include "app/commandline.h"
@@ -51,18 +52,7 @@ class TestRouteName : public QObject
     QTemporaryDir m_dir;
     QuietHost m_host;
 
-    std::unique_ptr<Program> makeProgram()
-    {
-        ProgramConfig config;
-        config.settingsFile = m_dir.filePath(QStringLiteral("482.in4"));
-        config.runSettingsFile = m_dir.filePath(QStringLiteral("run.ini"));
-        config.host = &m_host;
-        config.policy = &m_policy;
-        auto program = std::make_unique<Program>(config);
-        program->start();
-        control<QLineEdit>(&program->options(), "Text2", 0)->setText(m_dir.path());
-        return program;
-    }
+    std::unique_ptr<Program> makeProgram() { return startProgram(m_dir, m_host, m_policy); }
 
   private Q_SLOTS:
     void initTestCase()
