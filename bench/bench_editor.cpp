@@ -1,6 +1,7 @@
 // Goal: opening a route of 301 stops in the editor, shown and painted, < 100 ms.
 #include "editor/editorwindow.h"
 #include "editor/faretablemodel.h"
+#include "editor/qteditorhooks.h"
 #include "editor/routefiles.h"
 
 #include "controls/japanesefaces.h"
@@ -54,7 +55,8 @@ static void BM_OpenRoute301InEditor(benchmark::State& state)
 {
     QTemporaryDir dir;
     const QString path = writeFullRoute(dir);
-    EditorWindow window;
+    QtEditorHooks hooks;
+    EditorWindow window(hooks);
     window.show();
     QCoreApplication::processEvents();
     for (auto _ : state) {

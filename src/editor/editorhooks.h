@@ -3,29 +3,29 @@
 #include <QMessageBox>
 #include <QString>
 
-#include <functional>
 #include <optional>
 
 class QDialog;
 class QWidget;
 
-// The questions the editor asks its user; tests answer them without modal dialogs.
-struct EditorHooks
+// The questions the editor asks its user. QtEditorHooks asks them with Qt's dialogs; tests answer them
+// without a modal dialog.
+class EditorHooks
 {
+  public:
+    virtual ~EditorHooks() = default;
     // A file to open or to save to; empty when the user cancels.
-    using PathQuestion =
-        std::function<QString(QWidget* owner, const QString& caption, const QString& filter)>;
-    PathQuestion openPath;
-    PathQuestion savePath;
-    std::function<void(QWidget* owner, const QString& text)> warn;
+    virtual QString openPath(QWidget* owner, const QString& caption, const QString& filter) = 0;
+    virtual QString savePath(QWidget* owner, const QString& caption, const QString& filter) = 0;
+    // A folder, starting at start; empty when the user cancels.
+    virtual QString folderPath(QWidget* owner, const QString& caption, const QString& start) = 0;
+    virtual void warn(QWidget* owner, const QString& text) = 0;
     // Save, Discard or Cancel for unsaved changes.
-    std::function<QMessageBox::StandardButton(QWidget* owner, const QString& text)> askSave;
-    std::function<std::optional<QString>(QWidget* owner, const QString& caption, const QString& label)>
-        askText;
-    std::function<bool(QWidget* owner, const QString& text)> confirm;
+    virtual QMessageBox::StandardButton askSave(QWidget* owner, const QString& text) = 0;
+    // A line of text; none when the user cancels.
+    virtual std::optional<QString> askText(QWidget* owner, const QString& caption, const QString& label) = 0;
+    // Yes (true) or No.
+    virtual bool confirm(QWidget* owner, const QString& text) = 0;
     // Runs a dialog to its end.
-    std::function<void(QDialog& dialog)> runDialog;
-
-    // The interactive answers for every hook left empty.
-    static EditorHooks completed(EditorHooks hooks);
+    virtual void runDialog(QDialog& dialog) = 0;
 };

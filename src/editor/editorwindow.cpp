@@ -46,10 +46,9 @@ const QString kFeedKey = QStringLiteral("import/feed");
 
 } // namespace
 
-EditorWindow::EditorWindow(EditorHooks hooks, QWidget* parent)
-    : QMainWindow(parent), m_hooks(EditorHooks::completed(std::move(hooks))),
-      m_model(new FareTableModel(this)), m_table(new FareTableView), m_preview(new StopPreview),
-      m_fareLookup(new FareLookupBar(*m_model)), m_stopCount(new QLabel)
+EditorWindow::EditorWindow(EditorHooks& hooks, QWidget* parent)
+    : QMainWindow(parent), m_hooks(hooks), m_model(new FareTableModel(this)), m_table(new FareTableView),
+      m_preview(new StopPreview), m_fareLookup(new FareLookupBar(*m_model)), m_stopCount(new QLabel)
 {
     setObjectName(QStringLiteral("EditorWindow"));
     QFont font(QStringLiteral("ＭＳ Ｐゴシック"));
@@ -263,7 +262,7 @@ bool EditorWindow::maySetAside()
     switch (m_hooks.askSave(this, tr("変更を保存しますか？"))) {
     case QMessageBox::Save:
         if (m_path.isEmpty())
-            return onChosenFile(m_hooks.savePath, tr("名前を付けて保存"), routeFilter(),
+            return onChosenFile(m_hooks.savePath(this, tr("名前を付けて保存"), routeFilter()),
                                 &EditorWindow::saveFile);
         return saveFile(m_path);
     case QMessageBox::Discard:
@@ -273,10 +272,8 @@ bool EditorWindow::maySetAside()
     }
 }
 
-bool EditorWindow::onChosenFile(const EditorHooks::PathQuestion& choose, const QString& caption,
-                                const QString& filter, bool (EditorWindow::*command)(const QString&))
+bool EditorWindow::onChosenFile(const QString& path, bool (EditorWindow::*command)(const QString&))
 {
-    const QString path = choose(this, caption, filter);
     return !path.isEmpty() && (this->*command)(path);
 }
 
@@ -357,7 +354,8 @@ void EditorWindow::newRoute()
 void EditorWindow::openWithDialog()
 {
     if (maySetAside())
-        onChosenFile(m_hooks.openPath, tr("運賃ファイルを開く"), routeFilter(), &EditorWindow::openFile);
+        onChosenFile(m_hooks.openPath(this, tr("運賃ファイルを開く"), routeFilter()),
+                     &EditorWindow::openFile);
 }
 
 void EditorWindow::save()
@@ -370,18 +368,18 @@ void EditorWindow::save()
 
 void EditorWindow::saveAs()
 {
-    onChosenFile(m_hooks.savePath, tr("名前を付けて保存"), routeFilter(), &EditorWindow::saveFile);
+    onChosenFile(m_hooks.savePath(this, tr("名前を付けて保存"), routeFilter()), &EditorWindow::saveFile);
 }
 
 void EditorWindow::importCsvWithDialog()
 {
     if (maySetAside())
-        onChosenFile(m_hooks.openPath, tr("CSV から読み込む"), csvFilter(), &EditorWindow::importCsv);
+        onChosenFile(m_hooks.openPath(this, tr("CSV から読み込む"), csvFilter()), &EditorWindow::importCsv);
 }
 
 void EditorWindow::exportCsvWithDialog()
 {
-    onChosenFile(m_hooks.savePath, tr("CSV に書き出す"), csvFilter(), &EditorWindow::exportCsv);
+    onChosenFile(m_hooks.savePath(this, tr("CSV に書き出す"), csvFilter()), &EditorWindow::exportCsv);
 }
 
 std::pair<int, int> EditorWindow::selectedBlock() const

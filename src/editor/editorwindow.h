@@ -18,7 +18,8 @@ class EditorWindow : public QMainWindow
     Q_OBJECT
 
   public:
-    explicit EditorWindow(EditorHooks hooks = {}, QWidget* parent = nullptr);
+    // hooks asks the user; it outlives the window.
+    explicit EditorWindow(EditorHooks& hooks, QWidget* parent = nullptr);
     ~EditorWindow() override;
 
     // Each gives false, after telling the user why, when nothing was done.
@@ -61,9 +62,9 @@ class EditorWindow : public QMainWindow
     // The rows the selection spans, first and count; count 0 when nothing is selected.
     std::pair<int, int> selectedBlock() const;
     QItemSelectionRange selectedRectangle() const;
-    // Asks for a file and runs the command on it; false when the user cancels or the command fails.
-    bool onChosenFile(const EditorHooks::PathQuestion& choose, const QString& caption, const QString& filter,
-                      bool (EditorWindow::*command)(const QString&));
+    // Runs the command on the file the user chose; false when the user cancelled (an empty path) or the
+    // command fails.
+    bool onChosenFile(const QString& path, bool (EditorWindow::*command)(const QString&));
     // True for no error; otherwise the user is told and it is false.
     bool succeeded(const QString& error);
     // "text" with the file's name for %1, for a while in the status line.
@@ -75,7 +76,7 @@ class EditorWindow : public QMainWindow
     void exportCsvWithDialog();
     void newRoute();
 
-    EditorHooks m_hooks;
+    EditorHooks& m_hooks;
     FareTableModel* m_model;
     FareTableView* m_table;
     StopPreview* m_preview;

@@ -15,7 +15,6 @@
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QDir>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -59,15 +58,9 @@ Gtfs::FileAccess fileAccess()
             {}};
 }
 
-QString chooseFolder(QWidget* owner, const QString& caption, const QString& start)
-{
-    return QFileDialog::getExistingDirectory(owner, caption, start);
-}
-
 } // namespace
 
-GtfsImportDialog::GtfsImportDialog(EditorHooks hooks, QWidget* parent)
-    : QDialog(parent), m_hooks(EditorHooks::completed(std::move(hooks)))
+GtfsImportDialog::GtfsImportDialog(EditorHooks& hooks, QWidget* parent) : QDialog(parent), m_hooks(hooks)
 {
     setObjectName(QStringLiteral("GtfsImportDialog"));
     setWindowTitle(tr("GTFS-JP から取り込む - %1").arg(editorCaption()));
@@ -88,7 +81,7 @@ QLineEdit* GtfsImportDialog::folderRow(QGridLayout* grid, int row, const QString
     auto* browse = new QPushButton(tr("参照..."));
     browse->setObjectName(name + QStringLiteral("Browse"));
     connect(browse, &QPushButton::clicked, this, [this, edit, caption] {
-        const QString folder = chooseFolder(this, caption, edit->text());
+        const QString folder = m_hooks.folderPath(this, caption, edit->text());
         if (!folder.isEmpty())
             edit->setText(QDir::toNativeSeparators(folder));
     });
@@ -125,7 +118,7 @@ void GtfsImportDialog::buildLayout()
             openFeed(path);
     });
     connect(browseFolder, &QPushButton::clicked, this, [this] {
-        const QString path = chooseFolder(this, tr("GTFS-JP フィードのフォルダーを選ぶ"), {});
+        const QString path = m_hooks.folderPath(this, tr("GTFS-JP フィードのフォルダーを選ぶ"), {});
         if (!path.isEmpty())
             openFeed(path);
     });

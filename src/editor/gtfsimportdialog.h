@@ -32,7 +32,8 @@ class GtfsImportDialog : public QDialog
     Q_OBJECT
 
   public:
-    explicit GtfsImportDialog(EditorHooks hooks = {}, QWidget* parent = nullptr);
+    // hooks asks the user; it outlives the dialog.
+    explicit GtfsImportDialog(EditorHooks& hooks, QWidget* parent = nullptr);
     ~GtfsImportDialog() override;
 
     // A zip file or a folder; false, with the reason shown, when it is no readable feed.
@@ -76,7 +77,7 @@ class GtfsImportDialog : public QDialog
     void showAllRoutesReport();
     QLineEdit* folderRow(class QGridLayout* grid, int row, const QString& caption, const QString& name);
 
-    EditorHooks m_hooks;
+    EditorHooks& m_hooks;
     std::optional<Gtfs::Feed> m_feed;
     Gtfs::ImportedRoute m_imported;
     QString m_importedRouteId;

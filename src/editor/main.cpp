@@ -1,5 +1,6 @@
 #include "editorcaption.h"
 #include "editorwindow.h"
+#include "qteditorhooks.h"
 
 #include "controls/japanesefaces.h"
 #include "platform/uilanguage.h"
@@ -41,7 +42,8 @@ int main(int argc, char** argv)
     if (parser.isSet(help))
         parser.showHelp(0);
 
-    EditorWindow window;
+    QtEditorHooks hooks;
+    EditorWindow window(hooks);
     window.show();
     if (!parser.positionalArguments().isEmpty())
         window.openFile(parser.positionalArguments().constFirst());

@@ -1,3 +1,5 @@
+#include "fakeeditorhooks.h"
+
 // Writes pictures of the route editor to a folder: editorshots <folder> <route.hy3> <feed.zip> [--lang en].
 // editor-table.png, editor-refused.png, editor-import.png, editor-import-flat.png, editor-imported.png
 // and editor-import-loop.png (a loop route of its own making); in another language than Japanese their
@@ -113,9 +115,9 @@ int main(int argc, char** argv)
         japanese ? QStringLiteral("放送用データ") : QStringLiteral("announcements");
     QTemporaryDir folder;
 
-    EditorHooks hooks;
-    hooks.confirm = [](QWidget*, const QString&) { return true; };
-    hooks.runDialog = [&](QDialog& dialog) {
+    FakeEditorHooks hooks;
+    hooks.confirmAnswer = true;
+    hooks.inDialog = [&](QDialog& dialog) {
         auto& import = static_cast<GtfsImportDialog&>(dialog);
         const QDir place(folder.path());
         place.mkdir(fareFolder);

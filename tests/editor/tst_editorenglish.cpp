@@ -1,9 +1,11 @@
+#include "fakeeditorhooks.h"
 #include "japanesetext.h"
 #include "routefixture.h"
 
 #include "editor/editorwindow.h"
 #include "editor/faretablemodel.h"
 #include "editor/gtfsimportdialog.h"
+#include "editor/qteditorhooks.h"
 
 #include "core/routecsv.h"
 #include "core/timetable.h"
@@ -157,7 +159,8 @@ void TestEditorEnglish::mainWindowAndMenus()
     const std::vector<StopRecord> stops = makeStops(15, distanceFare);
     const QString path = m_dir.filePath(QStringLiteral("12.hy3"));
     QVERIFY(writeBytes(path, RouteFile::write(stops)));
-    EditorWindow window;
+    FakeEditorHooks hooks;
+    EditorWindow window(hooks);
     window.show();
     QVERIFY(window.openFile(path));
     QStringList names;
@@ -178,7 +181,9 @@ void TestEditorEnglish::mainWindowAndMenus()
 
 void TestEditorEnglish::messageBoxes()
 {
-    EditorWindow window;
+    // The boxes themselves: Qt's, as the editor asks them.
+    QtEditorHooks hooks;
+    EditorWindow window(hooks);
     window.show();
     const QString bad = m_dir.filePath(QStringLiteral("bad.hy3"));
     QVERIFY(writeBytes(bad, QByteArray("\x05\x00", 2)));
@@ -204,7 +209,8 @@ void TestEditorEnglish::importDialog()
             data << trip.tripId << trip.headsign;
     }
 
-    GtfsImportDialog dialog;
+    FakeEditorHooks hooks;
+    GtfsImportDialog dialog(hooks);
     dialog.setFolders(m_dir.path(), m_dir.filePath(QStringLiteral("missing")));
     dialog.show();
     QVERIFY(dialog.openFeed(kSampleFeed));
@@ -248,7 +254,8 @@ void TestEditorEnglish::readersMessagesInEnglish()
 
 void TestEditorEnglish::helpOpensInEnglish()
 {
-    EditorWindow window;
+    FakeEditorHooks hooks;
+    EditorWindow window(hooks);
     window.show();
     window.action(QStringLiteral("help"))->trigger();
     HelpWindow* help = nullptr;

@@ -1,3 +1,4 @@
+#include "fakeeditorhooks.h"
 #include "routefixture.h"
 
 #include "editor/editorwindow.h"
@@ -76,26 +77,8 @@ void typeInto(QAbstractItemView* view, const QModelIndex& index, const QString& 
 
 struct Rig
 {
-    QStringList warnings;
-    QMessageBox::StandardButton answer = QMessageBox::Cancel;
-    int asked = 0;
-    std::optional<QString> fillValue;
-    EditorWindow window;
-
-    Rig() : window(hooks()) {}
-    EditorHooks hooks()
-    {
-        EditorHooks h;
-        h.warn = [this](QWidget*, const QString& text) { warnings.append(text); };
-        h.askSave = [this](QWidget*, const QString&) {
-            ++asked;
-            return answer;
-        };
-        h.askText = [this](QWidget*, const QString&, const QString&) { return fillValue; };
-        h.openPath = [](QWidget*, const QString&, const QString&) { return QString(); };
-        h.savePath = h.openPath;
-        return h;
-    }
+    FakeEditorHooks hooks;
+    EditorWindow window{hooks};
 };
 
 } // namespace
@@ -217,9 +200,9 @@ void TestEditorWindow::openRefusals()
     Rig rig;
     QVERIFY(rig.window.openFile(good));
     QVERIFY(!rig.window.openFile(path));
-    QCOMPARE(rig.warnings.size(), 1);
-    QVERIFY2(rig.warnings[0].contains(message), qPrintable(rig.warnings[0]));
-    QVERIFY2(rig.warnings[0].contains(QFileInfo(path).fileName()), qPrintable(rig.warnings[0]));
+    QCOMPARE(rig.hooks.warnings.size(), 1);
+    QVERIFY2(rig.hooks.warnings[0].contains(message), qPrintable(rig.hooks.warnings[0]));
+    QVERIFY2(rig.hooks.warnings[0].contains(QFileInfo(path).fileName()), qPrintable(rig.hooks.warnings[0]));
     QCOMPARE(rig.window.model()->stops(), kept);
     QCOMPARE(rig.window.currentPath(), good);
 }
@@ -343,12 +326,12 @@ void TestEditorWindow::stopCommandsUndoToTheOriginal()
     QCOMPARE(model->stops()[3], stops[4]);
 
     select(0, 2, fareColumn(1), fareColumn(3));
-    rig.fillValue = QStringLiteral("300");
+    rig.hooks.textAnswer = QStringLiteral("300");
     rig.window.action(QStringLiteral("fillSelection"))->trigger();
     for (int row = 0; row <= 2; ++row)
         for (int ticket = 1; ticket <= 3; ++ticket)
             QCOMPARE(model->stops()[std::size_t(row)].Fare(ticket), 300);
-    rig.fillValue = QStringLiteral("ー");
+    rig.hooks.textAnswer = QStringLiteral("ー");
     rig.window.action(QStringLiteral("fillSelection"))->trigger();
     QCOMPARE(model->stops()[0].Fare(1), 300);
 
@@ -543,11 +526,11 @@ void TestEditorWindow::saveRefusals()
     std::signal(SIGXFSZ, oldHandler);
 
     QVERIFY(!saved);
-    QCOMPARE(rig.warnings.size(), 1);
-    QVERIFY2(rig.warnings[0].contains(QFileInfo(target).fileName()), qPrintable(rig.warnings[0]));
+    QCOMPARE(rig.hooks.warnings.size(), 1);
+    QVERIFY2(rig.hooks.warnings[0].contains(QFileInfo(target).fileName()), qPrintable(rig.hooks.warnings[0]));
     if (diskFull)
-        QVERIFY2(rig.warnings[0].contains(QStringLiteral("ファイルの大きさの上限を超えます。")),
-                 qPrintable(rig.warnings[0]));
+        QVERIFY2(rig.hooks.warnings[0].contains(QStringLiteral("ファイルの大きさの上限を超えます。")),
+                 qPrintable(rig.hooks.warnings[0]));
     QVERIFY(rig.window.isWindowModified());
     QCOMPARE(rig.window.currentPath(), path);
     QFile file(written);
@@ -561,10 +544,10 @@ void TestEditorWindow::routeWithoutStopsIsNotSaved()
     QCOMPARE(rig.window.model()->rowCount(), 0);
     const QString path = m_dir.filePath(QStringLiteral("empty.hy3"));
     QVERIFY(!rig.window.saveFile(path));
-    QCOMPARE(rig.warnings.size(), 1);
-    QVERIFY2(rig.warnings[0].contains(QStringLiteral("empty.hy3")) &&
-                 rig.warnings[0].contains(QStringLiteral("停留所がない")),
-             qPrintable(rig.warnings[0]));
+    QCOMPARE(rig.hooks.warnings.size(), 1);
+    QVERIFY2(rig.hooks.warnings[0].contains(QStringLiteral("empty.hy3")) &&
+                 rig.hooks.warnings[0].contains(QStringLiteral("停留所がない")),
+             qPrintable(rig.hooks.warnings[0]));
     QVERIFY(!QFileInfo::exists(path));
 }
 
@@ -589,9 +572,9 @@ void TestEditorWindow::csvRoundTrip()
     const QString bad = m_dir.filePath(QStringLiteral("bad.csv"));
     QVERIFY(writeBytes(bad, "駅前,1,170\r\n市役所前,2,x\r\n"));
     QVERIFY(!other.window.importCsv(bad));
-    QCOMPARE(other.warnings.size(), 1);
-    QVERIFY2(other.warnings[0].contains(QStringLiteral("2 行目: 3 番目の欄「x」")),
-             qPrintable(other.warnings[0]));
+    QCOMPARE(other.hooks.warnings.size(), 1);
+    QVERIFY2(other.hooks.warnings[0].contains(QStringLiteral("2 行目: 3 番目の欄「x」")),
+             qPrintable(other.hooks.warnings[0]));
     QCOMPARE(other.window.model()->stops(), stops);
 }
 
@@ -605,7 +588,7 @@ void TestEditorWindow::timesOpenEditAndSave()
     rig.window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&rig.window));
     QVERIFY(rig.window.openFile(route));
-    QVERIFY(rig.warnings.isEmpty());
+    QVERIFY(rig.hooks.warnings.isEmpty());
     FareTableModel* model = rig.window.model();
     const std::vector<StopTimes> opened{{at(8, 0), at(8, 0)}, {}, {at(24, 10), at(24, 12)}};
     QCOMPARE(model->times(), opened);
@@ -621,7 +604,8 @@ void TestEditorWindow::timesOpenEditAndSave()
 
     // Times go only beside a fare file named by its route number.
     QVERIFY(!rig.window.saveFile(m_dir.filePath(QStringLiteral("named.hy3"))));
-    QVERIFY2(rig.warnings.value(0).contains(QStringLiteral("系統番号")), qPrintable(rig.warnings.value(0)));
+    QVERIFY2(rig.hooks.warnings.value(0).contains(QStringLiteral("系統番号")),
+             qPrintable(rig.hooks.warnings.value(0)));
     QVERIFY(!QFileInfo::exists(m_dir.filePath(QStringLiteral("named.hy3"))));
 
     QVERIFY(rig.window.saveFile(route));
@@ -689,9 +673,10 @@ void TestEditorWindow::badTimetableOpensWithoutTimes()
     QVERIFY(writeBytes(m_dir.filePath(QStringLiteral("21dia.csv")), csv));
     Rig rig;
     QVERIFY(rig.window.openFile(route));
-    QCOMPARE(rig.warnings.size(), 1);
-    QVERIFY2(rig.warnings[0].contains(message) && rig.warnings[0].contains(QStringLiteral("21dia.csv")),
-             qPrintable(rig.warnings[0]));
+    QCOMPARE(rig.hooks.warnings.size(), 1);
+    QVERIFY2(rig.hooks.warnings[0].contains(message) &&
+                 rig.hooks.warnings[0].contains(QStringLiteral("21dia.csv")),
+             qPrintable(rig.hooks.warnings[0]));
     QCOMPARE(rig.window.model()->stops(), stops);
     QCOMPARE(rig.window.model()->times(), std::vector<StopTimes>(3));
     QCOMPARE(rig.window.currentPath(), route);
@@ -717,16 +702,16 @@ void TestEditorWindow::unsavedChangesAreAskedAbout()
     const std::vector<StopRecord> stops = makeStops(3, distanceFare);
     const QString path = writeRoute(QStringLiteral("ask.hy3"), stops);
     Rig rig;
-    rig.answer = QMessageBox::StandardButton(answer);
+    rig.hooks.saveChoice = QMessageBox::StandardButton(answer);
     rig.window.show();
     QVERIFY(rig.window.openFile(path));
     QVERIFY(rig.window.close()); // nothing changed: no question
-    QCOMPARE(rig.asked, 0);
+    QCOMPARE(int(rig.hooks.saveChanges.size()), 0);
 
     rig.window.show();
     QVERIFY(rig.window.model()->setData(rig.window.model()->index(1, fareColumn(1)), 777));
     QCOMPARE(rig.window.close(), closes);
-    QCOMPARE(rig.asked, 1);
+    QCOMPARE(int(rig.hooks.saveChanges.size()), 1);
     QCOMPARE(rig.window.isVisible(), !closes);
     RouteTable table;
     QCOMPARE(loadLikeTheSimulator(path, &table)[1].Fare(1), written ? 777 : stops[1].Fare(1));
@@ -735,7 +720,8 @@ void TestEditorWindow::unsavedChangesAreAskedAbout()
 QTEST_MAIN(TestEditorWindow)
 void TestEditorWindow::f1OpensTheHelp()
 {
-    EditorWindow window;
+    FakeEditorHooks hooks;
+    EditorWindow window(hooks);
     window.show();
     window.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&window));

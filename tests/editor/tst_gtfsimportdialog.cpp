@@ -1,3 +1,5 @@
+#include "fakeeditorhooks.h"
+
 #include "editor/editorwindow.h"
 #include "editor/farelookupbar.h"
 #include "editor/faretablemodel.h"
@@ -110,6 +112,8 @@ class TestGtfsImportDialog : public QObject
     void routeNumberFollowsTheRouteAndTheFolder();
     void savesTheTripsTimes();
     void returnInTheFeedFieldLoadsOnly();
+    void browseButtonsUseTheAnswer_data();
+    void browseButtonsUseTheAnswer();
     void feedsLoadAsideAndCanBeCancelled();
     void faresChosenByTheRideAreMarked();
     void searchKeepsTheIdAndCountsInView();
@@ -131,7 +135,8 @@ void TestGtfsImportDialog::initTestCase()
 
 void TestGtfsImportDialog::routesAreListedAndSearchable()
 {
-    GtfsImportDialog dialog;
+    FakeEditorHooks hooks;
+    GtfsImportDialog dialog(hooks);
     QVERIFY(dialog.openFeed(sampleFeed()));
     auto* list = child<QTableView>(dialog, "routeList");
     QAbstractItemModel* routes = list->model();
@@ -181,7 +186,8 @@ void TestGtfsImportDialog::tripIsPreselectedAndChangeable()
     const std::optional<Gtfs::Feed> feed = Gtfs::Feed::open(sampleFeed(), &error);
     QVERIFY2(feed, qPrintable(error));
 
-    GtfsImportDialog dialog;
+    FakeEditorHooks hooks;
+    GtfsImportDialog dialog(hooks);
     QVERIFY(dialog.openFeed(sampleFeed()));
     QVERIFY(dialog.selectRoute(routeId));
     auto* trip = child<QComboBox>(dialog, "trip");
@@ -198,7 +204,8 @@ void TestGtfsImportDialog::tripIsPreselectedAndChangeable()
 
 void TestGtfsImportDialog::flatRoute()
 {
-    GtfsImportDialog dialog;
+    FakeEditorHooks hooks;
+    GtfsImportDialog dialog(hooks);
     QVERIFY(dialog.openFeed(sampleFeed()));
     QVERIFY(dialog.selectRoute(kFlatRoute));
     QCOMPARE(child<QSpinBox>(dialog, "routeNumber")->value(), 56);
@@ -230,7 +237,8 @@ void TestGtfsImportDialog::flatRoute()
 
 void TestGtfsImportDialog::distanceRoute()
 {
-    GtfsImportDialog dialog;
+    FakeEditorHooks hooks;
+    GtfsImportDialog dialog(hooks);
     QVERIFY(dialog.openFeed(sampleFeed()));
     QVERIFY(dialog.selectRoute(kDistanceRoute));
     QCOMPARE(child<QSpinBox>(dialog, "routeNumber")->value(), 57);
@@ -259,7 +267,8 @@ void TestGtfsImportDialog::shareNumbers()
     QFETCH(QString, routeId);
     QFETCH(int, lastNumberShared);
 
-    GtfsImportDialog dialog;
+    FakeEditorHooks hooks;
+    GtfsImportDialog dialog(hooks);
     QVERIFY(dialog.openFeed(sampleFeed()));
     QVERIFY(dialog.selectRoute(routeId));
     const int count = int(dialog.imported().stops.size());
@@ -291,7 +300,8 @@ void TestGtfsImportDialog::saveWritesRouteAnnouncementsAndReadings()
     QVERIFY(
         write(readingsPath, QByteArray("# 書き方,読み\r\n新田橋,しんでんばし\r\n川崎駅西口,かわさき\r\n")));
 
-    GtfsImportDialog dialog;
+    FakeEditorHooks hooks;
+    GtfsImportDialog dialog(hooks);
     QSignalSpy saved(&dialog, &GtfsImportDialog::routeSaved);
     dialog.setFolders(fares.path(), announcements.path());
     QVERIFY(dialog.openFeed(sampleFeed()));
@@ -333,7 +343,8 @@ void TestGtfsImportDialog::saveWritesRouteAnnouncementsAndReadings()
 void TestGtfsImportDialog::savedRouteRunsInTheSimulator()
 {
     QTemporaryDir folder;
-    GtfsImportDialog dialog;
+    FakeEditorHooks hooks;
+    GtfsImportDialog dialog(hooks);
     dialog.setFolders(folder.path(), folder.path());
     QVERIFY(dialog.openFeed(sampleFeed()));
     QVERIFY(dialog.selectRoute(kDistanceRoute));
@@ -372,13 +383,8 @@ void TestGtfsImportDialog::savedRouteRunsInTheSimulator()
 void TestGtfsImportDialog::overwriteIsAsked()
 {
     QTemporaryDir folder;
-    QStringList asked;
-    bool answer = false;
-    EditorHooks hooks;
-    hooks.confirm = [&](QWidget*, const QString& text) {
-        asked.append(text);
-        return answer;
-    };
+    FakeEditorHooks hooks;
+    const QStringList& asked = hooks.confirmations;
     GtfsImportDialog dialog(hooks);
     dialog.setFolders(folder.path(), folder.path());
     QVERIFY(dialog.openFeed(sampleFeed()));
@@ -394,7 +400,7 @@ void TestGtfsImportDialog::overwriteIsAsked()
              qPrintable(asked[0]));
     QCOMPARE(readAll(routePath), QByteArray("kept"));
 
-    answer = true;
+    hooks.confirmAnswer = true;
     QVERIFY(dialog.save());
     QCOMPARE(loadLikeTheSimulator(routePath), dialog.imported().stops);
 }
@@ -420,7 +426,8 @@ void TestGtfsImportDialog::damagedFeedsAreRefused()
     else if (bytes != "missing")
         QVERIFY(write(path, bytes));
 
-    GtfsImportDialog dialog;
+    FakeEditorHooks hooks;
+    GtfsImportDialog dialog(hooks);
     QVERIFY(dialog.openFeed(sampleFeed()));
     QVERIFY(!dialog.openFeed(path));
     const QString status = child<QLabel>(dialog, "status")->text();
@@ -446,7 +453,8 @@ void TestGtfsImportDialog::saveRefusals()
     QFETCH(QString, fareFolder);
     QFETCH(QString, message);
     QTemporaryDir announcements;
-    GtfsImportDialog dialog;
+    FakeEditorHooks hooks;
+    GtfsImportDialog dialog(hooks);
     dialog.setFolders(fareFolder, announcements.path());
     QVERIFY(dialog.openFeed(sampleFeed()));
     QVERIFY(dialog.selectRoute(kFlatRoute));
@@ -462,8 +470,8 @@ void TestGtfsImportDialog::importThroughTheEditorWindow()
     QTemporaryDir announcements;
     int runs = 0;
     QString savedRoute;
-    EditorHooks hooks;
-    hooks.runDialog = [&](QDialog& shown) {
+    FakeEditorHooks hooks;
+    hooks.inDialog = [&](QDialog& shown) {
         auto& dialog = static_cast<GtfsImportDialog&>(shown);
         ++runs;
         if (runs == 2) {
@@ -548,7 +556,8 @@ void TestGtfsImportDialog::searchTypedWhileRoutesAreRead()
             file("stop_times.txt", times) && file("fare_attributes.txt", "fare_id,price\nF,200\n") &&
             file("fare_rules.txt", "fare_id\nF\n"));
     QTemporaryDir saveTo;
-    GtfsImportDialog dialog;
+    FakeEditorHooks hooks;
+    GtfsImportDialog dialog(hooks);
     dialog.setFolders(saveTo.path(), saveTo.path());
     dialog.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dialog));
@@ -596,8 +605,8 @@ void TestGtfsImportDialog::searchTypedWhileRoutesAreRead()
 void TestGtfsImportDialog::fullDiskKeepsTheFiles()
 {
     QTemporaryDir folder;
-    EditorHooks hooks;
-    hooks.confirm = [](QWidget*, const QString&) { return true; };
+    FakeEditorHooks hooks;
+    hooks.confirmAnswer = true;
     GtfsImportDialog dialog(hooks);
     dialog.setFolders(folder.path(), folder.path());
     QVERIFY(dialog.openFeed(sampleFeed()));
@@ -625,8 +634,8 @@ void TestGtfsImportDialog::fullDiskKeepsTheFiles()
 void TestGtfsImportDialog::badOutputWritesNothing()
 {
     QTemporaryDir folder;
-    EditorHooks hooks;
-    hooks.confirm = [](QWidget*, const QString&) { return true; };
+    FakeEditorHooks hooks;
+    hooks.confirmAnswer = true;
     GtfsImportDialog dialog(hooks);
     dialog.setFolders(folder.path(), folder.path());
     QVERIFY(dialog.openFeed(sampleFeed()));
@@ -644,7 +653,8 @@ QTEST_MAIN(TestGtfsImportDialog)
 void TestGtfsImportDialog::routeNumberFollowsTheRouteAndTheFolder()
 {
     QTemporaryDir fares;
-    GtfsImportDialog dialog;
+    FakeEditorHooks hooks;
+    GtfsImportDialog dialog(hooks);
     dialog.setFolders(fares.path(), fares.path());
     QVERIFY(dialog.openFeed(sampleFeed()));
     auto* number = child<QSpinBox>(dialog, "routeNumber");
@@ -667,8 +677,8 @@ void TestGtfsImportDialog::savesTheTripsTimes()
 {
     QTemporaryDir fares;
     QTemporaryDir announcements;
-    EditorHooks hooks;
-    hooks.confirm = [](QWidget*, const QString&) { return true; };
+    FakeEditorHooks hooks;
+    hooks.confirmAnswer = true;
     GtfsImportDialog dialog(hooks);
     dialog.setFolders(fares.path(), announcements.path());
     QVERIFY(dialog.openFeed(sampleFeed()));
@@ -697,21 +707,66 @@ void TestGtfsImportDialog::savesTheTripsTimes()
 
 void TestGtfsImportDialog::returnInTheFeedFieldLoadsOnly()
 {
-    int asked = 0;
-    EditorHooks hooks;
-    hooks.openPath = [&](QWidget*, const QString&, const QString&) {
-        ++asked;
-        return QString();
-    };
+    FakeEditorHooks hooks;
     GtfsImportDialog dialog(hooks);
     dialog.show();
     auto* feed = child<QLineEdit>(dialog, "feedPath");
     feed->setText(sampleFeed());
     feed->setFocus();
     QTest::keyClick(feed, Qt::Key_Return);
-    QCOMPARE(asked, 0);
+    QCOMPARE(int(hooks.openQuestions.size()), 0);
     QCOMPARE(child<QTableView>(dialog, "routeList")->model()->rowCount(), 2);
     QVERIFY(dialog.isVisible());
+}
+
+void TestGtfsImportDialog::browseButtonsUseTheAnswer_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("answer"); // "folder", "feed" or empty: the user cancels
+    QTest::addColumn<QString>("field");
+    QTest::newRow("fare folder") << QStringLiteral("fareFolderBrowse") << QStringLiteral("folder")
+                                 << QStringLiteral("fareFolder");
+    QTest::newRow("announcement folder") << QStringLiteral("announcementFolderBrowse")
+                                         << QStringLiteral("folder") << QStringLiteral("announcementFolder");
+    QTest::newRow("folder cancelled")
+        << QStringLiteral("fareFolderBrowse") << QString() << QStringLiteral("fareFolder");
+    QTest::newRow("feed zip") << QStringLiteral("feedBrowseZip") << QStringLiteral("feed")
+                              << QStringLiteral("feedPath");
+    QTest::newRow("feed zip cancelled")
+        << QStringLiteral("feedBrowseZip") << QString() << QStringLiteral("feedPath");
+    QTest::newRow("feed folder cancelled")
+        << QStringLiteral("feedBrowseFolder") << QString() << QStringLiteral("feedPath");
+}
+
+void TestGtfsImportDialog::browseButtonsUseTheAnswer()
+{
+    QFETCH(QString, button);
+    QFETCH(QString, answer);
+    QFETCH(QString, field);
+    QTemporaryDir folder;
+    FakeEditorHooks hooks;
+    if (answer == QStringLiteral("folder"))
+        hooks.folderAnswer = folder.path();
+    else if (answer == QStringLiteral("feed"))
+        hooks.openAnswer = sampleFeed();
+    GtfsImportDialog dialog(hooks);
+    const QString before = QStringLiteral("kept");
+    child<QLineEdit>(dialog, qPrintable(field))->setText(before);
+    dialog.show();
+    QTest::mouseClick(child<QPushButton>(dialog, qPrintable(button)), Qt::LeftButton);
+
+    QCOMPARE(int(hooks.openQuestions.size() + hooks.folderQuestions.size()), 1);
+    const QString shown = child<QLineEdit>(dialog, qPrintable(field))->text();
+    const int routes = child<QTableView>(dialog, "routeList")->model()->rowCount();
+    if (answer == QStringLiteral("folder")) {
+        QCOMPARE(shown, QDir::toNativeSeparators(folder.path()));
+    } else if (answer == QStringLiteral("feed")) {
+        QCOMPARE(shown, sampleFeed());
+        QCOMPARE(routes, 2);
+    } else {
+        QCOMPARE(shown, before);
+        QCOMPARE(routes, 0);
+    }
 }
 
 void TestGtfsImportDialog::feedsLoadAsideAndCanBeCancelled()
@@ -737,7 +792,8 @@ void TestGtfsImportDialog::feedsLoadAsideAndCanBeCancelled()
             file("routes.txt", "route_id,route_short_name\nR1,1\nR2,2\n") &&
             file("fare_attributes.txt", "fare_id,price\nF,200\n") && file("fare_rules.txt", "fare_id\nF\n"));
 
-    GtfsImportDialog dialog;
+    FakeEditorHooks hooks;
+    GtfsImportDialog dialog(hooks);
     dialog.show();
     auto* progress = child<QProgressBar>(dialog, "loadProgress");
     auto* cancel = child<QPushButton>(dialog, "loadCancel");
@@ -775,7 +831,8 @@ void TestGtfsImportDialog::faresChosenByTheRideAreMarked()
         {QStringLiteral("fare_rules.txt"), "fare_id,origin_id,destination_id\nF150,,\nF200,A,B\nF100,A,B\n"}};
     for (auto it = files.begin(); it != files.end(); ++it)
         QVERIFY(write(QDir(folder.path()).filePath(it.key()), it.value()));
-    GtfsImportDialog dialog;
+    FakeEditorHooks hooks;
+    GtfsImportDialog dialog(hooks);
     QVERIFY(dialog.openFeed(folder.path()));
     const QAbstractItemModel* preview = child<FareTableView>(dialog, "preview")->model();
     const auto marked = [&](int row, int ticket) {
@@ -810,7 +867,8 @@ void TestGtfsImportDialog::searchKeepsTheIdAndCountsInView()
         {QStringLiteral("fare_rules.txt"), "fare_id\nF\n"}};
     for (auto it = files.begin(); it != files.end(); ++it)
         QVERIFY(write(QDir(folder.path()).filePath(it.key()), it.value()));
-    GtfsImportDialog dialog;
+    FakeEditorHooks hooks;
+    GtfsImportDialog dialog(hooks);
     dialog.resize(900, 600);
     dialog.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dialog));
@@ -839,7 +897,8 @@ void TestGtfsImportDialog::everyRouteIsSavedAsideAndCanBeCancelled()
     QTemporaryDir announcements;
     QVERIFY(write(QDir(fares.path()).filePath(QStringLiteral("1.hy3")), "mine"));
 
-    GtfsImportDialog dialog;
+    FakeEditorHooks hooks;
+    GtfsImportDialog dialog(hooks);
     dialog.show();
     auto* saveAll = child<QPushButton>(dialog, "saveAll");
     QVERIFY(!saveAll->isEnabled());
@@ -898,12 +957,13 @@ void TestGtfsImportDialog::everyRouteIsSavedAsideAndCanBeCancelled()
 void TestGtfsImportDialog::faresFromHereToThereInTheEditor()
 {
     QTemporaryDir fares;
-    GtfsImportDialog dialog;
+    FakeEditorHooks hooks;
+    GtfsImportDialog dialog(hooks);
     dialog.setFolders(fares.path(), fares.path());
     QVERIFY(dialog.openFeed(sampleFeed()));
     QVERIFY(dialog.saveAllRoutes());
 
-    EditorWindow window;
+    EditorWindow window(hooks);
     window.show();
     QVERIFY(window.openFile(QDir(fares.path()).filePath(QStringLiteral("57.hy3"))));
     auto* from = child<QLineEdit>(window, "fareFrom");
