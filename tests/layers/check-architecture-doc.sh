@@ -2,14 +2,14 @@
 # Fails when docs/architecture.md's table of targets or of layers says other than the build: every
 # target under src/ (and nubara_strict) has its row, with the libraries it links publicly (for an
 # executable, all it links; what a row's Links column puts in parentheses is private and not
-# compared), and the layer table is the one check-layers.sh enforces.
+# compared), and the table of layers is src/layers.txt, the one check-layers.sh enforces, row for row.
 #
-# check-architecture-doc.sh ARCHITECTURE_MD TARGETS_TSV CHECK_LAYERS_SH
+# check-architecture-doc.sh ARCHITECTURE_MD TARGETS_TSV LAYERS_TXT
 set -euo pipefail
 set -f
 doc=$1
 targets=$2
-layerScript=$3
+layerTable=$3
 failed=0
 
 # The rows of the markdown table that follows the heading, as lines of cells split by "|".
@@ -51,11 +51,11 @@ done
 normalise() { sed 's/`//g; s/,/ /g; s/\bany\b/*/g; s/(base)//' | tr -s ' '; }
 docLayers=$(tableAfter '## Who may use whom' | awk -F'|' '{ print $2 "|" $3 "|" $4 }' | normalise |
   sed 's/^ //; s/ | /|/g; s/ |/|/g; s/| /|/g; s/ $//')
-scriptLayers=$(sed -n "/^read -r -d '' layers/,/^TABLE/p" "$layerScript" | sed '1d;$d' | normalise |
+tableLayers=$(grep -v '^[[:space:]]*#' "$layerTable" | sed '/^[[:space:]]*$/d' | normalise |
   sed 's/^ //; s/ | /|/g; s/ |/|/g; s/| /|/g; s/ $//')
-if [[ $docLayers != "$scriptLayers" ]]; then
-  echo "architecture.md: the table of layers differs from check-layers.sh:"
-  diff <(echo "$scriptLayers") <(echo "$docLayers") || true
+if [[ $docLayers != "$tableLayers" ]]; then
+  echo "architecture.md: the table of layers differs from src/layers.txt:"
+  diff <(echo "$tableLayers") <(echo "$docLayers") || true
   failed=1
 fi
 exit $failed

@@ -1,37 +1,10 @@
 #!/usr/bin/env bash
 # Fails when a file under src/ includes a header its layer may not use: a Qt module outside its row,
-# or a project folder outside its row. A file belongs to the row of its own path, else of its folder,
-# else of the nearest parent folder that has one; a folder without a row is an error, so every new
-# folder gets its row here. docs/architecture.md shows the same table.
+# or a project folder outside its row; when a file's folder has no row; when a row names nothing under
+# src/; and when a row may include a row that is not above it. The table is SRC_DIR/layers.txt.
 #
 # check-layers.sh [SRC_DIR [QT_HEADERS_DIR]]
 set -euo pipefail
-
-# row                 | Qt modules it may include | rows it may include besides its own
-#                     |                           | ("x/*": x and every row below it)
-read -r -d '' layers <<'TABLE' || true
-platform              | Core                      | -
-platform/colorref.h   | Core Gui                  | platform
-platform/dialogs      | Core Gui Widgets          | platform/*
-platform/plugin       | Core Gui Widgets          | platform/*
-core                  | Core                      | platform
-display               | Core                      | -
-protocol              | Core Network              | display platform
-settings/record       | Core                      | platform
-gtfs                  | Core                      | core platform
-sound                 | Core                      | core platform
-realtime              | Core Network              | core platform
-sound/ui              | Core Gui Widgets          | sound core platform/*
-help                  | Core Gui Widgets          | -
-controls              | Core Gui Widgets          | display core platform/*
-board                 | Core Gui Widgets          | display controls sound core platform/* settings/record
-panel                 | Core Gui Widgets          | controls sound core platform/* settings/record
-settings              | Core Gui Widgets          | controls sound core platform/* settings/record
-mirror                | Core Gui Widgets Network  | protocol display board controls core platform/*
-web                   | Core Network HttpServer WebSockets | protocol display platform
-editor                | Core Gui Widgets          | gtfs controls core platform/* help
-app                   | *                         | *
-TABLE
 
 here=$(cd "$(dirname "$0")" && pwd)
 src=$(cd "${1:-$here/../../src}" && pwd)
@@ -44,15 +17,54 @@ if [[ ! -d $qt/QtCore ]]; then
   exit 2
 fi
 
+table=$src/layers.txt
+if [[ ! -f $table ]]; then
+  echo "check-layers: no layer table at $table" >&2
+  exit 2
+fi
+
+failures=0
+fail() {
+  echo "$1" >&2
+  failures=$((failures + 1))
+}
+
 # Word splitting of the table and the rows must not expand "*".
 set -f
 declare -A qtAllowed rowsAllowed
+rowOrder=()
 while IFS='|' read -r row modules rows; do
+  [[ $row == \#* ]] && continue
   row=$(echo $row)
   [[ -z $row ]] && continue
   qtAllowed[$row]=" $(echo $modules) "
   rowsAllowed[$row]=" $(echo $rows) "
-done <<<"$layers"
+  rowOrder+=("$row")
+done <"$table"
+
+# Every row names a folder or file of src/ and may include, of the other folders, only rows before it, so
+# the table's order is one in which each folder is built after what it uses.
+declare -A before
+for row in "${rowOrder[@]}"; do
+  [[ -e $src/$row ]] || fail "src/layers.txt: the row $row names nothing under src/"
+  for entry in ${rowsAllowed[$row]}; do
+    [[ $entry == - || $entry == \* ]] && continue
+    used=()
+    if [[ $entry == */\* ]]; then
+      for other in "${rowOrder[@]}"; do
+        [[ $other == "${entry%/\*}" || $other == "${entry%\*}"* ]] && used+=("$other")
+      done
+      ((${#used[@]} > 0)) || fail "src/layers.txt: $row may include $entry, which names no row"
+    else
+      used=("$entry")
+    fi
+    for other in "${used[@]}"; do
+      [[ ${other%%/*} == "${row%%/*}" ]] && continue
+      [[ -n ${before[$other]+set} ]] || fail "src/layers.txt: $row may include $other, which is no row before it"
+    done
+  done
+  before[$row]=1
+done
 
 # Sets `row` to the row of a path relative to src, or empty.
 findRow() {
@@ -105,12 +117,6 @@ findModule() {
   moduleCache[$name]=$module
 }
 
-failures=0
-fail() {
-  echo "$1" >&2
-  failures=$((failures + 1))
-}
-
 while IFS= read -r -d '' file; do
   rel=${file#"$src"/}
   dir=${rel%/*}
@@ -118,7 +124,7 @@ while IFS= read -r -d '' file; do
   findRow "$rel"
   fileRow=$row
   if [[ -z $fileRow ]]; then
-    fail "src/$rel: src/$dir has no row in the layer table of tests/layers/check-layers.sh"
+    fail "src/$rel: src/$dir has no row in src/layers.txt"
     continue
   fi
   while IFS=: read -r line inc; do
@@ -153,7 +159,7 @@ while IFS= read -r -d '' file; do
 done < <(find "$src" -type f \( -name '*.cpp' -o -name '*.h' \) -print0 | sort -z)
 
 if ((failures > 0)); then
-  echo "check-layers: $failures include(s) against the layers" >&2
+  echo "check-layers: $failures fault(s) against the layers" >&2
   exit 1
 fi
 echo "check-layers: every include under src/ keeps to its layer"
