@@ -15,7 +15,6 @@
 #include "gtfs/feedtables.h"
 #include "gtfs/gtfsimport.h"
 #include "gtfs/routesave.h"
-#include "platform/savefile.h"
 
 #include <QTemporaryDir>
 
@@ -236,17 +235,8 @@ bool importOne(const BenchFeed& f)
     return route.error.isEmpty();
 }
 
-// The files as the tool and the editor write them: each replaced whole and synced to the disk.
-Gtfs::FileAccess diskFiles()
-{
-    return {[](const QString& path, QString*) {
-                QFile file(path);
-                return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-            },
-            &saveFile,
-            &checkSavable,
-            {}};
-}
+// The readings file as the tool and the editor read it.
+constexpr qint64 kMaxReadingsBytes = 16 * 1024 * 1024;
 
 // One route as hy3tool gtfs FEED ROUTE writes it, with its announcements, readings and timetable.
 bool importOneSaved(const BenchFeed& f)
@@ -257,8 +247,10 @@ bool importOneSaved(const BenchFeed& f)
         return false;
     const Gtfs::ImportedRoute route = Gtfs::importRoute(*opened, {f.routeId, {}, false});
     QTemporaryDir out;
+    // Each file replaced whole and synced to the disk.
+    Gtfs::DiskFiles files(kMaxReadingsBytes, Gtfs::DiskFiles::Writes::Each);
     return route.error.isEmpty() &&
-           Gtfs::saveImportedRoute(route, Gtfs::routeFilePaths(out.path(), out.path(), 1, true), diskFiles())
+           Gtfs::saveImportedRoute(route, Gtfs::routeFilePaths(out.path(), out.path(), 1, true), files)
                .error.isEmpty();
 }
 
@@ -270,10 +262,7 @@ bool importAll(const BenchFeed& f)
         return false;
     QTemporaryDir out;
     // As hy3tool gtfs FEED --all DIR writes them: all put on the disk at once.
-    SaveBatch batch;
-    Gtfs::FileAccess files = diskFiles();
-    files.write = [&](const QString& path, const QByteArray& bytes) { return batch.add(path, bytes); };
-    files.commit = [&] { return batch.commit(); };
+    Gtfs::DiskFiles files(kMaxReadingsBytes, Gtfs::DiskFiles::Writes::Batch);
     const Gtfs::AllRoutesReport report =
         Gtfs::importAllRoutes(*opened, {out.path(), out.path(), false, true}, files);
     return report.error.isEmpty() && report.savedCount() > 0;

@@ -4,12 +4,10 @@
 #include "editorcaption.h"
 #include "faretablemodel.h"
 #include "faretableview.h"
-#include "routefiles.h"
 
 #include "core/routedatafiles.h"
 #include "gtfs/routenumber.h"
 #include "gtfs/routesave.h"
-#include "platform/savefile.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -46,16 +44,6 @@ QStandardItem* numberItem(int value)
     item->setData(value, Qt::DisplayRole);
     item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
     return item;
-}
-
-Gtfs::FileAccess fileAccess()
-{
-    return {[](const QString& path, QString* error) {
-                return RouteFiles::readBytes(path, kMaxReadingsBytes, error);
-            },
-            &RouteFiles::writeBytes,
-            &checkSavable,
-            {}};
 }
 
 } // namespace
@@ -555,7 +543,8 @@ bool GtfsImportDialog::save()
                                                           .arg(existing.join(QLatin1Char('\n')))))
         return false;
 
-    const Gtfs::SavedFiles saved = Gtfs::saveImportedRoute(m_imported, paths, fileAccess());
+    Gtfs::DiskFiles files(kMaxReadingsBytes, Gtfs::DiskFiles::Writes::Each);
+    const Gtfs::SavedFiles saved = Gtfs::saveImportedRoute(m_imported, paths, files);
     if (!saved.error.isEmpty()) {
         showStatus(saved.written.isEmpty()
                        ? saved.error
@@ -594,10 +583,7 @@ bool GtfsImportDialog::saveAllRoutes()
     showStatus(tr("すべての系統を取り込んでいます..."), false);
     m_allRoutes = runAside([&] {
         // Every file put on the disk at once rather than one by one.
-        SaveBatch batch;
-        Gtfs::FileAccess files = fileAccess();
-        files.write = [&](const QString& path, const QByteArray& bytes) { return batch.add(path, bytes); };
-        files.commit = [&] { return batch.commit(); };
+        Gtfs::DiskFiles files(kMaxReadingsBytes, Gtfs::DiskFiles::Writes::Batch);
         return Gtfs::importAllRoutes(*m_feed, options, files, [&](int routes, int of) {
             done = routes;
             total = of;

@@ -46,7 +46,7 @@ namespace {
 // readings.csv with the readings of every route merged in, as route after route would, and routes.csv
 // of the routes saved; the error of the first that could not be written.
 QString saveReadingsAndIndex(AllRoutesReport& report, const ImportedRoute& readings,
-                             const QString& readingsPath, const QString& fareFolder, const FileAccess& files)
+                             const QString& readingsPath, const QString& fareFolder, FileAccess& files)
 {
     QList<std::pair<QString, QByteArray>> outputs;
     if (!readings.readings.isEmpty()) {
@@ -68,7 +68,7 @@ QString saveReadingsAndIndex(AllRoutesReport& report, const ImportedRoute& readi
 
 } // namespace
 
-AllRoutesReport importAllRoutes(const Feed& feed, const AllRoutesOptions& options, const FileAccess& files,
+AllRoutesReport importAllRoutes(const Feed& feed, const AllRoutesOptions& options, FileAccess& files,
                                 const RoutesProgress& progress)
 {
     AllRoutesReport report;
@@ -121,9 +121,8 @@ AllRoutesReport importAllRoutes(const Feed& feed, const AllRoutesOptions& option
     QString error;
     if (report.savedCount() > 0)
         error = saveReadingsAndIndex(report, readings, readingsPath, options.fareFolder, files);
-    if (files.commit)
-        if (const QString committed = files.commit(); error.isEmpty())
-            error = committed;
+    if (const QString committed = files.commit(); error.isEmpty())
+        error = committed;
     if (report.error.isEmpty())
         report.error = error;
     return report;

@@ -50,7 +50,7 @@ QByteArray routeIndex(const AllRoutesReport& report);
 // fare folder (proposedRouteNumbers): nothing there is replaced but readings.csv, merged into, and
 // routes.csv, written last. A route that cannot be imported leaves its number unused. A file that
 // cannot be written stops the import; the routes saved before it stay, with their readings and index.
-AllRoutesReport importAllRoutes(const Feed& feed, const AllRoutesOptions& options, const FileAccess& files,
+AllRoutesReport importAllRoutes(const Feed& feed, const AllRoutesOptions& options, FileAccess& files,
                                 const RoutesProgress& progress = {});
 
 } // namespace Gtfs

@@ -6,6 +6,7 @@
 #include "core/routefile.h"
 #include "core/routename.h"
 #include "core/timetable.h"
+#include "platform/filereading.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -27,6 +28,31 @@ RouteFilePaths routeFilePaths(const QString& fareFolder, const QString& announce
     };
 }
 
+DiskFiles::DiskFiles(qint64 maxReadBytes, Writes writes) : m_maxReadBytes(maxReadBytes), m_writes(writes) {}
+
+QByteArray DiskFiles::read(const QString& path, QString* error)
+{
+    FileRead read = readRegularFile(path, m_maxReadBytes);
+    if (!read.ok())
+        *error = fileReadError(path, read, m_maxReadBytes);
+    return std::move(read.bytes);
+}
+
+QString DiskFiles::write(const QString& path, const QByteArray& bytes)
+{
+    return m_writes == Writes::Batch ? m_batch.add(path, bytes) : saveFile(path, bytes);
+}
+
+QString DiskFiles::check(const QString& path)
+{
+    return checkSavable(path);
+}
+
+QString DiskFiles::commit()
+{
+    return m_writes == Writes::Batch ? m_batch.commit() : QString();
+}
+
 QStringList existingFiles(const RouteFilePaths& paths)
 {
     QStringList existing;
@@ -37,7 +63,7 @@ QStringList existingFiles(const RouteFilePaths& paths)
     return existing;
 }
 
-SavedFiles saveImportedRoute(const ImportedRoute& route, const RouteFilePaths& paths, const FileAccess& files)
+SavedFiles saveImportedRoute(const ImportedRoute& route, const RouteFilePaths& paths, FileAccess& files)
 {
     SavedFiles saved;
     // The readings are merged into the existing file, which must be readable before anything is written.
@@ -61,12 +87,10 @@ SavedFiles saveImportedRoute(const ImportedRoute& route, const RouteFilePaths& p
         outputs.append({paths.readings, readings});
     if (!paths.timetable.isEmpty())
         outputs.append({paths.timetable, timetableFile(route)});
-    if (files.check) {
-        for (const auto& output : outputs) {
-            saved.error = files.check(output.first);
-            if (!saved.error.isEmpty())
-                return saved;
-        }
+    for (const auto& output : outputs) {
+        saved.error = files.check(output.first);
+        if (!saved.error.isEmpty())
+            return saved;
     }
     for (const auto& [path, bytes] : outputs) {
         saved.error = files.write(path, bytes);

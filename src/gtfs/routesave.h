@@ -2,11 +2,11 @@
 
 #include "gtfsimport.h"
 
+#include "platform/savefile.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
-
-#include <functional>
 
 namespace Gtfs {
 
@@ -28,14 +28,36 @@ RouteFilePaths routeFilePaths(const QString& fareFolder, const QString& announce
 QStringList existingFiles(const RouteFilePaths& paths);
 
 // How the files are read and written; each gives an error text naming the file, or an empty one.
-struct FileAccess
+class FileAccess
 {
-    std::function<QByteArray(const QString& path, QString* error)> read;
-    std::function<QString(const QString& path, const QByteArray& bytes)> write;
+  public:
+    virtual ~FileAccess() = default;
+    virtual QByteArray read(const QString& path, QString* error) = 0;
+    virtual QString write(const QString& path, const QByteArray& bytes) = 0;
     // Whether write could replace the file; every output is checked before the first is written.
-    std::function<QString(const QString& path)> check;
+    virtual QString check(const QString& path) = 0;
     // When write only stages the files: puts them all in their places.
-    std::function<QString()> commit;
+    virtual QString commit() = 0;
+};
+
+// The files on the disk: regular files of at most maxReadBytes read (readRegularFile), each output checked
+// by checkSavable, and written one by one as saveFile does (Writes::Each) or staged and put in place
+// together at commit (Writes::Batch, a SaveBatch).
+class DiskFiles final : public FileAccess
+{
+  public:
+    enum class Writes { Each, Batch };
+    DiskFiles(qint64 maxReadBytes, Writes writes);
+
+    QByteArray read(const QString& path, QString* error) override;
+    QString write(const QString& path, const QByteArray& bytes) override;
+    QString check(const QString& path) override;
+    QString commit() override;
+
+  private:
+    qint64 m_maxReadBytes;
+    Writes m_writes;
+    SaveBatch m_batch;
 };
 
 struct SavedFiles
@@ -46,7 +68,6 @@ struct SavedFiles
 
 // Writes the route, its name, its fares' rules, its announcements, its readings merged into readings.csv and
 // its timetable.
-SavedFiles saveImportedRoute(const ImportedRoute& route, const RouteFilePaths& paths,
-                             const FileAccess& files);
+SavedFiles saveImportedRoute(const ImportedRoute& route, const RouteFilePaths& paths, FileAccess& files);
 
 } // namespace Gtfs

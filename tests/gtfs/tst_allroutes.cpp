@@ -7,7 +7,6 @@
 #include "gtfs/gtfsimport.h"
 #include "gtfs/routenumber.h"
 #include "gtfs/routesave.h"
-#include "platform/savefile.h"
 #include "platform/uilanguage.h"
 
 #include <QCoreApplication>
@@ -35,28 +34,26 @@ QByteArray readAll(const QString& path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-// Plain file access that records the files written; writing fails from failAt on (0: never).
-struct RecordingFiles
+// Plain file access that records the files written; writing fails from failAt on (0: never). Nothing
+// is checked before the writes, and nothing is staged.
+struct RecordingFiles : Gtfs::FileAccess
 {
     QStringList written;
     int failAt = 0;
 
-    Gtfs::FileAccess access()
+    QByteArray read(const QString& path, QString*) override { return readAll(path); }
+    QString write(const QString& path, const QByteArray& bytes) override
     {
-        return {[](const QString& path, QString*) { return readAll(path); },
-                [this](const QString& path, const QByteArray& bytes) {
-                    if (failAt > 0 && written.size() + 1 >= failAt)
-                        return QStringLiteral("%1: disk full").arg(QFileInfo(path).fileName());
-                    QSaveFile file(path);
-                    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() ||
-                        !file.commit())
-                        return QStringLiteral("%1: cannot be written").arg(path);
-                    written << QFileInfo(path).fileName();
-                    return QString();
-                },
-                {},
-                {}};
+        if (failAt > 0 && written.size() + 1 >= failAt)
+            return QStringLiteral("%1: disk full").arg(QFileInfo(path).fileName());
+        QSaveFile file(path);
+        if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
+            return QStringLiteral("%1: cannot be written").arg(path);
+        written << QFileInfo(path).fileName();
+        return QString();
     }
+    QString check(const QString&) override { return {}; }
+    QString commit() override { return {}; }
 };
 
 Gtfs::AllRoutesOptions into(const QString& folder)
@@ -275,7 +272,7 @@ class TestAllRoutes : public QObject
         RecordingFiles files;
         QList<int> progress;
         const Gtfs::AllRoutesReport report =
-            Gtfs::importAllRoutes(feed, into(all.path()), files.access(), [&](int done, int total) {
+            Gtfs::importAllRoutes(feed, into(all.path()), files, [&](int done, int total) {
                 progress << done;
                 return total == OperatorFeed::RouteCount;
             });
@@ -312,7 +309,7 @@ class TestAllRoutes : public QObject
             RecordingFiles oneFiles;
             const Gtfs::RouteFilePaths paths =
                 Gtfs::routeFilePaths(one.path(), one.path(), route.number, true);
-            QVERIFY(Gtfs::saveImportedRoute(single, paths, oneFiles.access()).error.isEmpty());
+            QVERIFY(Gtfs::saveImportedRoute(single, paths, oneFiles).error.isEmpty());
             for (const QString& name : oneFiles.written)
                 if (name != QLatin1String("readings.csv"))
                     QVERIFY2(readAll(QDir(all.path()).filePath(name)) ==
@@ -355,8 +352,7 @@ class TestAllRoutes : public QObject
         Files feed = smallFeed();
         feed[QStringLiteral("translations.txt")] = "trans_id,lang,translation\n市役所,ja-Hrkt,しやくしょ\n";
         RecordingFiles files;
-        const Gtfs::AllRoutesReport report =
-            Gtfs::importAllRoutes(openFiles(feed), into(dir.path()), files.access());
+        const Gtfs::AllRoutesReport report = Gtfs::importAllRoutes(openFiles(feed), into(dir.path()), files);
         QCOMPARE(report.routes.size(), 1);
         QCOMPARE(report.routes[0].number, 2);
         QCOMPARE(readAll(dir.filePath(QStringLiteral("1.hy3"))), QByteArray("mine"));
@@ -369,7 +365,7 @@ class TestAllRoutes : public QObject
         QTemporaryDir dir;
         RecordingFiles files;
         const Gtfs::AllRoutesReport report =
-            Gtfs::importAllRoutes(openFiles(OperatorFeed::files()), into(dir.path()), files.access(),
+            Gtfs::importAllRoutes(openFiles(OperatorFeed::files()), into(dir.path()), files,
                                   [](int done, int) { return done < 10; });
         QVERIFY(report.cancelled);
         QCOMPARE(report.routes.size(), 10);
@@ -384,7 +380,7 @@ class TestAllRoutes : public QObject
         RecordingFiles files;
         files.failAt = 7; // the second route's name file
         const Gtfs::AllRoutesReport report =
-            Gtfs::importAllRoutes(openFiles(OperatorFeed::files()), into(dir.path()), files.access());
+            Gtfs::importAllRoutes(openFiles(OperatorFeed::files()), into(dir.path()), files);
         QCOMPARE(report.error, QStringLiteral("2name.csv: disk full"));
         QCOMPARE(report.routes.size(), 2);
         QCOMPARE(report.savedCount(), 1);
@@ -400,11 +396,7 @@ class TestAllRoutes : public QObject
     {
         QTemporaryDir dir;
         QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("3name.csv")));
-        SaveBatch batch;
-        const Gtfs::FileAccess files{
-            [](const QString& path, QString*) { return readAll(path); },
-            [&](const QString& path, const QByteArray& bytes) { return batch.add(path, bytes); },
-            &checkSavable, [&] { return batch.commit(); }};
+        Gtfs::DiskFiles files(1024 * 1024, Gtfs::DiskFiles::Writes::Batch);
         const Gtfs::AllRoutesReport report =
             Gtfs::importAllRoutes(openFiles(OperatorFeed::files()), into(dir.path()), files);
         QVERIFY2(report.error.contains(QStringLiteral("3name.csv")), qPrintable(report.error));

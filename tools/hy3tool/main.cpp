@@ -227,16 +227,7 @@ int gtfsAll(const QString& feedPath, const QString& folder, const QStringList& r
     if (!feed)
         return fail(error);
     // Every file put on the disk at once rather than one by one.
-    SaveBatch batch;
-    const Gtfs::FileAccess files{
-        [](const QString& path, QString* why) {
-            FileRead read = readRegularFile(path, MaxReadingsBytes);
-            if (!read.ok())
-                *why = fileReadError(path, read, MaxReadingsBytes);
-            return std::move(read.bytes);
-        },
-        [&](const QString& path, const QByteArray& bytes) { return batch.add(path, bytes); }, &checkSavable,
-        [&] { return batch.commit(); }};
+    Gtfs::DiskFiles files(MaxReadingsBytes, Gtfs::DiskFiles::Writes::Batch);
     const Gtfs::AllRoutesReport report = Gtfs::importAllRoutes(*feed, options, files);
     // One report: each route with its warnings under it.
     QTextStream err(stderr);
