@@ -26,7 +26,7 @@ FareSettings FareSettings::load(const QString& path)
     return layout().load(path);
 }
 
-void FareSettings::save(const QString& path) const
+bool FareSettings::save(const QString& path) const
 {
-    layout().save(path, *this);
+    return layout().save(path, *this);
 }

@@ -37,7 +37,7 @@ RunSettings RunSettings::load(const QString& path)
     return layout().load(path);
 }
 
-void RunSettings::save(const QString& path) const
+bool RunSettings::save(const QString& path) const
 {
-    layout().save(path, *this);
+    return layout().save(path, *this);
 }

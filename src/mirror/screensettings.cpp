@@ -42,9 +42,9 @@ ScreenSettings ScreenSettings::load(const QString& path, const QString& group)
     return layout().load(path, group);
 }
 
-void ScreenSettings::save(const QString& path, const QString& group) const
+bool ScreenSettings::save(const QString& path, const QString& group) const
 {
-    layout().save(path, *this, group);
+    return layout().save(path, *this, group);
 }
 
 MirrorPlace MirrorPlace::load(const QString& path, const QString& group)

@@ -16,7 +16,7 @@ struct ScreenSettings
 
     static QString defaultPath();
     static ScreenSettings load(const QString& path, const QString& group);
-    void save(const QString& path, const QString& group) const;
+    bool save(const QString& path, const QString& group) const;
 };
 
 // Where a mirror's board stood, in the mirror's group of the same file; none until it was first closed.

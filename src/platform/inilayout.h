@@ -111,14 +111,15 @@ template <typename Values> class IniLayout
     Values load(const QString& path, const QString& group = {}) const
     {
         Values values;
-        if (path.isEmpty() || !IniFile::isUsable(path))
+        if (path.isEmpty())
             return values;
-        const QSettings file(path, QSettings::IniFormat);
-        for (const IniKey<Values>& key : m_keys) {
-            const QVariant stored = file.value(prefixed(group, key.name));
-            if (stored.isValid())
-                key.read(stored, values);
-        }
+        IniFile::read(path, [this, &values, &group](const QSettings& file) {
+            for (const IniKey<Values>& key : m_keys) {
+                const QVariant stored = file.value(prefixed(group, key.name));
+                if (stored.isValid())
+                    key.read(stored, values);
+            }
+        });
         return values;
     }
 
