@@ -149,6 +149,21 @@ class TestIniLayout : public QObject
         }
     }
 
+    // With no room for anything, the file still reads.
+    void readsOnAFullDisk()
+    {
+        const QString ini = path("read-full.ini");
+        QVERIFY(write(ini, "[a]\ncount=6\n[b]\nname=kept\n"));
+        Sample read;
+        {
+            const FileSizeLimit full;
+            QVERIFY(full.isSet());
+            read = sampleLayout().load(ini);
+        }
+        QCOMPARE(read.count, 6);
+        QCOMPARE(read.name, u"kept"_s);
+    }
+
     void fullDisk()
     {
         Sample values;
