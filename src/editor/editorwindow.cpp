@@ -480,8 +480,8 @@ void EditorWindow::importGtfs()
     EditorSettings settings = EditorSettings::load(EditorSettings::defaultPath());
     GtfsImportDialog dialog(m_hooks, this);
     dialog.setFolders(settings.fareFolder, settings.announcementFolder);
-    if (!settings.feed.isEmpty() && QFileInfo::exists(settings.feed))
-        dialog.openFeed(settings.feed);
+    if (settings.feed && !settings.feed->isEmpty() && QFileInfo::exists(*settings.feed))
+        dialog.openFeed(*settings.feed);
     QString saved;
     connect(&dialog, &GtfsImportDialog::routeSaved, this, [&saved](const QString& path) { saved = path; });
     m_hooks.runDialog(dialog);

@@ -18,7 +18,8 @@ namespace {
 
 QString described(const EditorSettings& s)
 {
-    return u"fares %1 announcements %2 feed %3"_s.arg(s.fareFolder, s.announcementFolder, s.feed);
+    return u"fares %1 announcements %2 feed %3"_s.arg(s.fareFolder, s.announcementFolder,
+                                                      s.feed ? *s.feed : u"(none)"_s);
 }
 
 } // namespace
@@ -61,6 +62,9 @@ class TestEditorSettings : public QObject
         QTest::newRow("a folder with a comma, quoted")
             << QByteArray("[import]\nannouncementFolder=\nfareFolder=\"/a, b\"\nfeed=\n")
             << EditorSettings{u"/a, b"_s, QString(), QString()} << true;
+        QTest::newRow("a feed left empty")
+            << QByteArray("[import]\nannouncementFolder=/a\nfareFolder=/f\nfeed=\n")
+            << EditorSettings{u"/f"_s, u"/a"_s, QString()} << true;
         QTest::newRow("no file") << QByteArray() << EditorSettings{} << false;
         QTest::newRow("a feed never imported")
             << QByteArray("[import]\nannouncementFolder=/a\nfareFolder=/f\n")
