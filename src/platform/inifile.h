@@ -6,8 +6,8 @@
 
 class QSettings;
 
-// The program's own INI settings (language.ini, run.ini, voice.ini, board-screens.ini), in QSettings'
-// INI form. They go by the rules of every other file: read only when regular and of at most maxIniBytes
+// The program's own INI settings (each declared as an IniLayout, see inilayout.h), in QSettings' INI
+// form. They go by the rules of every other file: read only when regular and of at most maxIniBytes
 // (a FIFO, a device, a folder or a larger file is taken for no file and never written over), and saved
 // through the shared writer, so a full disk keeps the old file.
 namespace IniFile {
