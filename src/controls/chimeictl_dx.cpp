@@ -19,29 +19,19 @@ constexpr int cachedPieces = 256; // about 3 MB of cells
 
 } // namespace
 
-std::span<const PropertyField<ChimeiCtl_DX>> ChimeiCtl_DX::propertyTable()
-{
-    using C = ChimeiCtl_DX;
-    static const std::array<PropertyField<C>, 11> table{{
-        {"BackColor", &C::m_backColor, DefaultColor::grey},
-        {"ForeColor", &C::m_foreColor, DefaultColor::savedStopNameDots},
-        // The console's bar offers 1 to 2000; 0 is taken as 1 when a scroll starts.
-        {"Speed", &C::m_speed, 5, 0, 2000},
-        {"ScrollStartWait", &C::m_scrollStartWait, 1500},
-        {"Appearance", &C::m_appearance, 1},
-        {"FontMode", &C::m_fontMode, 0},
-        {"FontBold", &C::m_fontBold, false},
-        {"TsugiwaMode", &C::m_tsugiwaMode, 0},
-        {"TsugiwaColor", &C::m_tsugiwaColor, DefaultColor::tsugiwaDots},
-        {"TsugiwaFontMode", &C::m_tsugiwaFontMode, 0},
-        {"TsugiwaBold", &C::m_tsugiwaBold, false},
-    }};
-    return table;
-}
-
 ChimeiCtl_DX::ChimeiCtl_DX(QWidget* parent)
     : QWidget(parent), m_backColor(DefaultColor::darkGrey), m_foreColor(DefaultColor::stopNameDots),
-      m_tsugiwaColor(DefaultColor::tsugiwaDots), m_cells(cachedPieces)
+      m_cells(cachedPieces)
+{
+    setUp();
+}
+
+ChimeiCtl_DX::ChimeiCtl_DX(Pristine, QWidget* parent) : QWidget(parent), m_cells(cachedPieces)
+{
+    setUp();
+}
+
+void ChimeiCtl_DX::setUp()
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
     resize(chimeiWidth, chimeiHeight);
@@ -132,12 +122,12 @@ void ChimeiCtl_DX::eraseStrip()
 
 void ChimeiCtl_DX::setBackColor(int32_t color)
 {
-    storeNotifyRedraw(this, m_backColor, color, "BackColor", &ChimeiCtl_DX::eraseStrip);
+    storeNotifyRedraw(this, m_backColor, color, &ChimeiCtl_DX::eraseStrip);
 }
 
 void ChimeiCtl_DX::setForeColor(int32_t color)
 {
-    storeNotifyRedraw(this, m_foreColor, color, "ForeColor");
+    storeNotifyRedraw(this, m_foreColor, color);
 }
 
 void ChimeiCtl_DX::pushSpeed()
@@ -155,49 +145,49 @@ void ChimeiCtl_DX::pushPause()
 void ChimeiCtl_DX::setSpeed(int16_t speed)
 {
     scrollTick(); // the time so far ran at the old speed
-    storeNotifyRedraw(this, m_speed, speed, "Speed", &ChimeiCtl_DX::pushSpeed);
+    storeNotifyRedraw(this, m_speed, speed, &ChimeiCtl_DX::pushSpeed);
 }
 
 void ChimeiCtl_DX::setScrollStartWait(int32_t ms)
 {
     scrollTick();
-    storeNotifyRedraw(this, m_scrollStartWait, ms, "ScrollStartWait", &ChimeiCtl_DX::pushPause);
+    storeNotifyRedraw(this, m_scrollStartWait, ms, &ChimeiCtl_DX::pushPause);
 }
 
 void ChimeiCtl_DX::setAppearance(int16_t look)
 {
-    storeNotifyRedraw(this, m_appearance, look, "Appearance", &ChimeiCtl_DX::eraseStrip);
+    storeNotifyRedraw(this, m_appearance, look, &ChimeiCtl_DX::eraseStrip);
 }
 
 void ChimeiCtl_DX::setFontMode(int16_t mode)
 {
-    storeNotifyRedraw(this, m_fontMode, mode, "FontMode");
+    storeNotifyRedraw(this, m_fontMode, mode);
 }
 
 void ChimeiCtl_DX::setFontBold(bool bold)
 {
     m_renderer.setBold(bold);
-    storeNotifyRedraw(this, m_fontBold, bold, "FontBold");
+    storeNotifyRedraw(this, m_fontBold, bold);
 }
 
 void ChimeiCtl_DX::setTsugiwaMode(int16_t mode)
 {
-    storeNotifyRedraw(this, m_tsugiwaMode, (mode < 0 || mode > 2) ? int16_t(0) : mode, "TsugiwaMode");
+    storeNotifyRedraw(this, m_tsugiwaMode, (mode < 0 || mode > 2) ? int16_t(0) : mode);
 }
 
 void ChimeiCtl_DX::setTsugiwaColor(int32_t color)
 {
-    storeNotifyRedraw(this, m_tsugiwaColor, color, "TsugiwaColor");
+    storeNotifyRedraw(this, m_tsugiwaColor, color);
 }
 
 void ChimeiCtl_DX::setTsugiwaFontMode(int16_t mode)
 {
-    storeNotifyRedraw(this, m_tsugiwaFontMode, mode, "TsugiwaFontMode");
+    storeNotifyRedraw(this, m_tsugiwaFontMode, mode);
 }
 
 void ChimeiCtl_DX::setTsugiwaBold(bool bold)
 {
-    storeNotifyRedraw(this, m_tsugiwaBold, bold, "TsugiwaBold");
+    storeNotifyRedraw(this, m_tsugiwaBold, bold);
 }
 
 void ChimeiCtl_DX::SetChimei(const QString& strText)
