@@ -162,6 +162,16 @@ void OptionFields::setFields(const SettingsRecord& record, int first, int last) 
     }
 }
 
+int32_t OptionFields::number(size_t index) const
+{
+    const OptionKind kind = optionBindings[index].kind;
+    if (kind == OptionKind::Text)
+        qFatal("field %d of the settings file is a text", int(index) + 1);
+    if (kind == OptionKind::Color)
+        return static_cast<const ColorButton*>(m_controls.at(index))->BackColor();
+    return readValue(kind, m_controls.at(index));
+}
+
 int16_t OptionFields::value(int16_t SettingsRecord::*field) const
 {
     const int i = indexOf(field);

@@ -25,6 +25,9 @@ class OptionFields
         setFields(record, fieldNumber(first), fieldNumber(last));
     }
 
+    // The number of option binding index as its control holds it now: a check box's, list's or option
+    // button's value, a color button's color.
+    int32_t number(size_t index) const;
     // The value of one field as its control holds it now.
     int16_t value(int16_t SettingsRecord::*field) const;
     int32_t color(int32_t SettingsRecord::*field) const;
