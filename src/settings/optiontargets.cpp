@@ -61,10 +61,12 @@ bool setOn(QObject& object, const char* property, const QVariant& value)
     const QMetaMethod setter = setterOf(object, property);
     if (!setter.isValid())
         return false;
+    const QByteArray type = setter.parameterTypeName(0);
     QVariant argument = value;
+    if (setter.parameterMetaType(0) == QMetaType::fromType<QVariant>())
+        return setter.invoke(&object, Qt::DirectConnection, QGenericArgument(type.constData(), &argument));
     if (!argument.convert(setter.parameterMetaType(0)))
         return false;
-    const QByteArray type = setter.parameterTypeName(0);
     return setter.invoke(&object, Qt::DirectConnection,
                          QGenericArgument(type.constData(), argument.constData()));
 }
