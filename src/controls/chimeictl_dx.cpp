@@ -94,11 +94,11 @@ void ChimeiCtl_DX::followShown()
         return;
     // The look stays the control's; only this drawing takes the store's name, prefix and colours.
     const int32_t back = m_backColor, fore = m_foreColor, tsugiwa = m_tsugiwaColor;
-    const int16_t mode = m_tsugiwaMode;
+    const Tsugiwa mode = m_tsugiwaMode;
     m_backColor = shown.back;
     m_foreColor = shown.fore;
     m_tsugiwaColor = shown.prefixColor;
-    m_tsugiwaMode = shown.prefix ? (mode != 0 ? mode : int16_t(1)) : int16_t(0);
+    m_tsugiwaMode = shown.prefix ? (mode != Tsugiwa::None ? mode : Tsugiwa::SmallHa) : Tsugiwa::None;
     SetChimei(shown.text);
     m_backColor = back;
     m_foreColor = fore;
@@ -172,7 +172,7 @@ void ChimeiCtl_DX::setFontBold(bool bold)
 
 void ChimeiCtl_DX::setTsugiwaMode(int16_t mode)
 {
-    storeNotifyRedraw(this, m_tsugiwaMode, (mode < 0 || mode > 2) ? int16_t(0) : mode);
+    storeNotifyRedraw(this, m_tsugiwaMode, (mode < 0 || mode > 2) ? Tsugiwa::None : Tsugiwa(mode));
 }
 
 void ChimeiCtl_DX::setTsugiwaColor(int32_t color)
@@ -199,13 +199,13 @@ void ChimeiCtl_DX::SetChimei(const QString& strText)
     m_pieces = ChimeiPieces(strText); // the one encoding of the name
     m_drawnFore = m_foreColor;
     m_drawnTsugiwa = m_tsugiwaColor;
-    storeStrip(strText, m_tsugiwaMode != 0);
+    storeStrip(strText, m_tsugiwaMode != Tsugiwa::None);
     m_layout = chimeiLayoutOfPieces(m_pieces.count(), m_pieces.bytes(), m_written.prefix);
     m_look.fore = colorFromRef(m_foreColor).rgb();
     m_look.tsugiwa = colorFromRef(m_tsugiwaColor).rgb();
     m_look.fontMode = m_fontMode;
     m_look.fontBold = m_fontBold;
-    m_look.tsugiwaMode = m_tsugiwaMode;
+    m_look.tsugiwaMode = int16_t(m_tsugiwaMode);
     m_look.tsugiwaFontMode = m_tsugiwaFontMode;
     m_look.tsugiwaBold = m_tsugiwaBold;
     // A prefix face outside 0..3 keeps the face of the character drawn last.
@@ -247,7 +247,7 @@ void ChimeiCtl_DX::DrawTsugiwa()
     m_renderer.setFace(m_carriedFace);
     QImage prefix(prefixWidth, cell, QImage::Format_ARGB32_Premultiplied);
     prefix.fill(Qt::transparent);
-    m_renderer.drawPrefix(prefix, m_tsugiwaMode, m_tsugiwaFontMode, m_tsugiwaBold,
+    m_renderer.drawPrefix(prefix, int16_t(m_tsugiwaMode), m_tsugiwaFontMode, m_tsugiwaBold,
                           colorFromRef(m_tsugiwaColor));
     QPainter(&m_kept).drawImage(-m_keptFrom, 0, prefix);
     m_carriedFace = m_renderer.face();

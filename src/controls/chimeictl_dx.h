@@ -39,13 +39,18 @@ class ChimeiCtl_DX : public QWidget
     Q_PROPERTY(int16_t Appearance MEMBER m_appearance)
     Q_PROPERTY(int16_t FontMode MEMBER m_fontMode)
     Q_PROPERTY(bool FontBold MEMBER m_fontBold)
-    Q_PROPERTY(int16_t TsugiwaMode MEMBER m_tsugiwaMode)
+    Q_PROPERTY(Tsugiwa TsugiwaMode MEMBER m_tsugiwaMode)
     Q_PROPERTY(int32_t TsugiwaColor MEMBER m_tsugiwaColor)
     Q_PROPERTY(int16_t TsugiwaFontMode MEMBER m_tsugiwaFontMode)
     Q_PROPERTY(bool TsugiwaBold MEMBER m_tsugiwaBold)
 
   public:
     using Clock = std::function<int64_t()>; // milliseconds, any origin
+
+    // The "次は" prefix: none, with a small "は", or with both characters the same size. A saved set
+    // may hold another value, which shows no prefix.
+    enum class Tsugiwa : int16_t { None = 0, SmallHa = 1, SameSize = 2 };
+    Q_ENUM(Tsugiwa)
 
     // A new control: dark grey with the stop-name dots.
     explicit ChimeiCtl_DX(QWidget* parent = nullptr);
@@ -62,7 +67,7 @@ class ChimeiCtl_DX : public QWidget
     int16_t Appearance() const { return m_appearance; }
     int16_t FontMode() const { return m_fontMode; }
     bool FontBold() const { return m_fontBold; }
-    int16_t TsugiwaMode() const { return m_tsugiwaMode; }
+    int16_t TsugiwaMode() const { return int16_t(m_tsugiwaMode); }
     int32_t TsugiwaColor() const { return m_tsugiwaColor; }
     int16_t TsugiwaFontMode() const { return m_tsugiwaFontMode; }
     bool TsugiwaBold() const { return m_tsugiwaBold; }
@@ -182,7 +187,7 @@ class ChimeiCtl_DX : public QWidget
     int16_t m_appearance = 1;
     int16_t m_fontMode = 0;
     bool m_fontBold = false;
-    int16_t m_tsugiwaMode = 0;
+    Tsugiwa m_tsugiwaMode = Tsugiwa::None;
     int32_t m_tsugiwaColor = DefaultColor::tsugiwaDots;
     int16_t m_tsugiwaFontMode = 0;
     bool m_tsugiwaBold = false;

@@ -17,7 +17,8 @@ PropertyKind kindOf(QMetaType type)
 
 std::pair<qint64, qint64> typeRange(QMetaType type)
 {
-    if (type == QMetaType::fromType<short>())
+    if (type == QMetaType::fromType<short>() ||
+        ((type.flags() & QMetaType::IsEnumeration) && type.sizeOf() == 2))
         return {std::numeric_limits<short>::min(), std::numeric_limits<short>::max()};
     if (type == QMetaType::fromType<bool>())
         return {0, 1};
@@ -38,7 +39,10 @@ QVariant StoredProperty::stored(const QVariant& value) const
     }
     if (property.metaType() == QMetaType::fromType<short>())
         return QVariant::fromValue<short>(short(value.toInt()));
-    return QVariant(value.toInt());
+    QVariant number(value.toInt());
+    if (property.metaType().flags() & QMetaType::IsEnumeration)
+        number.convert(property.metaType()); // a mode: any number of its size, named or not
+    return number;
 }
 
 QVariant StoredProperty::carried(const QVariant& value) const

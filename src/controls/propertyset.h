@@ -15,7 +15,8 @@
 // order declared: the saved set reads and writes the members as they are, without the setters' limits.
 // The default of each is its value on a control built with the Pristine constructor (before the look a
 // new control takes); a value equal to its default (same kind and value) is not written. A
-// Q_CLASSINFO named after an integer property, "low high", narrows the values taken from outside.
+// Q_CLASSINFO named after an integer property, "low high", narrows the values taken from outside. A
+// mode is a Q_ENUM; the set carries it as its number.
 enum class PropertyKind { Integer, Boolean, Any };
 
 struct StoredProperty
