@@ -145,8 +145,8 @@ struct BoardUse
 };
 
 // One field of the settings file: the record's member that holds it (exactly one member pointer is
-// set, and its type is how the field is written) and, for the options dialog's fields, its control,
-// found by the control's name (its objectName, the legacy name such as "Combo4(3)").
+// set, and its type is how the field is written) and, for the options dialog's fields, the legacy name
+// of its control (its objectName, such as "Combo4(3)") and what it sets on the board.
 struct SettingsField
 {
     OptionKind kind = OptionKind::None;
