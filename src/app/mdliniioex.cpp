@@ -1,7 +1,5 @@
 #include "mdliniioex.h"
 
-#include "boardadapter.h"
-
 #include "board/form1.h"
 #include "controls/m_degit.h"
 #include "core/ports.h"
