@@ -34,7 +34,8 @@ struct StoredProperty
     QVariant carried(const QVariant& value) const;
 };
 
-// The stored properties of the class of pristine, read off its meta-object and pristine's values.
+// The stored properties of the class of pristine, read off its meta-object and pristine's values. A
+// control's are read once, on first use, from a pristine control built for it: in the GUI thread.
 std::vector<StoredProperty> storedPropertiesOf(const QObject& pristine);
 
 template <class Control> std::span<const StoredProperty> storedProperties()
