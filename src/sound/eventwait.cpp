@@ -7,10 +7,35 @@
 
 #include <chrono>
 #include <thread>
+#include <utility>
 
 namespace {
 
 constexpr int PollMs = 5;
+
+InputGate* gate = nullptr;
+InputGate* holding = nullptr; // the gate told of the outermost wait under way
+int depth = 0;
+
+// One wait, nested or not; the gate hears of the outermost.
+class Held
+{
+  public:
+    Held()
+    {
+        if (depth++ == 0 && gate) {
+            holding = gate;
+            holding->holdBegins();
+        }
+    }
+    ~Held()
+    {
+        if (--depth == 0 && holding)
+            std::exchange(holding, nullptr)->holdEnds();
+    }
+    Held(const Held&) = delete;
+    Held& operator=(const Held&) = delete;
+};
 
 void runLoop(const std::function<bool()>& done)
 {
@@ -21,6 +46,7 @@ void runLoop(const std::function<bool()>& done)
             std::this_thread::sleep_for(std::chrono::milliseconds(PollMs));
         return;
     }
+    const Held held;
     QEventLoop loop;
     QTimer poll;
     QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
@@ -28,7 +54,7 @@ void runLoop(const std::function<bool()>& done)
             loop.quit();
     });
     poll.start(PollMs);
-    loop.exec(QEventLoop::ExcludeUserInputEvents);
+    loop.exec(holding ? QEventLoop::AllEvents : QEventLoop::ExcludeUserInputEvents);
 }
 
 } // namespace
@@ -45,4 +71,17 @@ void waitExcludingInput(int ms)
 void waitExcludingInputUntil(const std::function<bool()>& done)
 {
     runLoop(done);
+}
+
+void setInputGate(InputGate* newGate)
+{
+    // A gate taken away during a wait is not told its end.
+    if (holding == gate)
+        holding = nullptr;
+    gate = newGate;
+}
+
+InputGate* inputGate()
+{
+    return gate;
 }
