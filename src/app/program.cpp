@@ -109,11 +109,8 @@ void Program::buildRouteLine()
     m_routeName = std::make_unique<RouteNameShown>(*m_panel);
     m_runner->addListener(m_routeName.get());
     m_panel->setChildFareUnit(FareSettings::load(FareSettings::defaultPath()).childUnit);
-    QObject::connect(m_panel.get(), &frmCtl::childFareUnitChosen, m_panel.get(), [this](int unit) {
-        FareSettings{unit}.save(FareSettings::defaultPath());
-        if (m_panel->childFareOn())
-            Q_EMIT m_panel->childFareToggled(true);
-    });
+    QObject::connect(m_panel.get(), &frmCtl::childFareUnitChosen, m_panel.get(),
+                     [](int unit) { FareSettings{unit}.save(FareSettings::defaultPath()); });
 }
 
 void Program::buildRun()

@@ -130,6 +130,7 @@ class frmCtl : public QWidget
     void tapeSetClicked();
     void optionsClicked();
     void versionClicked();
+    // Also (on) when another unit is chosen while the switch is on, after childFareUnitChosen.
     void childFareToggled(bool on);
     // The unit chosen from the switch's menu.
     void childFareUnitChosen(int unit);
