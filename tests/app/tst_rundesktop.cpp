@@ -325,10 +325,10 @@ class TestRunDesktop : public QObject
         QVERIFY(!after.value(QStringLiteral("run")).toObject().value(QStringLiteral("running")).toBool());
     }
 
-    // 降車 pressed while the synchronous chime before an announcement holds the console, by its key
-    // or its click, lights at once with the stop shown, and stays lit for the stop the announcement
-    // brings up. The console's other input waits for the chime: the late-night switch clicked then
-    // changes only after the announcement's step, and データ送り pressed last steps and puts it out.
+    // 降車 pressed while the synchronous chime of the run's departure holds the console, by its key
+    // or its click, lights at once with the stop shown, and stays lit for the stop the departure's
+    // announcement brings up. The console's other input waits for the chime: the late-night switch
+    // clicked then changes only after the step, and データ送り pressed at last steps and puts it out.
     void aStopRequestDuringTheChimeLightsAtOnce_data()
     {
         QTest::addColumn<bool>("byKey");
@@ -340,7 +340,8 @@ class TestRunDesktop : public QObject
         QFETCH(bool, byKey);
         Copy copy;
         QVERIFY(prepare(copy, true));
-        // Long enough that the presses after 音合 送り reach the program while it plays.
+        // Long enough that the presses reach the program while it plays; at x1 the next departure is
+        // 30 s away, so the run lets it play out.
         QVERIFY(writeBytes(copy.path(QStringLiteral("chime.wav")), silence(8)));
         const QString name = QStringLiteral("request%1").arg(int(byKey));
         MqttLink reader;
@@ -350,39 +351,38 @@ class TestRunDesktop : public QObject
             int stop = 0;
             bool lit = false;
             bool lateNight = false;
-            bool running = false;
+            int clock = -1;
         };
         QList<Shown> seen;
         connect(&reader, &MqttLink::messageReceived, this, [&](const QByteArray&, const QByteArray& payload) {
             const QJsonObject state = QJsonDocument::fromJson(payload).object();
+            const QJsonObject run = state.value(QStringLiteral("run")).toObject();
             seen << Shown{
                 state.value(QStringLiteral("stop")).toInt(),
                 state.value(QStringLiteral("stopRequest")).toBool(),
                 state.value(QStringLiteral("lateNight")).toBool(),
-                state.value(QStringLiteral("run")).toObject().value(QStringLiteral("running")).toBool()};
+                TimetableFile::parseTime(run.value(QStringLiteral("clock")).toString()).value_or(-1)};
         });
         reader.open(*MirrorAddress::parse(m_broker.url(name)));
         QTRY_VERIFY(reader.isConnected());
         auto app = start(copy, {QStringLiteral("--run"), QStringLiteral("31"), QStringLiteral("--speed"),
-                                QStringLiteral("1"), QStringLiteral("--publish"), m_broker.url(name)});
+                                QStringLiteral("1"), QStringLiteral("--trip"), QStringLiteral("07:00"),
+                                QStringLiteral("--publish"), m_broker.url(name)});
         const auto console = m_desk->waitForWindow(kConsole, 20000);
         QVERIFY(console);
-        QTRY_VERIFY_WITH_TIMEOUT(!seen.isEmpty() && seen.last().stop == 1 && seen.last().running, 30000);
-        // Paused, no departure comes in between.
-        QVERIFY(m_desk->key(console->id, QStringLiteral("r")));
-        QTRY_VERIFY_WITH_TIMEOUT(!seen.last().running, 10000);
-        QCOMPARE(seen.last().stop, 1);
-        const qsizetype before = seen.size();
+        // The first departure is due and row 1 still shows: its chime plays.
+        QTRY_VERIFY_WITH_TIMEOUT(!seen.isEmpty() && seen.last().stop == 1 && seen.last().clock >= kFirst,
+                                 60000);
+        const qsizetype before = seen.size() - 1;
 
         const QPoint stopRequest(283, 173 + 16); // 降車 on the strip under the console
         const QPoint lateNight(250, 136);        // Check2
-        QVERIFY(m_desk->key(console->id, QStringLiteral("space")));
         if (byKey)
             QVERIFY(m_desk->key(console->id, QStringLiteral("b")));
         else
             QVERIFY(m_desk->click(console->id, stopRequest));
         QVERIFY(m_desk->click(console->id, lateNight));
-        // The announcement's step and then the late-night switch; NAME/state keeps the last of a quick
+        // The departure's step and then the late-night switch; NAME/state keeps the last of a quick
         // run of changes, so the one that settles counts.
         QTRY_VERIFY_WITH_TIMEOUT(seen.last().stop == 2 && seen.last().lateNight, 60000);
         const Shown announced = seen.last();
