@@ -73,9 +73,10 @@ HeldInput::Remake HeldInput::remakeOf(QObject* watched, const QEvent& event)
     }
     case QEvent::KeyPress:
     case QEvent::KeyRelease:
-    case QEvent::ShortcutOverride:
     case QEvent::ContextMenu:
     case QEvent::InputMethod:
+        // A key's shortcut override goes on: a shortcut (F1's help) acts at once, since it could not be
+        // looked up again later; the key itself waits.
         if (!watched->isWidgetType())
             return {};
         break;
@@ -102,7 +103,6 @@ bool HeldInput::passes(QObject* watched, const QEvent& event) const
     }
     case QEvent::KeyPress:
     case QEvent::KeyRelease:
-    case QEvent::ShortcutOverride:
         return m_button && m_keys &&
                m_keys->target(watched, static_cast<const QKeyEvent&>(event)) == m_button;
     default:

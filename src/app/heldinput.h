@@ -14,7 +14,8 @@ class QAbstractButton;
 
 // The input held while a synchronous sound plays or the lamp test waits: clicks and keys wait, in the
 // order they came, and are handled once the waits are over, as if they came then. The passengers'
-// stop request, its button and its key, is not the console's: it is served at once.
+// stop request, its button and its key, is not the console's: it is served at once, and so are
+// shortcuts (F1).
 class HeldInput : public QObject, public InputGate
 {
     Q_OBJECT
