@@ -1,7 +1,20 @@
 #include "faresettings.h"
 
-#include <QSettings>
+#include "platform/inilayout.h"
+
 #include <QStandardPaths>
+
+namespace {
+
+const IniLayout<FareSettings>& layout()
+{
+    static const IniLayout<FareSettings> keys{
+        iniKey("child/unit", &FareSettings::childUnit, IniRules::oneOf({1, 5, 10})),
+    };
+    return keys;
+}
+
+} // namespace
 
 QString FareSettings::defaultPath()
 {
@@ -10,16 +23,10 @@ QString FareSettings::defaultPath()
 
 FareSettings FareSettings::load(const QString& path)
 {
-    QSettings file(path, QSettings::IniFormat);
-    FareSettings s;
-    const int unit = file.value(QStringLiteral("child/unit"), s.childUnit).toInt();
-    s.childUnit = unit == 1 || unit == 5 ? unit : 10;
-    return s;
+    return layout().load(path);
 }
 
-void FareSettings::save(const QString& path) const
+bool FareSettings::save(const QString& path) const
 {
-    QSettings file(path, QSettings::IniFormat);
-    file.setValue(QStringLiteral("child/unit"), childUnit);
-    file.sync();
+    return layout().save(path, *this);
 }

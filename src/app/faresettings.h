@@ -10,5 +10,5 @@ struct FareSettings
 
     static QString defaultPath();
     static FareSettings load(const QString& path);
-    void save(const QString& path) const;
+    bool save(const QString& path) const;
 };

@@ -10,13 +10,10 @@
 #include <QGuiApplication>
 #include <QHostAddress>
 #include <QScreen>
-#include <QSettings>
 #include <QUrl>
 
 namespace {
 
-const QString kLeft = QStringLiteral("left");
-const QString kTop = QStringLiteral("top");
 constexpr int kGap = 8;
 
 } // namespace
@@ -47,10 +44,9 @@ MirrorProgram::~MirrorProgram()
 
 QPoint MirrorProgram::startPlace() const
 {
-    QSettings file(m_settingsPath, QSettings::IniFormat);
-    file.beginGroup(m_group);
-    if (file.contains(kLeft) && file.contains(kTop))
-        return {file.value(kLeft).toInt(), file.value(kTop).toInt()};
+    const MirrorPlace place = MirrorPlace::load(m_settingsPath, m_group);
+    if (place.left && place.top)
+        return {*place.left, *place.top};
     const ScreenSettings console = ScreenSettings::load(m_settingsPath, BoardScreens::consoleGroup());
     const QScreen* screen = QGuiApplication::primaryScreen();
     const QPoint corner = screen ? screen->availableGeometry().topLeft() : QPoint();
@@ -60,10 +56,7 @@ QPoint MirrorProgram::startPlace() const
 void MirrorProgram::savePlace() const
 {
     // The board follows the view while it is in a window, and keeps that place in full screen.
-    QSettings file(m_settingsPath, QSettings::IniFormat);
-    file.beginGroup(m_group);
-    file.setValue(kLeft, m_board->x());
-    file.setValue(kTop, m_board->y());
+    MirrorPlace{m_board->x(), m_board->y()}.save(m_settingsPath, m_group);
 }
 
 void MirrorProgram::start()

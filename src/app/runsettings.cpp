@@ -1,11 +1,24 @@
 #include "runsettings.h"
 
-#include "platform/inifile.h"
+#include "platform/inilayout.h"
 
-#include <QSettings>
 #include <QStandardPaths>
 
-#include <algorithm>
+namespace {
+
+const IniLayout<RunSettings>& layout()
+{
+    static const IniLayout<RunSettings> keys{
+        iniKey("pages/seconds", &RunSettings::pageSeconds, IniRules::clamped(1, 60)),
+        iniKey("run/speed", &RunSettings::speed, IniRules::oneOf({1, 10, 60})),
+        iniKey("run/boardClock", &RunSettings::boardClock),
+        iniKey("run/chimeSound", &RunSettings::chimeSound),
+        iniKey("run/speakStopRequest", &RunSettings::speakStopRequest),
+    };
+    return keys;
+}
+
+} // namespace
 
 QString RunSettings::defaultPath()
 {
@@ -21,26 +34,10 @@ QString RunSettings::bundledChime()
 
 RunSettings RunSettings::load(const QString& path)
 {
-    RunSettings s;
-    if (!IniFile::isUsable(path))
-        return s;
-    QSettings file(path, QSettings::IniFormat);
-    s.pageSeconds = std::clamp(file.value(QStringLiteral("pages/seconds"), s.pageSeconds).toInt(), 1, 60);
-    const int speed = file.value(QStringLiteral("run/speed"), s.speed).toInt();
-    s.speed = speed == 10 || speed == 60 ? speed : 1;
-    s.boardClock = file.value(QStringLiteral("run/boardClock"), s.boardClock).toBool();
-    s.chimeSound = file.value(QStringLiteral("run/chimeSound"), s.chimeSound).toString();
-    s.speakStopRequest = file.value(QStringLiteral("run/speakStopRequest"), s.speakStopRequest).toBool();
-    return s;
+    return layout().load(path);
 }
 
-void RunSettings::save(const QString& path) const
+bool RunSettings::save(const QString& path) const
 {
-    IniFile::save(path, [this](QSettings& file) {
-        file.setValue(QStringLiteral("pages/seconds"), pageSeconds);
-        file.setValue(QStringLiteral("run/speed"), speed);
-        file.setValue(QStringLiteral("run/boardClock"), boardClock);
-        file.setValue(QStringLiteral("run/chimeSound"), chimeSound);
-        file.setValue(QStringLiteral("run/speakStopRequest"), speakStopRequest);
-    });
+    return layout().save(path, *this);
 }

@@ -17,5 +17,5 @@ struct RunSettings
 
     static QString defaultPath();
     static RunSettings load(const QString& path);
-    void save(const QString& path) const;
+    bool save(const QString& path) const;
 };

@@ -1,6 +1,7 @@
 #include "editorwindow.h"
 
 #include "editorcaption.h"
+#include "editorsettings.h"
 #include "farelookupbar.h"
 #include "faretablemodel.h"
 #include "faretableview.h"
@@ -20,7 +21,6 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QScrollArea>
-#include <QSettings>
 #include <QStatusBar>
 #include <QTimer>
 #include <QToolBar>
@@ -39,10 +39,6 @@ QString csvFilter()
 {
     return EditorWindow::tr("CSV ファイル (*.csv);;すべてのファイル (*)");
 }
-
-const QString kFareFolderKey = QStringLiteral("import/fareFolder");
-const QString kAnnouncementFolderKey = QStringLiteral("import/announcementFolder");
-const QString kFeedKey = QStringLiteral("import/feed");
 
 } // namespace
 
@@ -481,20 +477,19 @@ void EditorWindow::fillSelection()
 
 void EditorWindow::importGtfs()
 {
-    QSettings settings(QStringLiteral("nubara"), QStringLiteral("nubara-editor"));
+    EditorSettings settings = EditorSettings::load(EditorSettings::defaultPath());
     GtfsImportDialog dialog(m_hooks, this);
-    dialog.setFolders(settings.value(kFareFolderKey).toString(),
-                      settings.value(kAnnouncementFolderKey).toString());
-    const QString feed = settings.value(kFeedKey).toString();
-    if (!feed.isEmpty() && QFileInfo::exists(feed))
-        dialog.openFeed(feed);
+    dialog.setFolders(settings.fareFolder, settings.announcementFolder);
+    if (settings.feed && !settings.feed->isEmpty() && QFileInfo::exists(*settings.feed))
+        dialog.openFeed(*settings.feed);
     QString saved;
     connect(&dialog, &GtfsImportDialog::routeSaved, this, [&saved](const QString& path) { saved = path; });
     m_hooks.runDialog(dialog);
-    settings.setValue(kFareFolderKey, dialog.fareFolder());
-    settings.setValue(kAnnouncementFolderKey, dialog.announcementFolder());
+    settings.fareFolder = dialog.fareFolder();
+    settings.announcementFolder = dialog.announcementFolder();
     if (!dialog.feedPath().isEmpty())
-        settings.setValue(kFeedKey, dialog.feedPath());
+        settings.feed = dialog.feedPath();
+    settings.save(EditorSettings::defaultPath());
     // The last route saved opens in the editor.
     if (!saved.isEmpty() && maySetAside())
         openFile(saved);

@@ -2,12 +2,34 @@
 
 #include "scaledboardview.h"
 
-#include "platform/inifile.h"
+#include "platform/inilayout.h"
 
-#include <QSettings>
 #include <QStandardPaths>
 
-#include <algorithm>
+namespace {
+
+// Each role's keys, in its own group.
+const IniLayout<ScreenSettings>& layout()
+{
+    static const IniLayout<ScreenSettings> keys{
+        iniKey("zoom", &ScreenSettings::zoom, IniRules::clamped(1, ScaledBoardView::maxZoom)),
+        iniKey("fullScreen", &ScreenSettings::fullScreen),
+        iniKey("screen", &ScreenSettings::screen, IniRules::atLeast(-1)),
+        iniKey("publishAddress", &ScreenSettings::publishAddress),
+    };
+    return keys;
+}
+
+const IniLayout<MirrorPlace>& placeLayout()
+{
+    static const IniLayout<MirrorPlace> keys{
+        iniKey("left", &MirrorPlace::left),
+        iniKey("top", &MirrorPlace::top),
+    };
+    return keys;
+}
+
+} // namespace
 
 QString ScreenSettings::defaultPath()
 {
@@ -17,25 +39,20 @@ QString ScreenSettings::defaultPath()
 
 ScreenSettings ScreenSettings::load(const QString& path, const QString& group)
 {
-    ScreenSettings s;
-    if (!IniFile::isUsable(path))
-        return s;
-    QSettings file(path, QSettings::IniFormat);
-    file.beginGroup(group);
-    s.zoom = std::clamp(file.value(QStringLiteral("zoom"), 1).toInt(), 1, ScaledBoardView::maxZoom);
-    s.fullScreen = file.value(QStringLiteral("fullScreen"), false).toBool();
-    s.screen = std::max(-1, file.value(QStringLiteral("screen"), -1).toInt());
-    s.publishAddress = file.value(QStringLiteral("publishAddress")).toString();
-    return s;
+    return layout().load(path, group);
 }
 
-void ScreenSettings::save(const QString& path, const QString& group) const
+bool ScreenSettings::save(const QString& path, const QString& group) const
 {
-    IniFile::save(path, [this, &group](QSettings& file) {
-        file.beginGroup(group);
-        file.setValue(QStringLiteral("zoom"), zoom);
-        file.setValue(QStringLiteral("fullScreen"), fullScreen);
-        file.setValue(QStringLiteral("screen"), screen);
-        file.setValue(QStringLiteral("publishAddress"), publishAddress);
-    });
+    return layout().save(path, *this, group);
+}
+
+MirrorPlace MirrorPlace::load(const QString& path, const QString& group)
+{
+    return placeLayout().load(path, group);
+}
+
+bool MirrorPlace::save(const QString& path, const QString& group) const
+{
+    return placeLayout().save(path, *this, group);
 }

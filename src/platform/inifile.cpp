@@ -4,6 +4,7 @@
 #include "savefile.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QSettings>
 #include <QTemporaryDir>
@@ -14,6 +15,22 @@ bool isUsable(const QString& path)
 {
     const FileRead::Status status = checkRegularFile(path, maxIniBytes);
     return status == FileRead::Read || status == FileRead::Missing;
+}
+
+bool read(const QString& path, const std::function<void(const QSettings&)>& use)
+{
+    const FileRead file = readRegularFile(path, maxIniBytes);
+    if (!file.ok())
+        return false;
+    const QTemporaryDir work;
+    QFile copy(QDir(work.path()).filePath(QStringLiteral("read.ini")));
+    const bool copied = work.isValid() && copy.open(QIODevice::WriteOnly) &&
+                        copy.write(file.bytes) == file.bytes.size() && copy.flush();
+    copy.close();
+    // Without room for the copy, the file itself, still by the rule.
+    const QSettings settings(copied ? copy.fileName() : path, QSettings::IniFormat);
+    use(settings);
+    return true;
 }
 
 bool save(const QString& path, const std::function<void(QSettings&)>& edit)

@@ -1,6 +1,6 @@
 #include "uilanguage.h"
 
-#include "inifile.h"
+#include "inilayout.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -19,15 +19,21 @@ QString g_installedLanguage = QString::fromUtf16(UiLanguage::japanese);
 // The translators of the installed language, removed when another is installed.
 QList<QTranslator*> g_installedTranslators;
 
-QSettings storedSettings()
+struct StoredLanguage
 {
-    return {QSettings::IniFormat, QSettings::UserScope, QStringLiteral("nubara"), QStringLiteral("language")};
+    QString language;
+};
+
+const IniLayout<StoredLanguage>& storedLayout()
+{
+    static const IniLayout<StoredLanguage> keys{iniKey("language", &StoredLanguage::language)};
+    return keys;
 }
 
+// language.ini in the user's configuration folder.
 QString storedFile()
 {
-    // Where storedSettings() reads: a QSettings reads its file when made, so one of a name no file
-    // has gives the folder unopened.
+    // A QSettings reads its file when made, so one of a name no file has gives the folder unopened.
     const QSettings probe(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("nubara"),
                           QStringLiteral("language-location"));
     return QFileInfo(probe.fileName()).dir().filePath(QStringLiteral("language.ini"));
@@ -100,16 +106,12 @@ QString UiLanguage::chosen(int argc, char** argv)
 
 QString UiLanguage::stored()
 {
-    if (!IniFile::isUsable(storedFile()))
-        return {};
-    return storedSettings().value(QStringLiteral("language")).toString();
+    return storedLayout().load(storedFile()).language;
 }
 
 bool UiLanguage::store(const QString& language)
 {
-    return IniFile::save(storedFile(), [&language](QSettings& settings) {
-        settings.setValue(QStringLiteral("language"), language);
-    });
+    return storedLayout().save(storedFile(), StoredLanguage{language});
 }
 
 QStringList UiLanguage::available()

@@ -1,13 +1,25 @@
 #include "voicesettings.h"
 
-#include "platform/inifile.h"
+#include "platform/inilayout.h"
 
-#include <QDir>
-#include <QFileInfo>
-#include <QSettings>
 #include <QStandardPaths>
 
 #include <algorithm>
+
+namespace {
+
+const IniLayout<VoiceSettings>& layout()
+{
+    static const IniLayout<VoiceSettings> keys{
+        iniKey("voice/variant", &VoiceSettings::variant),
+        iniKey("voice/rate", &VoiceSettings::rate),
+        iniKey("voice/pitch", &VoiceSettings::pitch),
+        iniKey("voice/volume", &VoiceSettings::volume),
+    };
+    return keys;
+}
+
+} // namespace
 
 VoiceSettings VoiceSettings::clamped() const
 {
@@ -31,26 +43,10 @@ QString VoiceSettings::defaultFile()
 
 VoiceSettings VoiceSettings::load(const QString& file)
 {
-    VoiceSettings v;
-    if (file.isEmpty() || !QFileInfo::exists(file) || !IniFile::isUsable(file))
-        return v;
-    QSettings ini(file, QSettings::IniFormat);
-    v.variant = ini.value(QStringLiteral("voice/variant"), v.variant).toString();
-    v.rate = ini.value(QStringLiteral("voice/rate"), v.rate).toInt();
-    v.pitch = ini.value(QStringLiteral("voice/pitch"), v.pitch).toInt();
-    v.volume = ini.value(QStringLiteral("voice/volume"), v.volume).toInt();
-    return v.clamped();
+    return layout().load(file).clamped();
 }
 
 bool VoiceSettings::save(const QString& file) const
 {
-    if (file.isEmpty() || !QDir().mkpath(QFileInfo(file).absolutePath()))
-        return false;
-    const VoiceSettings v = clamped();
-    return IniFile::save(file, [&v](QSettings& ini) {
-        ini.setValue(QStringLiteral("voice/variant"), v.variant);
-        ini.setValue(QStringLiteral("voice/rate"), v.rate);
-        ini.setValue(QStringLiteral("voice/pitch"), v.pitch);
-        ini.setValue(QStringLiteral("voice/volume"), v.volume);
-    });
+    return layout().save(file, clamped());
 }

@@ -162,7 +162,7 @@ class TestAppProcess : public QObject
     {
         QTest::addColumn<QString>("name");
         QTest::addColumn<int>("kind");
-        for (const char* name : {"language.ini", "run.ini", "voice.ini", "board-screens.ini"}) {
+        for (const char* name : {"language.ini", "run.ini", "voice.ini", "board-screens.ini", "fares.ini"}) {
             QTest::addRow("%s as a FIFO", name) << QString::fromLatin1(name) << int(OddFiles::Fifo);
             QTest::addRow("%s as /dev/zero", name) << QString::fromLatin1(name) << int(OddFiles::DeviceLink);
             QTest::addRow("%s of 1 GB", name) << QString::fromLatin1(name) << -1;

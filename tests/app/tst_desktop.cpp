@@ -1,4 +1,5 @@
 #include "desktopsession.h"
+#include "oddfiles.h"
 
 #include "settings/record/settingscodec.h"
 #include "settings/record/settingsrecord.h"
@@ -480,6 +481,34 @@ class TestDesktop : public QObject
             QCOMPARE(run.process().exitCode(), 0);
             QVERIFY(desk->gone(caption));
         }
+    }
+
+    // A FIFO where the screen settings belong: the mirror opens beside the board as with no file, ends
+    // with its window, and neither waits on the FIFO nor writes over it.
+    void mirrorWithAFifoForItsScreenSettings()
+    {
+        const auto desk = desktop({1600, 1200});
+        QVERIFY(desk);
+        Installation copy;
+        QVERIFY(copy.prepare());
+        QVERIFY(QDir().mkpath(QFileInfo(copy.screenSettings()).absolutePath()));
+        QVERIFY(!OddFiles::make(OddFiles::Fifo, copy.screenSettings()).isEmpty());
+        OddFiles::FifoGuard guard(OddFiles::Fifo, copy.screenSettings());
+        Run run(*desk, copy, QString(),
+                {QStringLiteral("--mirror"), QStringLiteral("mqtt://127.0.0.1:1/bus")});
+        const auto mirror = desk->waitForWindow(QStringLiteral("ヌバラ ミラー bus"));
+        QVERIFY(mirror);
+        QCOMPARE(mirror->outer.topLeft(), QPoint(621 + 8, 0));
+        // A busy machine may lose a key: a second and a third try, as a user would.
+        for (int attempt = 0; attempt < 3 && run.process().state() != QProcess::NotRunning; ++attempt) {
+            QVERIFY(desk->key(mirror->id, QStringLiteral("alt+F4")));
+            run.process().waitForFinished(20000);
+        }
+        QVERIFY2(run.process().state() == QProcess::NotRunning, "the mirror ends with its window");
+        QCOMPARE(run.process().exitStatus(), QProcess::NormalExit);
+        QCOMPARE(run.process().exitCode(), 0);
+        QVERIFY2(!guard.finish(), "the mirror opened the FIFO");
+        QVERIFY(!QFileInfo(copy.screenSettings()).isFile());
     }
 
     // The options dialog is transient for the console, asks for no minimise or maximise, and comes back

@@ -6,6 +6,7 @@
 
 #include "fakeports.h"
 #include "fulldisk.h"
+#include "oddfiles.h"
 #include "operatorfeed.h"
 
 #include "core/routefile.h"
@@ -25,6 +26,7 @@
 #include <QListWidget>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QSettings>
 #include <QSignalSpy>
 #include <QSpinBox>
 #include <QTableView>
@@ -105,6 +107,8 @@ class TestGtfsImportDialog : public QObject
     void saveRefusals_data();
     void saveRefusals();
     void importThroughTheEditorWindow();
+    void importKeepsTheEditorsFileAsWrittenBefore();
+    void importWithAFifoForTheEditorsFile();
     void fullDiskKeepsTheFiles();
     void badOutputWritesNothing();
     void routeNumberFollowsTheRouteAndTheFolder();
@@ -504,6 +508,67 @@ void TestGtfsImportDialog::importThroughTheEditorWindow()
     window.importGtfs();
     QCOMPARE(runs, 2);
     QCOMPARE(window.currentPath(), savedRoute); // nothing saved, nothing opened
+}
+
+// The folders the earlier editor kept (through its QSettings of "nubara" "nubara-editor") are offered,
+// and a cancelled import leaves the file byte for byte.
+void TestGtfsImportDialog::importKeepsTheEditorsFileAsWrittenBefore()
+{
+    QTemporaryDir fares;
+    QTemporaryDir announcements;
+    const QString kept = m_dir.filePath(QStringLiteral("config/nubara/nubara-editor.conf"));
+    QFile::remove(kept);
+    {
+        QSettings before(QStringLiteral("nubara"), QStringLiteral("nubara-editor"));
+        before.setValue(QStringLiteral("import/fareFolder"), fares.path());
+        before.setValue(QStringLiteral("import/announcementFolder"), announcements.path());
+        before.setValue(QStringLiteral("import/feed"), QStringLiteral("/nonexistent/feed.zip"));
+    }
+    QFile file(kept);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray written = file.readAll();
+    file.close();
+    int runs = 0;
+    EditorHooks hooks;
+    hooks.runDialog = [&](QDialog& shown) {
+        auto& dialog = static_cast<GtfsImportDialog&>(shown);
+        ++runs;
+        QCOMPARE(dialog.fareFolder(), fares.path());
+        QCOMPARE(dialog.announcementFolder(), announcements.path());
+        QVERIFY(dialog.feedPath().isEmpty()); // a feed no longer there is not opened
+        dialog.reject();
+    };
+    EditorWindow window(hooks);
+    window.importGtfs();
+    QCOMPARE(runs, 1);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), written);
+    QVERIFY(QFile::remove(kept));
+}
+
+// A FIFO where the editor keeps its settings: the import opens with no folders, nothing waits on it,
+// and it stays a FIFO.
+void TestGtfsImportDialog::importWithAFifoForTheEditorsFile()
+{
+    const QString kept = m_dir.filePath(QStringLiteral("config/nubara/nubara-editor.conf"));
+    QFile::remove(kept);
+    QVERIFY(QDir().mkpath(QFileInfo(kept).absolutePath()));
+    QVERIFY(!OddFiles::make(OddFiles::Fifo, kept).isEmpty());
+    OddFiles::FifoGuard guard(OddFiles::Fifo, kept);
+    int runs = 0;
+    EditorHooks hooks;
+    hooks.runDialog = [&](QDialog& shown) {
+        auto& dialog = static_cast<GtfsImportDialog&>(shown);
+        ++runs;
+        QVERIFY(dialog.fareFolder().isEmpty());
+        dialog.reject();
+    };
+    EditorWindow window(hooks);
+    window.importGtfs();
+    QCOMPARE(runs, 1);
+    QVERIFY2(!guard.finish(), "the editor opened the FIFO");
+    QVERIFY(!QFileInfo(kept).isFile());
+    QVERIFY(QFile::remove(kept));
 }
 
 void TestGtfsImportDialog::searchTypedWhileRoutesAreRead_data()

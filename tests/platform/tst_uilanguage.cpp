@@ -1,6 +1,10 @@
+#include "settingsfilecheck.h"
+
 #include "platform/uilanguage.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QFile>
 #include <QLocale>
 #include <QTemporaryDir>
 #include <QTest>
@@ -25,6 +29,8 @@ class TestUiLanguage : public QObject
             argv.push_back(argument.data());
         return UiLanguage::chosen(int(argv.size()), argv.data());
     }
+
+    QString languageFile() const { return m_home.filePath(u"nubara/language.ini"_s); }
 
   private Q_SLOTS:
     void initTestCase()
@@ -59,6 +65,48 @@ class TestUiLanguage : public QObject
         QVERIFY(UiLanguage::store(stored));
         QCOMPARE(UiLanguage::stored(), stored);
         QCOMPARE(chosenFrom(arguments), chosen);
+    }
+
+    // language.ini as written before is read, and written as it was read.
+    void storedFile_data()
+    {
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<bool>("written");
+        QTest::newRow("English") << QByteArray("[General]\nlanguage=en\n") << u"en"_s << true;
+        QTest::newRow("Japanese") << QByteArray("[General]\nlanguage=ja\n") << u"ja"_s << true;
+        QTest::newRow("none stored") << QByteArray("[General]\nlanguage=\n") << QString() << true;
+        QTest::newRow("no file") << QByteArray() << QString() << false;
+        QTest::newRow("other keys beside")
+            << QByteArray("[General]\nlanguage=en\n\n[later]\nx=1\n") << u"en"_s << true;
+    }
+    void storedFile()
+    {
+        QFETCH(QByteArray, file);
+        QFETCH(QString, stored);
+        QFETCH(bool, written);
+        QVERIFY(QDir(m_home.path()).mkpath(u"nubara"_s));
+        const QString ini = languageFile();
+        QFile::remove(ini);
+        if (!file.isEmpty())
+            QVERIFY(SettingsFileCheck::write(ini, file));
+        QCOMPARE(UiLanguage::stored(), stored);
+        QVERIFY(UiLanguage::store(stored));
+        if (written)
+            QCOMPARE(SettingsFileCheck::lines(SettingsFileCheck::content(ini)), file);
+        QCOMPARE(UiLanguage::stored(), stored);
+    }
+
+    void storedFileOnAFullDiskOrAFifo()
+    {
+        const QString ini = languageFile();
+        QFile::remove(ini);
+        const auto save = [](const QString&) { return UiLanguage::store(u"en"_s); };
+        SettingsFileCheck::fullDiskKeepsTheFile(ini, "[General]\nlanguage=ja\n", save);
+        QVERIFY(QFile::remove(ini));
+        SettingsFileCheck::fifoIsNoFile(
+            ini, [](const QString&) { return UiLanguage::stored().isEmpty(); }, save);
+        QVERIFY(QFile::remove(ini));
     }
 
     void availableLanguages()
