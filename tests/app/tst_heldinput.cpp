@@ -90,6 +90,32 @@ class TestHeldInput : public QObject
         QVERIFY(console.log.isEmpty());
         QTRY_COMPARE(console.log, (QStringList{QStringLiteral("step"), QStringLiteral("back")}));
     }
+
+    // A wait inside a wait (a large sound read while another sound holds) is one hold for the gate: it
+    // goes on holding until the outer wait ends.
+    void aWaitInsideAWaitHoldsOnce()
+    {
+        struct Gate : InputGate
+        {
+            QStringList log;
+            void holdBegins() override { log << QStringLiteral("begins"); }
+            void holdEnds() override { log << QStringLiteral("ends"); }
+        } gate;
+        InputGate* const before = inputGate();
+        setInputGate(&gate);
+        bool innerDone = false, outerDone = false;
+        QStringList afterInner;
+        QTimer::singleShot(0, [&] {
+            QTimer::singleShot(0, [&] { innerDone = true; });
+            waitExcludingInputUntil([&] { return innerDone; });
+            afterInner = gate.log;
+            outerDone = true;
+        });
+        waitExcludingInputUntil([&] { return outerDone; });
+        setInputGate(before);
+        QCOMPARE(afterInner, QStringList{QStringLiteral("begins")});
+        QCOMPARE(gate.log, (QStringList{QStringLiteral("begins"), QStringLiteral("ends")}));
+    }
 };
 
 QTEST_MAIN(TestHeldInput)
