@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
+#include <QThread>
 #include <QTimer>
 
 #include <chrono>
@@ -17,24 +18,28 @@ InputGate* gate = nullptr;
 InputGate* holding = nullptr; // the gate told of the outermost wait under way
 int depth = 0;
 
-// One wait, nested or not; the gate hears of the outermost.
+// One wait of the windows' thread, nested or not; the gate hears of the outermost.
 class Held
 {
   public:
-    Held()
+    Held() : m_windows(QThread::currentThread() == QCoreApplication::instance()->thread())
     {
-        if (depth++ == 0 && gate) {
+        if (m_windows && depth++ == 0 && gate) {
             holding = gate;
             holding->holdBegins();
         }
     }
     ~Held()
     {
-        if (--depth == 0 && holding)
+        if (m_windows && --depth == 0 && holding)
             std::exchange(holding, nullptr)->holdEnds();
     }
+    bool gated() const { return m_windows && holding; }
     Held(const Held&) = delete;
     Held& operator=(const Held&) = delete;
+
+  private:
+    const bool m_windows;
 };
 
 void runLoop(const std::function<bool()>& done)
@@ -54,7 +59,7 @@ void runLoop(const std::function<bool()>& done)
             loop.quit();
     });
     poll.start(PollMs);
-    loop.exec(holding ? QEventLoop::AllEvents : QEventLoop::ExcludeUserInputEvents);
+    loop.exec(held.gated() ? QEventLoop::AllEvents : QEventLoop::ExcludeUserInputEvents);
 }
 
 } // namespace
