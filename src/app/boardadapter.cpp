@@ -136,9 +136,26 @@ void BoardAdapter::showLabelPage(int page)
     mdl482_000::SeirikenPageSet(m_board, page);
 }
 
-void BoardAdapter::setSeiriLabelsVisible(bool visible)
+std::vector<QObject*> BoardAdapter::boardObjects(BoardTarget target)
 {
-    m_board.setLabelsVisible(visible);
+    switch (target) {
+    case BoardTarget::Board:
+    case BoardTarget::Labels:
+        return {&m_board};
+    case BoardTarget::Cells: {
+        std::vector<QObject*> cells;
+        for (int cell = 1; cell <= Form1::fareCells; ++cell)
+            cells.push_back(m_board.Degit(cell));
+        for (int clock = 0; clock <= 1; ++clock)
+            cells.push_back(m_board.TimeDegit(clock));
+        return cells;
+    }
+    case BoardTarget::Strip:
+        return {m_board.ChimeiCtl()};
+    case BoardTarget::None:
+        break;
+    }
+    return {};
 }
 
 void BoardAdapter::SeirikenNumSet(int16_t scheme, int16_t leadingZero)
@@ -154,29 +171,6 @@ void BoardAdapter::setSeiriLabelsColor(int32_t colour)
 std::optional<Backlight> BoardAdapter::backlightState() const
 {
     return m_panel.backlightState();
-}
-
-void BoardAdapter::setFareCellColors(int cell, int32_t back, int32_t base, int32_t lit)
-{
-    setCellColors(*m_board.Degit(cell), back, base, lit);
-}
-
-void BoardAdapter::setClockCellColors(int index, int32_t back, int32_t base, int32_t lit)
-{
-    setCellColors(*m_board.TimeDegit(index), back, base, lit);
-}
-
-void BoardAdapter::setChimeiLook(const ChimeiLook& look)
-{
-    ChimeiCtl_DX& c = *m_board.ChimeiCtl();
-    c.setBackColor(look.backColor);
-    c.setForeColor(look.foreColor);
-    c.setFontMode(int16_t(look.fontMode));
-    c.setFontBold(look.fontBold);
-    setTsugiwaMode(look.tsugiwaMode);
-    c.setTsugiwaColor(look.tsugiwaColor);
-    c.setTsugiwaFontMode(int16_t(look.tsugiwaFontMode));
-    c.setTsugiwaBold(look.tsugiwaBold);
 }
 
 void BoardAdapter::applyBacklight(Backlight state)

@@ -44,13 +44,10 @@ class BoardAdapter : public BoardPort, public FarePageView, public OptionTargets
     void showLabelPage(int page) override;
 
     // OptionTargets
-    void setSeiriLabelsVisible(bool visible) override;
+    std::vector<QObject*> boardObjects(BoardTarget target) override;
     void SeirikenNumSet(int16_t scheme, int16_t leadingZero) override;
     void setSeiriLabelsColor(int32_t colour) override;
     std::optional<Backlight> backlightState() const override;
-    void setFareCellColors(int cell, int32_t back, int32_t base, int32_t lit) override;
-    void setClockCellColors(int index, int32_t back, int32_t base, int32_t lit) override;
-    void setChimeiLook(const ChimeiLook& look) override;
     void applyBacklight(Backlight state) override;
 
   private:

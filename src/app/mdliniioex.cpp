@@ -1,9 +1,6 @@
 #include "mdliniioex.h"
 
-#include "boardadapter.h"
-
 #include "board/form1.h"
-#include "controls/chimeictl_dx.h"
 #include "controls/m_degit.h"
 #include "core/ports.h"
 #include "panel/frmctl.h"
@@ -88,22 +85,12 @@ void mdlIniIoEx::apply(const SettingsRecord& r)
         cell->setZeroMode(format.ZeroMode);
         cell->setShift(format.Shift);
         cell->setFillZero(format.FillZero);
-        setCellColors(*cell, r.cellBackColor, r.cellUnlitColor, r.cellLitColor);
         cell->setValue(QStringLiteral(" "));
     }
-    for (int i = 0; i < 2; ++i) {
-        M_Degit* cell = m_board.TimeDegit(i);
-        setCellColors(*cell, r.cellBackColor, r.cellUnlitColor, r.cellLitColor);
-        cell->setValue(QStringLiteral(" "));
-    }
-    ChimeiCtl_DX* chimei = m_board.ChimeiCtl();
-    chimei->setBackColor(r.chimeiBackColor);
-    chimei->setForeColor(r.chimeiTextColor);
-    chimei->setTsugiwaMode(r.tsugiwaMode);
-    chimei->setTsugiwaColor(r.tsugiwaColor);
-    chimei->setTsugiwaBold(r.tsugiwaBold != 0);
-    chimei->setTsugiwaFontMode(r.tsugiwaFont);
+    for (int i = 0; i < 2; ++i)
+        m_board.TimeDegit(i)->setValue(QStringLiteral(" "));
 
+    // The options' controls take the fields, and the options' apply sets the board from them.
     m_options.SetOptionInfo(r);
     m_panel.SetCtrlDataInfo(r);
     m_board.SetFormInfo(r.boardLeft, r.boardTop);

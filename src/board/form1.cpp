@@ -265,6 +265,11 @@ void Form1::setLabelText(int k, const QString& text)
     }
 }
 
+bool Form1::labelsVisible() const
+{
+    return !m_ticketLabels[1]->isHidden();
+}
+
 void Form1::setLabelsVisible(bool visible)
 {
     for (int k = 1; k <= fareCells; ++k)
@@ -307,12 +312,6 @@ bool Form1::eventFilter(QObject* watched, QEvent* event)
                 showClockCellVisible(i);
     }
     return QWidget::eventFilter(watched, event);
-}
-
-void Form1::setLabelScheme(int scheme, bool leadingZero)
-{
-    m_labelScheme = scheme;
-    m_labelLeadingZero = leadingZero;
 }
 
 void Form1::showClock(const QTime& time)

@@ -24,6 +24,7 @@ class QTime;
 class Form1 : public QWidget
 {
     Q_OBJECT
+    Q_PROPERTY(bool labelsVisible READ labelsVisible WRITE setLabelsVisible)
 
   public:
     static constexpr int boardWidth = 621;
@@ -47,15 +48,20 @@ class Form1 : public QWidget
     const BoardDisplay& display() const { return m_display; }
     BoardDisplay& display() { return m_display; }
 
-    // The page of ticket numbers shown, 1..3, and the label scheme the pages number from (-1: none yet).
+    // The page of ticket numbers shown, 1..3.
     int ticketPage() const { return m_display.page(); }
     void setTicketPage(int page) { m_display.setPage(page); }
     // Label k's text, 1..70.
     void setLabelText(int k, const QString& text);
-    void setLabelsVisible(bool visible);
-    int labelScheme() const { return m_labelScheme; }
-    bool labelLeadingZero() const { return m_labelLeadingZero; }
-    void setLabelScheme(int scheme, bool leadingZero);
+    bool labelsVisible() const;
+    // The label scheme the pages number from (-1: none yet), with or without leading zeros.
+    struct LabelNumbering
+    {
+        int scheme = -1;
+        bool leadingZero = false;
+    };
+    LabelNumbering labelNumbering() const { return m_labelNumbering; }
+    void setLabelNumbering(LabelNumbering numbering) { m_labelNumbering = numbering; }
 
     // The stop request lamp "つぎ とまります" above the stop name.
     bool stopRequestLit() const;
@@ -71,6 +77,10 @@ class Form1 : public QWidget
     // Shows or hides both clock cells.
     void setClockShown(bool shown);
 
+  public Q_SLOTS:
+    void setLabelsVisible(bool visible);
+
+  public:
     // Left and top edge of the window in twips; a saved place from which the board could not be
     // reached on any screen present is moved onto the nearest one.
     void GetFormInfo(int32_t& left, int32_t& top) const;
@@ -130,6 +140,5 @@ class Form1 : public QWidget
     std::array<QImage, 3> m_panelPictures; // imgRes(0..2)
     MessageBox m_messageBox;
     BoardDisplay m_display;
-    int m_labelScheme = -1;
-    bool m_labelLeadingZero = false;
+    LabelNumbering m_labelNumbering;
 };

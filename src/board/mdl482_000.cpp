@@ -67,7 +67,7 @@ void SeirikenNumSet(Form1& form, int16_t scheme, int16_t leadingZero)
             form.setLabelText(1, first);
         if (uint16_t(scheme) > 11)
             return;
-        form.setLabelScheme(scheme, leadingZero != 0);
+        form.setLabelNumbering({scheme, leadingZero != 0});
 
         // The first label written and the number it gets.
         int from = 1, number = 1;
@@ -89,10 +89,11 @@ void SeirikenNumSet(Form1& form, int16_t scheme, int16_t leadingZero)
 void SeirikenPageSet(Form1& form, int page)
 {
     form.setTicketPage(page);
-    const int scheme = form.labelScheme();
+    const Form1::LabelNumbering numbering = form.labelNumbering();
+    const int scheme = numbering.scheme;
     if (page == 1) {
         if (scheme >= 0)
-            SeirikenNumSet(form, int16_t(scheme), int16_t(form.labelLeadingZero()));
+            SeirikenNumSet(form, int16_t(scheme), int16_t(numbering.leadingZero));
         return;
     }
     // Schemes that start at 0 or give the first cell a word number one below the cell.

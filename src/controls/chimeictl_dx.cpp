@@ -19,29 +19,19 @@ constexpr int cachedPieces = 256; // about 3 MB of cells
 
 } // namespace
 
-std::span<const PropertyField<ChimeiCtl_DX>> ChimeiCtl_DX::propertyTable()
-{
-    using C = ChimeiCtl_DX;
-    static const std::array<PropertyField<C>, 11> table{{
-        {"BackColor", &C::m_backColor, DefaultColor::grey},
-        {"ForeColor", &C::m_foreColor, DefaultColor::savedStopNameDots},
-        // The console's bar offers 1 to 2000; 0 is taken as 1 when a scroll starts.
-        {"Speed", &C::m_speed, 5, 0, 2000},
-        {"ScrollStartWait", &C::m_scrollStartWait, 1500},
-        {"Appearance", &C::m_appearance, 1},
-        {"FontMode", &C::m_fontMode, 0},
-        {"FontBold", &C::m_fontBold, false},
-        {"TsugiwaMode", &C::m_tsugiwaMode, 0},
-        {"TsugiwaColor", &C::m_tsugiwaColor, DefaultColor::tsugiwaDots},
-        {"TsugiwaFontMode", &C::m_tsugiwaFontMode, 0},
-        {"TsugiwaBold", &C::m_tsugiwaBold, false},
-    }};
-    return table;
-}
-
 ChimeiCtl_DX::ChimeiCtl_DX(QWidget* parent)
     : QWidget(parent), m_backColor(DefaultColor::darkGrey), m_foreColor(DefaultColor::stopNameDots),
-      m_tsugiwaColor(DefaultColor::tsugiwaDots), m_cells(cachedPieces)
+      m_cells(cachedPieces)
+{
+    setUp();
+}
+
+ChimeiCtl_DX::ChimeiCtl_DX(Pristine, QWidget* parent) : QWidget(parent), m_cells(cachedPieces)
+{
+    setUp();
+}
+
+void ChimeiCtl_DX::setUp()
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
     resize(chimeiWidth, chimeiHeight);
@@ -104,11 +94,11 @@ void ChimeiCtl_DX::followShown()
         return;
     // The look stays the control's; only this drawing takes the store's name, prefix and colours.
     const int32_t back = m_backColor, fore = m_foreColor, tsugiwa = m_tsugiwaColor;
-    const int16_t mode = m_tsugiwaMode;
+    const Tsugiwa mode = m_tsugiwaMode;
     m_backColor = shown.back;
     m_foreColor = shown.fore;
     m_tsugiwaColor = shown.prefixColor;
-    m_tsugiwaMode = shown.prefix ? (mode != 0 ? mode : int16_t(1)) : int16_t(0);
+    m_tsugiwaMode = shown.prefix ? (mode != Tsugiwa::None ? mode : Tsugiwa::SmallHa) : Tsugiwa::None;
     SetChimei(shown.text);
     m_backColor = back;
     m_foreColor = fore;
@@ -132,12 +122,12 @@ void ChimeiCtl_DX::eraseStrip()
 
 void ChimeiCtl_DX::setBackColor(int32_t color)
 {
-    storeNotifyRedraw(this, m_backColor, color, "BackColor", &ChimeiCtl_DX::eraseStrip);
+    storeNotifyRedraw(this, m_backColor, color, &ChimeiCtl_DX::eraseStrip);
 }
 
 void ChimeiCtl_DX::setForeColor(int32_t color)
 {
-    storeNotifyRedraw(this, m_foreColor, color, "ForeColor");
+    storeNotifyRedraw(this, m_foreColor, color);
 }
 
 void ChimeiCtl_DX::pushSpeed()
@@ -155,49 +145,49 @@ void ChimeiCtl_DX::pushPause()
 void ChimeiCtl_DX::setSpeed(int16_t speed)
 {
     scrollTick(); // the time so far ran at the old speed
-    storeNotifyRedraw(this, m_speed, speed, "Speed", &ChimeiCtl_DX::pushSpeed);
+    storeNotifyRedraw(this, m_speed, speed, &ChimeiCtl_DX::pushSpeed);
 }
 
 void ChimeiCtl_DX::setScrollStartWait(int32_t ms)
 {
     scrollTick();
-    storeNotifyRedraw(this, m_scrollStartWait, ms, "ScrollStartWait", &ChimeiCtl_DX::pushPause);
+    storeNotifyRedraw(this, m_scrollStartWait, ms, &ChimeiCtl_DX::pushPause);
 }
 
 void ChimeiCtl_DX::setAppearance(int16_t look)
 {
-    storeNotifyRedraw(this, m_appearance, look, "Appearance", &ChimeiCtl_DX::eraseStrip);
+    storeNotifyRedraw(this, m_appearance, look, &ChimeiCtl_DX::eraseStrip);
 }
 
 void ChimeiCtl_DX::setFontMode(int16_t mode)
 {
-    storeNotifyRedraw(this, m_fontMode, mode, "FontMode");
+    storeNotifyRedraw(this, m_fontMode, mode);
 }
 
 void ChimeiCtl_DX::setFontBold(bool bold)
 {
     m_renderer.setBold(bold);
-    storeNotifyRedraw(this, m_fontBold, bold, "FontBold");
+    storeNotifyRedraw(this, m_fontBold, bold);
 }
 
 void ChimeiCtl_DX::setTsugiwaMode(int16_t mode)
 {
-    storeNotifyRedraw(this, m_tsugiwaMode, (mode < 0 || mode > 2) ? int16_t(0) : mode, "TsugiwaMode");
+    storeNotifyRedraw(this, m_tsugiwaMode, (mode < 0 || mode > 2) ? Tsugiwa::None : Tsugiwa(mode));
 }
 
 void ChimeiCtl_DX::setTsugiwaColor(int32_t color)
 {
-    storeNotifyRedraw(this, m_tsugiwaColor, color, "TsugiwaColor");
+    storeNotifyRedraw(this, m_tsugiwaColor, color);
 }
 
 void ChimeiCtl_DX::setTsugiwaFontMode(int16_t mode)
 {
-    storeNotifyRedraw(this, m_tsugiwaFontMode, mode, "TsugiwaFontMode");
+    storeNotifyRedraw(this, m_tsugiwaFontMode, mode);
 }
 
 void ChimeiCtl_DX::setTsugiwaBold(bool bold)
 {
-    storeNotifyRedraw(this, m_tsugiwaBold, bold, "TsugiwaBold");
+    storeNotifyRedraw(this, m_tsugiwaBold, bold);
 }
 
 void ChimeiCtl_DX::SetChimei(const QString& strText)
@@ -209,13 +199,13 @@ void ChimeiCtl_DX::SetChimei(const QString& strText)
     m_pieces = ChimeiPieces(strText); // the one encoding of the name
     m_drawnFore = m_foreColor;
     m_drawnTsugiwa = m_tsugiwaColor;
-    storeStrip(strText, m_tsugiwaMode != 0);
+    storeStrip(strText, m_tsugiwaMode != Tsugiwa::None);
     m_layout = chimeiLayoutOfPieces(m_pieces.count(), m_pieces.bytes(), m_written.prefix);
     m_look.fore = colorFromRef(m_foreColor).rgb();
     m_look.tsugiwa = colorFromRef(m_tsugiwaColor).rgb();
     m_look.fontMode = m_fontMode;
     m_look.fontBold = m_fontBold;
-    m_look.tsugiwaMode = m_tsugiwaMode;
+    m_look.tsugiwaMode = int16_t(m_tsugiwaMode);
     m_look.tsugiwaFontMode = m_tsugiwaFontMode;
     m_look.tsugiwaBold = m_tsugiwaBold;
     // A prefix face outside 0..3 keeps the face of the character drawn last.
@@ -257,7 +247,7 @@ void ChimeiCtl_DX::DrawTsugiwa()
     m_renderer.setFace(m_carriedFace);
     QImage prefix(prefixWidth, cell, QImage::Format_ARGB32_Premultiplied);
     prefix.fill(Qt::transparent);
-    m_renderer.drawPrefix(prefix, m_tsugiwaMode, m_tsugiwaFontMode, m_tsugiwaBold,
+    m_renderer.drawPrefix(prefix, int16_t(m_tsugiwaMode), m_tsugiwaFontMode, m_tsugiwaBold,
                           colorFromRef(m_tsugiwaColor));
     QPainter(&m_kept).drawImage(-m_keptFrom, 0, prefix);
     m_carriedFace = m_renderer.face();

@@ -4,6 +4,7 @@
 #include "chimeipieces.h"
 #include "display/boarddisplay.h"
 #include "dotmatrixrenderer.h"
+#include "platform/colorref.h"
 #include "propertyset.h"
 #include "scrollmodel.h"
 
@@ -28,35 +29,63 @@
 class ChimeiCtl_DX : public QWidget
 {
     Q_OBJECT
+    // The saved properties (propertyset.h), each set by its slot set<Name>.
+    Q_PROPERTY(int32_t BackColor MEMBER m_backColor)
+    Q_PROPERTY(int32_t ForeColor MEMBER m_foreColor)
+    // The console's bar offers 1 to 2000; 0 is taken as 1 when a scroll starts.
+    Q_PROPERTY(int16_t Speed MEMBER m_speed)
+    Q_CLASSINFO("Speed", "0 2000")
+    Q_PROPERTY(int32_t ScrollStartWait MEMBER m_scrollStartWait)
+    Q_PROPERTY(int16_t Appearance MEMBER m_appearance)
+    Q_PROPERTY(int16_t FontMode MEMBER m_fontMode)
+    Q_PROPERTY(bool FontBold MEMBER m_fontBold)
+    Q_PROPERTY(Tsugiwa TsugiwaMode MEMBER m_tsugiwaMode)
+    Q_PROPERTY(int32_t TsugiwaColor MEMBER m_tsugiwaColor)
+    Q_PROPERTY(int16_t TsugiwaFontMode MEMBER m_tsugiwaFontMode)
+    Q_PROPERTY(bool TsugiwaBold MEMBER m_tsugiwaBold)
 
   public:
     using Clock = std::function<int64_t()>; // milliseconds, any origin
 
+    // The "次は" prefix: none, with a small "は", or with both characters the same size. A saved set
+    // may hold another value, which shows no prefix.
+    enum class Tsugiwa : int16_t { None = 0, SmallHa = 1, SameSize = 2 };
+    Q_ENUM(Tsugiwa)
+
+    // A new control: dark grey with the stop-name dots.
     explicit ChimeiCtl_DX(QWidget* parent = nullptr);
+    // A control whose properties all hold the defaults of a saved set.
+    struct Pristine
+    {
+    };
+    explicit ChimeiCtl_DX(Pristine, QWidget* parent = nullptr);
 
     int32_t BackColor() const { return m_backColor; }
-    void setBackColor(int32_t color);
     int32_t ForeColor() const { return m_foreColor; }
-    void setForeColor(int32_t color);
     int16_t Speed() const { return m_speed; }
-    void setSpeed(int16_t speed);
     int32_t ScrollStartWait() const { return m_scrollStartWait; }
-    void setScrollStartWait(int32_t ms);
     int16_t Appearance() const { return m_appearance; }
-    void setAppearance(int16_t look);
     int16_t FontMode() const { return m_fontMode; }
-    void setFontMode(int16_t mode);
     bool FontBold() const { return m_fontBold; }
-    void setFontBold(bool bold);
-    int16_t TsugiwaMode() const { return m_tsugiwaMode; }
-    void setTsugiwaMode(int16_t mode);
+    int16_t TsugiwaMode() const { return int16_t(m_tsugiwaMode); }
     int32_t TsugiwaColor() const { return m_tsugiwaColor; }
-    void setTsugiwaColor(int32_t color);
     int16_t TsugiwaFontMode() const { return m_tsugiwaFontMode; }
-    void setTsugiwaFontMode(int16_t mode);
     bool TsugiwaBold() const { return m_tsugiwaBold; }
+
+  public Q_SLOTS:
+    void setBackColor(int32_t color);
+    void setForeColor(int32_t color);
+    void setSpeed(int16_t speed);
+    void setScrollStartWait(int32_t ms);
+    void setAppearance(int16_t look);
+    void setFontMode(int16_t mode);
+    void setFontBold(bool bold);
+    void setTsugiwaMode(int16_t mode);
+    void setTsugiwaColor(int32_t color);
+    void setTsugiwaFontMode(int16_t mode);
     void setTsugiwaBold(bool bold);
 
+  public:
     // Where the strip shown lives; the control writes each drawing and property there. Without one the
     // control holds its own.
     struct ShownStore
@@ -77,8 +106,8 @@ class ChimeiCtl_DX : public QWidget
     void DrawDot54(int x, int y, const QString& text);
     void DrawTsugiwa();
 
-    // Every persisted property, in the order read and written; boards that repeat another walk it too.
-    static std::span<const PropertyField<ChimeiCtl_DX>> propertyTable();
+    // Every saved property, in the order read and written; boards that repeat another walk it too.
+    static std::span<const StoredProperty> propertyTable() { return storedProperties<ChimeiCtl_DX>(); }
     void readProperties(const QVariantMap& properties);
     QVariantMap writeProperties() const;
 
@@ -149,15 +178,17 @@ class ChimeiCtl_DX : public QWidget
     bool canShowMoves() const;
     void scheduleTick();
 
-    int32_t m_backColor;
-    int32_t m_foreColor;
+    void setUp();
+
+    int32_t m_backColor = DefaultColor::grey;
+    int32_t m_foreColor = DefaultColor::savedStopNameDots;
     int16_t m_speed = 5;
     int32_t m_scrollStartWait = 1500;
     int16_t m_appearance = 1;
     int16_t m_fontMode = 0;
     bool m_fontBold = false;
-    int16_t m_tsugiwaMode = 0;
-    int32_t m_tsugiwaColor;
+    Tsugiwa m_tsugiwaMode = Tsugiwa::None;
+    int32_t m_tsugiwaColor = DefaultColor::tsugiwaDots;
     int16_t m_tsugiwaFontMode = 0;
     bool m_tsugiwaBold = false;
 

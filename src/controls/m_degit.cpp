@@ -62,25 +62,6 @@ QVariant applyZeroMode(QVariant t, int zeroMode)
 
 } // namespace
 
-std::span<const PropertyField<M_Degit>> M_Degit::propertyTable()
-{
-    using C = M_Degit;
-    static const std::array<PropertyField<C>, 11> table{{
-        {"BaseForeColor", &C::m_unlitColor, DefaultColor::unlitSegment},
-        {"DegitForeColor", &C::m_litColor, DefaultColor::litSegment},
-        {"FillZero", &C::m_fillZero, 0},
-        {"ZeroMode", &C::m_zeroMode, 0},
-        {"Shift", &C::m_shift, 0},
-        {"Keta", &C::m_keta, int(defaultKeta), 1, maxKeta},
-        {"DegitSize", &C::m_sizeClass, 0, 0, 3},
-        {"DegitStyle", &C::m_digitStyle, 0},
-        {"Value", &C::m_value, defaultValue()},
-        {"UserSet", &C::m_userSet, true},
-        {"BackColor", &C::m_backColor, DefaultColor::grey},
-    }};
-    return table;
-}
-
 M_Degit::M_Degit(QWidget* parent)
     : QWidget(parent), m_unlitColor(DefaultColor::unlitSegment), m_litColor(DefaultColor::litSegment),
       m_keta(defaultKeta), m_value(defaultValue()), m_backColor(DefaultColor::grey)
@@ -127,60 +108,60 @@ void M_Degit::storeShown(const QString& text)
 
 void M_Degit::setBaseForeColor(int32_t color)
 {
-    storeNotifyRedraw(this, m_unlitColor, color, "BaseForeColor", &M_Degit::redraw);
+    storeNotifyRedraw(this, m_unlitColor, color, &M_Degit::redraw);
 }
 
 void M_Degit::setDegitForeColor(int32_t color)
 {
-    storeNotifyRedraw(this, m_litColor, color, "DegitForeColor", &M_Degit::redraw);
+    storeNotifyRedraw(this, m_litColor, color, &M_Degit::redraw);
 }
 
 void M_Degit::setFillZero(int16_t digits)
 {
-    storeNotifyRedraw(this, m_fillZero, std::min(digits, m_keta), "FillZero");
+    storeNotifyRedraw(this, m_fillZero, std::min(digits, m_keta));
 }
 
 void M_Degit::setZeroMode(int16_t mode)
 {
-    storeNotifyRedraw(this, m_zeroMode, mode >= 4 ? int16_t(0) : mode, "ZeroMode");
+    storeNotifyRedraw(this, m_zeroMode, mode >= 4 ? int16_t(0) : mode);
 }
 
 void M_Degit::setShift(int16_t positions)
 {
     storeNotifyRedraw(this, m_shift,
-                      std::clamp<int16_t>(positions, 0, std::max<int16_t>(0, int16_t(m_keta - 1))), "Shift");
+                      std::clamp<int16_t>(positions, 0, std::max<int16_t>(0, int16_t(m_keta - 1))));
 }
 
 void M_Degit::setKeta(int16_t digits)
 {
-    storeNotifyRedraw(this, m_keta, (digits <= 0 || digits > maxKeta) ? defaultKeta : digits, "Keta",
+    storeNotifyRedraw(this, m_keta, (digits <= 0 || digits > maxKeta) ? defaultKeta : digits,
                       &M_Degit::resizeToClass);
 }
 
 void M_Degit::setDegitSize(int16_t size)
 {
     storeNotifyRedraw(this, m_sizeClass, (size == 1 || size == 2 || size == 3) ? size : int16_t(0),
-                      "DegitSize", &M_Degit::resizeToClass);
+                      &M_Degit::resizeToClass);
 }
 
 void M_Degit::setDegitStyle(int16_t style)
 {
-    storeNotifyRedraw(this, m_digitStyle, style, "DegitStyle", &M_Degit::redraw);
+    storeNotifyRedraw(this, m_digitStyle, style, &M_Degit::redraw);
 }
 
 void M_Degit::setValue(const QVariant& value)
 {
-    storeNotifyRedraw(this, m_value, value, "Value", &M_Degit::redraw);
+    storeNotifyRedraw(this, m_value, value, &M_Degit::redraw);
 }
 
 void M_Degit::setUserSet(bool userSet)
 {
-    storeNotifyRedraw(this, m_userSet, userSet, "UserSet");
+    storeNotifyRedraw(this, m_userSet, userSet);
 }
 
 void M_Degit::setBackColor(int32_t color)
 {
-    storeNotifyRedraw(this, m_backColor, color, "BackColor", &M_Degit::redraw);
+    storeNotifyRedraw(this, m_backColor, color, &M_Degit::redraw);
 }
 
 void M_Degit::ResetDegit(int16_t nMode)

@@ -18,34 +18,56 @@
 class M_Degit : public QWidget
 {
     Q_OBJECT
+    // The saved properties (propertyset.h), each set by its slot set<Name>.
+    Q_PROPERTY(int32_t BaseForeColor MEMBER m_unlitColor)
+    Q_PROPERTY(int32_t DegitForeColor MEMBER m_litColor)
+    Q_PROPERTY(int16_t FillZero MEMBER m_fillZero)
+    Q_PROPERTY(int16_t ZeroMode MEMBER m_zeroMode)
+    Q_PROPERTY(int16_t Shift MEMBER m_shift)
+    Q_PROPERTY(int16_t Keta MEMBER m_keta)
+    Q_CLASSINFO("Keta", "1 15")
+    Q_PROPERTY(int16_t DegitSize MEMBER m_sizeClass)
+    Q_CLASSINFO("DegitSize", "0 3")
+    Q_PROPERTY(int16_t DegitStyle MEMBER m_digitStyle)
+    // A qint16, a double or a QString.
+    Q_PROPERTY(QVariant Value MEMBER m_value)
+    Q_PROPERTY(bool UserSet MEMBER m_userSet)
+    Q_PROPERTY(int32_t BackColor MEMBER m_backColor)
 
   public:
     explicit M_Degit(QWidget* parent = nullptr);
+    // A new cell holds the defaults of a saved set.
+    struct Pristine
+    {
+    };
+    explicit M_Degit(Pristine, QWidget* parent = nullptr) : M_Degit(parent) {}
 
     int32_t BaseForeColor() const { return m_unlitColor; }
-    void setBaseForeColor(int32_t color);
     int32_t DegitForeColor() const { return m_litColor; }
-    void setDegitForeColor(int32_t color);
     int16_t FillZero() const { return m_fillZero; }
-    void setFillZero(int16_t digits);
     int16_t ZeroMode() const { return m_zeroMode; }
-    void setZeroMode(int16_t mode);
     int16_t Shift() const { return m_shift; }
-    void setShift(int16_t positions);
     int16_t Keta() const { return m_keta; }
-    void setKeta(int16_t digits);
     int16_t DegitSize() const { return m_sizeClass; }
-    void setDegitSize(int16_t size);
     int16_t DegitStyle() const { return m_digitStyle; }
-    void setDegitStyle(int16_t style);
-    // A qint16, a double or a QString.
     QVariant Value() const { return m_value; }
-    void setValue(const QVariant& value);
     bool UserSet() const { return m_userSet; }
-    void setUserSet(bool userSet);
     int32_t BackColor() const { return m_backColor; }
+
+  public Q_SLOTS:
+    void setBaseForeColor(int32_t color);
+    void setDegitForeColor(int32_t color);
+    void setFillZero(int16_t digits);
+    void setZeroMode(int16_t mode);
+    void setShift(int16_t positions);
+    void setKeta(int16_t digits);
+    void setDegitSize(int16_t size);
+    void setDegitStyle(int16_t style);
+    void setValue(const QVariant& value);
+    void setUserSet(bool userSet);
     void setBackColor(int32_t color);
 
+  public:
     // nMode true (-1) lights every segment, anything else blanks the cell; the format is kept.
     void ResetDegit(int16_t nMode);
     // Opens the format dialog; 1 when confirmed. The returned values are taken as they are.
@@ -54,8 +76,8 @@ class M_Degit : public QWidget
     // The saved property set; readProperties stores without limits, resizing or redrawing.
     void readProperties(const QVariantMap& properties);
     QVariantMap writeProperties() const;
-    // Every persisted property, in the order read and written; boards that repeat another walk it too.
-    static std::span<const PropertyField<M_Degit>> propertyTable();
+    // Every saved property, in the order read and written; boards that repeat another walk it too.
+    static std::span<const StoredProperty> propertyTable() { return storedProperties<M_Degit>(); }
     static constexpr int16_t maxKeta = 15;
 
     // Where the shown text, colours and visibility live; the cell writes its drawings there and paints

@@ -70,8 +70,8 @@ void applyStrip(const StripLook& s, ChimeiCtl_DX& c)
 // A property missing from a set has the default of its row.
 int stripValue(const StripLook& s, const QString& key)
 {
-    for (const PropertyField<ChimeiCtl_DX>& row : ChimeiCtl_DX::propertyTable())
-        if (key == QLatin1String(row.key))
+    for (const StoredProperty& row : ChimeiCtl_DX::propertyTable())
+        if (key == QLatin1String(row.key()))
             return s.properties.value(key, row.byDefault).toInt();
     return 0;
 }

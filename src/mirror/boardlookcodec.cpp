@@ -44,8 +44,8 @@ QJsonValue propertyToJson(const QVariant& v)
 template <class Control> QJsonObject propertiesToJson(const QVariantMap& set)
 {
     QJsonObject o;
-    for (const PropertyField<Control>& row : Control::propertyTable()) {
-        const QString key = QLatin1String(row.key);
+    for (const StoredProperty& row : Control::propertyTable()) {
+        const QString key = QLatin1String(row.key());
         if (set.contains(key))
             o.insert(key, propertyToJson(set.value(key)));
     }
@@ -132,28 +132,26 @@ class Reader
         if (!value.isObject())
             fail(key);
         QVariantMap set;
-        for (const PropertyField<Control>& row : Control::propertyTable()) {
-            const QJsonValue v = o.value(QLatin1String(row.key));
+        for (const StoredProperty& row : Control::propertyTable()) {
+            const QJsonValue v = o.value(QLatin1String(row.key()));
             if (v.isUndefined())
                 continue;
             const std::optional<QVariant> accepted = property(row, v);
             if (!accepted) {
-                fail(row.key);
+                fail(row.key());
                 break;
             }
-            set.insert(QLatin1String(row.key), *accepted);
+            set.insert(QLatin1String(row.key()), *accepted);
         }
         return set;
     }
 
   private:
-    template <class Control>
-    static std::optional<QVariant> property(const PropertyField<Control>& row, const QJsonValue& v)
+    static std::optional<QVariant> property(const StoredProperty& row, const QJsonValue& v)
     {
-        switch (propertyKind(row)) {
+        switch (row.kind) {
         case PropertyKind::Integer: {
-            const auto [low, high] = propertyRange(row);
-            const std::optional<qint64> n = integerIn(v, low, high);
+            const std::optional<qint64> n = integerIn(v, row.low, row.high);
             return n ? std::optional<QVariant>(int(*n)) : std::nullopt;
         }
         case PropertyKind::Boolean:

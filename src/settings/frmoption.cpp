@@ -52,12 +52,16 @@ frmOption::frmOption(QWidget* parent)
     m_pages = new QStackedWidget(this);
     m_pages->setObjectName(QStringLiteral("pages"));
     m_pages->setGeometry(pageLeft, pageTop, twipsToPx(8000), twipsToPx(5000));
-    m_digits = new OptionPageDigits(m_choosers);
-    m_preview = new OptionPagePreview(m_choosers);
+    m_fields = std::make_unique<OptionFields>();
+    OptionFields& fields = *m_fields;
+    m_digits = new OptionPageDigits(m_choosers, fields);
+    m_preview = new OptionPagePreview(m_choosers, fields);
+    auto* sound = new OptionPageSound(m_choosers, fields);
     for (QWidget* page : std::initializer_list<QWidget*>{
-             new OptionPageFolders(m_choosers), new OptionPagePanel(m_choosers), m_digits,
-             new OptionPageChimei(m_choosers), new OptionPageSound(m_choosers), m_preview})
+             new OptionPageFolders(m_choosers, fields), new OptionPagePanel(m_choosers, fields), m_digits,
+             new OptionPageChimei(m_choosers, fields), sound, m_preview})
         m_pages->addWidget(page);
+    fields.checkComplete();
     connect(m_digits, &OptionPageDigits::previewColorsChanged, this, &frmOption::previewColorsChanged);
     m_preview->setPluginChosen([this](const QString& path) { loadChosenPlugin(path); });
 
@@ -88,9 +92,8 @@ frmOption::frmOption(QWidget* parent)
     ok->setDefault(true);
     connect(ok, &QPushButton::clicked, this, &frmOption::applyAndHide);
 
-    m_fields = std::make_unique<OptionFields>(*this);
     for (int n = 0; n < 11; ++n)
-        m_soundBoxes[size_t(n)] = findChild<QLineEdit*>(indexedName("txtSelectSound", n));
+        m_soundBoxes[size_t(n)] = sound->soundBox(n);
     load();
 }
 
@@ -98,10 +101,11 @@ frmOption::~frmOption() = default;
 
 void frmOption::load()
 {
-    for (int i = 0; i < 4; ++i)
-        fill(findChild<QComboBox*>(indexedName("Combo4", i)), 70);
-    fill(findChild<QComboBox*>(QStringLiteral("Combo1")), 150);
-    fill(findChild<QComboBox*>(indexedName("Combo4", 4)), 150);
+    using R = SettingsRecord;
+    for (int16_t R::*cell : {&R::positionCell, &R::ticketNumberCell, &R::routeNumberCell, &R::dataColumnCell})
+        fill(m_fields->list(cell), 70);
+    fill(m_fields->list(&R::stepSoundColumn), 150);
+    fill(m_fields->list(&R::dataColumn), 150);
     AddComboItem();
     m_fields->setText(&SettingsRecord::fixedDate,
                       QDate::currentDate().toString(QStringLiteral("yyyy/MM/dd")));
@@ -109,7 +113,7 @@ void frmOption::load()
 
 void frmOption::AddComboItem()
 {
-    auto* schemes = findChild<QComboBox*>(QStringLiteral("Combo2"));
+    QComboBox* schemes = m_fields->list(&SettingsRecord::labelScheme);
     schemes->addItems(seirikenSchemeItems());
     schemes->setCurrentIndex(0);
 }

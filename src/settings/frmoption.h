@@ -29,8 +29,8 @@ struct BacklightChoice
 };
 
 // The options dialog, created once and only hidden. Its controls are the live store of every option;
-// each carries its legacy name as its objectName ("Combo4(3)", "txtSelectSound(7)"), and the settings
-// record's fields 1 to 65 are bound to them by name (settings/record/settingsfields.h). The other
+// each carries its legacy name as its objectName ("Combo4(3)", "txtSelectSound(7)"), and the pages hand
+// the controls of the settings record's fields 1 to 65 to OptionFields as they build them. The other
 // windows read the options through the methods below at the moment they need a value.
 class frmOption : public QDialog, public OptionsPort
 {

@@ -43,27 +43,9 @@ void frmOption::SetProp()
 {
     if (!m_targets)
         return;
-    const OptionFields& f = *m_fields;
-    OptionTargets& t = *m_targets;
-    t.setSeiriLabelsVisible(f.value(&R::autoLabels) != 0);
-    t.SeirikenNumSet(f.value(&R::labelScheme), f.value(&R::labelLeadingZero));
-
-    const std::optional<Backlight> state = t.backlightState();
-    t.setSeiriLabelsColor(state ? f.color(stateFields[int(*state)].labelColor) : 0);
-
-    const int32_t back = f.color(&R::cellBackColor);
-    const int32_t base = f.color(&R::cellUnlitColor);
-    const int32_t lit = f.color(&R::cellLitColor);
-    for (int cell = 1; cell <= 70; ++cell)
-        t.setFareCellColors(cell, back, base, lit);
-    for (int clock = 0; clock <= 1; ++clock)
-        t.setClockCellColors(clock, back, base, lit);
-
-    t.setChimeiLook({f.color(&R::chimeiBackColor), f.color(&R::chimeiTextColor), f.value(&R::chimeiFont),
-                     f.value(&R::chimeiBold) == 1, f.value(&R::tsugiwaMode), f.color(&R::tsugiwaColor),
-                     f.value(&R::tsugiwaFont), f.value(&R::tsugiwaBold) == 1});
-
-    t.applyBacklight(state.value_or(Backlight::On2));
+    const std::optional<Backlight> state = m_targets->backlightState();
+    applyToBoard(*m_fields, *m_targets, state);
+    m_targets->applyBacklight(state.value_or(Backlight::On2));
 }
 
 BacklightChoice frmOption::backlightChoice(Backlight state) const

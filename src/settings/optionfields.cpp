@@ -113,15 +113,29 @@ template <class T> int indexOf(T SettingsRecord::*field)
 
 } // namespace
 
-OptionFields::OptionFields(const QWidget& window)
+void OptionFields::adopt(QWidget* control, const QString& name)
 {
-    for (int i = 0; i < kOptionFieldCount; ++i) {
-        const SettingsField& binding = optionBindings[size_t(i)];
-        const QList<QWidget*> found = window.findChildren<QWidget*>(QLatin1String(binding.control));
-        if (found.size() != 1 || !hasKind(found.first(), binding.kind))
+    control->setObjectName(name);
+    for (size_t i = 0; i < optionBindings.size(); ++i) {
+        const SettingsField& binding = optionBindings[i];
+        if (name != QLatin1String(binding.control))
+            continue;
+        if (!hasKind(control, binding.kind) || (m_controls[i] && m_controls[i] != control))
             qFatal("no single control of the right kind named %s", binding.control);
-        m_controls[size_t(i)] = found.first();
+        m_controls[i] = control;
     }
+}
+
+void OptionFields::checkComplete() const
+{
+    for (size_t i = 0; i < optionBindings.size(); ++i)
+        if (!m_controls[i])
+            qFatal("no control named %s", optionBindings[i].control);
+}
+
+QComboBox* OptionFields::list(int16_t SettingsRecord::*field) const
+{
+    return static_cast<QComboBox*>(m_controls[size_t(indexOf(field))]);
 }
 
 void OptionFields::get(SettingsRecord& record) const
@@ -160,6 +174,16 @@ void OptionFields::setFields(const SettingsRecord& record, int first, int last) 
             break;
         }
     }
+}
+
+int32_t OptionFields::number(size_t index) const
+{
+    const OptionKind kind = optionBindings[index].kind;
+    if (kind == OptionKind::Text)
+        qFatal("field %d of the settings file is a text", int(index) + 1);
+    if (kind == OptionKind::Color)
+        return static_cast<const ColorButton*>(m_controls.at(index))->BackColor();
+    return readValue(kind, m_controls.at(index));
 }
 
 int16_t OptionFields::value(int16_t SettingsRecord::*field) const

@@ -4,14 +4,22 @@
 
 #include <array>
 
+class QComboBox;
+class QString;
 class QWidget;
 
-// The controls of the option bindings, found once among a window's children by their names, and
-// the reads and writes of the settings record's fields of the options dialog through them.
+// The controls of the option bindings, handed over by the pages as they build them, and the reads and
+// writes of the settings record's fields of the options dialog through them.
 class OptionFields
 {
   public:
-    explicit OptionFields(const QWidget& window);
+    // Gives control its legacy name ("Combo4(3)"); the control of a field of that name (its row's
+    // control) is kept as the field's. A second control for one field, or one of another kind, is a
+    // fault of the build.
+    void adopt(QWidget* control, const QString& name);
+    // Stops the program when a field has no control: the dialog is built whole.
+    void checkComplete() const;
+    QComboBox* list(int16_t SettingsRecord::*field) const;
 
     // Copies every field from its control; the record's other fields are left alone.
     void get(SettingsRecord& record) const;
@@ -25,6 +33,9 @@ class OptionFields
         setFields(record, fieldNumber(first), fieldNumber(last));
     }
 
+    // The number of option binding index as its control holds it now: a check box's, list's or option
+    // button's value, a color button's color.
+    int32_t number(size_t index) const;
     // The value of one field as its control holds it now.
     int16_t value(int16_t SettingsRecord::*field) const;
     int32_t color(int32_t SettingsRecord::*field) const;

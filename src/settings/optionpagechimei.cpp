@@ -3,6 +3,7 @@
 #include "platform/colorref.h"
 #include "settings/colorbutton.h"
 #include "settings/optionchoosers.h"
+#include "settings/optionfields.h"
 #include "settings/pageutil.h"
 
 #include <QCheckBox>
@@ -30,8 +31,8 @@ QGridLayout* frameGrid(QWidget* frame)
 }
 } // namespace
 
-OptionPageChimei::OptionPageChimei(OptionChoosers& choosers, QWidget* parent)
-    : QGroupBox(tr("停名の設定"), parent), m_choosers(choosers)
+OptionPageChimei::OptionPageChimei(OptionChoosers& choosers, OptionFields& fields, QWidget* parent)
+    : QGroupBox(tr("停名の設定"), parent), m_choosers(choosers), m_fields(fields)
 {
     const QString bold = tr("太字（表示の不具合はサポート対象外）");
 
@@ -48,7 +49,7 @@ OptionPageChimei::OptionPageChimei(OptionChoosers& choosers, QWidget* parent)
     nameGrid->addWidget(caption(tr("フォントオプション："), nameFrame), 2, 0);
     nameGrid->addWidget(fontList, 2, 1, 1, 2, Qt::AlignLeft);
     auto* boldBox = new QCheckBox(bold, nameFrame);
-    boldBox->setObjectName(QStringLiteral("Check4"));
+    m_fields.adopt(boldBox, QStringLiteral("Check4"));
     nameGrid->addWidget(boldBox, 3, 1, 1, 2);
 
     auto* prefixFrame = new QGroupBox(tr("「次は」の表示設定(データの最初は「次は」は表示されません)"), this);
@@ -68,7 +69,7 @@ OptionPageChimei::OptionPageChimei(OptionChoosers& choosers, QWidget* parent)
     prefixGrid->addWidget(caption(tr("フォントオプション："), prefixFrame), 2, 0);
     prefixGrid->addWidget(prefixFontList, 2, 1, 1, 2, Qt::AlignLeft);
     auto* prefixBoldBox = new QCheckBox(bold, prefixFrame);
-    prefixBoldBox->setObjectName(QStringLiteral("Check5"));
+    m_fields.adopt(prefixBoldBox, QStringLiteral("Check5"));
     prefixGrid->addWidget(prefixBoldBox, 3, 1, 1, 2);
 
     auto* page = new QVBoxLayout(this);
@@ -83,7 +84,7 @@ ColorButton* OptionPageChimei::colorButton(int index, int32_t color, QWidget* fr
 {
     auto* button = new ColorButton(color, frame);
     button->setFixedSize(40, 22);
-    button->setObjectName(indexedName("Command9", index));
+    m_fields.adopt(button, indexedName("Command9", index));
     connect(button, &QPushButton::clicked, this, [this, button] { m_choosers.GetBtnColor(button); });
     return button;
 }
@@ -91,7 +92,7 @@ ColorButton* OptionPageChimei::colorButton(int index, int32_t color, QWidget* fr
 QComboBox* OptionPageChimei::list(const char* name, const QStringList& items, QWidget* frame)
 {
     auto* box = new QComboBox(frame);
-    box->setObjectName(QLatin1String(name));
+    m_fields.adopt(box, QLatin1String(name));
     box->addItems(items);
     box->setCurrentIndex(-1);
     box->setMinimumWidth(230);

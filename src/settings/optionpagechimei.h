@@ -4,6 +4,7 @@
 
 class ColorButton;
 class OptionChoosers;
+class OptionFields;
 class QComboBox;
 
 // Page 3: colors, typefaces and the "next is" prefix of the stop-name display. Controls by name:
@@ -13,11 +14,12 @@ class OptionPageChimei : public QGroupBox
 {
     Q_OBJECT
   public:
-    OptionPageChimei(OptionChoosers& choosers, QWidget* parent = nullptr);
+    OptionPageChimei(OptionChoosers& choosers, OptionFields& fields, QWidget* parent = nullptr);
 
   private:
     ColorButton* colorButton(int index, int32_t color, QWidget* frame);
-    static QComboBox* list(const char* name, const QStringList& items, QWidget* frame);
+    QComboBox* list(const char* name, const QStringList& items, QWidget* frame);
 
     OptionChoosers& m_choosers;
+    OptionFields& m_fields;
 };

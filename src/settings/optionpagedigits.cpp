@@ -3,6 +3,7 @@
 #include "platform/colorref.h"
 #include "settings/colorbutton.h"
 #include "settings/optionchoosers.h"
+#include "settings/optionfields.h"
 #include "settings/pageutil.h"
 
 #include <QCheckBox>
@@ -12,8 +13,8 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
-OptionPageDigits::OptionPageDigits(OptionChoosers& choosers, QWidget* parent)
-    : QGroupBox(tr("デジタル部品と情報用数字"), parent), m_choosers(choosers)
+OptionPageDigits::OptionPageDigits(OptionChoosers& choosers, OptionFields& fields, QWidget* parent)
+    : QGroupBox(tr("デジタル部品と情報用数字"), parent), m_choosers(choosers), m_fields(fields)
 {
     auto* page = new QVBoxLayout(this);
     page->setContentsMargins(8, 12, 8, 6);
@@ -41,7 +42,7 @@ QWidget* OptionPageDigits::buildColorFrame()
         caption->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         auto* button = new ColorButton(defaults[i], frame);
         button->setFixedSize(40, 22);
-        button->setObjectName(indexedName("Command8", i));
+        m_fields.adopt(button, indexedName("Command8", i));
         m_cellColors[size_t(i)] = button;
         grid->addWidget(caption, i, 0);
         grid->addWidget(button, i, 1);
@@ -71,7 +72,7 @@ QWidget* OptionPageDigits::buildInfoFrame()
     rows->setSpacing(3);
     for (int i = 0; i < 5; ++i) {
         auto* list = new QComboBox(frame);
-        list->setObjectName(indexedName("Combo4", i));
+        m_fields.adopt(list, indexedName("Combo4", i));
         m_infoLists[size_t(i)] = list;
         list->setFixedWidth(58);
         list->setMaxVisibleItems(15);
@@ -84,7 +85,7 @@ QWidget* OptionPageDigits::buildInfoFrame()
     const QString cellTail = tr("コマ目に表示する。");
     for (int i = 0; i < 4; ++i) {
         m_infoBoxes[size_t(i)] = new QCheckBox(heads[i], frame);
-        m_infoBoxes[size_t(i)]->setObjectName(indexedName("Check3", i));
+        m_fields.adopt(m_infoBoxes[size_t(i)], indexedName("Check3", i));
         auto* row = new QHBoxLayout;
         row->setSpacing(3);
         row->addWidget(m_infoBoxes[size_t(i)]);
@@ -98,7 +99,7 @@ QWidget* OptionPageDigits::buildInfoFrame()
         rows->addLayout(row);
         if (i == 0) {
             m_infoBoxes[4] = new QCheckBox(tr("0から数える"), frame);
-            m_infoBoxes[4]->setObjectName(indexedName("Check3", 4));
+            m_fields.adopt(m_infoBoxes[4], indexedName("Check3", 4));
             m_infoBoxes[4]->setEnabled(false);
             auto* countRow = new QHBoxLayout;
             countRow->setContentsMargins(22, 0, 0, 2);

@@ -7,6 +7,7 @@
 
 class ColorButton;
 class OptionChoosers;
+class OptionFields;
 class QCheckBox;
 class QComboBox;
 
@@ -18,7 +19,7 @@ class OptionPageDigits : public QGroupBox
 {
     Q_OBJECT
   public:
-    OptionPageDigits(OptionChoosers& choosers, QWidget* parent = nullptr);
+    OptionPageDigits(OptionChoosers& choosers, OptionFields& fields, QWidget* parent = nullptr);
 
     // Room of the preview cell M_Degit1 (52 x 20 pixels, a zero-margin layout to add the cell to).
     QWidget* previewSlot() const { return m_previewSlot; }
@@ -34,6 +35,7 @@ class OptionPageDigits : public QGroupBox
     void enableInfoLists(int index);
 
     OptionChoosers& m_choosers;
+    OptionFields& m_fields;
     std::array<ColorButton*, 3> m_cellColors{}; // Command8
     std::array<QCheckBox*, 5> m_infoBoxes{};    // Check3
     std::array<QComboBox*, 5> m_infoLists{};    // Combo4

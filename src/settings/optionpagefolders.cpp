@@ -1,6 +1,7 @@
 #include "settings/optionpagefolders.h"
 
 #include "settings/optionchoosers.h"
+#include "settings/optionfields.h"
 #include "settings/pageutil.h"
 
 #include <QGridLayout>
@@ -8,7 +9,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-OptionPageFolders::OptionPageFolders(OptionChoosers& choosers, QWidget* parent)
+OptionPageFolders::OptionPageFolders(OptionChoosers& choosers, OptionFields& fields, QWidget* parent)
     : QGroupBox(tr("運賃データと放送用データ"), parent)
 {
     const QString captions[2] = {tr("運賃データ(*.hy3)のあるフォルダー："),
@@ -22,7 +23,7 @@ OptionPageFolders::OptionPageFolders(OptionChoosers& choosers, QWidget* parent)
         const int row = i * 4;
         grid->addWidget(new QLabel(captions[i], this), row, 0, 1, 2);
         auto* folderBox = new QLineEdit(this);
-        folderBox->setObjectName(indexedName("Text2", i));
+        fields.adopt(folderBox, indexedName("Text2", i));
         QPushButton* chooser = dotsButton(this);
         chooser->setObjectName(indexedName("Command3", i));
         auto* browser = new QPushButton(browse[i], this);

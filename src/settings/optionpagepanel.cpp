@@ -3,6 +3,7 @@
 #include "platform/colorref.h"
 #include "settings/colorbutton.h"
 #include "settings/optionchoosers.h"
+#include "settings/optionfields.h"
 #include "settings/pageutil.h"
 #include "settings/wrapradio.h"
 
@@ -28,11 +29,11 @@ constexpr PictureFrame pictureFrames[3] = {
     {QT_TRANSLATE_NOOP("OptionPagePanel", "ON2の画像："), 4, 5}};
 } // namespace
 
-OptionPagePanel::OptionPagePanel(OptionChoosers& choosers, QWidget* parent)
-    : QGroupBox(tr("パネルと整理券番号表示"), parent), m_choosers(choosers)
+OptionPagePanel::OptionPagePanel(OptionChoosers& choosers, OptionFields& fields, QWidget* parent)
+    : QGroupBox(tr("パネルと整理券番号表示"), parent), m_choosers(choosers), m_fields(fields)
 {
     auto* autoLabels = new QCheckBox(tr("整理券番号自動表示機能を使用"), this);
-    autoLabels->setObjectName(QStringLiteral("Check1"));
+    m_fields.adopt(autoLabels, QStringLiteral("Check1"));
     autoLabels->setChecked(true);
     QWidget* labelFrame = buildLabelFrame();
 
@@ -79,7 +80,7 @@ QWidget* OptionPagePanel::buildLabelFrame()
     colors->setSpacing(2);
     for (int i = 0; i < 3; ++i) {
         auto* labelColor = new ColorButton(defaults[i], frame);
-        labelColor->setObjectName(indexedName("Command5", i));
+        m_fields.adopt(labelColor, indexedName("Command5", i));
         labelColor->setFixedSize(30, 22);
         auto* name = new QLabel(names[i], frame);
         name->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -94,10 +95,10 @@ QWidget* OptionPagePanel::buildLabelFrame()
     layout->addSpacing(6);
     layout->addWidget(new QLabel(tr("整理券番号表示設定"), frame));
     auto* schemeList = new QComboBox(frame);
-    schemeList->setObjectName(QStringLiteral("Combo2"));
+    m_fields.adopt(schemeList, QStringLiteral("Combo2"));
     layout->addWidget(schemeList);
     auto* leadingZero = new QCheckBox(tr("数字が1桁の番号は頭に0を付け足す"), frame);
-    leadingZero->setObjectName(QStringLiteral("Check2"));
+    m_fields.adopt(leadingZero, QStringLiteral("Check2"));
     layout->addWidget(leadingZero);
     return frame;
 }
@@ -109,9 +110,9 @@ QWidget* OptionPagePanel::buildPanelFrame()
     layout->setContentsMargins(6, 6, 6, 4);
     layout->setSpacing(1);
     m_autoPanels = new WrapRadio(tr("内蔵しているパネルを自動で割り当てる"), frame);
-    m_autoPanels->setObjectName(indexedName("Option3", 0));
+    m_fields.adopt(m_autoPanels, indexedName("Option3", 0));
     auto* oneByOne = new WrapRadio(tr("個別に設定する"), frame);
-    oneByOne->setObjectName(indexedName("Option3", 1));
+    m_fields.adopt(oneByOne, indexedName("Option3", 1));
     m_autoPanels->setChecked(true);
     exclusiveGroup({m_autoPanels, oneByOne}, frame);
     layout->addWidget(m_autoPanels);
@@ -134,9 +135,9 @@ QWidget* OptionPagePanel::buildPictureFrame(int state, QWidget* parent)
     grid->setHorizontalSpacing(4);
     grid->setVerticalSpacing(1);
     auto* builtIn = new QRadioButton(tr("内蔵"), box);
-    builtIn->setObjectName(indexedName("Option3", design.builtIn));
+    m_fields.adopt(builtIn, indexedName("Option3", design.builtIn));
     auto* user = new QRadioButton(tr("ユーザーパネル"), box);
-    user->setObjectName(indexedName("Option3", design.user));
+    m_fields.adopt(user, indexedName("Option3", design.user));
     builtIn->setChecked(true);
     exclusiveGroup({builtIn, user}, box);
     auto* choices = new QHBoxLayout;
@@ -145,7 +146,7 @@ QWidget* OptionPagePanel::buildPictureFrame(int state, QWidget* parent)
     choices->addStretch(1);
     grid->addLayout(choices, 0, 0, 1, 2);
     auto* pictureBox = new QLineEdit(box);
-    pictureBox->setObjectName(indexedName("txtSelectPanel", state));
+    m_fields.adopt(pictureBox, indexedName("txtSelectPanel", state));
     QPushButton* chooser = dotsButton(box);
     chooser->setObjectName(indexedName("Command6", state));
     grid->addWidget(pictureBox, 1, 0);

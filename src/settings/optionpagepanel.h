@@ -5,6 +5,7 @@
 #include <array>
 
 class OptionChoosers;
+class OptionFields;
 class QRadioButton;
 
 // Page 1: the ticket-number labels and the panel pictures per backlight state. Controls by name:
@@ -17,7 +18,7 @@ class OptionPagePanel : public QGroupBox
 {
     Q_OBJECT
   public:
-    OptionPagePanel(OptionChoosers& choosers, QWidget* parent = nullptr);
+    OptionPagePanel(OptionChoosers& choosers, OptionFields& fields, QWidget* parent = nullptr);
 
   private:
     QWidget* buildLabelFrame();
@@ -27,6 +28,7 @@ class OptionPagePanel : public QGroupBox
     void showPictureFrames();
 
     OptionChoosers& m_choosers;
+    OptionFields& m_fields;
     QRadioButton* m_autoPanels = nullptr;      // Option3(0)
     std::array<QWidget*, 3> m_pictureFrames{}; // per backlight state
 };

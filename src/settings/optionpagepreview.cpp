@@ -4,6 +4,7 @@
 #include "platform/dialogs/calldlg111.h"
 #include "platform/plugin/mdlseiriken.h"
 #include "settings/optionchoosers.h"
+#include "settings/optionfields.h"
 #include "settings/pageutil.h"
 #include "settings/plugincapabilities.h"
 #include "settings/wrapradio.h"
@@ -18,11 +19,11 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-OptionPagePreview::OptionPagePreview(OptionChoosers& choosers, QWidget* parent)
-    : QGroupBox(tr("整理券プレビュー"), parent), m_choosers(choosers)
+OptionPagePreview::OptionPagePreview(OptionChoosers& choosers, OptionFields& fields, QWidget* parent)
+    : QGroupBox(tr("整理券プレビュー"), parent), m_choosers(choosers), m_fields(fields)
 {
     auto* usePreview = new QCheckBox(tr("整理券プレビュー機能を使用する"), this);
-    usePreview->setObjectName(QStringLiteral("chkUseSeiriPrev"));
+    m_fields.adopt(usePreview, QStringLiteral("chkUseSeiriPrev"));
     auto* page = new QVBoxLayout(this);
     page->setContentsMargins(8, 8, 8, 4);
     page->setSpacing(2);
@@ -60,7 +61,7 @@ QWidget* OptionPagePreview::buildPluginFrame()
     auto* pathRow = new QHBoxLayout;
     pathRow->setSpacing(2);
     m_pluginPath = new QLineEdit(frame);
-    m_pluginPath->setObjectName(QStringLiteral("txtSeiriPlgDir"));
+    m_fields.adopt(m_pluginPath, QStringLiteral("txtSeiriPlgDir"));
     QPushButton* chooser = dotsButton(frame);
     chooser->setObjectName(QStringLiteral("Command1"));
     // The symbol face of the original clear button is not available; a cross in the normal face.
@@ -114,7 +115,7 @@ QWidget* OptionPagePreview::buildDateFrame()
         new WrapRadio(tr("システムの日付を使用（系統設定した時点の日付を保持）"), frame),
         new QRadioButton(tr("右記の日付に固定"), frame)};
     for (int i = 0; i < 3; ++i)
-        dates[i]->setObjectName(indexedName("Option4", i));
+        m_fields.adopt(dates[i], indexedName("Option4", i));
     dates[0]->setChecked(true);
     exclusiveGroup({dates[0], dates[1], dates[2]}, frame);
     layout->addWidget(dates[0]);
@@ -126,7 +127,7 @@ QWidget* OptionPagePreview::buildDateFrame()
     layout->addWidget(note);
 
     m_fixedDate = new QLabel(frame);
-    m_fixedDate->setObjectName(QStringLiteral("Label10"));
+    m_fields.adopt(m_fixedDate, QStringLiteral("Label10"));
     m_fixedDate->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     m_fixedDate->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     m_fixedDate->setFixedSize(96, 22);

@@ -7,6 +7,7 @@
 struct PluginInfo;
 struct SystemTime;
 class OptionChoosers;
+class OptionFields;
 class QLabel;
 class QLineEdit;
 class QListWidget;
@@ -20,7 +21,7 @@ class OptionPagePreview : public QGroupBox
 {
     Q_OBJECT
   public:
-    OptionPagePreview(OptionChoosers& choosers, QWidget* parent = nullptr);
+    OptionPagePreview(OptionChoosers& choosers, OptionFields& fields, QWidget* parent = nullptr);
 
     // Called by Command1 with the plug-in file the user chose (never with an empty path).
     void setPluginChosen(std::function<void(const QString&)> handler) { m_pluginChosen = std::move(handler); }
@@ -36,6 +37,7 @@ class OptionPagePreview : public QGroupBox
     void clearPlugin(); // Command11
 
     OptionChoosers& m_choosers;
+    OptionFields& m_fields;
     std::function<void(const QString&)> m_pluginChosen;
     QLineEdit* m_pluginPath = nullptr;     // txtSeiriPlgDir
     QListWidget* m_capabilities = nullptr; // List1

@@ -2,6 +2,7 @@
 
 #include "controls/wrapbutton.h"
 #include "settings/optionchoosers.h"
+#include "settings/optionfields.h"
 #include "settings/pageutil.h"
 #include "settings/wrapradio.h"
 
@@ -62,7 +63,7 @@ constexpr SoundSubPanel stepPanel = {
     8,
     true};
 
-QGroupBox* playFrame(const SoundSubPanel& design, QWidget* parent)
+QGroupBox* playFrame(const SoundSubPanel& design, OptionFields& fields, QWidget* parent)
 {
     auto* frame = new QGroupBox(QCoreApplication::translate("OptionPageSound", "再生方法"), parent);
     auto* layout = new QHBoxLayout(frame);
@@ -73,7 +74,7 @@ QGroupBox* playFrame(const SoundSubPanel& design, QWidget* parent)
         new WrapRadio(QCoreApplication::translate("OptionPageSound", design.sync), frame),
         new WrapRadio(QCoreApplication::translate("OptionPageSound", design.async), frame)};
     for (int i = 0; i < 2; ++i) {
-        options[i]->setObjectName(indexedName(design.playOptions, i));
+        fields.adopt(options[i], indexedName(design.playOptions, i));
         layout->addWidget(options[i], 1);
     }
     exclusiveGroup({options[0], options[1]}, frame);
@@ -82,10 +83,10 @@ QGroupBox* playFrame(const SoundSubPanel& design, QWidget* parent)
 }
 
 // "運賃データの [Combo1] 列目" over "のデータが、", the column whose value picks the step sound.
-QLayout* columnChoice(QGridLayout* grid, QWidget* parent)
+QLayout* columnChoice(QGridLayout* grid, OptionFields& fields, QWidget* parent)
 {
     auto* list = new QComboBox(parent);
-    list->setObjectName(QStringLiteral("Combo1"));
+    fields.adopt(list, QStringLiteral("Combo1"));
     list->setFixedWidth(58);
     list->setMaxVisibleItems(15);
     auto* column = new QHBoxLayout;
@@ -102,9 +103,9 @@ QLayout* columnChoice(QGridLayout* grid, QWidget* parent)
 
 } // namespace
 
-OptionPageSound::OptionPageSound(OptionChoosers& choosers, QWidget* parent)
+OptionPageSound::OptionPageSound(OptionChoosers& choosers, OptionFields& fields, QWidget* parent)
     : QGroupBox(tr("サウンド（鳴らさなくてもいい項目にはファイル名を入れないで下さい）"), parent),
-      m_choosers(choosers)
+      m_choosers(choosers), m_fields(fields)
 {
     auto* page = new QVBoxLayout(this);
     page->setContentsMargins(8, 8, 8, 2);
@@ -161,7 +162,8 @@ QWidget* OptionPageSound::soundRow(int n, QWidget* parent)
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(2);
     auto* box = new QLineEdit(row);
-    box->setObjectName(indexedName("txtSelectSound", n));
+    m_fields.adopt(box, indexedName("txtSelectSound", n));
+    m_soundBoxes.at(size_t(n)) = box;
     box->setFixedHeight(20);
     QPushButton* chooser = dotsButton(row);
     chooser->setObjectName(indexedName("cmdSelectSound", n));
@@ -184,10 +186,10 @@ QWidget* OptionPageSound::buildSubPanel(const SoundSubPanel& design)
     auto* layout = new QVBoxLayout(panel);
     layout->setContentsMargins(6, 0, 6, 2);
     layout->setSpacing(1);
-    layout->addWidget(playFrame(design, panel));
+    layout->addWidget(playFrame(design, m_fields, panel));
 
     auto* always = new QRadioButton(tr("常に右記のサウンドを鳴らす"), panel);
-    always->setObjectName(indexedName("Option2", design.alwaysOption));
+    m_fields.adopt(always, indexedName("Option2", design.alwaysOption));
     always->setChecked(true);
     auto* alwaysRow = new QHBoxLayout;
     alwaysRow->addWidget(always);
@@ -195,7 +197,7 @@ QWidget* OptionPageSound::buildSubPanel(const SoundSubPanel& design)
     layout->addLayout(alwaysRow);
 
     auto* byValue = new WrapRadio(tr(design.byValue), panel);
-    byValue->setObjectName(indexedName("Option2", design.alwaysOption + 1));
+    m_fields.adopt(byValue, indexedName("Option2", design.alwaysOption + 1));
     layout->addWidget(byValue);
     exclusiveGroup({always, byValue}, panel);
 
@@ -204,7 +206,7 @@ QWidget* OptionPageSound::buildSubPanel(const SoundSubPanel& design)
     boxes->setHorizontalSpacing(4);
     boxes->setVerticalSpacing(1);
     if (design.columnList)
-        boxes->addLayout(columnChoice(boxes, panel), 0, 0);
+        boxes->addLayout(columnChoice(boxes, m_fields, panel), 0, 0);
     else
         boxes->setColumnMinimumWidth(0, 150);
     for (int v = 0; v < 3; ++v) {

@@ -2,7 +2,11 @@
 
 #include <QGroupBox>
 
+#include <array>
+
 class OptionChoosers;
+class OptionFields;
+class QLineEdit;
 class QStackedWidget;
 struct SoundSubPanel;
 
@@ -17,12 +21,17 @@ class OptionPageSound : public QGroupBox
 {
     Q_OBJECT
   public:
-    OptionPageSound(OptionChoosers& choosers, QWidget* parent = nullptr);
+    OptionPageSound(OptionChoosers& choosers, OptionFields& fields, QWidget* parent = nullptr);
+
+    // The sound box txtSelectSound(n), n 0..10.
+    QLineEdit* soundBox(int n) const { return m_soundBoxes.at(size_t(n)); }
 
   private:
     QWidget* buildSubPanel(const SoundSubPanel& design);
     QWidget* soundRow(int n, QWidget* parent);
 
     OptionChoosers& m_choosers;
+    OptionFields& m_fields;
     QStackedWidget* m_subPanels = nullptr;
+    std::array<QLineEdit*, 11> m_soundBoxes{};
 };

@@ -2,6 +2,7 @@
 #include "findcontrol.h"
 #include "routefixture.h"
 
+#include "app/boardadapter.h"
 #include "app/commandline.h"
 #include "app/desktopstart.h"
 #include "app/program.h"
@@ -13,6 +14,7 @@
 #include "controls/windowplace.h"
 #include "core/routefile.h"
 #include "help/helpwindow.h"
+#include "mirror/boardlook.h"
 #include "panel/frmctl.h"
 #include "panel/reversedscrollbar.h"
 #include "panel/ticketpreview.h"
@@ -20,6 +22,7 @@
 #include "platform/uilanguage.h"
 #include "settings/colorbutton.h"
 #include "settings/frmoption.h"
+#include "settings/optiontargets.h"
 #include "settings/record/settingscodec.h"
 #include "settings/record/settingsfields.h"
 
@@ -34,6 +37,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
@@ -557,6 +561,95 @@ class TestProgram : public QObject
         QVERIFY2(m_host.messages[0].startsWith(QStringLiteral("エラー Code:380\r\n内容:")),
                  qPrintable(m_host.messages[0]));
         QCOMPARE(outerTopLeft(program->panel()), QPoint(150, 120));
+    }
+
+    // Each settings row that sets the board names a property its target's objects declare, and the
+    // row's slot sets that property and no other name.
+    void everyBoardRowSetsItsProperty()
+    {
+        auto program = makeProgram();
+        BoardAdapter targets(program->board(), program->panel(), program->options());
+        int rows = 0;
+        for (const SettingsField& row : optionBindings) {
+            if (row.board.target == BoardTarget::None || row.board.step != BoardStep::Property)
+                continue;
+            const char* name = row.board.property;
+            const std::vector<QObject*> objects = targets.boardObjects(row.board.target);
+            QVERIFY2(!objects.empty(), name);
+            for (QObject* object : objects) {
+                QVERIFY2(object->metaObject()->indexOfProperty(name) >= 0, name);
+                const QVariant before = object->property(name);
+                const QVariant changed = before.typeId() == QMetaType::Bool
+                                             ? QVariant(!before.toBool())
+                                             : QVariant(before.toInt() == 1 ? 2 : 1);
+                QVERIFY2(setOn(*object, name, changed), name);
+                QCOMPARE(object->property(name).toInt(), changed.toInt());
+            }
+            ++rows;
+        }
+        QCOMPARE(rows, 12);
+    }
+
+    // Every saved property of the board's controls has its slot, which tells its own name: the board's
+    // display and the mirror follow a property by that name.
+    void everySavedPropertyTellsItsName()
+    {
+        auto check = [](QObject& control, std::span<const StoredProperty> table) {
+            QVERIFY(!table.empty());
+            for (const StoredProperty& row : table) {
+                QSignalSpy spy(&control, SIGNAL(propertyChanged(QString)));
+                QVERIFY2(setOn(control, row.key(), control.property(row.key())), row.key());
+                QVERIFY2(!spy.isEmpty(), row.key());
+                QCOMPARE(spy.last().at(0).toString(), QLatin1String(row.key()));
+            }
+        };
+        M_Degit cell;
+        check(cell, M_Degit::propertyTable());
+        ChimeiCtl_DX strip;
+        check(strip, ChimeiCtl_DX::propertyTable());
+    }
+
+    // The board a start loads from the settings file is the board the options' OK sets from the same
+    // options.
+    void loadedBoardIsTheAppliedBoard()
+    {
+        const QString file = m_dir.filePath(QStringLiteral("482.in4"));
+        QFile::remove(file);
+        SettingsRecord stored;
+        QCOMPARE(decodeSettings(savedAtExit(*makeProgram()), stored), SettingsRecord::kFieldCount);
+        stored.autoLabels = 1;
+        stored.labelScheme = 3;
+        stored.labelLeadingZero = 1;
+        stored.cellBackColor = 0x00102030;
+        stored.cellUnlitColor = 0x00405060;
+        stored.cellLitColor = 0x00708090;
+        stored.chimeiBackColor = 0x00010203;
+        stored.chimeiTextColor = 0x00A0B0C0;
+        stored.chimeiFont = 2;
+        stored.chimeiBold = 1;
+        stored.tsugiwaMode = 1;
+        stored.tsugiwaColor = 0x00C0FFEE;
+        stored.tsugiwaFont = 1;
+        stored.tsugiwaBold = 1;
+        QFile out(file);
+        QVERIFY(out.open(QIODevice::WriteOnly));
+        out.write(encodeSettings(stored));
+        out.close();
+
+        m_host = RecordingHost{};
+        auto program = makeProgram();
+        QCOMPARE(m_host.messages, QStringList{});
+        const ChimeiCtl_DX& strip = *program->board().ChimeiCtl();
+        QVERIFY(strip.TsugiwaBold());
+        QVERIFY(strip.FontBold());
+        QCOMPARE(strip.FontMode(), int16_t(2));
+        QCOMPARE(strip.TsugiwaColor(), 0x00C0FFEE);
+        QCOMPARE(program->board().TimeDegit(1)->BaseForeColor(), 0x00405060);
+        QVERIFY(program->board().labelsVisible());
+        const BoardLook loaded = BoardLook::capture(program->board());
+
+        control<QPushButton>(&program->options(), "Command4")->click();
+        QVERIFY(BoardLook::capture(program->board()) == loaded);
     }
 
     // Paths with characters code page 932 cannot hold (é, 〜 as an input method types it, −, ‖, ¢)

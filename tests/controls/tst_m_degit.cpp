@@ -86,6 +86,8 @@ class TestMDegit : public QObject
     void resetDegit();
     void persistedDefaults();
     void readingStoresAsIs();
+    void readValueKeepsItsKind_data();
+    void readValueKeepsItsKind();
     void notifiesChanges();
     void formatDialog_data();
     void formatDialog();
@@ -338,6 +340,29 @@ void TestMDegit::persistedDefaults()
     QVERIFY(!loaded.UserSet());
     QCOMPARE(loaded.Value(), QVariant(QStringLiteral("0")));
     QCOMPARE(loaded.writeProperties(), saved);
+}
+
+// A saved value equal in number to the one held but of another kind is stored in its own kind, and so
+// saved again as read.
+void TestMDegit::readValueKeepsItsKind_data()
+{
+    QTest::addColumn<QVariant>("value");
+    QTest::newRow("int 0 over qint16 0") << QVariant(0);
+    QTest::newRow("double 0 over qint16 0") << QVariant(0.0);
+    QTest::newRow("qint16 0 after a double") << QVariant::fromValue<qint16>(0);
+}
+
+void TestMDegit::readValueKeepsItsKind()
+{
+    QFETCH(QVariant, value);
+    M_Degit cell;
+    if (value.typeId() == QMetaType::Short)
+        cell.setValue(0.0);
+    cell.readProperties({{QStringLiteral("Value"), value}});
+    QCOMPARE(cell.Value().typeId(), value.typeId());
+    M_Degit again;
+    again.readProperties(cell.writeProperties());
+    QCOMPARE(again.Value().typeId(), value.typeId());
 }
 
 void TestMDegit::readingStoresAsIs()

@@ -212,8 +212,8 @@ class TestMirrorCodec : public QObject
     // Walks the controls' property tables: a property added to a control travels with no change here.
     void everyPropertyTravels()
     {
-        auto changed = [](const auto& row) -> QVariant {
-            switch (propertyKind(row)) {
+        auto changed = [](const StoredProperty& row) -> QVariant {
+            switch (row.kind) {
             case PropertyKind::Boolean:
                 return !row.byDefault.toBool();
             case PropertyKind::Any:
@@ -221,30 +221,29 @@ class TestMirrorCodec : public QObject
             case PropertyKind::Integer:
                 break;
             }
-            const auto [low, high] = propertyRange(row);
             const qint64 byDefault = row.byDefault.toLongLong();
-            return int(byDefault < high ? byDefault + 1 : low);
+            return int(byDefault < row.high ? byDefault + 1 : row.low);
         };
         int checked = 0;
-        for (const PropertyField<M_Degit>& row : M_Degit::propertyTable()) {
+        for (const StoredProperty& row : M_Degit::propertyTable()) {
             Form1 console, mirror;
-            console.Degit(7)->readProperties({{QLatin1String(row.key), changed(row)}});
+            console.Degit(7)->readProperties({{QLatin1String(row.key()), changed(row)}});
             const std::optional<BoardLook> state =
                 BoardLookCodec::decode(BoardLookCodec::encode(BoardLook::capture(console)));
-            QVERIFY2(state, row.key);
+            QVERIFY2(state, row.key());
             state->applyTo(mirror);
-            QVERIFY2(console.Degit(7)->writeProperties().contains(QLatin1String(row.key)), row.key);
+            QVERIFY2(console.Degit(7)->writeProperties().contains(QLatin1String(row.key())), row.key());
             QCOMPARE(mirror.Degit(7)->writeProperties(), console.Degit(7)->writeProperties());
             ++checked;
         }
-        for (const PropertyField<ChimeiCtl_DX>& row : ChimeiCtl_DX::propertyTable()) {
+        for (const StoredProperty& row : ChimeiCtl_DX::propertyTable()) {
             Form1 console, mirror;
-            console.ChimeiCtl()->readProperties({{QLatin1String(row.key), changed(row)}});
+            console.ChimeiCtl()->readProperties({{QLatin1String(row.key()), changed(row)}});
             const std::optional<BoardLook> state =
                 BoardLookCodec::decode(BoardLookCodec::encode(BoardLook::capture(console)));
-            QVERIFY2(state, row.key);
+            QVERIFY2(state, row.key());
             state->applyTo(mirror);
-            QVERIFY2(console.ChimeiCtl()->writeProperties().contains(QLatin1String(row.key)), row.key);
+            QVERIFY2(console.ChimeiCtl()->writeProperties().contains(QLatin1String(row.key())), row.key());
             QCOMPARE(mirror.ChimeiCtl()->writeProperties(), console.ChimeiCtl()->writeProperties());
             ++checked;
         }

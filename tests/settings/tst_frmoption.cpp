@@ -22,6 +22,64 @@
 
 namespace {
 
+QString hex(int32_t c)
+{
+    return QString::number(c, 16);
+}
+
+// The board's objects as the options set them, each call one line of text.
+class RecordingBoard : public QObject
+{
+    Q_OBJECT
+  public:
+    explicit RecordingBoard(QStringList& calls) : m_calls(calls) {}
+  public Q_SLOTS:
+    void setLabelsVisible(bool v) { m_calls.append(QStringLiteral("visible %1").arg(v)); }
+
+  private:
+    QStringList& m_calls;
+};
+
+// A fare cell ("degit k") or clock cell ("time i"): one line once its three colors are set.
+class RecordingCell : public QObject
+{
+    Q_OBJECT
+  public:
+    RecordingCell(QStringList& calls, QString name) : m_calls(calls), m_name(std::move(name)) {}
+  public Q_SLOTS:
+    void setBackColor(int32_t c) { m_back = c; }
+    void setBaseForeColor(int32_t c) { m_base = c; }
+    void setDegitForeColor(int32_t c)
+    {
+        m_calls.append(QStringLiteral("%1 %2 %3 %4").arg(m_name, hex(m_back), hex(m_base), hex(c)));
+    }
+
+  private:
+    QStringList& m_calls;
+    QString m_name;
+    int32_t m_back = 0, m_base = 0;
+};
+
+class RecordingStrip : public QObject
+{
+    Q_OBJECT
+  public:
+    explicit RecordingStrip(QStringList& calls) : m_calls(calls) {}
+  public Q_SLOTS:
+    void setBackColor(int32_t c) { add(QStringLiteral("BackColor %1").arg(hex(c))); }
+    void setForeColor(int32_t c) { add(QStringLiteral("ForeColor %1").arg(hex(c))); }
+    void setFontMode(int16_t m) { add(QStringLiteral("FontMode %1").arg(m)); }
+    void setFontBold(bool b) { add(QStringLiteral("FontBold %1").arg(b)); }
+    void setTsugiwaMode(int16_t m) { add(QStringLiteral("TsugiwaMode %1").arg(m)); }
+    void setTsugiwaColor(int32_t c) { add(QStringLiteral("TsugiwaColor %1").arg(hex(c))); }
+    void setTsugiwaFontMode(int16_t m) { add(QStringLiteral("TsugiwaFontMode %1").arg(m)); }
+    void setTsugiwaBold(bool b) { add(QStringLiteral("TsugiwaBold %1").arg(b)); }
+
+  private:
+    void add(const QString& call) { m_calls.append(call); }
+    QStringList& m_calls;
+};
+
 // Records every call as one line of text.
 class RecordingTargets : public OptionTargets
 {
@@ -29,7 +87,29 @@ class RecordingTargets : public OptionTargets
     QStringList calls;
     int state = 0;
 
-    void setSeiriLabelsVisible(bool v) override { add(QStringLiteral("visible %1").arg(v)); }
+    RecordingTargets() : m_board(calls), m_strip(calls)
+    {
+        for (int cell = 1; cell <= 70; ++cell)
+            m_cells.push_back(std::make_unique<RecordingCell>(calls, QStringLiteral("degit %1").arg(cell)));
+        for (int clock = 0; clock <= 1; ++clock)
+            m_cells.push_back(std::make_unique<RecordingCell>(calls, QStringLiteral("time %1").arg(clock)));
+    }
+
+    std::vector<QObject*> boardObjects(BoardTarget target) override
+    {
+        switch (target) {
+        case BoardTarget::Cells: {
+            std::vector<QObject*> cells;
+            for (const auto& cell : m_cells)
+                cells.push_back(cell.get());
+            return cells;
+        }
+        case BoardTarget::Strip:
+            return {&m_strip};
+        default:
+            return {&m_board};
+        }
+    }
     void SeirikenNumSet(int16_t scheme, int16_t flag) override
     {
         add(QStringLiteral("numset %1 %2").arg(scheme).arg(flag));
@@ -39,30 +119,13 @@ class RecordingTargets : public OptionTargets
     {
         return state < 0 ? std::nullopt : std::optional(Backlight(state));
     }
-    void setFareCellColors(int cell, int32_t b, int32_t f, int32_t l) override
-    {
-        add(QStringLiteral("degit %1 %2 %3 %4").arg(cell).arg(hex(b), hex(f), hex(l)));
-    }
-    void setClockCellColors(int i, int32_t b, int32_t f, int32_t l) override
-    {
-        add(QStringLiteral("time %1 %2 %3 %4").arg(i).arg(hex(b), hex(f), hex(l)));
-    }
-    void setChimeiLook(const ChimeiLook& l) override
-    {
-        add(QStringLiteral("BackColor %1").arg(hex(l.backColor)));
-        add(QStringLiteral("ForeColor %1").arg(hex(l.foreColor)));
-        add(QStringLiteral("FontMode %1").arg(l.fontMode));
-        add(QStringLiteral("FontBold %1").arg(l.fontBold));
-        add(QStringLiteral("TsugiwaMode %1").arg(l.tsugiwaMode));
-        add(QStringLiteral("TsugiwaColor %1").arg(hex(l.tsugiwaColor)));
-        add(QStringLiteral("TsugiwaFontMode %1").arg(l.tsugiwaFontMode));
-        add(QStringLiteral("TsugiwaBold %1").arg(l.tsugiwaBold));
-    }
     void applyBacklight(Backlight s) override { add(QStringLiteral("backlight %1").arg(int(s))); }
 
   private:
     void add(const QString& call) { calls.append(call); }
-    static QString hex(int32_t c) { return QString::number(c, 16); }
+    RecordingBoard m_board;
+    RecordingStrip m_strip;
+    std::vector<std::unique_ptr<RecordingCell>> m_cells;
 };
 
 QStringList itemsOf(const QComboBox* list)

@@ -219,13 +219,10 @@ class BacklightTargets : public OptionTargets
     QList<Backlight> applied;
     std::function<void()> onBacklight;
 
-    void setSeiriLabelsVisible(bool) override {}
+    std::vector<QObject*> boardObjects(BoardTarget) override { return {}; }
     void SeirikenNumSet(int16_t, int16_t) override {}
     void setSeiriLabelsColor(int32_t) override {}
     std::optional<Backlight> backlightState() const override { return state; }
-    void setFareCellColors(int, int32_t, int32_t, int32_t) override {}
-    void setClockCellColors(int, int32_t, int32_t, int32_t) override {}
-    void setChimeiLook(const ChimeiLook&) override {}
     void applyBacklight(Backlight s) override
     {
         applied.append(s);
