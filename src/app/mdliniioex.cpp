@@ -1,5 +1,7 @@
 #include "mdliniioex.h"
 
+#include "app/boardadapter.h"
+
 #include "board/form1.h"
 #include "controls/m_degit.h"
 #include "core/ports.h"
@@ -85,8 +87,12 @@ void mdlIniIoEx::apply(const SettingsRecord& r)
         cell->setZeroMode(format.ZeroMode);
         cell->setShift(format.Shift);
         cell->setFillZero(format.FillZero);
-        cell->setValue(QStringLiteral(" "));
     }
+    // The cells' and the strip's colours and prefix are the file's even when a later field is refused.
+    BoardAdapter targets(m_board, m_panel, m_options);
+    applyLoadedToBoard(r, targets);
+    for (int i = 1; i <= Form1::fareCells; ++i)
+        m_board.Degit(i)->setValue(QStringLiteral(" "));
     for (int i = 0; i < 2; ++i)
         m_board.TimeDegit(i)->setValue(QStringLiteral(" "));
 

@@ -102,3 +102,20 @@ void applyToBoard(const OptionFields& fields, OptionTargets& targets, std::optio
             }
         }
 }
+
+void applyLoadedToBoard(const SettingsRecord& record, OptionTargets& targets)
+{
+    for (BoardTarget target : {BoardTarget::Cells, BoardTarget::Strip})
+        for (QObject* object : targets.boardObjects(target))
+            for (const SettingsField& field : optionBindings) {
+                if (!field.board.atLoad || field.board.target != target)
+                    continue;
+                const int32_t value = field.color ? record.*field.color : int32_t(record.*field.value);
+                const QMetaType parameter = setterOf(*object, field.board.property).parameterMetaType(0);
+                const QVariant argument =
+                    parameter == QMetaType::fromType<bool>() ? QVariant(value != 0) : QVariant(int(value));
+                if (!setOn(*object, field.board.property, argument))
+                    qFatal("%s has no slot to set %s", object->metaObject()->className(),
+                           field.board.property);
+            }
+}

@@ -39,6 +39,10 @@ class OptionFields;
 // fields' rows say, with the backlight state shown.
 void applyToBoard(const OptionFields& fields, OptionTargets& targets, std::optional<Backlight> state);
 
+// Sets the rows marked atLoad on the objects of their targets straight from record, as the file is
+// read: a check box's bool property is true for any mark.
+void applyLoadedToBoard(const SettingsRecord& record, OptionTargets& targets);
+
 // Calls object's slot set<Property> (property's first letter in upper case) with value, converted to
 // the slot's parameter; false when object has no such slot.
 bool setOn(QObject& object, const char* property, const QVariant& value);

@@ -550,6 +550,10 @@ class TestProgram : public QObject
         (field == 66 ? stored.entryPanel : this->field(stored, field)) = int16_t(value);
         stored.panelLeft = 150 * 15;
         stored.panelTop = 120 * 15;
+        stored.cellBackColor = 0x102030;
+        stored.chimeiBackColor = 0x405060;
+        stored.tsugiwaColor = 0x708090;
+        stored.tsugiwaBold = 2;
         QFile out(file);
         QVERIFY(out.open(QIODevice::WriteOnly));
         out.write(encodeSettings(stored));
@@ -561,6 +565,14 @@ class TestProgram : public QObject
         QVERIFY2(m_host.messages[0].startsWith(QStringLiteral("エラー Code:380\r\n内容:")),
                  qPrintable(m_host.messages[0]));
         QCOMPARE(outerTopLeft(program->panel()), QPoint(150, 120));
+        // The board took the file's colours and prefix before the refused field.
+        for (QObject* cell : {static_cast<QObject*>(program->board().Degit(1)),
+                              static_cast<QObject*>(program->board().TimeDegit(1))})
+            QCOMPARE(cell->property("BackColor").toInt(), 0x102030);
+        const ChimeiCtl_DX& strip = *program->board().ChimeiCtl();
+        QCOMPARE(strip.property("BackColor").toInt(), 0x405060);
+        QCOMPARE(strip.property("TsugiwaColor").toInt(), 0x708090);
+        QCOMPARE(strip.property("TsugiwaBold").toBool(), true);
     }
 
     // Each settings row that sets the board names a property its target's objects declare, and the

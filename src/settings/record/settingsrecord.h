@@ -133,7 +133,8 @@ enum class OptionKind { Check, List, Option, Text, Color, None };
 // slot set<Property>, or a step of the board's own (the label numbers, the labels' color of the
 // backlight state shown) that takes the values of its rows, in file order. The targets apply in the
 // order they first appear, each object with all its rows. A check box sets a bool property when
-// ticked (1); with anyMark also when greyed (2).
+// ticked (1); with anyMark also when greyed (2). A row marked atLoad also sets its property straight
+// from the file when the file is read, before the options' controls take the fields.
 enum class BoardTarget : uint8_t { None, Board, Labels, Cells, Strip };
 enum class BoardStep : uint8_t { Property, LabelNumbers, LabelColor };
 struct BoardUse
@@ -142,6 +143,7 @@ struct BoardUse
     const char* property = nullptr;
     BoardStep step = BoardStep::Property;
     bool anyMark = false;
+    bool atLoad = false;
 };
 
 // One field of the settings file: the record's member that holds it (exactly one member pointer is
@@ -221,6 +223,11 @@ constexpr BoardUse step(BoardTarget target, BoardStep step)
 {
     return {target, nullptr, step, false};
 }
+constexpr BoardUse atLoad(BoardUse use)
+{
+    use.atLoad = true;
+    return use;
+}
 
 // The fields outside the options dialog.
 constexpr SettingsField value(int16_t R::*member)
@@ -271,9 +278,9 @@ inline constexpr std::array<SettingsField, SettingsRecord::kFieldCount> fields =
     text(&R::on1PanelFile, "txtSelectPanel(1)"),
     text(&R::on2PanelFile, "txtSelectPanel(2)"),
     // Digit cells and information digits
-    color(&R::cellBackColor, "Command8(0)", onCells("BackColor")),
-    color(&R::cellUnlitColor, "Command8(1)", onCells("BaseForeColor")),
-    color(&R::cellLitColor, "Command8(2)", onCells("DegitForeColor")),
+    color(&R::cellBackColor, "Command8(0)", atLoad(onCells("BackColor"))),
+    color(&R::cellUnlitColor, "Command8(1)", atLoad(onCells("BaseForeColor"))),
+    color(&R::cellLitColor, "Command8(2)", atLoad(onCells("DegitForeColor"))),
     check(&R::showPosition, "Check3(0)"),
     list(&R::positionCell, "Combo4(0)"),
     check(&R::positionFromZero, "Check3(4)"),
@@ -285,14 +292,14 @@ inline constexpr std::array<SettingsField, SettingsRecord::kFieldCount> fields =
     list(&R::dataColumn, "Combo4(4)"),
     list(&R::dataColumnCell, "Combo4(3)"),
     // Stop-name display
-    color(&R::chimeiBackColor, "Command9(0)", onStrip("BackColor")),
-    color(&R::chimeiTextColor, "Command9(1)", onStrip("ForeColor")),
+    color(&R::chimeiBackColor, "Command9(0)", atLoad(onStrip("BackColor"))),
+    color(&R::chimeiTextColor, "Command9(1)", atLoad(onStrip("ForeColor"))),
     list(&R::chimeiFont, "Combo3", onStrip("FontMode")),
     check(&R::chimeiBold, "Check4", onStrip("FontBold")),
-    list(&R::tsugiwaMode, "Combo6", onStrip("TsugiwaMode")),
-    color(&R::tsugiwaColor, "Command9(2)", onStrip("TsugiwaColor")),
-    list(&R::tsugiwaFont, "Combo5", onStrip("TsugiwaFontMode")),
-    check(&R::tsugiwaBold, "Check5", onStrip("TsugiwaBold")),
+    list(&R::tsugiwaMode, "Combo6", atLoad(onStrip("TsugiwaMode"))),
+    color(&R::tsugiwaColor, "Command9(2)", atLoad(onStrip("TsugiwaColor"))),
+    list(&R::tsugiwaFont, "Combo5", atLoad(onStrip("TsugiwaFontMode"))),
+    check(&R::tsugiwaBold, "Check5", atLoad(onStrip("TsugiwaBold"))),
     // Sounds
     text(&R::routeSound, "txtSelectSound(0)"),
     text(&R::resetSound, "txtSelectSound(1)"),
