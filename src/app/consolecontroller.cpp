@@ -52,6 +52,8 @@ void ConsoleController::run(std::function<void()> command)
     while (!m_pending.empty()) {
         const std::function<void()> next = std::move(m_pending.front());
         m_pending.pop_front();
+        if (++m_command == 0)
+            m_command = 1;
         next();
     }
     m_running = false;

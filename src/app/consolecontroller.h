@@ -77,6 +77,8 @@ class ConsoleController : public QObject
     bool pressTapeNext();
     // A command is being carried out (a display's yield or a synchronous sound); a press waits for it.
     bool busy() const { return m_running; }
+    // The command being carried out, a number of its own for each; 0 while none is.
+    unsigned commandUnderWay() const { return m_running ? m_command : 0; }
 
   Q_SIGNALS:
     // A driver's press came to its turn after a reset or display clear and was not carried out.
@@ -97,5 +99,6 @@ class ConsoleController : public QObject
     bool m_asking = false;
     std::deque<std::function<void()>> m_pending;
     bool m_running = false;
+    unsigned m_command = 0;
     unsigned m_barrier = 0;
 };

@@ -3,6 +3,7 @@
 #include "commandline.h"
 #include "consolestate.h"
 #include "faresettings.h"
+#include "heldinput.h"
 #include "mdliniioex.h"
 #include "modalguard.h"
 #include "windowstacking.h"
@@ -108,11 +109,8 @@ void Program::buildRouteLine()
     m_routeName = std::make_unique<RouteNameShown>(*m_panel);
     m_runner->addListener(m_routeName.get());
     m_panel->setChildFareUnit(FareSettings::load(FareSettings::defaultPath()).childUnit);
-    QObject::connect(m_panel.get(), &frmCtl::childFareUnitChosen, m_panel.get(), [this](int unit) {
-        FareSettings{unit}.save(FareSettings::defaultPath());
-        if (m_panel->childFareOn())
-            Q_EMIT m_panel->childFareToggled(true);
-    });
+    QObject::connect(m_panel.get(), &frmCtl::childFareUnitChosen, m_panel.get(),
+                     [](int unit) { FareSettings{unit}.save(FareSettings::defaultPath()); });
 }
 
 void Program::buildRun()
@@ -124,6 +122,9 @@ void Program::buildRun()
     m_run = std::make_unique<RunControl>(m_data, *m_tape, m_sound.player(), *m_host, *m_panel->runPanel(),
                                          *m_runConsole, m_runSettings, file);
     RunControl* run = m_run.get();
+    // The passengers' 降車 is served while a synchronous sound holds the console.
+    m_heldInput = std::make_unique<HeldInput>();
+    m_heldInput->setPassengerButton(m_panel->runPanel()->stopRequestButton());
     m_live = std::make_unique<LiveControl>(*m_console, *m_panel, m_data, *m_run, *m_host);
     LiveControl* live = m_live.get();
     m_runner->addListener(run);
@@ -282,6 +283,7 @@ void Program::arrangeScreens(const StartOptions& options)
                      [](const QString& reason) { qWarning("%s", qPrintable(reason)); });
     m_keys = std::make_unique<ConsoleKeys>(*m_panel);
     m_keys->addWindow(m_board.get());
+    m_heldInput->setKeys(m_keys.get());
     m_keys->addWindow(&m_screens->view());
     m_keys->setLeaveFullScreen([this] {
         if (!m_screens->isFullScreen())

@@ -26,6 +26,7 @@
 #include <utility>
 
 class BoardScreens;
+class HeldInput;
 class HelpOpener;
 class ConsoleKeys;
 class Form1;
@@ -126,6 +127,7 @@ class Program : private ConsoleServices
     std::unique_ptr<ConsoleController> m_console;
     std::unique_ptr<RunConsoleAdapter> m_runConsole;
     std::unique_ptr<RunControl> m_run;
+    std::unique_ptr<HeldInput> m_heldInput;
     std::unique_ptr<RouteNameShown> m_routeName;
     std::unique_ptr<LiveControl> m_live;
     std::unique_ptr<PluginPanelAdapter> m_pluginPanel;

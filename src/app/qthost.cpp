@@ -1,9 +1,9 @@
 #include "qthost.h"
 
+#include "sound/eventwait.h"
+
 #include <QCoreApplication>
-#include <QEventLoop>
 #include <QMessageBox>
-#include <QTimer>
 
 #include <utility>
 
@@ -26,7 +26,5 @@ void QtHost::yield()
 
 void QtHost::sleep(int ms)
 {
-    QEventLoop loop;
-    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
-    loop.exec(QEventLoop::ExcludeUserInputEvents);
+    waitExcludingInput(ms);
 }

@@ -32,6 +32,11 @@ void RunConsoleAdapter::endWaitingSound()
     m_sound.player().EndWaitingSound();
 }
 
+unsigned RunConsoleAdapter::commandUnderWay() const
+{
+    return m_console.commandUnderWay();
+}
+
 void RunConsoleAdapter::showStrip(bool shown)
 {
     m_panel.setRunPanelShown(shown);

@@ -25,6 +25,7 @@ class RunConsoleAdapter : public RunConsole
     bool pressTapeNext() override;
     bool tapeNextEnabled() const override;
     void endWaitingSound() override;
+    unsigned commandUnderWay() const override;
     void showStrip(bool shown) override;
     void lightStopRequest(bool lit) override;
     void showBoardClock(bool shown, int hours, int minutes) override;

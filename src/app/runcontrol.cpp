@@ -163,7 +163,8 @@ bool RunControl::chooseTripAt(int minuteSeconds)
 
 void RunControl::stepped(int row)
 {
-    unlightStopRequest();
+    if (m_requestedDuring == 0 || m_requestedDuring != m_console.commandUnderWay())
+        unlightStopRequest();
     if (m_run.hasTimetable())
         followRow(row);
     m_run.rowShown(row);
@@ -214,6 +215,7 @@ void RunControl::requestStop()
 {
     m_sound.PlaySoundFile(m_settings.chimeSound, SoundSlot::StopRequest, false, 0);
     m_stopRequested = true;
+    m_requestedDuring = m_console.commandUnderWay();
     m_console.lightStopRequest(true);
     if (m_settings.speakStopRequest)
         m_chimeWait.start();

@@ -28,6 +28,8 @@ class RunConsole
     virtual bool tapeNextEnabled() const = 0;
     // Ends a synchronous sound that holds the console.
     virtual void endWaitingSound() = 0;
+    // The console's command being carried out (a step waiting for its sound), 0 for none.
+    virtual unsigned commandUnderWay() const = 0;
     virtual void showStrip(bool shown) = 0;
     virtual void lightStopRequest(bool lit) = 0;
     // shown false hands the clock cells back; hours 0..23.
@@ -70,7 +72,9 @@ class RunControl : public RunnerListener, private TimetableRunPort
     // The run for NAME/state; none without a timetable.
     std::optional<StateRun> summary() const;
 
-    // The chime and "つぎ とまります" until the next step, display clear or reset.
+    // The chime and "つぎ とまります" until the next step, display clear or reset. A step already
+    // under way when it is pressed (its chime still sounding) does not put it out: it is for the stop
+    // that step brings up.
     void requestStop();
     // The announcement line, after anything that moves the tape.
     void refreshTapeLine();
@@ -108,4 +112,5 @@ class RunControl : public RunnerListener, private TimetableRunPort
     int m_boardMinute = -1;              // the minute of the day on the board's clock cells, -1 when hidden
     std::optional<StateRun> m_published; // the run as NAME/state said it last, its clock aside
     bool m_stopRequested = false;
+    unsigned m_requestedDuring = 0; // the command under way when the stop was requested
 };

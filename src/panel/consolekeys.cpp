@@ -1,4 +1,7 @@
 #include "consolekeys.h"
+#include "frmctl.h"
+#include "keypadpanel.h"
+#include "runpanel.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -6,7 +9,7 @@
 #include <QKeyEvent>
 #include <QToolTip>
 
-ConsoleKeys::ConsoleKeys(QWidget& console, QObject* parent) : QObject(parent), m_console(console)
+ConsoleKeys::ConsoleKeys(frmCtl& console, QObject* parent) : QObject(parent), m_console(console)
 {
     m_windows << &console;
     qApp->installEventFilter(this);
@@ -34,68 +37,52 @@ QString ConsoleKeys::keyList()
               "R: 運行　B: 降車ボタン　C: 小児運賃");
 }
 
-QAbstractButton* ConsoleKeys::button(const QString& name) const
-{
-    return m_console.findChild<QAbstractButton*>(name);
-}
-
-bool ConsoleKeys::listsInFront() const
-{
-    // The entry panel in front is the later of the two in the stacking order.
-    const QWidget* lists = m_console.findChild<QWidget*>(QStringLiteral("Frame1(0)"));
-    const QWidget* keypad = m_console.findChild<QWidget*>(QStringLiteral("Frame1(1)"));
-    if (!lists || !keypad || lists->parent() != keypad->parent())
-        return false;
-    const QObjectList& order = keypad->parent()->children();
-    return order.indexOf(lists) > order.indexOf(keypad);
-}
-
 QAbstractButton* ConsoleKeys::buttonFor(const QKeyEvent& event) const
 {
     const int key = event.key();
     // The keypad's keys act only while the keypad is in front; with the lists in front the digits
     // reach the focused list, which picks that digit.
-    const bool keypad = !listsInFront();
+    const bool keypad = !m_console.listsInFront();
     if (key >= Qt::Key_0 && key <= Qt::Key_9)
-        return keypad ? button(QStringLiteral("CommandButton1(%1)").arg(key - Qt::Key_0)) : nullptr;
+        return keypad ? m_console.keypadKey(key - Qt::Key_0) : nullptr;
     switch (key) {
     case Qt::Key_Slash:
-        return keypad ? button(QStringLiteral("CommandButton1(10)")) : nullptr;
+        return keypad ? m_console.keypadKey(KeypadPanel::RouteKey) : nullptr;
     case Qt::Key_Asterisk:
-        return keypad ? button(QStringLiteral("CommandButton1(11)")) : nullptr;
+        return keypad ? m_console.keypadKey(KeypadPanel::SectionKey) : nullptr;
     case Qt::Key_Return:
     case Qt::Key_Enter:
-        return keypad ? button(QStringLiteral("Command1(1)")) : button(QStringLiteral("Command1(0)"));
+        return m_console.resetButton(keypad);
     case Qt::Key_Plus:
     case Qt::Key_Right:
     case Qt::Key_PageDown:
-        return button(QStringLiteral("Command2(1)"));
+        return m_console.stepButton(StepDirection::Forward);
     case Qt::Key_Minus:
     case Qt::Key_Left:
     case Qt::Key_PageUp:
-        return button(QStringLiteral("Command2(0)"));
+        return m_console.stepButton(StepDirection::Back);
     case Qt::Key_Delete:
-        return button(QStringLiteral("Check1"));
+        return m_console.displayClearButton();
     case Qt::Key_Space:
-        return button(QStringLiteral("cmdTapeNext"));
+        return m_console.tapeButton(frmCtl::TapeButton::Next);
     case Qt::Key_Backspace:
-        return button(QStringLiteral("cmdTapeBack"));
+        return m_console.tapeButton(frmCtl::TapeButton::Back);
     case Qt::Key_Escape:
-        return button(QStringLiteral("cmdTapeStop"));
+        return m_console.tapeButton(frmCtl::TapeButton::Stop);
     case Qt::Key_B:
-        return button(QStringLiteral("cmdStopRequest"));
+        return m_console.runPanel()->stopRequestButton();
     case Qt::Key_R:
-        return button(QStringLiteral("cmdRun"));
+        return m_console.runPanel()->runButton();
     case Qt::Key_C:
-        return button(QStringLiteral("chkChild"));
+        return m_console.childFareSwitch();
     default:
         return nullptr;
     }
 }
 
-bool ConsoleKeys::ours(QObject* watched) const
+bool ConsoleKeys::ours(const QObject* watched) const
 {
-    auto* widget = qobject_cast<QWidget*>(watched);
+    const auto* widget = qobject_cast<const QWidget*>(watched);
     if (!widget)
         return false;
     const QWidget* window = widget->window();
@@ -103,6 +90,13 @@ bool ConsoleKeys::ours(QObject* watched) const
         if (w == window)
             return true;
     return false;
+}
+
+QAbstractButton* ConsoleKeys::target(const QObject* watched, const QKeyEvent& event) const
+{
+    if (!ours(watched) || (event.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)))
+        return nullptr;
+    return buttonFor(event);
 }
 
 bool ConsoleKeys::eventFilter(QObject* watched, QEvent* event)
@@ -117,14 +111,11 @@ bool ConsoleKeys::eventFilter(QObject* watched, QEvent* event)
             QToolTip::showText(help->globalPos(), keyList(), &m_console);
         return true;
     }
-    if ((type != QEvent::KeyPress && type != QEvent::KeyRelease && type != QEvent::ShortcutOverride) ||
-        !ours(watched))
+    if (type != QEvent::KeyPress && type != QEvent::KeyRelease && type != QEvent::ShortcutOverride)
         return false;
     auto* key = static_cast<QKeyEvent*>(event);
-    if (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
-        return false;
-    QAbstractButton* target = buttonFor(*key);
-    if (!target)
+    QAbstractButton* button = target(watched, *key);
+    if (!button)
         return false;
     if (type == QEvent::ShortcutOverride) {
         // Taken here so that no shortcut of the focused control takes it first.
@@ -134,7 +125,7 @@ bool ConsoleKeys::eventFilter(QObject* watched, QEvent* event)
     if (type == QEvent::KeyPress && !key->isAutoRepeat()) {
         if (key->key() == Qt::Key_Escape && m_leaveFullScreen && m_leaveFullScreen())
             return true;
-        target->click(); // nothing when the button is disabled
+        button->click(); // nothing when the button is disabled
     }
     return true;
 }

@@ -9,6 +9,7 @@
 class QAbstractButton;
 class QKeyEvent;
 class QWidget;
+class frmCtl;
 
 // The console from the keyboard: while the console or another of the given windows (the board) is
 // active, a key clicks its console button, so it does exactly what the click does; a disabled button's
@@ -18,7 +19,7 @@ class ConsoleKeys : public QObject
     Q_OBJECT
 
   public:
-    explicit ConsoleKeys(QWidget& console, QObject* parent = nullptr);
+    explicit ConsoleKeys(frmCtl& console, QObject* parent = nullptr);
     ~ConsoleKeys() override;
 
     void addWindow(QWidget* window);
@@ -27,6 +28,9 @@ class ConsoleKeys : public QObject
 
     // The console button a key press stands for; none for other keys.
     QAbstractButton* buttonFor(const QKeyEvent& event) const;
+    // The button a key event on watched clicks: none when it is not in one of the windows, comes
+    // with Ctrl, Alt or Meta, or stands for no button.
+    QAbstractButton* target(const QObject* watched, const QKeyEvent& event) const;
     // The keys, one line each, as the tooltip over the console's background shows them.
     static QString keyList();
 
@@ -34,11 +38,9 @@ class ConsoleKeys : public QObject
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
-    bool ours(QObject* watched) const;
-    bool listsInFront() const;
-    QAbstractButton* button(const QString& name) const;
+    bool ours(const QObject* watched) const;
 
-    QWidget& m_console;
+    frmCtl& m_console;
     QList<QPointer<QWidget>> m_windows;
     std::function<bool()> m_leaveFullScreen;
 };

@@ -120,6 +120,9 @@ void frmCtl::buildRouteLine()
             connect(action, &QAction::triggered, this, [this, unit] {
                 setChildFareUnit(unit);
                 Q_EMIT childFareUnitChosen(unit);
+                // The fares shown again at the new unit.
+                if (m_child->isChecked())
+                    Q_EMIT childFareToggled(true);
             });
         }
         menu.exec(m_child->mapToGlobal(at));

@@ -11,6 +11,7 @@
 #include <optional>
 
 class KeypadPanel;
+class QAbstractButton;
 class ListEntryPanel;
 class ReversedScrollBar;
 class RunPanel;
@@ -87,6 +88,17 @@ class frmCtl : public QWidget
     void setPreviewPictureSize(int width, int height);
     QComboBox* companyList() const { return m_companyList; }
 
+    // The buttons the console's keys click, as the console built them.
+    enum class TapeButton { Back, Next, Stop, Set }; // cmdTapeBack, cmdTapeNext, cmdTapeStop, cmdTapeSet
+    QAbstractButton* keypadKey(int index) const;     // CommandButton1(0..11): the digits, 系統 and 区間
+    QAbstractButton* resetButton(bool keypad) const; // Command1(1) on the keypad, Command1(0) by the lists
+    QAbstractButton* stepButton(StepDirection direction) const; // Command2(0..1)
+    QAbstractButton* displayClearButton() const;                // Check1
+    QAbstractButton* tapeButton(TapeButton button) const;
+    QAbstractButton* childFareSwitch() const; // chkChild
+    // The digit lists lie over the keypad.
+    bool listsInFront() const { return m_entryPanel == 1; }
+
     // The timetable run's strip under the console, hidden until a route with a timetable is set.
     RunPanel* runPanel() const { return m_runPanel; }
     void setRunPanelShown(bool shown);
@@ -118,6 +130,7 @@ class frmCtl : public QWidget
     void tapeSetClicked();
     void optionsClicked();
     void versionClicked();
+    // Also (on) when another unit is chosen while the switch is on, after childFareUnitChosen.
     void childFareToggled(bool on);
     // The unit chosen from the switch's menu.
     void childFareUnitChosen(int unit);

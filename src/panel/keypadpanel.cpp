@@ -100,6 +100,16 @@ QString KeypadPanel::sectionText() const
     return m_entryValues[2]->text();
 }
 
+QAbstractButton* KeypadPanel::key(int index) const
+{
+    return index >= 0 && index < int(m_keys.size()) ? m_keys[std::size_t(index)] : nullptr;
+}
+
+QAbstractButton* KeypadPanel::resetButton() const
+{
+    return m_reset;
+}
+
 void KeypadPanel::setEntry(const QString& routeCode, const QString& section)
 {
     m_entryValues[0]->setText(routeCode.left(RouteCodeLimit));

@@ -6,6 +6,7 @@
 
 #include <array>
 
+class QAbstractButton;
 class QLabel;
 class QPushButton;
 
@@ -28,6 +29,9 @@ class KeypadPanel : public EntryFrame
     QString sectionText() const;
     // The route code and section shown, as typed on the keys.
     void setEntry(const QString& routeCode, const QString& section);
+
+    QAbstractButton* key(int index) const; // 0..11
+    QAbstractButton* resetButton() const;
 
     // The rounded outline of a key, in the key's pixels.
     static QRegion keyRegion();

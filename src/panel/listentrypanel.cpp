@@ -109,3 +109,8 @@ QString ListEntryPanel::sectionText() const
 {
     return joinedSelection(m_sectionDigitLists);
 }
+
+QAbstractButton* ListEntryPanel::resetButton() const
+{
+    return m_reset;
+}

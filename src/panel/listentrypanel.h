@@ -5,6 +5,7 @@
 #include <array>
 #include <functional>
 
+class QAbstractButton;
 class QListWidget;
 class QPushButton;
 
@@ -18,6 +19,7 @@ class ListEntryPanel : public EntryFrame
     // The selected digits joined, most significant first; a list without a selection adds nothing.
     QString routeCodeText() const;
     QString sectionText() const;
+    QAbstractButton* resetButton() const;
 
   Q_SIGNALS:
     // A digit chosen by a click or by a key.

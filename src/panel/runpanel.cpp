@@ -177,3 +177,13 @@ QString RunPanel::liveMark() const
 {
     return m_live ? m_liveMark->toolTip() : QString();
 }
+
+QAbstractButton* RunPanel::runButton() const
+{
+    return m_run;
+}
+
+QAbstractButton* RunPanel::stopRequestButton() const
+{
+    return m_stopRequest;
+}

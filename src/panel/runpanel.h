@@ -3,6 +3,7 @@
 #include <QFrame>
 #include <QStringList>
 
+class QAbstractButton;
 class QCheckBox;
 class QComboBox;
 class QLabel;
@@ -37,6 +38,9 @@ class RunPanel : public QFrame
     // following. While it shows, the run cannot be started: the feed moves the board.
     void setLiveMark(const QString& mark);
     QString liveMark() const;
+    // 運行 and 降車, for the console's keys.
+    QAbstractButton* runButton() const;
+    QAbstractButton* stopRequestButton() const;
 
   Q_SIGNALS:
     void runToggled(bool run);

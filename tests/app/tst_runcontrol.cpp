@@ -65,17 +65,25 @@ class TestRunControl : public QObject
         TestRunControl* test = nullptr;
         bool stepEnabled = true;
         int soundsEnded = 0;
+        // Each press is a command of its own while it is carried out.
+        unsigned commands = 0;
+        unsigned command = 0;
         bool pressStep() override
         {
+            command = ++commands;
             if (stepEnabled)
                 test->m_runner->step(StepDirection::Forward);
+            command = 0;
             return stepEnabled;
         }
         bool pressTapeNext() override
         {
+            command = ++commands;
             test->m_tape->cmdTapeNextClick();
+            command = 0;
             return true;
         }
+        unsigned commandUnderWay() const override { return command; }
         bool tapeNextEnabled() const override { return test->m_tapeFakes.buttons; }
         void endWaitingSound() override { ++soundsEnded; }
         void showStrip(bool shown) override { test->m_panelShown = shown; }
@@ -349,6 +357,37 @@ class TestRunControl : public QObject
             putOut();
             QCOMPARE(m_lamp, (QList<bool>{true, false}));
         }
+    }
+
+    // 降車 pressed while a step is under way (the announcement's chime or the step's sound still
+    // sounding) lights at once and is for the stop that step brings up: that step leaves it lit, the
+    // next one puts it out.
+    void aStopRequestDuringAStepIsForTheStopItBringsUp_data()
+    {
+        QTest::addColumn<bool>("byTape");
+        QTest::addColumn<QString>("sound"); // the sound that plays while 降車 is pressed
+        QTest::newRow("the announcement's chime") << true << QStringLiteral("S3|pre4.wav|async");
+        QTest::newRow("the step's sound") << false << QStringLiteral("S2|step.wav|async");
+    }
+    void aStopRequestDuringAStepIsForTheStopItBringsUp()
+    {
+        QFETCH(bool, byTape);
+        QFETCH(QString, sound);
+        m_runner->reset(QStringLiteral("5"), QStringLiteral("1"));
+        takePlays();
+        m_fake.sound.onPlay = [&] {
+            if (m_fake.sound.plays.last() != sound)
+                return;
+            m_fake.sound.onPlay = nullptr;
+            click(control<QPushButton>(m_panel.get(), "cmdStopRequest"));
+        };
+        QVERIFY(byTape ? m_console.pressTapeNext() : m_console.pressStep());
+        QVERIFY(!m_fake.sound.onPlay);
+        QCOMPARE(m_data.CurrentStop, int16_t(1));
+        QCOMPARE(m_lamp, QList<bool>{true});
+        QVERIFY(m_console.pressStep());
+        QCOMPARE(m_data.CurrentStop, int16_t(2));
+        QCOMPARE(m_lamp, (QList<bool>{true, false}));
     }
 
   private:

@@ -18,6 +18,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
 #include <memory>
 
 // The timetable run of the real program under a window manager (openbox on Xvfb), as users run it:
@@ -97,6 +98,35 @@ bool prepare(Copy& copy, bool settings)
     record.preSoundSync = 1;
     record.preSoundAsync = 0;
     return writeBytes(copy.path(QStringLiteral("482.in4")), encodeSettings(record));
+}
+
+// A WAV file of silence, seconds long.
+QByteArray silence(int seconds)
+{
+    constexpr int rate = 8000;
+    const QByteArray samples(qsizetype(rate) * 2 * seconds, '\0');
+    QByteArray wav;
+    auto u32 = [&wav](quint32 v) {
+        for (int i = 0; i < 4; ++i)
+            wav += char((v >> (8 * i)) & 0xFF);
+    };
+    auto u16 = [&wav](quint16 v) {
+        wav += char(v & 0xFF);
+        wav += char(v >> 8);
+    };
+    wav += "RIFF";
+    u32(quint32(36 + samples.size()));
+    wav += "WAVEfmt ";
+    u32(16);
+    u16(1); // PCM
+    u16(1); // mono
+    u32(rate);
+    u32(rate * 2);
+    u16(2);
+    u16(16);
+    wav += "data";
+    u32(quint32(samples.size()));
+    return wav + samples;
 }
 
 struct Seen
@@ -293,6 +323,90 @@ class TestRunDesktop : public QObject
         QVERIFY(after.value(QStringLiteral("cleared")).toBool());
         QCOMPARE(after.value(QStringLiteral("stop")).toInt(), stop);
         QVERIFY(!after.value(QStringLiteral("run")).toObject().value(QStringLiteral("running")).toBool());
+    }
+
+    // 降車 pressed while the synchronous chime of the run's departure holds the console, by its key
+    // or its click, lights at once with the stop shown, and stays lit for the stop the departure's
+    // announcement brings up. The console's other input waits for the chime: the late-night switch
+    // clicked then changes only after the step, and データ送り pressed at last steps and puts it out.
+    void aStopRequestDuringTheChimeLightsAtOnce_data()
+    {
+        QTest::addColumn<bool>("byKey");
+        QTest::newRow("key B") << true;
+        QTest::newRow("click") << false;
+    }
+    void aStopRequestDuringTheChimeLightsAtOnce()
+    {
+        QFETCH(bool, byKey);
+        Copy copy;
+        QVERIFY(prepare(copy, true));
+        // Long enough that the presses reach the program while it plays; at x1 the next departure is
+        // 30 s away, so the run lets it play out.
+        QVERIFY(writeBytes(copy.path(QStringLiteral("chime.wav")), silence(8)));
+        const QString name = QStringLiteral("request%1").arg(int(byKey));
+        MqttLink reader;
+        reader.setSubscriptions({(name + QStringLiteral("/state")).toUtf8()});
+        struct Shown
+        {
+            int stop = 0;
+            bool lit = false;
+            bool lateNight = false;
+            int clock = -1;
+        };
+        QList<Shown> seen;
+        connect(&reader, &MqttLink::messageReceived, this, [&](const QByteArray&, const QByteArray& payload) {
+            const QJsonObject state = QJsonDocument::fromJson(payload).object();
+            const QJsonObject run = state.value(QStringLiteral("run")).toObject();
+            seen << Shown{
+                state.value(QStringLiteral("stop")).toInt(),
+                state.value(QStringLiteral("stopRequest")).toBool(),
+                state.value(QStringLiteral("lateNight")).toBool(),
+                TimetableFile::parseTime(run.value(QStringLiteral("clock")).toString()).value_or(-1)};
+        });
+        reader.open(*MirrorAddress::parse(m_broker.url(name)));
+        QTRY_VERIFY(reader.isConnected());
+        auto app = start(copy, {QStringLiteral("--run"), QStringLiteral("31"), QStringLiteral("--speed"),
+                                QStringLiteral("1"), QStringLiteral("--trip"), QStringLiteral("07:00"),
+                                QStringLiteral("--publish"), m_broker.url(name)});
+        const auto console = m_desk->waitForWindow(kConsole, 20000);
+        QVERIFY(console);
+        // The first departure is due and row 1 still shows: its chime plays.
+        QTRY_VERIFY_WITH_TIMEOUT(!seen.isEmpty() && seen.last().stop == 1 && seen.last().clock >= kFirst,
+                                 60000);
+        const qsizetype before = seen.size() - 1;
+
+        const QPoint stopRequest(283, 173 + 16); // 降車 on the strip under the console
+        const QPoint lateNight(250, 136);        // Check2
+        if (byKey)
+            QVERIFY(m_desk->key(console->id, QStringLiteral("b")));
+        else
+            QVERIFY(m_desk->click(console->id, stopRequest));
+        QVERIFY(m_desk->click(console->id, lateNight));
+        // The departure's step and then the late-night switch; NAME/state keeps the last of a quick
+        // run of changes, so the one that settles counts.
+        QTRY_VERIFY_WITH_TIMEOUT(seen.last().stop == 2 && seen.last().lateNight, 60000);
+        const Shown announced = seen.last();
+        QVERIFY(m_desk->key(console->id, QStringLiteral("plus")));
+        QTRY_VERIFY_WITH_TIMEOUT(seen.last().stop == 3, 30000);
+        const QString output = QString::fromLocal8Bit(app->readAll());
+        end(*app);
+
+        QString log;
+        for (qsizetype i = before; i < seen.size(); ++i)
+            log += QStringLiteral("%1%2%3 ")
+                       .arg(seen[i].stop)
+                       .arg(seen[i].lit ? QStringLiteral("*") : QString())
+                       .arg(seen[i].lateNight ? QStringLiteral("n") : QString());
+        const QByteArray why = (log + QLatin1Char('\n') + output).toLocal8Bit();
+        const QList<Shown> after = seen.mid(before);
+        const auto firstLit = std::find_if(after.begin(), after.end(), [](const Shown& s) { return s.lit; });
+        QVERIFY2(firstLit != after.end(), why.constData());
+        QVERIFY2(firstLit->stop == 1 && !firstLit->lateNight, why.constData());
+        const auto firstLate =
+            std::find_if(after.begin(), after.end(), [](const Shown& s) { return s.lateNight; });
+        QVERIFY2(firstLate->stop >= 2, why.constData());
+        QVERIFY2(announced.lit, why.constData());
+        QVERIFY2(!seen.last().lit, why.constData());
     }
 };
 
