@@ -95,6 +95,18 @@ class TestProgram : public QObject
         QFile saved(m_dir.filePath(QStringLiteral("482.in4")));
         return saved.open(QIODevice::ReadOnly) ? saved.readAll() : QByteArray();
     }
+    // The record a first start with no settings file saves at exit.
+    bool firstSaved(SettingsRecord& record)
+    {
+        QFile::remove(m_dir.filePath(QStringLiteral("482.in4")));
+        return decodeSettings(savedAtExit(*makeProgram()), record) == SettingsRecord::kFieldCount;
+    }
+    bool store(const SettingsRecord& record)
+    {
+        QFile out(m_dir.filePath(QStringLiteral("482.in4")));
+        const QByteArray bytes = encodeSettings(record);
+        return out.open(QIODevice::WriteOnly) && out.write(bytes) == bytes.size();
+    }
 
   private Q_SLOTS:
     void initTestCase()
@@ -543,10 +555,8 @@ class TestProgram : public QObject
     {
         QFETCH(int, field);
         QFETCH(int, value);
-        const QString file = m_dir.filePath(QStringLiteral("482.in4"));
-        QFile::remove(file);
         SettingsRecord stored;
-        QCOMPARE(decodeSettings(savedAtExit(*makeProgram()), stored), SettingsRecord::kFieldCount);
+        QVERIFY(firstSaved(stored));
         (field == 66 ? stored.entryPanel : this->field(stored, field)) = int16_t(value);
         stored.panelLeft = 150 * 15;
         stored.panelTop = 120 * 15;
@@ -554,10 +564,7 @@ class TestProgram : public QObject
         stored.chimeiBackColor = 0x405060;
         stored.tsugiwaColor = 0x708090;
         stored.tsugiwaBold = 2;
-        QFile out(file);
-        QVERIFY(out.open(QIODevice::WriteOnly));
-        out.write(encodeSettings(stored));
-        out.close();
+        QVERIFY(store(stored));
 
         m_host = RecordingHost{};
         auto program = makeProgram();
@@ -625,10 +632,8 @@ class TestProgram : public QObject
     // options.
     void loadedBoardIsTheAppliedBoard()
     {
-        const QString file = m_dir.filePath(QStringLiteral("482.in4"));
-        QFile::remove(file);
         SettingsRecord stored;
-        QCOMPARE(decodeSettings(savedAtExit(*makeProgram()), stored), SettingsRecord::kFieldCount);
+        QVERIFY(firstSaved(stored));
         stored.autoLabels = 1;
         stored.labelScheme = 3;
         stored.labelLeadingZero = 1;
@@ -643,10 +648,7 @@ class TestProgram : public QObject
         stored.tsugiwaColor = 0x00C0FFEE;
         stored.tsugiwaFont = 1;
         stored.tsugiwaBold = 1;
-        QFile out(file);
-        QVERIFY(out.open(QIODevice::WriteOnly));
-        out.write(encodeSettings(stored));
-        out.close();
+        QVERIFY(store(stored));
 
         m_host = RecordingHost{};
         auto program = makeProgram();
@@ -739,16 +741,11 @@ class TestProgram : public QObject
     {
         QFETCH(QList<int>, fields);
         QFETCH(int, value);
-        const QString file = m_dir.filePath(QStringLiteral("482.in4"));
-        QFile::remove(file);
         SettingsRecord stored;
-        QCOMPARE(decodeSettings(savedAtExit(*makeProgram()), stored), SettingsRecord::kFieldCount);
+        QVERIFY(firstSaved(stored));
         for (int n : fields)
             field(stored, n) = int16_t(value);
-        QFile out(file);
-        QVERIFY(out.open(QIODevice::WriteOnly));
-        out.write(encodeSettings(stored));
-        out.close();
+        QVERIFY(store(stored));
 
         SettingsRecord again;
         QCOMPARE(decodeSettings(savedAtExit(*makeProgram()), again), SettingsRecord::kFieldCount);
