@@ -3,13 +3,15 @@
 # target under src/ (and nubara_strict) has its row, with the libraries it links publicly (for an
 # executable, all it links; what a row's Links column puts in parentheses is private and not
 # compared), and the table of layers is src/layers.txt, the one check-layers.sh enforces, row for row.
+# Given a README, its table of folders names every folder of src/layers.txt and no other.
 #
-# check-architecture-doc.sh ARCHITECTURE_MD TARGETS_TSV LAYERS_TXT
+# check-architecture-doc.sh ARCHITECTURE_MD TARGETS_TSV LAYERS_TXT [README_MD]
 set -euo pipefail
 set -f
 doc=$1
 targets=$2
 layerTable=$3
+readme=${4:-}
 failed=0
 
 # The rows of the markdown table that follows the heading, as lines of cells split by "|".
@@ -57,5 +59,15 @@ if [[ $docLayers != "$tableLayers" ]]; then
   echo "architecture.md: the table of layers differs from src/layers.txt:"
   diff <(echo "$tableLayers") <(echo "$docLayers") || true
   failed=1
+fi
+
+if [[ -n $readme ]]; then
+  folders=$(grep -v '^[[:space:]]*#' "$layerTable" | awk -F'|' '{ gsub(/ /, "", $1); if ($1 != "" && $1 !~ /\//) print "src/" $1 }' | sort)
+  listed=$(grep -o '^| `src/[a-z]*`' "$readme" | sed 's/^| `//; s/`$//' | sort)
+  if [[ $folders != "$listed" ]]; then
+    echo "README.md: the table of folders differs from src/layers.txt:"
+    diff <(echo "$folders") <(echo "$listed") || true
+    failed=1
+  fi
 fi
 exit $failed

@@ -14,7 +14,7 @@ failures=0
 
 # A tree that keeps to its layers: base uses Qt Core, top uses base and Qt Gui, top/sub is a row of its own.
 fixture() {
-  rm -rf "$work/src" "$work/doc.md" "$work/targets.tsv"
+  rm -rf "$work/src" "$work/doc.md" "$work/targets.tsv" "$work/readme.md"
   mkdir -p "$work/src/base" "$work/src/top/sub"
   cat >"$work/src/layers.txt" <<'TABLE'
 # row | Qt modules | rows
@@ -43,6 +43,7 @@ TABLE
 ## After
 DOC
   printf 'nubara_base\tSTATIC_LIBRARY\tQt6::Core\n' >"$work/targets.tsv"
+  printf '| Folder | What |\n|---|---|\n| `src/base` | the base |\n| `src/top` | the top |\n' >"$work/readme.md"
 }
 
 # expect NAME STATUS TEXT COMMAND...: COMMAND exits with STATUS and prints a line holding TEXT (or,
@@ -61,7 +62,7 @@ expect() {
   fi
 }
 layers() { bash "$here/check-layers.sh" "$work/src" "$qt"; }
-doc() { bash "$here/check-architecture-doc.sh" "$work/doc.md" "$work/targets.tsv" "$work/src/layers.txt"; }
+doc() { bash "$here/check-architecture-doc.sh" "$work/doc.md" "$work/targets.tsv" "$work/src/layers.txt" "$work/readme.md"; }
 
 fixture
 expect "a tree that keeps to its layers" 0 "keeps to its layer" layers
@@ -98,6 +99,10 @@ expect "a row the document says otherwise" 1 "differs from src/layers.txt" doc
 fixture
 printf 'nubara_top\tSTATIC_LIBRARY\tnubara_base\n' >>"$work/targets.tsv"
 expect "a target missing from the document" 1 "target nubara_top has no row" doc
+
+fixture
+sed -i '/src\/top/d' "$work/readme.md"
+expect "a folder missing from the README" 1 "README.md: the table of folders differs" doc
 
 # The folders src/ and tests/ add: the rows without a "/", in the table's order.
 fixture
