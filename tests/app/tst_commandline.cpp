@@ -11,6 +11,17 @@
 
 #include <sys/stat.h>
 
+namespace {
+
+// The options of "482" and the arguments, split at spaces.
+std::optional<StartOptions> parsed(const QString& arguments, QString& error)
+{
+    return StartOptions::parse(
+        QStringList{QStringLiteral("482")} + arguments.split(QLatin1Char(' '), Qt::SkipEmptyParts), &error);
+}
+
+} // namespace
+
 class TestCommandLine : public QObject
 {
     Q_OBJECT
@@ -70,9 +81,7 @@ class TestCommandLine : public QObject
         QFETCH(QString, arguments);
         QFETCH(bool, valid);
         QString error;
-        const std::optional<StartOptions> options = StartOptions::parse(
-            QStringList{QStringLiteral("482")} + arguments.split(QLatin1Char(' '), Qt::SkipEmptyParts),
-            &error);
+        const std::optional<StartOptions> options = parsed(arguments, error);
         QCOMPARE(bool(options), valid);
         if (!valid) {
             QVERIFY(!error.isEmpty());
@@ -111,9 +120,7 @@ class TestCommandLine : public QObject
         QFETCH(QString, arguments);
         QFETCH(bool, valid);
         QString error;
-        const std::optional<StartOptions> options = StartOptions::parse(
-            QStringList{QStringLiteral("482")} + arguments.split(QLatin1Char(' '), Qt::SkipEmptyParts),
-            &error);
+        const std::optional<StartOptions> options = parsed(arguments, error);
         QCOMPARE(bool(options), valid);
         if (!valid) {
             QVERIFY(!error.isEmpty());
@@ -144,9 +151,7 @@ class TestCommandLine : public QObject
         QFETCH(QString, language);
         QVERIFY2(UiLanguage::available().contains(QStringLiteral("en")), "the English catalog is not built");
         QString error;
-        const std::optional<StartOptions> options = StartOptions::parse(
-            QStringList{QStringLiteral("482")} + arguments.split(QLatin1Char(' '), Qt::SkipEmptyParts),
-            &error);
+        const std::optional<StartOptions> options = parsed(arguments, error);
         QCOMPARE(bool(options), valid);
         if (valid) {
             QCOMPARE(options->language, language);
@@ -248,9 +253,7 @@ class TestCommandLine : public QObject
             arguments.replace(QStringLiteral("HUGE"), huge.fileName());
         }
         QString error;
-        const std::optional<StartOptions> options = StartOptions::parse(
-            QStringList{QStringLiteral("482")} + arguments.split(QLatin1Char(' '), Qt::SkipEmptyParts),
-            &error);
+        const std::optional<StartOptions> options = parsed(arguments, error);
         QCOMPARE(bool(options), valid);
         if (!valid) {
             QVERIFY(!error.isEmpty());
@@ -345,9 +348,7 @@ class TestCommandLine : public QObject
         QFETCH(QString, arguments);
         QFETCH(bool, valid);
         QString error;
-        const std::optional<StartOptions> options = StartOptions::parse(
-            QStringList{QStringLiteral("482")} + arguments.split(QLatin1Char(' '), Qt::SkipEmptyParts),
-            &error);
+        const std::optional<StartOptions> options = parsed(arguments, error);
         QCOMPARE(bool(options), valid);
         if (!valid) {
             QVERIFY(!error.isEmpty());
